@@ -1,0 +1,163 @@
+#include "JsonCommand.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "CodePage.h"
+#include "LoadDatabase.h"
+#include "MatchData.h"
+#include "OpenMatch.h"
+#include "PagePlan.h"
+#include "ViewState.h"
+
+namespace {
+
+// Floats as 32-bit values, so each prints as the shortest text that reads back to the same float.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, float>;
+
+// Texts are Windows-1252 on the handheld; JSON is UTF-8.
+Json Text(std::string_view text)
+{
+    return Cp1252ToUtf8(text);
+}
+
+template <typename Table>
+Json Texts(const Table& table, int first, int last)
+{
+    Json list = Json::array();
+    for (int k = first; k <= last; ++k) list.push_back(Text(table[k]));
+    return list;
+}
+
+Json Batting(int i, int p)
+{
+    const MatchData& m = Match();
+    return {
+        {"Position", p},
+        {"BatPlayerNo", Text(m.BatPlayerNo[i][p])},
+        {"BatName", Text(m.BatName[i][p])},
+        {"BatRuns", Text(m.BatRuns[i][p])},
+        {"BatHowOut", Text(m.BatHowOut[i][p])},
+        {"BatFielder", Text(m.BatFielder[i][p])},
+        {"BatBowler", Text(m.BatBowler[i][p])},
+        {"BatTimeIn", Text(m.BatTimeIn[i][p])},
+        {"BatTimeOutFile", Text(m.BatTimeOutFile[i][p])},
+        {"BatTimeOut", Text(m.BatTimeOut[i][p])},
+        {"BatBalls", Text(m.BatBalls[i][p])},
+        {"BatStrokes", Text(m.BatStrokes[i][p])},
+        {"BatSeconds", m.BatSeconds[i][p]},
+        {"BatStartStamp", m.BatStartStamp[i][p]},
+        {"BatEndStamp", m.BatEndStamp[i][p]},
+    };
+}
+
+Json Bowling(int i, int b)
+{
+    const MatchData& m = Match();
+    const BowlPartRecord& part = m.BowlPart[i][b];
+    return {
+        {"Position", b},
+        {"BowlPlayerNo", Text(m.BowlPlayerNo[i][b])},
+        {"BowlName", Text(m.BowlName[i][b])},
+        {"BowlOvers", Text(m.BowlOvers[i][b])},
+        {"BowlOversNum", m.BowlOversNum[i][b]},
+        {"BowlMaidens", Text(m.BowlMaidens[i][b])},
+        {"BowlRuns", Text(m.BowlRuns[i][b])},
+        {"BowlWickets", Text(m.BowlWickets[i][b])},
+        {"BowlWides", Text(m.BowlWides[i][b])},
+        {"BowlNoBalls", Text(m.BowlNoBalls[i][b])},
+        {"OpenOvers", part.OpenOvers},
+        {"OpenBalls", part.OpenBalls},
+        {"PartCounted", part.PartCounted},
+        {"BowlByes", m.BowlByes[i][b]},
+        {"BowlLegByes", m.BowlLegByes[i][b]},
+    };
+}
+
+Json FallOfWicket(int i, int w)
+{
+    const MatchData& m = Match();
+    return {
+        {"Wicket", w},
+        {"FowScore", m.FowScore[i][w]},
+        {"FowBatPos", m.FowBatPos[i][w]},
+        {"FowBatName", Text(m.FowBatName[i][w])},
+        {"FowOver", Text(m.FowOver[i][w])},
+    };
+}
+
+Json Innings(int i)
+{
+    const MatchData& m = Match();
+    Json innings = {
+        {"Number", i},
+        {"Held", true},
+        {"InningsHeader", Texts(m.InningsHeader[i], 0, HeaderFields)},
+        {"BattingTeam", Text(m.BattingTeam[i])},
+        {"BowlingTeam", Text(m.BowlingTeam[i])},
+        {"InnWickets", m.InnWickets[i]},
+        {"InnExtras", m.InnExtras[i]},
+        {"InnPenalties", m.InnPenalties[i]},
+        {"InnOvers", m.InnOvers[i]},
+        {"InnOversBegun", m.InnOversBegun[i]},
+        {"InnBatsmen", m.InnBatsmen[i]},
+        {"InnBowlerRows", m.InnBowlerRows[i]},
+        {"InnWides", m.InnWides[i]},
+        {"InnNoBalls", m.InnNoBalls[i]},
+        {"InnByes", m.InnByes[i]},
+        {"InnLegByes", m.InnLegByes[i]},
+        {"InnCurOver", m.InnCurOver[i]},
+    };
+    for (int p = 1; p <= MaxPositions; ++p) innings["Batting"].push_back(Batting(i, p));
+    for (int b = 1; b <= MaxPositions; ++b) innings["Bowling"].push_back(Bowling(i, b));
+    for (int w = 1; w <= MaxPositions; ++w) innings["FallOfWickets"].push_back(FallOfWicket(i, w));
+    int overs = m.InnOversBegun[i] < MaxOvers ? m.InnOversBegun[i] : MaxOvers;
+    innings["OverScore"] = Texts(m.OverScore[i], 1, overs);
+    return innings;
+}
+
+Json PlanJson(bool summary)
+{
+    PlanView(summary);
+    Json plan = {{"PageCount", View.PageCount}, {"PagePlan", Json::array()}};
+    for (int k = 1; k <= View.PageCount; ++k) plan["PagePlan"].push_back(Plan.PagePlan[k]);
+    if (summary) plan["SummaryRowHeight"] = Plan.SummaryRowHeight;
+    return plan;
+}
+
+}  // namespace
+
+int JsonCommand(int argc, char** argv)
+{
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: stumpline json FILE.pdb\n");
+        return 2;
+    }
+    if (!OpenMatch(argv[0])) return 1;
+    LengthCheck length = LastLengthCheck();
+    Json lengthWarning = nullptr;
+    if (length.BytesRead != length.FileLength)
+        lengthWarning = {{"BytesRead", length.BytesRead}, {"FileLength", length.FileLength}};
+    Json out;
+    // The summary plan is built first so that the innings rows hold the detail plan's figures
+    // last; both derive the same figures.
+    Json summaryPlan = PlanJson(true);
+    Json detailPlan = PlanJson(false);
+    const MatchData& m = Match();
+    out["MatchInfo"] = Texts(m.MatchInfo, 0, 12);
+    out["TeamSheet1"] = Texts(m.TeamSheet1, 0, MaxPositions);
+    out["TeamSheet2"] = Texts(m.TeamSheet2, 0, MaxPositions);
+    out["InningsCount"] = m.InningsCount;
+    out["LengthWarning"] = lengthWarning;
+    out["Innings"] = Json::array();
+    for (int i = 1; i <= m.InningsCount; ++i)
+        out["Innings"].push_back(InningsHeld(i) ? Innings(i) : Json{{"Number", i}, {"Held", false}});
+    out["DetailPlan"] = detailPlan;
+    out["SummaryPlan"] = summaryPlan;
+    std::string text = out.dump(1);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "OpenMatch.h"
+
+#include <cstdio>
+
+#include "FileBytes.h"
+#include "LoadDatabase.h"
+#include "MatchData.h"
+#include "Notice.h"
+#include "PagePlan.h"
+#include "ViewState.h"
+
+namespace {
+
+void PrintNotice(const std::string& text, const std::string& caption)
+{
+    std::fprintf(stderr, "%s\n%s\n", caption.c_str(), text.c_str());
+}
+
+}  // namespace
+
+bool OpenMatch(const std::string& path)
+{
+    SetNoticeHandler(PrintNotice);
+    Match().DatabasePath = path;
+    if (!NormalFileExists(path)) {
+        std::fprintf(stderr, "Stumpline Database not specified or found.\n");
+        return false;
+    }
+    if (LoadDatabase() == 0) {
+        std::fprintf(stderr, "Not a valid Stumpline database.\n");
+        return false;
+    }
+    return true;
+}
+
+void PlanView(bool summary)
+{
+    View.SummaryView = summary ? -1 : 0;
+    BuildPagePlan();
+}

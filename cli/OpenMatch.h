@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+// Loads the match at `path` as the viewer's Open command does, with the viewer's messages on
+// stderr. False (after the message) when the file is missing or refused.
+bool OpenMatch(const std::string& path);
+
+// Builds the page plan of one view of the open match: false for detail, true for summary.
+void PlanView(bool summary);

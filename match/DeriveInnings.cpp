@@ -1,0 +1,132 @@
+#include "DeriveInnings.h"
+
+#include <cmath>
+#include <string>
+
+#include "MatchData.h"
+#include "Numbers.h"
+
+namespace {
+
+constexpr const char* NoTime = "00:00";
+constexpr int BallsInOver = 6;
+constexpr float WholeOverAt = 0.6f;
+constexpr float NoOverBelow = 0.09f;
+constexpr int OverColumns = 18;
+
+// A player number from the file names an entry of the sheet only when it lies in the sheet;
+// anything else (and 0, the unused entry) gives no name.
+std::string SheetEntry(const Name (&sheet)[MaxPositions + 1], std::string_view playerNo)
+{
+    int32_t n = RoundHalfEven(NumericValue(playerNo));
+    if (n < 0 || n > MaxPositions) return {};
+    return sheet[n].str();
+}
+
+std::string TrimSpaces(const std::string& text)
+{
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void TrimHeaderTexts()
+{
+    MatchData& m = Match();
+    for (int k : {6, 7, 8, 9, 12}) m.MatchInfo[k] = TrimSpaces(m.MatchInfo[k].str());
+}
+
+void DeriveNames(int i)
+{
+    MatchData& m = Match();
+    bool teamOneBats = m.InningsHeader[i][HeaderBattingSide] == "1";
+    m.BattingTeam[i] = (teamOneBats ? m.MatchInfo[2] : m.MatchInfo[3]).str();
+    m.BowlingTeam[i] = (teamOneBats ? m.MatchInfo[3] : m.MatchInfo[2]).str();
+    const auto& battingSheet = teamOneBats ? m.TeamSheet1 : m.TeamSheet2;
+    const auto& fieldingSheet = teamOneBats ? m.TeamSheet2 : m.TeamSheet1;
+    for (int p = 1; p <= MaxPositions; ++p) {
+        m.BatName[i][p] = SheetEntry(battingSheet, m.BatPlayerNo[i][p]);
+        int out = m.FowBatPos[i][p];
+        if (out > 0 && out <= MaxPositions) m.FowBatName[i][p] = SheetEntry(battingSheet, m.BatPlayerNo[i][out]);
+        m.BowlName[i][p] = SheetEntry(fieldingSheet, m.BowlPlayerNo[i][p]);
+    }
+}
+
+void DeriveBattingTimes(int i)
+{
+    MatchData& m = Match();
+    const int lastBall = BallCount(i);
+    const BallRecord& last = m.BallEvent[i][lastBall];
+    bool started[MaxPositions + 1] = {};
+    m.InnBatsmen[i] = 0;
+    for (int p = 1; p <= MaxPositions; ++p) {
+        m.BatStartStamp[i][p] = 0;
+        m.BatEndStamp[i][p] = 0;
+        m.BatTimeOut[i][p] = m.BatTimeOutFile[i][p];
+        bool wentIn = m.BatTimeIn[i][p] != NoTime;
+        if (wentIn && m.BatTimeOut[i][p] == NoTime) {
+            m.BatTimeOut[i][p] = TwoDigits(last.Hour) + ":" + TwoDigits(last.Minute);
+            m.BatEndStamp[i][p] = last.PlayStamp;
+        }
+        if (wentIn) ++m.InnBatsmen[i];
+    }
+    for (int k = 1; k <= lastBall; ++k) {
+        const BallRecord& ball = m.BallEvent[i][k];
+        if (ball.OutBatPos > 0 && ball.OutBatPos <= MaxPositions) m.BatEndStamp[i][ball.OutBatPos] = ball.PlayStamp;
+        for (int p : {ball.Striker, ball.NonStriker}) {
+            if (p >= 1 && p <= MaxPositions && !started[p]) {
+                started[p] = true;
+                m.BatStartStamp[i][p] = ball.PlayStamp;
+            }
+        }
+    }
+    for (int p = 1; p <= MaxPositions; ++p)
+        m.BatSeconds[i][p] = static_cast<int32_t>(int64_t{m.BatEndStamp[i][p]} - m.BatStartStamp[i][p]);
+}
+
+void DeriveOvers(int i)
+{
+    MatchData& m = Match();
+    m.InnOvers[i] = static_cast<float>(HeaderValue(i, HeaderOvers));
+    double ballsInPart = HeaderValue(i, HeaderPartOverBalls);
+    m.InnPartOver[i] = ballsInPart >= BallsInOver ? 1.0f : static_cast<float>(ballsInPart / 10);
+    m.InnOversBegun[i] = RoundHalfEven(m.InnOvers[i]);
+    if (m.InnPartOver[i] < WholeOverAt) {
+        m.InnOvers[i] += m.InnPartOver[i];
+        if (m.InnPartOver[i] >= NoOverBelow) ++m.InnOversBegun[i];
+    } else {
+        m.InnOvers[i] += 1.0f;
+        ++m.InnOversBegun[i];
+    }
+    for (int p = 1; p <= MaxPositions; ++p) m.BowlOversNum[i][p] = static_cast<float>(NumericValue(m.BowlOvers[i][p]));
+    int32_t partBowler = RoundHalfEven(HeaderValue(i, HeaderPartOverBowler));
+    if (partBowler >= 0 && partBowler <= MaxPositions && m.BowlPart[i][partBowler].PartCounted == 0)
+        m.BowlOversNum[i][partBowler] += m.InnPartOver[i];
+}
+
+// One grid row holds 18 over columns; a longer spell takes further rows.
+void DeriveBowlerRows(int i)
+{
+    MatchData& m = Match();
+    m.InnBowlerRows[i] = 0;
+    for (int p = 1; p <= MaxPositions; ++p) {
+        float overs = m.BowlPart[i][p].OpenOvers + m.BowlOversNum[i][p];
+        if (overs > 0) m.InnBowlerRows[i] += 1 + static_cast<int32_t>(std::floor((overs - NoOverBelow) / OverColumns));
+    }
+}
+
+}  // namespace
+
+void DeriveInnings()
+{
+    MatchData& m = Match();
+    const int i = m.CurInnings;
+    if (i < 1 || i > MaxInnings) return;
+    DeriveNames(i);
+    TrimHeaderTexts();
+    m.InnWickets[i] = RoundHalfEven(HeaderValue(i, HeaderWickets));
+    DeriveBattingTimes(i);
+    m.InnExtras[i] = RoundHalfEven(HeaderValue(i, HeaderExtras));
+    DeriveOvers(i);
+    DeriveBowlerRows(i);
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// True when a normal file (not a folder) of that name exists.
+bool NormalFileExists(const std::string& path);
+
+// Reads the whole file in one go. It is opened for reading with others denied writing, so a file
+// on read-only media opens and one that another program is writing is refused. False when it
+// cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);

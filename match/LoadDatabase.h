@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+// Reads the match at Match().DatabasePath into the model: 1 when loaded, 0 when refused. A file
+// that is refused leaves the model as it was.
+int32_t LoadDatabase();
+
+// What the last load read against the file's length; they differ when the length warning shows.
+struct LengthCheck {
+    int64_t BytesRead = 0;
+    int64_t FileLength = 0;
+};
+LengthCheck LastLengthCheck();

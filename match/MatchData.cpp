@@ -1,0 +1,52 @@
+#include "MatchData.h"
+
+#include <memory>
+
+#include "Numbers.h"
+
+namespace {
+
+// Held on the heap: the ball tables alone are a few hundred kilobytes.
+std::unique_ptr<MatchData> TheMatch;
+
+void FillHowOutText(MatchData& match)
+{
+    static const char* const texts[] = {
+        "b", "lbw", "hw", "c", "s", "r/o", "obstructing field", "handled ball",
+        "hit ball twice", "timed out", "retired", "retired injured",
+    };
+    int code = 0;
+    for (const char* text : texts) match.HowOutText[code++] = text;
+}
+
+}  // namespace
+
+MatchData& Match()
+{
+    if (!TheMatch) ResetMatch();
+    return *TheMatch;
+}
+
+void ResetMatch()
+{
+    TheMatch = std::make_unique<MatchData>();
+    FillHowOutText(*TheMatch);
+}
+
+bool InningsHeld(int innings)
+{
+    if (innings < 1 || innings > MaxInnings) return false;
+    return NumericValue(Match().InningsPresent[innings]) > 0;
+}
+
+double HeaderValue(int innings, int field)
+{
+    return NumericValue(Match().InningsHeader[innings][field]);
+}
+
+int BallCount(int innings)
+{
+    int32_t balls = RoundHalfEven(HeaderValue(innings, HeaderBallCount));
+    if (balls < 0) return 0;
+    return balls > MaxBalls ? MaxBalls : balls;
+}

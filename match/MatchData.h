@@ -1,0 +1,167 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "ShortText.h"
+
+// Every table is indexed from 1; element 0 of each dimension exists and stays unused.
+constexpr int MaxInnings = 4;
+constexpr int MaxPositions = 15;  // batting and bowling positions, wickets, team-sheet entries
+constexpr int MaxOvers = 500;
+constexpr int MaxBalls = 3000;
+constexpr int HowOutCodes = 16;
+
+// How-out codes; 0..4 are the bowler's wickets.
+enum HowOutCode : int {
+    HowOutBowled = 0,
+    HowOutLbw = 1,
+    HowOutHitWicket = 2,
+    HowOutCaught = 3,
+    HowOutStumped = 4,
+    HowOutRunOut = 5,
+    HowOutRetired = 10,
+    HowOutRetiredInjured = 11,
+};
+
+// Extra types of a ball record.
+enum ExtraTypeCode : int {
+    ExtraNone = 0,
+    ExtraWide = 1,
+    ExtraNoBall = 2,
+    ExtraBye = 3,
+    ExtraLegBye = 4,
+    ExtraNewOverLine = 90,
+};
+
+// Fielder codes below 0; 0 and above are the fielding side's player number minus 1.
+constexpr int FielderSubstitute = -1;
+constexpr int FielderUnknown = -2;
+
+// Innings header fields the viewer uses.
+enum HeaderField : int {
+    HeaderBattingSide = 1,
+    HeaderWickets = 2,
+    HeaderPartOverBowler = 5,
+    HeaderPartOverBalls = 6,
+    HeaderOvers = 9,
+    HeaderExtras = 16,
+    HeaderBallCount = 18,
+    HeaderPenalties = 23,
+};
+constexpr int HeaderFields = 24;
+
+struct BowlPartRecord {
+    uint8_t OpenOvers = 0;    // overs begun and not completed
+    uint8_t OpenBalls = 0;    // the tenths digit of the overs shown
+    uint8_t PartCounted = 0;  // 0: the innings' unfinished over is added to this bowler
+    uint8_t Unused = 0;
+};
+
+struct BallRecord {
+    uint16_t Over = 0;
+    uint8_t Bowler = 0;  // 0: not a delivery
+    uint8_t Striker = 0;
+    uint8_t NonStriker = 0;
+    uint8_t Day = 0;
+    uint8_t Hour = 0;
+    uint8_t Minute = 0;
+    uint8_t Second = 0;
+    uint8_t RunsOffBat = 0;
+    uint8_t ExtraType = 0;
+    uint8_t ExtraRuns = 0;
+    uint8_t HowOut = 0;
+    uint8_t WicketNo = 0;
+    uint8_t OutBatPos = 0;
+    uint16_t BowlerOver = 0;
+    int32_t PlayStamp = 0;
+};
+
+using Name = ShortText<25>;
+using Code3 = ShortText<3>;
+using Code4 = ShortText<4>;
+using Code5 = ShortText<5>;
+
+// The open match: written by the reader and the derived-figure step, read by everyone else.
+struct MatchData {
+    Name MatchInfo[13];
+    Name TeamSheet1[MaxPositions + 1];
+    Name TeamSheet2[MaxPositions + 1];
+    Code5 InningsPresent[MaxInnings + 1];
+    int32_t InningsCount = 0;
+    int32_t CurInnings = 0;
+    std::string DatabasePath;
+    std::string HowOutText[HowOutCodes];
+
+    // Per innings.
+    Code5 InningsHeader[MaxInnings + 1][HeaderFields + 1];
+    std::string BattingTeam[MaxInnings + 1];
+    std::string BowlingTeam[MaxInnings + 1];
+    int32_t InnWickets[MaxInnings + 1] = {};
+    int32_t InnExtras[MaxInnings + 1] = {};
+    int32_t InnPenalties[MaxInnings + 1] = {};
+    float InnOvers[MaxInnings + 1] = {};
+    float InnPartOver[MaxInnings + 1] = {};
+    int32_t InnOversBegun[MaxInnings + 1] = {};
+    int32_t InnBatsmen[MaxInnings + 1] = {};
+    int32_t InnBowlerRows[MaxInnings + 1] = {};
+    int32_t InnWides[MaxInnings + 1] = {};
+    int32_t InnNoBalls[MaxInnings + 1] = {};
+    int32_t InnByes[MaxInnings + 1] = {};
+    int32_t InnLegByes[MaxInnings + 1] = {};
+    int32_t InnCurOver[MaxInnings + 1] = {};
+
+    // Batting, by innings and batting position.
+    Code3 BatPlayerNo[MaxInnings + 1][MaxPositions + 1];
+    Code4 BatRuns[MaxInnings + 1][MaxPositions + 1];
+    Code3 BatHowOut[MaxInnings + 1][MaxPositions + 1];
+    Code3 BatFielder[MaxInnings + 1][MaxPositions + 1];
+    Code3 BatBowler[MaxInnings + 1][MaxPositions + 1];
+    std::string BatTimeIn[MaxInnings + 1][MaxPositions + 1];
+    std::string BatTimeOutFile[MaxInnings + 1][MaxPositions + 1];
+    std::string BatTimeOut[MaxInnings + 1][MaxPositions + 1];
+    Code4 BatBalls[MaxInnings + 1][MaxPositions + 1];
+    std::string BatName[MaxInnings + 1][MaxPositions + 1];
+    std::string BatStrokes[MaxInnings + 1][MaxPositions + 1];
+    int32_t BatSeconds[MaxInnings + 1][MaxPositions + 1] = {};
+    int32_t BatStartStamp[MaxInnings + 1][MaxPositions + 1] = {};
+    int32_t BatEndStamp[MaxInnings + 1][MaxPositions + 1] = {};
+
+    // Fall of wickets, by innings and wicket number.
+    int32_t FowScore[MaxInnings + 1][MaxPositions + 1] = {};
+    uint8_t FowBatPos[MaxInnings + 1][MaxPositions + 1] = {};
+    std::string FowBatName[MaxInnings + 1][MaxPositions + 1];
+    std::string FowOver[MaxInnings + 1][MaxPositions + 1];
+
+    // Bowling, by innings and bowling position.
+    Code3 BowlPlayerNo[MaxInnings + 1][MaxPositions + 1];
+    Code4 BowlOvers[MaxInnings + 1][MaxPositions + 1];
+    float BowlOversNum[MaxInnings + 1][MaxPositions + 1] = {};
+    Code4 BowlMaidens[MaxInnings + 1][MaxPositions + 1];
+    Code4 BowlRuns[MaxInnings + 1][MaxPositions + 1];
+    Code3 BowlWickets[MaxInnings + 1][MaxPositions + 1];
+    Code3 BowlWides[MaxInnings + 1][MaxPositions + 1];
+    Code3 BowlNoBalls[MaxInnings + 1][MaxPositions + 1];
+    BowlPartRecord BowlPart[MaxInnings + 1][MaxPositions + 1];
+    std::string BowlName[MaxInnings + 1][MaxPositions + 1];
+    int16_t BowlByes[MaxInnings + 1][MaxPositions + 1] = {};
+    uint8_t BowlLegByes[MaxInnings + 1][MaxPositions + 1] = {};
+
+    // Score after every over, and every ball in file order.
+    std::string OverScore[MaxInnings + 1][MaxOvers + 1];
+    BallRecord BallEvent[MaxInnings + 1][MaxBalls + 1];
+};
+
+// The one match model of the program.
+MatchData& Match();
+
+// Fresh tables as at start-up: every number 0, every text empty, the how-out texts filled.
+void ResetMatch();
+
+// True when the file holds a data block for innings i (its presence value is above 0).
+bool InningsHeld(int innings);
+
+// Numeric value of a header field of innings i.
+double HeaderValue(int innings, int field);
+
+// Ball records of innings i as its header gives them, held to the table (0..3000).
+int BallCount(int innings);

@@ -1,0 +1,83 @@
+#include "PagePlan.h"
+
+#include "DeriveInnings.h"
+#include "MatchData.h"
+#include "ViewState.h"
+
+PagePlanState Plan;
+
+namespace {
+
+constexpr int SplitAboveRows = 21;
+constexpr int SummaryFixedRows = 20;
+constexpr int SummaryRowsAtFullHeight = 64;
+constexpr float SummarySheetHeight = 270.0f;
+constexpr float SummaryFullRowHeight = 4.219f;
+
+void AddPage(int code)
+{
+    ++View.PageCount;
+    Plan.PagePlan[View.PageCount] = code;
+}
+
+// An innings the file does not hold keeps whatever its rows held before (another match's
+// figures, or empty texts that would count as 15 batsmen): it is never derived and gets no page.
+void PlanDetailPages()
+{
+    MatchData& m = Match();
+    for (int i = 1; i <= m.InningsCount; ++i) {
+        if (!InningsHeld(i)) continue;
+        m.CurInnings = i;
+        DeriveInnings();
+        // Only the page this innings just added may become its batting page.
+        if (m.InnBatsmen[i] == 0) continue;
+        AddPage(i);
+        if (m.InnBatsmen[i] + m.InnBowlerRows[i] > SplitAboveRows) {
+            Plan.PagePlan[View.PageCount] = i + BattingPageCode;
+            AddPage(i + BowlingPageCode);
+        }
+    }
+}
+
+int SummarySheetRows(int first)
+{
+    const MatchData& m = Match();
+    return m.InnBatsmen[first] + m.InnBatsmen[first + 1] + m.InnBowlerRows[first] + m.InnBowlerRows[first + 1] +
+           SummaryFixedRows;
+}
+
+void PlanSummaryPages()
+{
+    MatchData& m = Match();
+    for (int i = 1; i <= m.InningsCount; ++i) {
+        if (!InningsHeld(i)) continue;
+        m.CurInnings = i;
+        DeriveInnings();
+        if (m.InnBatsmen[i] > 0 && (i == 1 || i == 3)) AddPage(i);
+    }
+    Plan.SummaryRowHeight = SummaryFullRowHeight;
+    int rows = SummarySheetRows(1);
+    if (SummarySheetRows(3) > rows) rows = SummarySheetRows(3);
+    if (rows > SummaryRowsAtFullHeight) Plan.SummaryRowHeight = SummarySheetHeight / rows;
+}
+
+}  // namespace
+
+void BuildPagePlan()
+{
+    MatchData& m = Match();
+    View.PageCount = 0;
+    for (int32_t& code : Plan.PagePlan) code = 0;
+    for (int i = 0; i <= MaxInnings; ++i) m.InnBatsmen[i] = m.InnBowlerRows[i] = 0;
+
+    if (View.SummaryView == 0)
+        PlanDetailPages();
+    else
+        PlanSummaryPages();
+
+    View.DatabaseLoaded = 1;
+    View.ViewResetPending = 1;
+    View.CurrentPage = 1;
+    View.LastPaintedScrollX = View.LastPaintedWidth = LastPaintedNone;
+    View.LastPaintedScrollY = View.LastPaintedHeight = LastPaintedNone;
+}

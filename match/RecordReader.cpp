@@ -1,0 +1,41 @@
+#include "RecordReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr int RecordListStart = 78;
+constexpr int RecordListEntrySize = 8;
+}
+
+RecordReader::RecordReader(const std::vector<uint8_t>& file) : file_(file) {}
+
+std::string_view RecordReader::ReadAt(int64_t offset, int width)
+{
+    std::memset(buffer_, 0, sizeof buffer_);
+    width = std::clamp(width, 0, static_cast<int>(sizeof buffer_));
+    if (offset < 0) return std::string_view(buffer_, width);
+    int64_t size = static_cast<int64_t>(file_.size());
+    int64_t available = std::clamp<int64_t>(size - offset, 0, width);
+    if (available > 0) std::memcpy(buffer_, file_.data() + offset, static_cast<std::size_t>(available));
+    position_ = offset + available;
+    return std::string_view(buffer_, width);
+}
+
+std::string_view RecordReader::Record(int entry, int width)
+{
+    int32_t offset = S32BE(ReadAt(RecordListStart + static_cast<int64_t>(RecordListEntrySize) * entry, 4), 0);
+    return ReadAt(offset, width);
+}
+
+uint16_t RecordReader::U16BE(std::string_view bytes, int at)
+{
+    return static_cast<uint16_t>((static_cast<uint8_t>(bytes[at]) << 8) | static_cast<uint8_t>(bytes[at + 1]));
+}
+
+int32_t RecordReader::S32BE(std::string_view bytes, int at)
+{
+    uint32_t value = 0;
+    for (int k = 0; k < 4; ++k) value = (value << 8) | static_cast<uint8_t>(bytes[at + k]);
+    return static_cast<int32_t>(value);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// A text kept in a handheld field of N bytes: at most N-1 characters, ending at the first NUL.
+template <std::size_t N>
+class ShortText {
+public:
+    ShortText() = default;
+    ShortText(std::string_view text) { Assign(text); }
+
+    void Assign(std::string_view text)
+    {
+        std::size_t end = text.find('\0');
+        if (end == std::string_view::npos) end = text.size();
+        if (end > N - 1) end = N - 1;
+        value_.assign(text.data(), end);
+    }
+
+    ShortText& operator=(std::string_view text)
+    {
+        Assign(text);
+        return *this;
+    }
+
+    const std::string& str() const { return value_; }
+    const char* c_str() const { return value_.c_str(); }
+    bool empty() const { return value_.empty(); }
+    operator std::string_view() const { return value_; }
+    bool operator==(std::string_view other) const { return value_ == other; }
+
+private:
+    std::string value_;
+};

@@ -1,0 +1,8 @@
+#include "ViewState.h"
+
+ViewState View;
+
+void ResetView()
+{
+    View = ViewState{};
+}
