@@ -27,10 +27,15 @@ MatchData& Match()
     return *TheMatch;
 }
 
+// Resets in place, so references to the model stay valid.
 void ResetMatch()
 {
-    TheMatch = std::make_unique<MatchData>();
-    FillHowOutText(*TheMatch);
+    auto fresh = std::make_unique<MatchData>();
+    FillHowOutText(*fresh);
+    if (TheMatch)
+        *TheMatch = std::move(*fresh);
+    else
+        TheMatch = std::move(fresh);
 }
 
 bool InningsHeld(int innings)

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MatchData.h"
+#include "MatchFixture.h"
+#include "PagePlan.h"
+#include "ViewState.h"
+
+namespace {
+
+std::vector<int> PlannedPages(bool summary)
+{
+    View.SummaryView = summary ? -1 : 0;
+    BuildPagePlan();
+    return std::vector<int>(Plan.PagePlan + 1, Plan.PagePlan + 1 + View.PageCount);
+}
+
+class PagePlanTest : public testing::Test {
+protected:
+    void SetUp() override { StartClean(); }
+};
+
+TEST_F(PagePlanTest, StartsAsAFreshViewer)
+{
+    EXPECT_FLOAT_EQ(View.ZoomFactor, 1.25f);
+    EXPECT_EQ(View.CurrentPage, 1);
+    EXPECT_EQ(View.PageCount, 0);
+    EXPECT_EQ(View.SummaryView, 0);
+    EXPECT_EQ(View.DatabaseLoaded, 0);
+    EXPECT_EQ(Match().InningsCount, 0);
+    EXPECT_TRUE(Match().MatchInfo[1].empty());
+    EXPECT_EQ(Match().HowOutText[11], "retired injured");
+    EXPECT_EQ(Match().HowOutText[12], "");
+}
+
+TEST_F(PagePlanTest, SplitsAnInningsOfMoreThan21Rows)
+{
+    struct Case {
+        int batsmen, bowlers;
+        std::vector<int> pages;
+    };
+    const std::vector<Case> cases = {
+        {11, 10, {1}},
+        {11, 11, {5, 9}},
+        {15, 7, {5, 9}},
+        {1, 1, {1}},
+    };
+    for (const Case& c : cases) {
+        StartClean();
+        HandheldMatch match = SmallMatch();
+        match.Innings[1] = InningsWith(c.batsmen, c.bowlers, "3");
+        ASSERT_EQ(LoadMatch(match), 1);
+        EXPECT_EQ(PlannedPages(false), c.pages) << c.batsmen << " batsmen, " << c.bowlers << " bowlers";
+    }
+}
+
+TEST_F(PagePlanTest, PlansFourInningsInBothViews)
+{
+    HandheldMatch match = SmallMatch();
+    for (int i = 1; i <= 4; ++i) {
+        match.InningsPresent[i] = "1";
+        match.Innings[i] = InningsWith(11, 5, "10");
+    }
+    match.Innings[3] = InningsWith(11, 6, "40");  // 11 + 18 rows: two pages
+    ASSERT_EQ(LoadMatch(match), 1);
+    EXPECT_EQ(PlannedPages(false), (std::vector<int>{1, 2, 7, 11, 4}));
+    EXPECT_EQ(PlannedPages(true), (std::vector<int>{1, 3}));
+    EXPECT_FLOAT_EQ(Plan.SummaryRowHeight, 270.0f / (11 + 11 + 18 + 5 + 20));
+}
+
+TEST_F(PagePlanTest, NarrowsSummaryRowsAbove64)
+{
+    struct Case {
+        int batsmen;
+        float rowHeight;
+    };
+    // One innings: 20 fixed rows + batsmen + one row for the bowler.
+    for (Case c : {Case{15, 4.219f}, Case{1, 4.219f}}) {
+        StartClean();
+        HandheldMatch match = SmallMatch();
+        match.Innings[1] = InningsWith(c.batsmen, 1, "4");
+        ASSERT_EQ(LoadMatch(match), 1);
+        PlannedPages(true);
+        EXPECT_FLOAT_EQ(Plan.SummaryRowHeight, c.rowHeight);
+    }
+    StartClean();
+    HandheldMatch match = SmallMatch();
+    match.InningsPresent[2] = "1";
+    match.Innings[1] = InningsWith(15, 7, "4");  // 15 + 7 + 14 + 8 + 20 = 64
+    match.Innings[2] = InningsWith(14, 8, "4");
+    ASSERT_EQ(LoadMatch(match), 1);
+    PlannedPages(true);
+    EXPECT_FLOAT_EQ(Plan.SummaryRowHeight, 4.219f);
+    match.Innings[2] = InningsWith(15, 8, "4");  // 65
+    ASSERT_EQ(LoadMatch(match), 1);
+    PlannedPages(true);
+    EXPECT_FLOAT_EQ(Plan.SummaryRowHeight, 270.0f / 65);
+    PlannedPages(false);
+    EXPECT_FLOAT_EQ(Plan.SummaryRowHeight, 270.0f / 65);  // kept while the detail view shows
+}
+
+// An innings the file does not hold shows nothing, not even what an earlier match left in its rows.
+TEST_F(PagePlanTest, GivesAnInningsTheFileDoesNotHoldNoPage)
+{
+    HandheldMatch first = SmallMatch();
+    for (int i = 1; i <= 3; ++i) {
+        first.InningsPresent[i] = "1";
+        first.Innings[i] = InningsWith(11, 4, "5");
+    }
+    ASSERT_EQ(LoadMatch(first), 1);
+    EXPECT_EQ(PlannedPages(false), (std::vector<int>{1, 2, 3}));
+
+    HandheldMatch second = first;
+    second.InningsPresent[2] = "0";
+    ASSERT_EQ(LoadMatch(second), 1);
+    EXPECT_EQ(Match().InningsCount, 3);
+    EXPECT_EQ(PlannedPages(false), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Match().InnBatsmen[2], 0);
+    EXPECT_EQ(Match().InnBowlerRows[2], 0);
+    EXPECT_EQ(PlannedPages(true), (std::vector<int>{1, 3}));
+    EXPECT_FLOAT_EQ(Plan.SummaryRowHeight, 4.219f);
+}
+
+TEST_F(PagePlanTest, AnInningsWithoutBatsmenTakesNoOtherInningsPage)
+{
+    HandheldMatch match = SmallMatch();
+    match.InningsPresent[2] = "1";
+    match.Innings[2] = InningsWith(0, 15, "30");  // 30 bowler rows, nobody batted
+    ASSERT_EQ(LoadMatch(match), 1);
+    EXPECT_EQ(PlannedPages(false), (std::vector<int>{1}));
+}
+
+TEST_F(PagePlanTest, EndsWithPageOneAndAPendingViewReset)
+{
+    ASSERT_EQ(LoadMatch(SmallMatch()), 1);
+    View.CurrentPage = 3;
+    View.LastPaintedScrollX = View.LastPaintedWidth = View.LastPaintedScrollY = View.LastPaintedHeight = 7;
+    PlannedPages(false);
+    EXPECT_EQ(View.CurrentPage, 1);
+    EXPECT_EQ(View.DatabaseLoaded, 1);
+    EXPECT_EQ(View.ViewResetPending, 1);
+    for (int value : {View.LastPaintedScrollX, View.LastPaintedWidth, View.LastPaintedScrollY, View.LastPaintedHeight})
+        EXPECT_EQ(value, -1000);
+}
+
+TEST_F(PagePlanTest, ALaterMatchWithFewerInningsPlansOnlyItsOwn)
+{
+    HandheldMatch four = SmallMatch();
+    for (int i = 1; i <= 4; ++i) {
+        four.InningsPresent[i] = "1";
+        four.Innings[i] = InningsWith(11, 4, "5");
+    }
+    ASSERT_EQ(LoadMatch(four), 1);
+    ASSERT_EQ(PlannedPages(true), (std::vector<int>{1, 3}));
+    ASSERT_EQ(LoadMatch(SmallMatch()), 1);
+    EXPECT_EQ(PlannedPages(true), (std::vector<int>{1}));
+    EXPECT_EQ(PlannedPages(false), (std::vector<int>{1}));
+}
+
+}  // namespace
