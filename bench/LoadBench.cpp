@@ -56,18 +56,17 @@ HandheldMatch MaximalMatch()
     return match;
 }
 
-void LoadAndPlan(benchmark::State& state)
+// Opens the match the way the Open command does: read, then plan the view that is showing.
+void LoadAndPlan(benchmark::State& state, bool summary)
 {
     const std::string path = "maximal-match-bench.pdb";
     SaveHandheldFile(path, WriteHandheldFile(MaximalMatch()));
     ResetMatch();
     ResetView();
     Match().DatabasePath = path;
+    View.SummaryView = summary ? -1 : 0;
     for (auto _ : state) {
         if (LoadDatabase() != 1) state.SkipWithError("the match did not load");
-        View.SummaryView = 0;
-        BuildPagePlan();
-        View.SummaryView = -1;
         BuildPagePlan();
         benchmark::DoNotOptimize(View.PageCount);
     }
@@ -76,5 +75,6 @@ void LoadAndPlan(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(LoadAndPlan)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LoadAndPlan, detail, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LoadAndPlan, summary, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

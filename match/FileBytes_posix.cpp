@@ -15,11 +15,13 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
-    bytes.clear();
-    uint8_t chunk[65536];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-    bool ok = !std::ferror(file);
+    struct stat info;
+    bool ok = fstat(fileno(file), &info) == 0;
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+        ok = !std::ferror(file);
+    }
     std::fclose(file);
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "LoadDatabase.h"
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,22 @@ struct BallTally {
     int32_t inOver = 0;
     uint16_t bowlerOvers[MaxPositions + 1] = {};
 };
+
+// "57/2": the score after an over, written without temporaries since it is rewritten on every ball.
+void AssignScore(std::string& out, int32_t runs, int32_t wickets)
+{
+    char text[32];
+    char* end = std::to_chars(text, text + 12, runs).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, text + sizeof text, wickets).ptr;
+    out.assign(text, end);
+}
+
+void AppendNumber(std::string& out, int value)
+{
+    char text[12];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
 
 bool InTable(int value, int last)
 {
@@ -206,7 +223,7 @@ void ProcessBall(int i, int k, std::string_view bytes, BallTally& tally)
     ball.Second = byte(9);
     ball.RunsOffBat = byte(10);
     if (ball.RunsOffBat > 0 && InTable(ball.Striker, MaxPositions))
-        m.BatStrokes[i][ball.Striker] += std::to_string(ball.RunsOffBat);
+        AppendNumber(m.BatStrokes[i][ball.Striker], ball.RunsOffBat);
 
     ball.ExtraType = byte(11);
     if (ball.ExtraType == ExtraNewOverLine) StartOver(i, ball, tally);
@@ -222,9 +239,13 @@ void ProcessBall(int i, int k, std::string_view bytes, BallTally& tally)
     ball.BowlerOver = InTable(ball.Bowler, MaxPositions) ? tally.bowlerOvers[ball.Bowler] : 0;
     RecordWicket(i, ball, tally);
     AddPlayingTime(k == 1, ball, tally);
+}
 
-    if (ball.Over <= MaxOvers)
-        m.OverScore[i][ball.Over] = std::to_string(tally.score) + "/" + std::to_string(tally.wickets);
+// The score after the last ball record of each over, written once the next record shows a new
+// over number (or the innings ends): the same as writing it after every ball, without the churn.
+void WriteOverScore(int i, int over, int32_t score, int32_t wickets)
+{
+    if (over <= MaxOvers) AssignScore(Match().OverScore[i][over], score, wickets);
 }
 
 void LoadInnings(RecordReader& reader, int i, const InningsBlock& block)
@@ -236,8 +257,14 @@ void LoadInnings(RecordReader& reader, int i, const InningsBlock& block)
     ReadPlayerGroups(reader, i, block.firstEntry);
     ClearAccumulators(i);
     BallTally tally;
-    for (int k = 1; k <= block.balls; ++k)
+    for (int k = 1; k <= block.balls; ++k) {
+        int32_t score = tally.score;
+        int32_t wickets = tally.wickets;
         ProcessBall(i, k, reader.Record(block.firstEntry + BallGroup + k - 1, BallRecordSize), tally);
+        if (k > 1 && m.BallEvent[i][k - 1].Over != m.BallEvent[i][k].Over)
+            WriteOverScore(i, m.BallEvent[i][k - 1].Over, score, wickets);
+    }
+    if (block.balls > 0) WriteOverScore(i, m.BallEvent[i][block.balls].Over, tally.score, tally.wickets);
 }
 
 void ShowLengthWarning(int64_t bytesRead, std::size_t fileLength)

@@ -12,10 +12,15 @@ RecordReader::RecordReader(const std::vector<uint8_t>& file) : file_(file) {}
 
 std::string_view RecordReader::ReadAt(int64_t offset, int width)
 {
-    std::memset(buffer_, 0, sizeof buffer_);
     width = std::clamp(width, 0, static_cast<int>(sizeof buffer_));
-    if (offset < 0) return std::string_view(buffer_, width);
     int64_t size = static_cast<int64_t>(file_.size());
+    if (offset >= 0 && offset + width <= size) {
+        position_ = offset + width;
+        return std::string_view(reinterpret_cast<const char*>(file_.data()) + offset, width);
+    }
+    // Past either end: the missing bytes read as zeros.
+    std::memset(buffer_, 0, sizeof buffer_);
+    if (offset < 0) return std::string_view(buffer_, width);
     int64_t available = std::clamp<int64_t>(size - offset, 0, width);
     if (available > 0) std::memcpy(buffer_, file_.data() + offset, static_cast<std::size_t>(available));
     position_ = offset + available;

@@ -10,7 +10,7 @@ class RecordReader {
 public:
     explicit RecordReader(const std::vector<uint8_t>& file);
 
-    // `width` bytes at `offset`; the view lives until the next read.
+    // `width` bytes (at most 32) at `offset`; the view lives until the next read.
     std::string_view ReadAt(int64_t offset, int width);
 
     // The first `width` bytes of record `entry` (0-based) of the record list.

@@ -303,3 +303,23 @@ TEST_F(LoadDatabaseTest, HoldsTheLargestMatch)
 }
 
 }  // namespace
+
+namespace {
+
+// Each over keeps the score after its last ball record, also when its number comes back later.
+TEST(OverScore, IsTheScoreAfterTheLastRecordOfTheOver)
+{
+    StartClean();
+    HandheldMatch match = SmallMatch();
+    for (int over : {1, 1, 2, 1, 3}) {
+        HandheldBall ball = Ball(over, over, 1, 2);
+        ball.RunsOffBat = 1;
+        match.Innings[1].AddBall(ball);
+    }
+    ASSERT_EQ(LoadMatch(match), 1);
+    EXPECT_EQ(Match().OverScore[1][1], "4/0");
+    EXPECT_EQ(Match().OverScore[1][2], "3/0");
+    EXPECT_EQ(Match().OverScore[1][3], "5/0");
+}
+
+}  // namespace
