@@ -1,0 +1,105 @@
+#include "ScorecardFacts.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+bool BowlersWicket(const std::string& kind)
+{
+    return kind == "bowled" || kind == "caught" || kind == "caught and bowled" || kind == "lbw" || kind == "stumped" ||
+           kind == "hit wicket";
+}
+
+int Extra(const json& delivery, const char* kind)
+{
+    return delivery.contains("extras") ? delivery.at("extras").value(kind, 0) : 0;
+}
+
+void Appear(InningsFacts& inn, const std::string& name)
+{
+    if (std::find(inn.BattingOrder.begin(), inn.BattingOrder.end(), name) == inn.BattingOrder.end())
+        inn.BattingOrder.push_back(name);
+    inn.Batters[name];
+}
+
+InningsFacts ReadInnings(const json& node)
+{
+    InningsFacts inn;
+    inn.Team = node.at("team").get<std::string>();
+    const json penalties = node.value("penalty_runs", json::object());
+    const int before = penalties.value("pre", 0), after = penalties.value("post", 0);
+    inn.Total = before;
+    inn.Penalties = before + after;
+    int fallen = 0;
+    const json& overs = node.at("overs");
+    for (std::size_t o = 0; o < overs.size(); ++o) {
+        const json& deliveries = overs[o].at("deliveries");
+        std::map<std::string, int> conceded;
+        int legal = 0;
+        for (const json& d : deliveries) {
+            const std::string batter = d.at("batter"), bowlerName = d.at("bowler");
+            Appear(inn, batter);
+            Appear(inn, d.at("non_striker"));
+            const int off = d.at("runs").at("batter"), wides = Extra(d, "wides"), noBalls = Extra(d, "noballs");
+            inn.Total += d.at("runs").at("total").get<int>();
+            inn.Wides += wides;
+            inn.NoBalls += noBalls;
+            inn.Byes += Extra(d, "byes");
+            inn.LegByes += Extra(d, "legbyes");
+            inn.Penalties += Extra(d, "penalty");
+            inn.Batters[batter].Runs += off;
+            if (wides == 0) ++inn.Batters[batter].Balls;
+            BowlerFacts& bowler = inn.Bowlers[bowlerName];
+            const bool isLegal = wides == 0 && noBalls == 0;
+            bowler.Balls += isLegal ? 1 : 0;
+            legal += isLegal ? 1 : 0;
+            bowler.Runs += off + wides + noBalls;
+            conceded[bowlerName] += off + wides + noBalls;
+            bowler.Wides += wides;
+            bowler.NoBalls += noBalls;
+            bowler.Byes += Extra(d, "byes");
+            bowler.LegByes += Extra(d, "legbyes");
+            for (const json& w : d.value("wickets", json::array())) {
+                const std::string out = w.at("player_out"), kind = w.at("kind");
+                Appear(inn, out);
+                BatterFacts& b = inn.Batters[out];
+                b.HowOut = kind;
+                b.Bowler = bowlerName;
+                b.Fielder = w.contains("fielders") ? w.at("fielders")[0].value("name", std::string()) : "";
+                if (BowlersWicket(kind)) ++bowler.Wickets;
+                if (IsRetirement(kind))
+                    ++inn.Retirements;
+                else
+                    ++inn.Wickets;
+                ++fallen;
+                inn.Fall.push_back({inn.Total, out, kind, static_cast<int>(o)});
+            }
+        }
+        if (o + 1 == overs.size()) inn.Total += after;
+        if (conceded.size() == 1 && legal >= 6 && conceded.begin()->second == 0) ++inn.Bowlers[conceded.begin()->first].Maidens;
+        inn.ScoreAfterOver.push_back(std::to_string(inn.Total) + "/" + std::to_string(fallen));
+        inn.LastOverBalls = legal;
+    }
+    inn.Overs = static_cast<int>(overs.size());
+    return inn;
+}
+
+}  // namespace
+
+bool IsRetirement(const std::string& kind) { return kind.rfind("retired", 0) == 0; }
+
+std::vector<InningsFacts> ReadScorecard(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    const json root = json::parse(in);
+    std::vector<InningsFacts> innings;
+    for (const json& node : root.at("innings")) innings.push_back(ReadInnings(node));
+    return innings;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+// The scorecard of a Cricsheet match, worked out at test time straight from its JSON by the
+// ordinary rules of scoring, to hold the bundled samples against. Names are UTF-8.
+
+struct BatterFacts {
+    int Runs = 0;
+    int Balls = 0;        // faced: every delivery but a wide
+    std::string HowOut;   // the Cricsheet kind; empty when not out
+    std::string Bowler;   // the bowler of the ball he was out on
+    std::string Fielder;  // the first fielder named, if any
+};
+
+struct BowlerFacts {
+    int Balls = 0;  // legal deliveries
+    int Runs = 0;   // off the bat, wides and no-balls
+    int Wickets = 0, Maidens = 0;
+    int Wides = 0, NoBalls = 0, Byes = 0, LegByes = 0;  // runs of each kind
+};
+
+struct WicketFacts {
+    int Score = 0;  // innings score after the ball
+    std::string PlayerOut;
+    std::string Kind;
+    int Over = 0;  // 0-based
+};
+
+struct InningsFacts {
+    std::string Team;
+    int Total = 0;        // including penalty runs of every sort
+    int Wickets = 0;      // retirements are no wickets
+    int Retirements = 0;
+    int Wides = 0, NoBalls = 0, Byes = 0, LegByes = 0, Penalties = 0;
+    int Overs = 0;          // overs begun
+    int LastOverBalls = 0;  // legal balls of the last of them
+    std::vector<std::string> BattingOrder;
+    std::map<std::string, BatterFacts> Batters;
+    std::map<std::string, BowlerFacts> Bowlers;
+    std::vector<WicketFacts> Fall;                // every wicket and retirement in order
+    std::vector<std::string> ScoreAfterOver;      // "runs/wickets and retirements" for overs 1..
+};
+
+std::vector<InningsFacts> ReadScorecard(const std::string& path);
+
+bool IsRetirement(const std::string& kind);
