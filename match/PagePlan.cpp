@@ -68,6 +68,7 @@ void BuildPagePlan()
     MatchData& m = Match();
     View.PageCount = 0;
     for (int32_t& code : Plan.PagePlan) code = 0;
+    for (auto& shifts : Plan.GridBoxShift) for (int32_t& shift : shifts) shift = 0;
     for (int i = 0; i <= MaxInnings; ++i) m.InnBatsmen[i] = m.InnBowlerRows[i] = 0;
 
     if (View.SummaryView == 0)

@@ -1,0 +1,175 @@
+#include "PdfCommand.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "CairoDevice.h"
+#include "ComposePage.h"
+#include "OpenMatch.h"
+#include "ViewState.h"
+
+namespace {
+
+constexpr double PageWidthMm = 210;
+constexpr double PageHeightMm = 297;
+constexpr double MillimetresPerInch = 25.4;
+constexpr double PointsPerInch = 72;
+// The PDF acts as a 600 dpi printer whose printable area starts 3 mm from the left and 5 mm
+// from the top, so every page point lands at its true place on the sheet.
+constexpr int32_t PdfDpi = 600;
+constexpr double PrintableLeftMm = 3;
+constexpr double PrintableTopMm = 5;
+constexpr int32_t DefaultPngDpi = 150;
+constexpr int32_t MaxPngDpi = 1200;
+
+struct Options {
+    std::string input;
+    std::string output;
+    int page = 0;
+    int dpi = DefaultPngDpi;
+};
+
+// A whole number from 1 to `most`, or 0.
+int PositiveNumber(const char* text, int most)
+{
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 1 || value > most) return 0;
+    return static_cast<int>(value);
+}
+
+// FILE.pdb and the named options; false on anything else.
+bool ReadOptions(int argc, char** argv, bool png, Options& options)
+{
+    for (int k = 0; k < argc; ++k) {
+        const bool hasValue = k + 1 < argc;
+        if (std::strcmp(argv[k], "-o") == 0 && hasValue) {
+            options.output = argv[++k];
+        } else if (png && std::strcmp(argv[k], "--page") == 0 && hasValue) {
+            options.page = PositiveNumber(argv[++k], 1000);
+            if (options.page == 0) return false;
+        } else if (png && std::strcmp(argv[k], "--dpi") == 0 && hasValue) {
+            options.dpi = PositiveNumber(argv[++k], MaxPngDpi);
+            if (options.dpi == 0) return false;
+        } else if (argv[k][0] != '-' && options.input.empty()) {
+            options.input = argv[k];
+        } else {
+            return false;
+        }
+    }
+    return !options.input.empty() && (!png || options.page > 0);
+}
+
+// FILE.pdb gives FILE plus `ending` when no output is named.
+std::string OutputBeside(const std::string& input, const std::string& ending)
+{
+    std::string stem = input;
+    std::size_t dot = stem.rfind('.');
+    if (dot != std::string::npos && stem.find('/', dot) == std::string::npos) stem.erase(dot);
+    return stem + ending;
+}
+
+void Draw(PageDevice& device, int page)
+{
+    View.DrawDevice = &device;
+    View.DrawScale = View.PrintScale;
+    View.DrawOriginX = 0;
+    View.DrawOriginY = 0;
+    View.DrawPage = page;
+    ComposePage();
+}
+
+// Opens the match and plans the detail view; the messages and exit codes of `stumpline json`.
+int OpenDetailPlan(const std::string& input)
+{
+    if (!OpenMatch(input)) return 1;
+    PlanView(false);
+    if (View.PageCount == 0) {
+        std::fprintf(stderr, "The score-sheet has no pages.\n");
+        return 1;
+    }
+    return 0;
+}
+
+// Cairo and fontconfig keep their font caches until told to let them go.
+void ReleaseFontCaches()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+int Failed(const std::string& path, cairo_status_t status)
+{
+    std::fprintf(stderr, "Cannot write %s: %s\n", path.c_str(), cairo_status_to_string(status));
+    return 1;
+}
+
+}  // namespace
+
+int PdfCommand(int argc, char** argv)
+{
+    Options options;
+    if (!ReadOptions(argc, argv, false, options)) {
+        std::fprintf(stderr, "usage: stumpline pdf FILE.pdb [-o OUT.pdf]\n");
+        return 2;
+    }
+    if (int failed = OpenDetailPlan(options.input)) return failed;
+    if (options.output.empty()) options.output = OutputBeside(options.input, ".pdf");
+
+    const double points = PointsPerInch / MillimetresPerInch;
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create(options.output.c_str(), PageWidthMm * points, PageHeightMm * points);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Stumpline score-Sheet");
+    cairo_t* cairo = cairo_create(surface);
+    cairo_translate(cairo, PrintableLeftMm * points, PrintableTopMm * points);
+    cairo_scale(cairo, PointsPerInch / PdfDpi, PointsPerInch / PdfDpi);
+    CairoDevice device(cairo, PdfDpi);
+    for (int page = 1; page <= View.PageCount; ++page) {
+        Draw(device, page);
+        cairo_show_page(cairo);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    ReleaseFontCaches();
+    if (status != CAIRO_STATUS_SUCCESS) return Failed(options.output, status);
+    return 0;
+}
+
+int PngCommand(int argc, char** argv)
+{
+    Options options;
+    if (!ReadOptions(argc, argv, true, options)) {
+        std::fprintf(stderr, "usage: stumpline png FILE.pdb --page N [--dpi D] [-o OUT.png]\n");
+        return 2;
+    }
+    if (int failed = OpenDetailPlan(options.input)) return failed;
+    if (options.page > View.PageCount) {
+        std::fprintf(stderr, "There is no page %d: the score-sheet has %d.\n", options.page, View.PageCount);
+        return 1;
+    }
+    if (options.output.empty()) options.output = OutputBeside(options.input, "-" + std::to_string(options.page) + ".png");
+
+    const double pixels = options.dpi / MillimetresPerInch;
+    cairo_surface_t* surface = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, static_cast<int>(PageWidthMm * pixels + 0.5), static_cast<int>(PageHeightMm * pixels + 0.5));
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_paint(cairo);
+    cairo_translate(cairo, PrintableLeftMm * pixels, PrintableTopMm * pixels);
+    CairoDevice device(cairo, options.dpi);
+    Draw(device, options.page);
+    cairo_destroy(cairo);
+    cairo_status_t status = cairo_surface_write_to_png(surface, options.output.c_str());
+    cairo_surface_destroy(surface);
+    ReleaseFontCaches();
+    if (status != CAIRO_STATUS_SUCCESS) return Failed(options.output, status);
+    return 0;
+}

@@ -1,0 +1,174 @@
+#include <cmath>
+#include <string>
+
+#include "BowlingFigures.h"
+#include "Canvas.h"
+#include "DetailSections.h"
+#include "FormatNumber.h"
+#include "MatchData.h"
+#include "PagePlan.h"
+
+namespace {
+
+constexpr int32_t MarkSize = 6;
+constexpr int OverBoxes = 18;
+constexpr float NoOverBelow = 0.09f;
+constexpr float DotDrop = 0.3f;
+constexpr int32_t LineCharacters = 4;
+constexpr float LastMarkLine = 10;
+
+// Where the next mark goes: the delivery's box and the line within it.
+struct WritePosition {
+    int innings = 0;
+    int bowler = 0;
+    int32_t bowlerOver = 0;
+    float line = 0;          // bottom of the text line, from the box top
+    int32_t characters = 0;  // already on the line
+    std::string mark;
+    float drop = 0;
+};
+
+// Extra rows taken by the bowlers before each position, as the bowling analysis counts them.
+struct RowOffsets {
+    int32_t before[MaxPositions + 1] = {};
+};
+
+RowOffsets GridRowOffsets(const BowlingFacts& facts)
+{
+    RowOffsets offsets;
+    for (int k = 1; k < MaxPositions; ++k) {
+        const int32_t extra = facts.bowlers[k].bowled ? facts.bowlers[k].gridRows - 1 : 0;
+        offsets.before[k + 1] = offsets.before[k] + extra;
+    }
+    return offsets;
+}
+
+struct Box {
+    int32_t column = 0;
+    float top = 0;
+};
+
+Box BoxOf(const RowOffsets& offsets, int bowler, int32_t bowlerOver)
+{
+    const int32_t row = offsets.before[bowler] + bowler +
+                        static_cast<int32_t>(std::floor((bowlerOver - NoOverBelow) / OverBoxes));
+    Box box;
+    // A bowler's over 0 (not in a file the handheld writes) falls in the column before his first.
+    box.column = 1 + (bowlerOver - 1) % OverBoxes;
+    box.top = 10.0f * Canvas.BowlRowBase + 45 + 10.0f * row;
+    return box;
+}
+
+void PutBallMark(WritePosition& at, const RowOffsets& offsets)
+{
+    int32_t& shift = Plan.GridBoxShift[at.bowler][at.innings];
+    // The first over of each of the bowler's rows starts without a shift.
+    if (at.bowlerOver % OverBoxes == 1) shift = 0;
+    const Box box = BoxOf(offsets, at.bowler, at.bowlerOver);
+    const int32_t length = static_cast<int32_t>(at.mark.size());
+    if (at.characters > 0 && length > LineCharacters - at.characters) {
+        at.line += 2;
+        if (at.line > LastMarkLine) {
+            at.line = 4;
+            ++shift;  // the marks continue in the box to the right
+        }
+        at.characters = 0;
+    }
+    const float x = 48.3f + 5.0f * box.column + 1.15f * at.characters + 5.0f * shift;
+    const float y = box.top + at.line + at.drop;
+    PlaceText(x, y, at.mark, MarkSize);
+    at.characters += length;
+    at.mark.clear();
+}
+
+void WriteOverNumber(WritePosition& at, const RowOffsets& offsets, int32_t over)
+{
+    const Box box = BoxOf(offsets, at.bowler, at.bowlerOver);
+    at.line = 2;
+    PlaceText(49.0f + 5 * box.column, box.top + 2, FormatNumber(over, ""), MarkSize);
+    at.line = 4;
+    at.characters = 0;
+}
+
+std::string Plain(int value)
+{
+    return FormatNumber(value, "");
+}
+
+// The marks of one delivery: a dot, a wicket letter (alone, or leading the runs that follow),
+// runs off the bat, and the extras in their own brackets.
+void WriteMarks(WritePosition& at, const RowOffsets& offsets, const BallRecord& ball)
+{
+    at.mark.clear();
+    at.drop = 0;
+    const int runs = ball.RunsOffBat;
+    const int extras = ball.ExtraRuns;
+    if (runs == 0 && extras == 0 && ball.WicketNo == 0) {
+        at.mark = std::string(1, DotMark);
+        at.drop = DotDrop;
+        PutBallMark(at, offsets);
+    }
+    if (ball.WicketNo > 0) {
+        at.mark = ball.HowOut <= HowOutStumped ? "W" : ball.HowOut == HowOutRunOut ? "R" : "X";
+        if (runs == 0 && extras == 0) {
+            at.mark += " ";
+            PutBallMark(at, offsets);
+        }
+    }
+    if (runs > 0 && extras == 0) {
+        at.mark += Plain(runs);
+        PutBallMark(at, offsets);
+    }
+    if (extras == 0) return;
+    const std::string withRuns = runs > 0 ? Plain(extras) + "+" + Plain(runs) : Plain(extras);
+    switch (ball.ExtraType) {
+    case ExtraWide:
+        at.mark += "[" + withRuns + "]";
+        PutBallMark(at, offsets);
+        --at.characters;  // brackets count one character less
+        break;
+    case ExtraNoBall:
+        at.mark += "(" + withRuns + ")";
+        PutBallMark(at, offsets);
+        --at.characters;
+        break;
+    case ExtraBye:
+        at.mark += "b" + Plain(extras);
+        PutBallMark(at, offsets);
+        break;
+    case ExtraLegBye:
+        at.mark += "L" + Plain(extras);
+        PutBallMark(at, offsets);
+        break;
+    default:
+        break;  // extras of no known kind get no mark, and a waiting wicket letter is dropped
+    }
+}
+
+}  // namespace
+
+void DrawBallGrid()
+{
+    const MatchData& m = Match();
+    const int i = m.CurInnings;
+    const RowOffsets offsets = GridRowOffsets(WorkOutBowling(i));
+    SetAlignment(AlignBottom);
+    WritePosition at;
+    at.innings = i;
+    int32_t currentOver = 0;
+    const int balls = BallCount(i);
+    for (int k = 1; k <= balls; ++k) {
+        const BallRecord& ball = m.BallEvent[i][k];
+        // Bowler 0 marks a record that is not a delivery; a position past the table names nobody.
+        if (ball.Bowler == 0 || ball.Bowler > MaxPositions) continue;
+        at.bowler = ball.Bowler;
+        at.bowlerOver = ball.BowlerOver;
+        if (ball.Over != currentOver) {
+            currentOver = ball.Over;
+            WriteOverNumber(at, offsets, ball.Over);
+        }
+        // A change of bowler within an over starts a new line in the new bowler's box.
+        if (ball.ExtraType == ExtraNewOverLine) WriteOverNumber(at, offsets, ball.Over);
+        WriteMarks(at, offsets, ball);
+    }
+}

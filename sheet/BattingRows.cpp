@@ -1,0 +1,155 @@
+#include "BattingRows.h"
+
+#include "FormatNumber.h"
+#include "Numbers.h"
+
+namespace {
+
+constexpr const char* NoTime = "00:00";
+
+bool IsRetirement(std::string_view howOut)
+{
+    return howOut == "10" || howOut == "11";
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+int32_t CountOf(const std::string& text, char c)
+{
+    int32_t n = 0;
+    for (char d : text)
+        if (d == c) ++n;
+    return n;
+}
+
+// The first later position that holds the same batsman, or 0.
+int ResumptionOf(int i, int k)
+{
+    const MatchData& m = Match();
+    for (int j = k + 1; j <= MaxPositions; ++j)
+        if (m.BatName[i][j] == m.BatName[i][k]) return j;
+    return 0;
+}
+
+std::string FielderName(int i, int k)
+{
+    const MatchData& m = Match();
+    const int32_t f = RoundHalfEven(NumericValue(m.BatFielder[i][k]));
+    if (f == FielderUnknown) return "Unknown";
+    if (f == FielderSubstitute) return "Sub";
+    // Fielder codes are one below the player number; a code past the team sheet names nobody.
+    if (f < 0 || f + 1 > MaxPositions) return {};
+    const bool teamOneBats = m.InningsHeader[i][HeaderBattingSide] == "1";
+    return teamOneBats ? m.TeamSheet2[f + 1].str() : m.TeamSheet1[f + 1].str();
+}
+
+std::string BowlerName(int i, int k)
+{
+    const MatchData& m = Match();
+    const int32_t b = RoundHalfEven(NumericValue(m.BatBowler[i][k]));
+    if (b < 0 || b > MaxPositions) return {};
+    return m.BowlName[i][b];
+}
+
+void WorkOutDismissal(int i, int k, BattingRow& row)
+{
+    const MatchData& m = Match();
+    row.notOut = m.BatBowler[i][k] == "0" && m.BatHowOut[i][k] == "0";
+    if (row.notOut) return;
+    row.howOut = RoundHalfEven(NumericValue(m.BatHowOut[i][k]));
+    row.fielder = FielderName(i, k);
+    row.bowler = BowlerName(i, k);
+    row.caughtAndBowled = row.howOut == HowOutCaught && Trimmed(row.bowler) == Trimmed(row.fielder);
+}
+
+// Fours (strokes of 4 and of 5), sixes and minutes, each with what an earlier retired row of the
+// same batsman carried on; handed on to this row's own resumption when it has some of its own.
+struct Carried {
+    int32_t fours[MaxPositions + 1] = {};
+    int32_t sixes[MaxPositions + 1] = {};
+    int32_t minutes[MaxPositions + 1] = {};
+};
+
+// A count shown only when the row has some of its own (`shown`), then with what was carried to it.
+int32_t WithCarried(bool shown, int32_t own, int32_t (&carried)[MaxPositions + 1], int k, int resumption)
+{
+    if (!shown) return 0;
+    const int32_t value = own + carried[k];
+    if (resumption > 0) carried[resumption] = value;
+    return value;
+}
+
+void WorkOutCounts(int i, int k, BattingRow& row, Carried& carried)
+{
+    const MatchData& m = Match();
+    const std::string& strokes = m.BatStrokes[i][k];
+    const int32_t fours = CountOf(strokes, '4') + CountOf(strokes, '5');
+    const int32_t sixes = CountOf(strokes, '6');
+    const int32_t seconds = m.BatSeconds[i][k];
+    row.fours = WithCarried(fours > 0, fours, carried.fours, k, row.resumption);
+    row.sixes = WithCarried(sixes > 0, sixes, carried.sixes, k, row.resumption);
+    row.minutes = WithCarried(seconds > 0, RoundHalfEven(seconds / 60.0), carried.minutes, k, row.resumption);
+    row.hasMinutes = seconds > 0;
+    const double balls = NumericValue(m.BatBalls[i][k]);
+    row.balls = balls > 0 ? balls : 0;
+}
+
+void WorkOutFallOfWickets(int i, BattingFacts& facts)
+{
+    const MatchData& m = Match();
+    for (int w = 1; w <= MaxPositions; ++w) {
+        if (m.FowBatName[i][w].empty()) continue;
+        FallOfWicket& wicket = facts.wickets[w];
+        wicket.shown = true;
+        const int out = m.FowBatPos[i][w];
+        if (out >= 1 && out <= MaxPositions && IsRetirement(m.BatHowOut[i][out])) {
+            wicket.label = "*";
+            ++facts.retirementsSeen;
+        } else {
+            wicket.label = FormatNumber(w - facts.retirementsSeen, "");
+        }
+    }
+}
+
+}  // namespace
+
+std::string HowOutWords(int32_t howOut)
+{
+    if (howOut < 0 || howOut >= HowOutCodes) return {};
+    return Match().HowOutText[howOut];
+}
+
+BattingFacts WorkOutBatting(int i)
+{
+    BattingFacts facts;
+    if (i < 1 || i > MaxInnings) return facts;
+    const MatchData& m = Match();
+    Carried carried;
+    for (int k = 1; k <= MaxPositions; ++k) {
+        BattingRow& row = facts.rows[k];
+        if (m.BatTimeIn[i][k] == NoTime) continue;
+        row.wentIn = true;
+        row.retired = IsRetirement(m.BatHowOut[i][k]);
+        if (row.retired) row.resumption = ResumptionOf(i, k);
+        if (row.resumption > 0) facts.rows[row.resumption].resumed = true;
+        WorkOutDismissal(i, k, row);
+
+        row.runs = NumericValue(m.BatRuns[i][k]);
+        row.runsText = FormatNumber(row.runs, "");
+        if (row.resumption > 0)
+            row.runsText = "(" + row.runsText + ")";
+        else
+            facts.cardTotal = RoundHalfEven(facts.cardTotal + row.runs);
+        WorkOutCounts(i, k, row, carried);
+    }
+    WorkOutFallOfWickets(i, facts);
+    facts.total = facts.cardTotal + m.InnExtras[i];
+    facts.wicketsShown = m.InnWickets[i] - facts.retirementsSeen;
+    return facts;
+}

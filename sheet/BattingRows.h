@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "MatchData.h"
+
+// What a batting card shows of one batting position; the detail card, the summary card and the
+// workbook each place and word these facts their own way.
+struct BattingRow {
+    bool wentIn = false;    // time in is not "00:00"
+    bool notOut = false;    // bowler and how-out both "0"
+    bool retired = false;   // how-out "10" or "11"
+    int resumption = 0;     // for a retired row: the later position of the same batsman, 0 none
+    bool resumed = false;   // an earlier retired row carries on here
+    double runs = 0;
+    std::string runsText;   // in brackets for a retired row that resumes: those runs are not in the total
+    // Counts with what an earlier retired row carried on; 0 leaves the cell empty.
+    int32_t fours = 0;
+    int32_t sixes = 0;
+    int32_t minutes = 0;
+    bool hasMinutes = false;  // he was at the crease for some seconds (under half a minute shows "0")
+    double balls = 0;
+    // The dismissal: a how-out code outside the texts gives none.
+    int32_t howOut = -1;
+    bool caughtAndBowled = false;  // caught by the bowler himself
+    std::string fielder;           // "Sub", "Unknown", a fielding side's player, or empty
+    std::string bowler;
+};
+
+struct FallOfWicket {
+    bool shown = false;     // the wicket has a batsman's name
+    std::string label;      // "*" for a retirement, else the wicket's number less the retirements before it
+};
+
+struct BattingFacts {
+    BattingRow rows[MaxPositions + 1];
+    FallOfWicket wickets[MaxPositions + 1];
+    int32_t cardTotal = 0;        // runs of the rows that count, without extras
+    int32_t total = 0;            // card total plus extras
+    int32_t retirementsSeen = 0;  // fall-of-wickets columns shown as "*"
+    int32_t wicketsShown = 0;     // wickets less the retirements seen
+};
+
+// The batting facts of innings i (1..4) from the loaded and derived model.
+BattingFacts WorkOutBatting(int innings);
+
+// "c", "lbw", "r/o"...: the how-out text of a code, empty outside the table.
+std::string HowOutWords(int32_t howOut);

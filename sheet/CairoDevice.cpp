@@ -1,0 +1,65 @@
+#include "CairoDevice.h"
+
+#include <string>
+
+#include "CodePage.h"
+#include "Numbers.h"
+
+namespace {
+
+constexpr const char* FaceName = "Liberation Serif";
+
+}  // namespace
+
+void CairoDevice::LineTo(int32_t x, int32_t y, int32_t penWidth)
+{
+    // Pen width 0 is one device unit whatever the resolution; an odd width is centred on the
+    // middle of the pixel row or column, as a printer paints it.
+    const double width = penWidth < 1 ? 1 : penWidth;
+    const double centre = static_cast<int32_t>(width) % 2 == 1 ? 0.5 : 0.0;
+    cairo_save(cairo_);
+    cairo_set_source_rgb(cairo_, 0, 0, 0);
+    cairo_set_line_width(cairo_, width);
+    // Wide pens end round; the thinnest stops short of its end point, which GDI does not paint.
+    cairo_set_line_cap(cairo_, penWidth > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    const bool horizontal = y == current_.y;
+    const bool vertical = x == current_.x;
+    cairo_move_to(cairo_, current_.x + (vertical ? centre : 0), current_.y + (horizontal ? centre : 0));
+    cairo_line_to(cairo_, x + (vertical ? centre : 0), y + (horizontal ? centre : 0));
+    cairo_stroke(cairo_);
+    cairo_restore(cairo_);
+    current_ = {x, y};
+}
+
+void CairoDevice::Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight)
+{
+    cairo_save(cairo_);
+    cairo_select_font_face(cairo_, FaceName, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    // GDI's positive height is the cell (ascent plus descent), not the em: scale the em to fit.
+    cairo_set_font_size(cairo_, 1000);
+    cairo_font_extents_t unit;
+    cairo_font_extents(cairo_, &unit);
+    const double cellPerEm = (unit.ascent + unit.descent) / 1000;
+    cairo_set_font_size(cairo_, cellPerEm > 0 ? cellHeight / cellPerEm : cellHeight);
+    cairo_font_extents_t font;
+    cairo_font_extents(cairo_, &font);
+
+    const std::string utf8 = Cp1252ToUtf8(text);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cairo_, utf8.c_str(), &extents);
+    const int32_t width = RoundHalfEven(extents.x_advance);
+
+    double left = x;
+    double bottom = y;
+    if (alignment_ == AlignBottomUpdateCp) {
+        left = current_.x;
+        bottom = current_.y;
+        current_.x += width;
+    } else if (alignment_ == AlignBottomRight) {
+        left = x - width;
+    }
+    cairo_set_source_rgb(cairo_, 0, 0, 0);
+    cairo_move_to(cairo_, left, bottom - font.descent);
+    cairo_show_text(cairo_, utf8.c_str());
+    cairo_restore(cairo_);
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <cairo.h>
+
+#include "PageDevice.h"
+
+// Draws on a cairo context whose user space is in device units, with GDI's meaning: a positive
+// cell height is ascent plus descent, bottom alignment puts the cell's bottom on y, right
+// alignment ends the text on x, and update-current-position advances by the text's width.
+// Texts are Windows-1252; the face is Liberation Serif, metric-compatible with Times New Roman.
+class CairoDevice : public PageDevice {
+public:
+    CairoDevice(cairo_t* cairo, int32_t dpi) : cairo_(cairo), dpi_(dpi) {}
+
+    int32_t DpiX() override { return dpi_; }
+    int32_t DpiY() override { return dpi_; }
+    void SetTextAlign(int alignment) override { alignment_ = alignment; }
+    void MoveTo(int32_t x, int32_t y) override { current_ = {x, y}; }
+    DevicePoint CurrentPosition() override { return current_; }
+    void LineTo(int32_t x, int32_t y, int32_t penWidth) override;
+    void Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight) override;
+
+private:
+    cairo_t* cairo_;
+    int32_t dpi_;
+    int alignment_ = AlignBottom;
+    DevicePoint current_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "PageDevice.h"
+
+// The sheet's own marks, in the sheet's code page (Windows-1252).
+constexpr char EndMark = '\xBB';  // after a dismissed batsman's strokes
+constexpr char DotMark = '\xB0';  // a dot ball in the over boxes
+
+constexpr int32_t MaxTextLength = 499;
+
+// Set by the composer for every page; read by the primitives and the section drawers.
+struct CanvasState {
+    int32_t DrawDpiX = 0;
+    int32_t DrawDpiY = 0;
+    int32_t BowlRowBase = 0;  // the bowling block starts at y = 10 x BowlRowBase + 50
+};
+
+extern CanvasState Canvas;
+
+struct PagePoint {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// A horizontal ("H", or any other text) or vertical ("V") rule from (x, y), in millimetres on the
+// page. The current position moves to the start point; a rule shorter or thinner than 0.001 mm
+// draws nothing, so a rule of length 0 only moves.
+void DrawRule(float x, float y, float length, float width, std::string_view direction);
+
+// A text at (x, y) in millimetres with the device's current alignment, `size` points tall.
+void PlaceText(float x, float y, std::string_view text, int32_t size);
+
+// Sets the alignment of the drawing device; it stays until the next call.
+void SetAlignment(TextAlignment alignment);
+
+// The device's current position back in page millimetres.
+PagePoint CurrentPagePoint();

@@ -1,0 +1,45 @@
+#include "ComposePage.h"
+
+#include "Canvas.h"
+#include "DetailSections.h"
+#include "MatchData.h"
+#include "PagePlan.h"
+#include "ViewState.h"
+
+namespace {
+
+constexpr int BowlingOnlyRowBase = -2;  // the bowling block starts just under the header box
+
+int PageCodeOf(int32_t page)
+{
+    if (page < 1 || page > MaxPages) return 0;
+    return Plan.PagePlan[page];
+}
+
+}  // namespace
+
+void ComposePage()
+{
+    MatchData& m = Match();
+    const int code = PageCodeOf(View.DrawPage);
+    // Code 0 (no page) gives innings 0, which no file holds.
+    const int i = (code - 1) % 4 + 1;
+    m.CurInnings = i;
+    Canvas.BowlRowBase = code <= BowlingPageCode ? m.InnBatsmen[i] : BowlingOnlyRowBase;
+    if (!InningsHeld(i)) return;
+
+    Canvas.DrawDpiX = View.DrawDevice->DpiX();
+    Canvas.DrawDpiY = View.DrawDevice->DpiY();
+    // The summary sheet is not drawn yet.
+    if (View.SummaryView != 0) return;
+
+    DrawDetailHeader();
+    if (code <= BowlingPageCode) {
+        DrawBattingCard();
+        DrawBattingFrame();
+        if (code > BattingPageCode) return;
+    }
+    DrawBowlingAnalysis();
+    DrawBallGrid();
+    DrawBowlingFrame();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// The section drawers of a detail page, each for innings Match().CurInnings, called by
+// ComposePage in this order. Each writes its texts before it rules its lines.
+
+// Match title, toss, umpires, scorer and page number in a ruled box at the top.
+void DrawDetailHeader();
+
+// Headings, one row per batting position, strokes, fall of wickets and totals.
+void DrawBattingCard();
+
+// The batting card's grid, over its texts.
+void DrawBattingFrame();
+
+// Heading row, a row (or more, for long spells) per bowler, totals and the over-score strip.
+void DrawBowlingAnalysis();
+
+// Every delivery as a mark in its bowler's over box.
+void DrawBallGrid();
+
+// The bowling block's grid and over boxes, over their texts.
+void DrawBowlingFrame();

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+// Text alignments the sheet uses (the GDI values).
+enum TextAlignment : int {
+    AlignBottom = 8,           // x is the left end, y the bottom of the character cell
+    AlignBottomRight = 10,     // x is the right end, y the bottom of the character cell
+    AlignBottomUpdateCp = 9,   // starts at the current position and moves it to the text's end
+};
+
+struct DevicePoint {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// A drawing surface in device units, with GDI's meaning throughout: the screen and the printer
+// (GDI), PDF and PNG (cairo), and the recording device of the tests.
+class PageDevice {
+public:
+    virtual ~PageDevice() = default;
+
+    // Logical pixels per inch.
+    virtual int32_t DpiX() = 0;
+    virtual int32_t DpiY() = 0;
+
+    // The alignment stays set from one text to the next.
+    virtual void SetTextAlign(int alignment) = 0;
+
+    virtual void MoveTo(int32_t x, int32_t y) = 0;
+    virtual DevicePoint CurrentPosition() = 0;
+
+    // A solid black line from the current position to (x, y), the end point itself not painted;
+    // pen width 0 is the device's thinnest line. The current position moves to (x, y). A pen is
+    // made and deleted for each line.
+    virtual void LineTo(int32_t x, int32_t y, int32_t penWidth) = 0;
+
+    // Black Windows-1252 text in Times New Roman whose character cell (ascent plus descent) is
+    // `cellHeight` units tall, placed by the current alignment. A font is made and deleted for
+    // each text.
+    virtual void Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight) = 0;
+};

@@ -1,0 +1,245 @@
+#include "Canvas.h"
+#include "DetailSections.h"
+#include "SheetFixture.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class BattingCardTest : public SheetTest {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        HoldInnings(1);
+        Bowl(1, 1, 3, "4");
+        Bowl(1, 2, 5, "4");
+    }
+    void Out(int k, const char* howOut, const char* fielder, const char* bowler)
+    {
+        MatchData& m = Match();
+        m.BatHowOut[1][k] = howOut;
+        m.BatFielder[1][k] = fielder;
+        m.BatBowler[1][k] = bowler;
+    }
+};
+
+TEST_F(BattingCardTest, WordsEachDismissal)
+{
+    struct Case {
+        const char* howOut;
+        const char* fielder;
+        const char* bowler;
+        Texts first;   // at (154, 10k + 29)
+        Texts second;  // at (154, 10k + 34)
+    } cases[] = {
+        {"0", "0", "2", {""}, {"b Away 5"}},
+        {"3", "2", "1", {""}, {"c&b Away 3"}},  // fielder 2 is player 3, the bowler himself
+        {"3", "-1", "1", {"c Sub"}, {"b Away 3"}},
+        {"3", "4", "1", {"c Away 5"}, {"b Away 3"}},
+        {"5", "-1", "0", {"r/o Sub"}, {""}},
+        {"1", "-2", "2", {"lbw Unknown"}, {"b Away 5"}},
+        {"4", "0", "2", {"s Away 1"}, {"b Away 5"}},
+        {"7", "0", "0", {"handled ball"}, {""}},
+        {"-1", "0", "1", {""}, {""}},
+        // Codes and positions past the tables name nothing.
+        {"40", "0", "40", {""}, {""}},
+        {"3", "30", "1", {"c "}, {"b Away 3"}},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        ++k;
+        Bat(1, k, k);
+        Out(k, c.howOut, c.fielder, c.bowler);
+    }
+    Derive(1);
+    DrawBattingCard();
+    k = 0;
+    for (const Case& c : cases) {
+        ++k;
+        EXPECT_EQ(TextsAt(154, 10 * k + 29), c.first) << "how out " << c.howOut;
+        EXPECT_EQ(TextsAt(154, 10 * k + 34), c.second) << "how out " << c.howOut;
+    }
+    EXPECT_EQ(device->Alignment(), AlignBottom);
+}
+
+TEST_F(BattingCardTest, NotOutHasAStarAndNoEndMark)
+{
+    Bat(1, 1, 1, "37");
+    Out(1, "0", "0", "0");
+    Match().BatStrokes[1][1] = "4114";
+    Derive(1);
+    DrawBattingCard();
+    ExpectTextAt(OnlyText("not out"), 154, 41, AlignBottom, 9);
+    ExpectTextAt(OnlyText("*"), 170, 44, AlignBottom, 17);
+    EXPECT_EQ(TextsAt(192, 42), Texts{"37"});
+    ExpectTextAt(OnlyText("1."), 18, 41, AlignBottomRight, 11);
+    ExpectTextAt(OnlyText("Home 1"), 19, 41, AlignBottom, 11);
+    ExpectTextAt(OnlyText("4114"), 63.5, 37.5, AlignBottomUpdateCp, 7);
+    ExpectTextAt(OnlyText("2"), 145, 39, AlignBottomRight, 11);  // fours
+    EXPECT_FALSE(HasText(std::string(1, EndMark)));
+    EXPECT_EQ(TextsAt(185, 32), Texts{"Total"});
+    EXPECT_EQ(TextsAt(192, 54), Texts{"37"});  // the card total, B = 1
+}
+
+TEST_F(BattingCardTest, ARetiredBatsmanWhoComesBackCarriesHisCounts)
+{
+    MatchData& m = Match();
+    for (int k = 1; k <= 9; ++k) Bat(1, k, k, "1");
+    Bat(1, 4, 4, "12");
+    Out(4, "11", "0", "0");
+    Bat(1, 9, 4, "20");  // the same player, back in at 9
+    m.BatStrokes[1][4] = "4416";
+    m.BatStrokes[1][9] = "14";
+    m.InningsHeader[1][HeaderExtras] = "3";
+    Derive(1);
+    m.BatSeconds[1][4] = 600;
+    m.BatSeconds[1][9] = 300;
+    DrawBattingCard();
+
+    EXPECT_EQ(TextsAt(154, 69), Texts{"retired injured"});
+    EXPECT_EQ(TextsAt(170, 74), Texts{"*"});
+    EXPECT_EQ(TextsAt(192, 72), Texts{"(12)"});
+    EXPECT_EQ(TextsAt(145, 69), Texts{"2"});
+    EXPECT_EQ(TextsAt(145, 74), Texts{"1"});
+    EXPECT_EQ(TextsAt(152, 69), Texts{"10"});
+    // Row 9: three fours with those of row 4, his own five minutes and row 4's ten, no sixes of his own.
+    EXPECT_EQ(TextsAt(145, 119), Texts{"3"});
+    EXPECT_TRUE(TextsAt(145, 124).empty());
+    EXPECT_EQ(TextsAt(152, 119), Texts{"15"});
+    EXPECT_EQ(TextsAt(63.5, 117.5), Texts{"Continue...   14"});
+    // The bracketed 12 is left out: seven singles, 20 and 3 extras.
+    EXPECT_EQ(TextsAt(192, 10 * 9 + 44), Texts{"30"});
+    // Only row 9, bowled, ends with the mark; the retired row 4 does not.
+    const std::vector<DeviceCall> marks = TextsOf(std::string(1, EndMark));
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].y, Y(10 * 9 + 27.5 + 1));
+}
+
+TEST_F(BattingCardTest, LongStrokesRunOnFourLinesAndEndWithTheMark)
+{
+    Bat(1, 1, 1);
+    Bat(1, 2, 2);
+    Out(1, "0", "0", "1");
+    Out(2, "0", "0", "1");
+    Match().BatStrokes[1][1] = std::string(300, '1');
+    Match().BatStrokes[1][2] = std::string(275, '2');
+    Derive(1);
+    DrawBattingCard();
+    EXPECT_EQ(TextsAt(63.5, 37.5), Texts{std::string(70, '1')});
+    EXPECT_EQ(TextsAt(63.5, 40), Texts{std::string(70, '1')});
+    EXPECT_EQ(TextsAt(63.5, 42.5), Texts{std::string(70, '1')});
+    EXPECT_EQ(TextsAt(63.5, 45), Texts{std::string(65, '1') + " etc."});
+    EXPECT_EQ(TextsAt(63.5, 55), Texts{std::string(65, '2') + " etc."});
+    // The mark follows the end of the last line (70 characters at half a 25-unit cell each), 1 mm lower.
+    const std::vector<DeviceCall> marks = TextsOf(std::string(1, EndMark));
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].x, X(63.5) + 875);
+    EXPECT_EQ(marks[0].y, Y(46));
+    EXPECT_EQ(marks[0].size, 49);  // 14 points
+    EXPECT_EQ(marks[0].alignment, AlignBottomUpdateCp);
+}
+
+TEST_F(BattingCardTest, ADismissedBatsmanWithoutStrokesGetsTheMarkAlone)
+{
+    Bat(1, 1, 1);
+    Bat(1, 2, 2);
+    Out(1, "0", "0", "1");
+    Out(2, "10", "0", "0");  // retired, not back: a mark all the same
+    Derive(1);
+    DrawBattingCard();
+    const std::string mark = std::string(" ") + EndMark;
+    EXPECT_EQ(TextsAt(63.5, 39.6), Texts{mark});
+    EXPECT_EQ(TextsAt(63.5, 49.6), Texts{mark});
+}
+
+// Files leave the codes of unused positions empty; such a position gets no mark, which would
+// otherwise fall in the fall-of-wickets band and the over boxes.
+TEST_F(BattingCardTest, PositionsThatDidNotBatGetNoMark)
+{
+    Bat(1, 1, 1);
+    Out(1, "0", "0", "0");
+    for (int k = 2; k <= MaxPositions; ++k) Out(k, "", "", "");
+    Derive(1);
+    DrawBattingCard();
+    for (const DeviceCall& text : device->Texts())
+        EXPECT_EQ(text.text.find(EndMark), std::string::npos) << Describe(text);
+}
+
+TEST_F(BattingCardTest, MinutesRoundHalvesToEven)
+{
+    const int seconds[] = {90, 150, 210, 20};
+    const char* minutes[] = {"2", "2", "4", "0"};
+    for (int k = 1; k <= 4; ++k) Bat(1, k, k);
+    Bat(1, 5, 5);
+    Derive(1);
+    for (int k = 1; k <= 4; ++k) Match().BatSeconds[1][k] = seconds[k - 1];
+    Match().BatSeconds[1][5] = 0;
+    DrawBattingCard();
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(TextsAt(152, 10 * k + 29), Texts{minutes[k - 1]}) << seconds[k - 1];
+    EXPECT_TRUE(TextsAt(152, 79).empty());
+}
+
+TEST_F(BattingCardTest, ARetirementInTheFallOfWicketsIsAStarNotAWicket)
+{
+    MatchData& m = Match();
+    for (int k = 1; k <= 11; ++k) {
+        Bat(1, k, k, "5");
+        Out(k, "0", "0", "1");
+    }
+    Out(4, "10", "0", "0");
+    m.InningsHeader[1][HeaderWickets] = "10";
+    const int outAt[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int w = 1; w <= 10; ++w) {
+        m.FowBatPos[1][w] = static_cast<uint8_t>(outAt[w]);
+        m.FowScore[1][w] = 10 * w;
+        m.FowOver[1][w] = std::to_string(w) + ".2";
+    }
+    Derive(1);
+    DrawBattingCard();
+    const float band = 10 * 11;
+    const char* labels[] = {"1", "2", "3", "*", "4", "5", "6", "7", "8", "9"};
+    for (int w = 1; w <= 10; ++w) {
+        EXPECT_EQ(TextsAt(9 * w + 12, band + 39), Texts{labels[w - 1]}) << "wicket " << w;
+        EXPECT_EQ(TextsAt(9 * w + 12, band + 44), Texts{std::to_string(10 * w)});
+    }
+    EXPECT_EQ(TextsAt(9 * 10 + 4.5, band + 47.1), Texts{"Home 10 "});
+    EXPECT_EQ(TextsAt(9 * 10 + 4.5, band + 49.6), Texts{"10.2 ov"});
+    ExpectTextAt(OnlyText("FoW"), 13.5, band + 38, AlignBottom, 8);
+    EXPECT_EQ(TextsAt(192, band + 49), Texts{"9"});
+}
+
+TEST_F(BattingCardTest, TotalsShowOversRateAndPenalties)
+{
+    MatchData& m = Match();
+    Bat(1, 1, 1, "60");
+    Bat(1, 2, 2, "30");
+    m.InningsHeader[1][HeaderExtras] = "10";
+    m.InningsHeader[1][HeaderOvers] = "12";
+    m.InningsHeader[1][HeaderPartOverBalls] = "3";
+    m.InnPenalties[1] = 5;
+    Derive(1);
+    DrawBattingCard();
+    const float band = 20;
+    EXPECT_EQ(TextsAt(192, band + 39), Texts{"10"});
+    EXPECT_EQ(TextsAt(192, band + 44), Texts{"100"});
+    EXPECT_EQ(TextsAt(192, band + 49), Texts{"0"});
+    EXPECT_EQ(TextsAt(152, band + 39), Texts{"Penalties"});
+    EXPECT_EQ(TextsAt(168, band + 39), Texts{"5"});
+    EXPECT_EQ(TextsAt(168, band + 44), Texts{"12.3"});
+    EXPECT_EQ(TextsAt(168, band + 49), Texts{"8.1"});  // 100 / 12.3
+    EXPECT_FALSE(HasText("FoW"));
+}
+
+TEST_F(BattingCardTest, AMatchOfFourInningsNamesTheInnings)
+{
+    HoldInnings(3);
+    Bat(3, 1, 1);
+    Derive(3);
+    DrawBattingCard();
+    ExpectTextAt(OnlyText("2nd Innings"), 15, 34, AlignBottom, 11);
+    EXPECT_EQ(OnlyText("Home").y, Y(30));
+    EXPECT_FALSE(HasText("Overs"));  // no overs bowled
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "Canvas.h"
+#include "DetailSections.h"
+#include "SheetFixture.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class BowlingAnalysisTest : public SheetTest {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        HoldInnings(1);
+        Bat(1, 1, 1);
+    }
+    void DrawFor(int i, int rowBase)
+    {
+        Derive(i);
+        Canvas.BowlRowBase = rowBase;
+        DrawBowlingAnalysis();
+    }
+};
+
+TEST_F(BowlingAnalysisTest, ABowlerRowShowsOnlyFiguresAboveZero)
+{
+    MatchData& m = Match();
+    Bowl(1, 1, 3, "4");
+    m.BowlMaidens[1][1] = "1";
+    m.BowlRuns[1][1] = "17";
+    m.BowlWickets[1][1] = "2";
+    m.BowlWides[1][1] = "1";
+    DrawFor(1, 0);
+    ExpectTextAt(OnlyText("1."), 18, 61, AlignBottomRight, 11);
+    ExpectTextAt(OnlyText("Away 3"), 18, 61, AlignBottom, 11);
+    EXPECT_EQ(TextsAt(160, 61), Texts{"1"});
+    EXPECT_EQ(TextsAt(174, 61), Texts{"4.0"});
+    EXPECT_EQ(TextsAt(179, 61), Texts{"1"});
+    EXPECT_EQ(TextsAt(186, 61), Texts{"17"});
+    EXPECT_EQ(TextsAt(192, 61), Texts{"2"});
+    for (double x : {148.0, 154.0, 166.0}) EXPECT_TRUE(TextsAt(x, 61).empty()) << x;
+    // Totals row, N = 1: the sums and the innings' overs; no extras.
+    EXPECT_EQ(TextsAt(186, 69), Texts{"17"});
+    EXPECT_TRUE(TextsAt(160, 69).empty());
+    // Heading row.
+    ExpectTextAt(OnlyText("Away"), 15, 54, AlignBottom, 9);
+    ExpectTextAt(OnlyText("18"), 142, 54, AlignBottomRight, 9);
+    ExpectTextAt(OnlyText("Wi"), 187.5, 54, AlignBottom, 9);
+}
+
+TEST_F(BowlingAnalysisTest, ALongSpellTakesTwoRowsAndPushesTheNextBowlerDown)
+{
+    MatchData& m = Match();
+    Bowl(1, 1, 3, "20");
+    Bowl(1, 2, 4, "18");
+    Bowl(1, 3, 5, "18");
+    m.BowlPart[1][3].OpenOvers = 1;  // 18 overs and one begun: two rows
+    Bowl(1, 4, 6, "3");
+    m.BowlPart[1][4].OpenBalls = 3;
+    m.BowlRuns[1][1] = "80";
+    m.BowlRuns[1][4] = "9";
+    DrawFor(1, 0);
+    EXPECT_EQ(TextsAt(18, 61), (Texts{"1.", "Away 3"}));
+    EXPECT_EQ(TextsAt(174, 71), Texts{"20.0"});
+    EXPECT_EQ(TextsAt(18, 81), (Texts{"2.", "Away 4"}));
+    EXPECT_EQ(TextsAt(174, 81), Texts{"18.0"});
+    EXPECT_EQ(TextsAt(18, 91), (Texts{"3.", "Away 5"}));
+    EXPECT_EQ(TextsAt(174, 101), Texts{"18.0"});
+    EXPECT_EQ(TextsAt(18, 111), (Texts{"4.", "Away 6"}));
+    EXPECT_EQ(TextsAt(174, 111), Texts{"3.3"});
+    // N = 6 rows: totals at 10 x 6 + 59.
+    EXPECT_EQ(m.InnBowlerRows[1], 6);
+    EXPECT_EQ(TextsAt(186, 119), Texts{"89"});
+}
+
+TEST_F(BowlingAnalysisTest, TwelveBowlersAndMoreKeepTheirPositions)
+{
+    for (int k = 1; k <= 15; ++k) Bowl(1, k, k, k == 2 ? "19" : "1");
+    DrawFor(1, -2);  // a bowling-only page
+    EXPECT_EQ(TextsAt(18, -20 + 51 + 10), (Texts{"1.", "Away 1"}));
+    EXPECT_EQ(TextsAt(18, -20 + 51 + 20), (Texts{"2.", "Away 2"}));
+    for (int k = 3; k <= 15; ++k)
+        EXPECT_EQ(TextsAt(18, -20 + 51 + 10 * (k + 1)), (Texts{std::to_string(k) + ".", "Away " + std::to_string(k)}));
+}
+
+TEST_F(BowlingAnalysisTest, TheOverScoreStripStopsAtTheLimitWithEtc)
+{
+    struct Case {
+        int rowBase;
+        int bowlers;  // one row each
+        int oversBegun;
+        int shown;
+        bool etc;
+    } cases[] = {{11, 5, 40, 40, false}, {11, 10, 120, 100, true}, {11, 10, 100, 100, true}, {-2, 12, 500, 500, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        MatchData& m = Match();
+        for (int k = 1; k <= c.bowlers; ++k) Bowl(1, k, k, "1");
+        m.InningsHeader[1][HeaderOvers] = std::to_string(c.oversBegun);
+        for (int o = 1; o <= MaxOvers; ++o) m.OverScore[1][o] = std::to_string(o) + "/0";
+        DrawFor(1, c.rowBase);
+        const float base = 10.0f * (c.bowlers + c.rowBase) + 57;
+        int scores = 0;
+        for (const DeviceCall& text : device->Texts())
+            if (text.size == 21 && text.text.find('/') != std::string::npos) ++scores;  // 6 points
+        EXPECT_EQ(scores, c.shown) << c.oversBegun << " overs";
+        const int last = c.shown;
+        const int line = (last - 1) / 25;
+        const int column = 1 + (last - 1) % 25;
+        EXPECT_EQ(TextsAt(5 * column + 10, 2 * line + base), Texts{std::to_string(last) + "/0"});
+        EXPECT_EQ(HasText(" etc."), c.etc) << c.oversBegun << " overs";
+        if (c.etc) {
+            EXPECT_EQ(TextsAt(5 * column + 15, 2 * line + base), Texts{" etc."});
+        }
+    }
+}
+
+}  // namespace

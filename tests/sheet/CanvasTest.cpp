@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "Canvas.h"
+#include "RecordingDevice.h"
+#include "ViewState.h"
+
+namespace {
+
+class CanvasTest : public testing::Test {
+protected:
+    void Use(int32_t dpi, float scale, int32_t originX = 0, int32_t originY = 0)
+    {
+        device = std::make_unique<RecordingDevice>(dpi, dpi);
+        View.DrawDevice = device.get();
+        View.DrawScale = scale;
+        View.DrawOriginX = originX;
+        View.DrawOriginY = originY;
+        Canvas.DrawDpiX = Canvas.DrawDpiY = dpi;
+    }
+    std::unique_ptr<RecordingDevice> device;
+};
+
+TEST_F(CanvasTest, RulesMapMillimetresToPrinterUnits)
+{
+    Use(600, 1);
+    DrawRule(3, 5, 0, 0, "H");
+    DrawRule(13, 15, 10, 0.2f, "H");
+    DrawRule(13, 15, 10, 0.2f, "V");
+    const std::vector<DeviceCall>& calls = device->Calls();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(Describe(calls[0]), "move to (0,0)");
+    EXPECT_EQ(Describe(calls[1]), "move to (236,236)");
+    // round(0.2 / 25.4 x 600) = 5 units wide.
+    EXPECT_EQ(Describe(calls[2]), "line (236,236)-(472,236) pen 5");
+    EXPECT_EQ(Describe(calls[4]), "line (236,236)-(236,472) pen 5");
+}
+
+TEST_F(CanvasTest, ThinRulesUseTheThinnestPen)
+{
+    struct Case {
+        int32_t dpi;
+        float scale;
+        float width;
+        int32_t pen;
+    } cases[] = {{96, 1.25f, 0.1f, 0}, {600, 1, 0.1f, 0}, {1200, 1, 0.1f, 0}, {600, 1, 0.2f, 5},
+                 {96, 1.25f, 0.2f, 1}, {96, 2, 0.2f, 0}, {300, 1, 0.3f, 4}};
+    for (const Case& c : cases) {
+        Use(c.dpi, c.scale);
+        DrawRule(13, 15, 10, c.width, "H");
+        ASSERT_EQ(device->Lines().size(), 1u);
+        EXPECT_EQ(device->Lines()[0].size, c.pen) << c.dpi << " dpi, scale " << c.scale << ", width " << c.width;
+    }
+}
+
+TEST_F(CanvasTest, EmptyRulesOnlyMoveAndTheNextUpdatingTextStartsThere)
+{
+    Use(254, 1);
+    DrawRule(63.5f, 37.5f, 0, 0, "H");
+    DrawRule(20, 20, 5, 0.0005f, "H");
+    DrawRule(63.5f, 37.5f, 0, 0, "H");
+    device->SetTextAlign(AlignBottomUpdateCp);
+    PlaceText(100, 100, "4", 7);
+    ASSERT_TRUE(device->Lines().empty());
+    const DeviceCall text = device->Texts().at(0);
+    EXPECT_EQ(text.x, 605);
+    EXPECT_EQ(text.y, 325);
+}
+
+// The rule start rounds before scaling, the text point after: at 96 dpi and zoom 1.25 the same
+// page x lands one unit apart.
+TEST_F(CanvasTest, RuleStartsAndTextsRoundAtTheirOwnPlaces)
+{
+    Use(96, 1.25f, 10, -20);
+    DrawRule(13, 15, 0, 0, "H");
+    device->SetTextAlign(AlignBottom);
+    PlaceText(13, 15, "x", 11);
+    const DeviceCall move = device->Calls().at(0);
+    const DeviceCall text = device->Texts().at(0);
+    // round(10 / 25.4 x 96) = 38, x 1.25 = 47.5 -> 48; less the origin.
+    EXPECT_EQ(move.x, 48 - 10);
+    EXPECT_EQ(move.y, 48 + 20);
+    // round(10 / 25.4 x 96 x 1.25) = round(47.24) = 47.
+    EXPECT_EQ(text.x, 47 - 10);
+    EXPECT_EQ(text.y, 47 + 20);
+    // round(1.25 x 11 x 96 / 72) = 18.
+    EXPECT_EQ(text.size, 18);
+}
+
+TEST_F(CanvasTest, A4800DpiDeviceReachesTheFootOfThePage)
+{
+    Use(4800, 1);
+    DrawRule(193, 15, 280, 0.2f, "V");
+    const DeviceCall line = device->Lines().at(0);
+    EXPECT_EQ(line.fromX, 35906);               // round(190 / 25.4 x 4800)
+    EXPECT_EQ(line.y, 1890 + 52913);            // round(10 / 25.4 x 4800) + round(280 / 25.4 x 4800)
+    device->SetTextAlign(AlignBottom);
+    PlaceText(190, 295, "x", 9);
+    EXPECT_EQ(device->Texts().at(0).y, 54803);  // round(290 / 25.4 x 4800)
+}
+
+TEST_F(CanvasTest, TextsAreCutAt499Characters)
+{
+    Use(254, 1);
+    PlaceText(20, 20, std::string(600, 'a'), 7);
+    PlaceText(20, 20, std::string(499, 'b'), 7);
+    EXPECT_EQ(device->Texts().at(0).text, std::string(499, 'a'));
+    EXPECT_EQ(device->Texts().at(1).text, std::string(499, 'b'));
+}
+
+TEST_F(CanvasTest, CurrentPositionReadsBackInMillimetres)
+{
+    Use(96, 1.25f, 30, 40);
+    device->MoveTo(200, 300);
+    const PagePoint point = CurrentPagePoint();
+    EXPECT_NEAR(point.x, (200 + 30) * 25.4 / (1.25 * 96) + 3, 1e-4);
+    EXPECT_NEAR(point.y, (300 + 40) * 25.4 / (1.25 * 96) + 5, 1e-4);
+}
+
+}  // namespace

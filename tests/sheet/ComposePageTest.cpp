@@ -1,0 +1,120 @@
+#include "Canvas.h"
+#include "ComposePage.h"
+#include "DetailSections.h"
+#include "HandheldFile.h"
+#include "LoadDatabase.h"
+#include "PagePlan.h"
+#include "SheetFixture.h"
+#include "ViewState.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Innings 1 with 11 batsmen and 11 one-over bowlers (two pages), innings 2 with 2 and 1 (one).
+HandheldMatch TwoInnings()
+{
+    HandheldMatch match;
+    match.MatchInfo[1] = "Cup";
+    match.MatchInfo[2] = "Home";
+    match.MatchInfo[3] = "Away";
+    for (int n = 1; n <= 11; ++n) {
+        match.TeamSheet1[n] = "Home " + std::to_string(n);
+        match.TeamSheet2[n] = "Away " + std::to_string(n);
+    }
+    const int batsmen[] = {0, 11, 2};
+    const int bowlers[] = {0, 11, 1};
+    for (int i = 1; i <= 2; ++i) {
+        match.InningsPresent[i] = "1";
+        HandheldInnings& inn = match.Innings[i];
+        inn.Header[1] = i == 1 ? "1" : "2";
+        for (int p = 1; p <= batsmen[i]; ++p) {
+            inn.BatPlayerNo[p] = std::to_string(p);
+            inn.BatTimeIn[p] = {11, 0};
+        }
+        for (int b = 1; b <= bowlers[i]; ++b) {
+            inn.BowlPlayerNo[b] = std::to_string(b);
+            inn.BowlOvers[b] = "1";
+        }
+    }
+    return match;
+}
+
+class ComposePageTest : public SheetTest {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        ResetMatch();
+        const std::string path = testing::TempDir() + "ComposePageTest-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdb";
+        ASSERT_TRUE(SaveHandheldFile(path, WriteHandheldFile(TwoInnings())));
+        Match().DatabasePath = path;
+        ASSERT_EQ(LoadDatabase(), 1);
+        BuildPagePlan();
+    }
+    // Draws a page on a fresh device of the given resolution.
+    void Compose(int page, int32_t dpi = TestDpi)
+    {
+        device = std::make_unique<RecordingDevice>(dpi, dpi);
+        View.DrawDevice = device.get();
+        View.DrawScale = 1;
+        View.DrawPage = page;
+        ComposePage();
+    }
+};
+
+TEST_F(ComposePageTest, ALongInningsTakesABattingPageAndABowlingPage)
+{
+    ASSERT_EQ(View.PageCount, 3);
+    EXPECT_EQ(Plan.PagePlan[1], 5);
+    EXPECT_EQ(Plan.PagePlan[2], 9);
+    EXPECT_EQ(Plan.PagePlan[3], 2);
+
+    Compose(1);
+    EXPECT_EQ(Match().CurInnings, 1);
+    EXPECT_TRUE(HasText("Runs scored"));
+    EXPECT_FALSE(HasText("Bye"));
+    EXPECT_EQ(TextsAt(177, 24), Texts{"Page 1"});
+
+    // The bowling page: header, then the block just under it (its top rule at y = 30).
+    Compose(2);
+    EXPECT_EQ(Canvas.BowlRowBase, -2);
+    EXPECT_FALSE(HasText("Runs scored"));
+    EXPECT_EQ(TextsAt(15, 34), Texts{"Away"});
+    bool topRule = false;
+    for (const DeviceCall& line : device->Lines())
+        topRule = topRule || (line.fromX == X(13) && line.fromY == Y(30) && line.y == Y(30) && line.x == X(193));
+    EXPECT_TRUE(topRule);
+
+    // Innings 2 on one page: the bowling block follows its two batsmen.
+    Compose(3);
+    EXPECT_EQ(Match().CurInnings, 2);
+    EXPECT_EQ(Canvas.BowlRowBase, 2);
+    EXPECT_TRUE(HasText("Runs scored"));
+    EXPECT_EQ(TextsAt(15, 74), Texts{"Home"});
+}
+
+TEST_F(ComposePageTest, ReadsTheResolutionOfEveryPage)
+{
+    Compose(3, 600);
+    EXPECT_EQ(Canvas.DrawDpiX, 600);
+    const DeviceCall at600 = OnlyText("Page 3");
+    Compose(3, 300);
+    EXPECT_EQ(Canvas.DrawDpiY, 300);
+    EXPECT_EQ(OnlyText("Page 3").x * 2, at600.x);
+}
+
+TEST_F(ComposePageTest, PagesThePlanDoesNotHoldStayEmpty)
+{
+    for (int page : {0, 4, 9, -1}) {
+        Compose(page);
+        EXPECT_TRUE(device->Calls().empty()) << "page " << page;
+        EXPECT_EQ(Match().CurInnings, 0);
+    }
+    // An innings the file does not hold.
+    Plan.PagePlan[4] = 3;
+    Compose(4);
+    EXPECT_TRUE(device->Calls().empty());
+}
+
+}  // namespace

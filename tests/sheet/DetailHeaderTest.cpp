@@ -1,0 +1,57 @@
+#include "Canvas.h"
+#include "DetailSections.h"
+#include "SheetFixture.h"
+#include "ViewState.h"
+
+namespace {
+
+class DetailHeaderTest : public SheetTest {};
+
+TEST_F(DetailHeaderTest, JoinsOnlyTheUmpiresThatAreNamed)
+{
+    struct Case {
+        const char* one;
+        const char* two;
+        const char* three;
+        const char* line;
+    } cases[] = {
+        {"A", "B", "C", "Umpire(s): A, B, C"}, {"A", "", "C", "Umpire(s): A, C"}, {"", "B", "C", "Umpire(s): B, C"},
+        {"", "", "", "Umpire(s): "},           {"A", "", "", "Umpire(s): A"},     {"", "", "C", "Umpire(s): C"},
+        {"A", "B", "", "Umpire(s): A, B"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Match().MatchInfo[6] = c.one;
+        Match().MatchInfo[7] = c.two;
+        Match().MatchInfo[8] = c.three;
+        DrawDetailHeader();
+        ExpectTextAt(OnlyText(c.line), 15, 24, AlignBottom, 11);
+    }
+}
+
+TEST_F(DetailHeaderTest, WritesTitleTossScorerAndPageInABox)
+{
+    MatchData& m = Match();
+    m.MatchInfo[1] = "League";
+    m.MatchInfo[12] = "Home won the toss";
+    View.DrawPage = 3;
+    DrawDetailHeader();
+    // Empty venue and date keep both separators.
+    ExpectTextAt(OnlyText("League, Home vs Away, , "), 15, 19, AlignBottom, 11);
+    ExpectTextAt(OnlyText("Toss: Home won the toss"), 130, 19, AlignBottom, 11);
+    ExpectTextAt(OnlyText("Scorer: "), 130, 24, AlignBottom, 11);
+    ExpectTextAt(OnlyText("Page 3"), 177, 24, AlignBottom, 11);
+
+    std::vector<std::string> lines;
+    for (const DeviceCall& line : device->Lines()) lines.push_back(Describe(line));
+    EXPECT_EQ(lines, (std::vector<std::string>{"line (100,100)-(1900,100) pen 2", "line (100,200)-(1900,200) pen 2",
+                                               "line (100,100)-(100,200) pen 2", "line (1900,100)-(1900,200) pen 2"}));
+}
+
+TEST_F(DetailHeaderTest, AnEmptyTossWritesNoTossText)
+{
+    DrawDetailHeader();
+    for (const DeviceCall& text : device->Texts()) EXPECT_NE(text.text.rfind("Toss", 0), 0u) << Describe(text);
+}
+
+}  // namespace

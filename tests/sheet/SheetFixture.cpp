@@ -1,0 +1,114 @@
+#include "SheetFixture.h"
+
+#include <cstdlib>
+
+#include "Canvas.h"
+#include "DeriveInnings.h"
+#include "Numbers.h"
+#include "PagePlan.h"
+#include "ViewState.h"
+
+int32_t X(double millimetres)
+{
+    return RoundHalfEven((millimetres - 3) * 10);
+}
+
+int32_t Y(double millimetres)
+{
+    return RoundHalfEven((millimetres - 5) * 10);
+}
+
+void SheetTest::SetUp()
+{
+    ResetMatch();
+    ResetView();
+    Plan = PagePlanState();
+    device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
+    View.DrawDevice = device.get();
+    View.DrawScale = 1;
+    View.DrawOriginX = View.DrawOriginY = 0;
+    View.DrawPage = 1;
+    Canvas = CanvasState();
+    Canvas.DrawDpiX = Canvas.DrawDpiY = TestDpi;
+    MatchData& m = Match();
+    m.MatchInfo[2] = "Home";
+    m.MatchInfo[3] = "Away";
+    for (int n = 1; n <= MaxPositions; ++n) {
+        m.TeamSheet1[n] = "Home " + std::to_string(n);
+        m.TeamSheet2[n] = "Away " + std::to_string(n);
+    }
+}
+
+void SheetTest::HoldInnings(int i)
+{
+    MatchData& m = Match();
+    m.InningsPresent[i] = "1";
+    if (m.InningsCount < i) m.InningsCount = i;
+    m.InningsHeader[i][HeaderBattingSide] = "1";
+    for (int k = 1; k <= MaxPositions; ++k) {
+        m.BatTimeIn[i][k] = m.BatTimeOutFile[i][k] = "00:00";
+        m.BatHowOut[i][k] = m.BatBowler[i][k] = "0";
+    }
+}
+
+void SheetTest::Bat(int i, int k, int playerNo, const std::string& runs)
+{
+    MatchData& m = Match();
+    m.BatPlayerNo[i][k] = std::to_string(playerNo);
+    m.BatTimeIn[i][k] = "11:00";
+    m.BatRuns[i][k] = runs;
+    m.BatHowOut[i][k] = "0";
+    m.BatBowler[i][k] = "1";
+}
+
+void SheetTest::Bowl(int i, int k, int playerNo, const std::string& overs)
+{
+    MatchData& m = Match();
+    m.BowlPlayerNo[i][k] = std::to_string(playerNo);
+    m.BowlOvers[i][k] = overs;
+}
+
+void SheetTest::Derive(int i)
+{
+    Match().CurInnings = i;
+    DeriveInnings();
+}
+
+std::vector<DeviceCall> SheetTest::TextsOf(const std::string& text) const
+{
+    std::vector<DeviceCall> found;
+    for (const DeviceCall& call : device->Texts())
+        if (call.text == text) found.push_back(call);
+    return found;
+}
+
+std::vector<std::string> SheetTest::TextsAt(double x, double y) const
+{
+    std::vector<std::string> found;
+    for (const DeviceCall& call : device->Texts())
+        if (call.x == X(x) && call.y == Y(y)) found.push_back(call.text);
+    return found;
+}
+
+std::vector<std::string> SheetTest::TextsNear(double x, double y) const
+{
+    std::vector<std::string> found;
+    for (const DeviceCall& call : device->Texts())
+        if (std::abs(call.x - X(x)) <= 1 && std::abs(call.y - Y(y)) <= 1) found.push_back(call.text);
+    return found;
+}
+
+DeviceCall SheetTest::OnlyText(const std::string& text) const
+{
+    std::vector<DeviceCall> found = TextsOf(text);
+    EXPECT_EQ(found.size(), 1u) << "texts '" << text << "'";
+    return found.empty() ? DeviceCall() : found.front();
+}
+
+void ExpectTextAt(const DeviceCall& text, double x, double y, int alignment, int points)
+{
+    EXPECT_EQ(text.x, X(x)) << Describe(text);
+    EXPECT_EQ(text.y, Y(y)) << Describe(text);
+    EXPECT_EQ(text.alignment, alignment) << Describe(text);
+    EXPECT_EQ(text.size, RoundHalfEven(points * TestDpi / 72.0)) << Describe(text);
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MatchData.h"
+#include "RecordingDevice.h"
+
+// A 254 dpi recording device at scale 1 and origin 0: ten device units per millimetre, so page
+// point (x, y) lands on device ((x - 3) x 10, (y - 5) x 10).
+constexpr int32_t TestDpi = 254;
+int32_t X(double millimetres);
+int32_t Y(double millimetres);
+
+class SheetTest : public testing::Test {
+protected:
+    void SetUp() override;
+
+    // Innings i held in the file, team 1 batting, with a name for every player of both sides.
+    void HoldInnings(int i);
+    // Batsman at position k, who went in at 11:00 and is out bowled by bowler 1 unless changed.
+    void Bat(int i, int k, int playerNo, const std::string& runs = "0");
+    void Bowl(int i, int k, int playerNo, const std::string& overs);
+    // Derives innings i as the page plan would.
+    void Derive(int i);
+
+    std::vector<DeviceCall> TextsOf(const std::string& text) const;
+    // The only text with exactly these characters; fails the test when there is not exactly one.
+    DeviceCall OnlyText(const std::string& text) const;
+    bool HasText(const std::string& text) const { return !TextsOf(text).empty(); }
+    // Every text written at page point (x, y), in order.
+    std::vector<std::string> TextsAt(double x, double y) const;
+    // The same within one device unit, for points the sheet works out in 32-bit floats.
+    std::vector<std::string> TextsNear(double x, double y) const;
+
+    std::unique_ptr<RecordingDevice> device;
+};
+
+// Expects a text at page point (x, y) with the alignment and the cell of `points` points.
+void ExpectTextAt(const DeviceCall& text, double x, double y, int alignment, int points);
