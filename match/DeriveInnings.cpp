@@ -104,18 +104,27 @@ void DeriveOvers(int i)
         m.BowlOversNum[i][partBowler] += m.InnPartOver[i];
 }
 
-// One grid row holds 18 over columns; a longer spell takes further rows.
 void DeriveBowlerRows(int i)
 {
     MatchData& m = Match();
     m.InnBowlerRows[i] = 0;
-    for (int p = 1; p <= MaxPositions; ++p) {
-        float overs = m.BowlPart[i][p].OpenOvers + m.BowlOversNum[i][p];
-        if (overs > 0) m.InnBowlerRows[i] += 1 + static_cast<int32_t>(std::floor((overs - NoOverBelow) / OverColumns));
-    }
+    for (int p = 1; p <= MaxPositions; ++p) m.InnBowlerRows[i] += GridRowsOf(OverColumnsOf(i, p));
 }
 
 }  // namespace
+
+float OverColumnsOf(int innings, int position)
+{
+    const MatchData& m = Match();
+    return m.BowlPart[innings][position].OpenOvers + m.BowlOversNum[innings][position];
+}
+
+// One grid row holds 18 over columns; a longer spell takes further rows.
+int32_t GridRowsOf(float overColumns)
+{
+    if (!(overColumns > 0)) return 0;
+    return 1 + static_cast<int32_t>(std::floor((overColumns - NoOverBelow) / OverColumns));
+}
 
 void DeriveInnings()
 {

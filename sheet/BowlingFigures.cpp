@@ -1,20 +1,12 @@
 #include "BowlingFigures.h"
 
-#include <cmath>
 
+#include "DeriveInnings.h"
 #include "Numbers.h"
 
 namespace {
 
-constexpr float NoOverBelow = 0.09f;
-constexpr int OverBoxesPerRow = 18;
 constexpr double BallsToTenths = 10.0;
-
-// One grid row holds 18 over boxes; counted in 32-bit floats as the page plan counts them.
-int32_t GridRowsOf(float overColumns)
-{
-    return 1 + static_cast<int32_t>(std::floor((overColumns - NoOverBelow) / OverBoxesPerRow));
-}
 
 int16_t AddRounded(int16_t sum, double value)
 {
@@ -30,7 +22,7 @@ BowlingFacts WorkOutBowling(int i)
     const MatchData& m = Match();
     for (int k = 1; k <= MaxPositions; ++k) {
         const BowlPartRecord& part = m.BowlPart[i][k];
-        const float overColumns = part.OpenOvers + m.BowlOversNum[i][k];
+        const float overColumns = OverColumnsOf(i, k);
         if (!(overColumns > 0)) continue;
         BowlerFigures& bowler = facts.bowlers[k];
         bowler.bowled = true;
