@@ -3,7 +3,11 @@
 
 #include "JsonCommand.h"
 #include "MatchData.h"
+#ifndef _WIN32
+#include "PdfCommand.h"
+#endif
 #include "ViewState.h"
+#include "XlsCommand.h"
 
 namespace {
 
@@ -15,6 +19,11 @@ struct Command {
 
 const Command Commands[] = {
     {"json", JsonCommand, "json FILE.pdb                 the loaded match as JSON"},
+#ifndef _WIN32  // PDF and PNG are drawn with cairo
+    {"pdf", PdfCommand, "pdf FILE.pdb [-o OUT.pdf]     every page of the detail score-sheet"},
+    {"png", PngCommand, "png FILE.pdb --page N [--dpi D] [-o OUT.png]   one page as an image"},
+#endif
+    {"xls", XlsCommand, "xls FILE.pdb [-o OUT.xls]     the match as an Excel workbook"},
 };
 
 int Usage()

@@ -49,10 +49,22 @@ int CompareTailWithHalf(const Decimal& d, int decimals)
     return 0;
 }
 
+// Whole numbers are most of the sheet's numbers, and their digits need no decimal expansion.
+bool IsWholeNumber(double value)
+{
+    return std::fabs(value) < 1e15 && value == std::trunc(value);
+}
+
+std::string WholeDigits(double value)
+{
+    return std::to_string(static_cast<long long>(std::fabs(value)));
+}
+
 // |value| rounded to `decimals` places as a digit string with the point removed, at least
 // decimals + 1 digits long (so a value below 1 keeps its integer digit 0).
 std::string RoundedDigits(double value, int decimals)
 {
+    if (IsWholeNumber(value)) return WholeDigits(value) + std::string(decimals, '0');
     Decimal d = DecimalOf(value, 18);
     std::string kept;
     for (int k = 1 - d.pointAt; k <= decimals; ++k) kept += static_cast<char>('0' + DigitAt(d, k));
@@ -76,6 +88,7 @@ std::string RoundedDigits(double value, int decimals)
 // The shortest form with at most 15 significant digits, never in exponent notation.
 std::string Shortest(double value)
 {
+    if (IsWholeNumber(value)) return (value < 0 ? "-" : "") + WholeDigits(value);
     Decimal d = DecimalOf(value, 15);
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     if (d.digits == "0") return "0";

@@ -8,7 +8,7 @@ packages=(
   mingw-w64 g++-mingw-w64-x86-64-posix
   wine wine64 xvfb xauth
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  python3 python3-xlrd
+  python3 python3-xlrd libreoffice-calc-nogui
   libcairo2-dev fontconfig fonts-liberation poppler-utils
 )
 

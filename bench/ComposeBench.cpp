@@ -1,0 +1,89 @@
+// Composing every detail page of the largest match, on the recording device and into a PDF;
+// the figure to read is the time per page.
+#include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cstdio>
+#include <string>
+
+#include "CairoDevice.h"
+#include "ComposePage.h"
+#include "HandheldFile.h"
+#include "LoadDatabase.h"
+#include "MatchData.h"
+#include "ExportMatches.h"
+#include "PagePlan.h"
+#include "RecordingDevice.h"
+#include "ViewState.h"
+
+namespace {
+
+constexpr int32_t PrinterDpi = 600;
+
+bool OpenMaximalMatch()
+{
+    const std::string path = "maximal-match-compose-bench.pdb";
+    SaveHandheldFile(path, WriteHandheldFile(MaximalExportMatch()));
+    ResetMatch();
+    ResetView();
+    Match().DatabasePath = path;
+    bool loaded = LoadDatabase() == 1;
+    std::remove(path.c_str());
+    BuildPagePlan();
+    return loaded && View.PageCount > 0;
+}
+
+void DrawPage(PageDevice& device, int page)
+{
+    View.DrawDevice = &device;
+    View.DrawScale = 1.0f;
+    View.DrawOriginX = 0;
+    View.DrawOriginY = 0;
+    View.DrawPage = page;
+    ComposePage();
+}
+
+void ComposeOnRecordingDevice(benchmark::State& state)
+{
+    if (!OpenMaximalMatch()) state.SkipWithError("the match did not load");
+    for (auto _ : state) {
+        for (int page = 1; page <= View.PageCount; ++page) {
+            RecordingDevice device(PrinterDpi, PrinterDpi);
+            DrawPage(device, page);
+            benchmark::DoNotOptimize(device.Calls().size());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * View.PageCount);
+}
+
+cairo_status_t DiscardBytes(void*, const unsigned char*, unsigned int)
+{
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void ComposeIntoPdf(benchmark::State& state)
+{
+    if (!OpenMaximalMatch()) state.SkipWithError("the match did not load");
+    const double points = 72.0 / 25.4;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(DiscardBytes, nullptr, 210 * points, 297 * points);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_translate(cairo, 3 * points, 5 * points);
+    cairo_scale(cairo, 72.0 / PrinterDpi, 72.0 / PrinterDpi);
+    CairoDevice device(cairo, PrinterDpi);
+    for (auto _ : state) {
+        for (int page = 1; page <= View.PageCount; ++page) {
+            DrawPage(device, page);
+            cairo_show_page(cairo);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * View.PageCount);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+}
+
+}  // namespace
+
+BENCHMARK(ComposeOnRecordingDevice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComposeIntoPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,29 @@
+// The whole Excel export of the largest match the viewer holds, to a file on disk.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "ExportMatches.h"
+#include "ExportWorkbook.h"
+#include "XlsWriter.h"
+
+namespace {
+
+void ExportMaximalMatch(benchmark::State& state)
+{
+    if (!LoadForExport(MaximalExportMatch(), "maximal-match-export-bench.pdb")) {
+        state.SkipWithError("the match did not load");
+        return;
+    }
+    const std::string path = "maximal-match-export-bench.xls";
+    for (auto _ : state)
+        if (ExportWorkbook(path) != 0) state.SkipWithError(XlsFailureText().c_str());
+    std::remove(path.c_str());
+    std::remove("maximal-match-export-bench.pdb");
+}
+
+}  // namespace
+
+BENCHMARK(ExportMaximalMatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,55 @@
+#include "XlsCommand.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "ExportWorkbook.h"
+#include "OpenMatch.h"
+#include "XlsWriter.h"
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: stumpline xls FILE.pdb [-o OUT.xls]\n");
+    return 2;
+}
+
+// match.pdb gives match.xls; a name without the .pdb ending gets .xls added.
+std::string WorkbookBeside(const std::string& match)
+{
+    const std::string ending = ".pdb";
+    std::string stem = match;
+    if (stem.size() > ending.size()) {
+        std::string tail = stem.substr(stem.size() - ending.size());
+        for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (tail == ending) stem.resize(stem.size() - ending.size());
+    }
+    return stem + ".xls";
+}
+
+}  // namespace
+
+int XlsCommand(int argc, char** argv)
+{
+    std::string input;
+    std::string output;
+    for (int k = 0; k < argc; ++k) {
+        if (std::strcmp(argv[k], "-o") == 0 && k + 1 < argc && output.empty())
+            output = argv[++k];
+        else if (input.empty() && argv[k][0] != '-')
+            input = argv[k];
+        else
+            return Usage();
+    }
+    if (input.empty()) return Usage();
+    if (output.empty()) output = WorkbookBeside(input);
+    if (!OpenMatch(input)) return 1;
+    PlanView(false);
+    if (ExportWorkbook(output) != 0) {
+        std::fprintf(stderr, "%s\n", XlsFailureText().c_str());
+        return 1;
+    }
+    return 0;
+}

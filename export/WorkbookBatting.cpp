@@ -1,0 +1,119 @@
+#include "BattingRows.h"
+#include "FormatNumber.h"
+#include "MatchData.h"
+#include "Numbers.h"
+#include "Workbook.h"
+#include "WorkbookCells.h"
+#include "WorkbookFigures.h"
+
+namespace {
+
+constexpr const char* NoTime = "00:00";
+
+// A rule above the block: every column gets a bordered cell, then the side and the innings.
+void TitleRow(int i, int row)
+{
+    for (int column = ColumnA; column <= ColumnK; ++column) PutCell(row, column, "", AlignRightRuleAbove);
+    PutCell(row, ColumnB, Match().BattingTeam[i], AlignRightRuleAbove);
+    PutCell(row, ColumnI, i <= 2 ? "1st Innings" : "2nd Innings", AlignRightRuleAbove);
+}
+
+void Headings(int row)
+{
+    struct Heading {
+        int column;
+        const char* text;
+        int alignment;
+    };
+    static const Heading headings[] = {
+        {ColumnA, "No.", AlignRight},    {ColumnB, "Batsman", AlignLeft}, {ColumnC, "In", AlignLeft},
+        {ColumnD, "Out", AlignLeft},     {ColumnE, "Min", AlignRight},    {ColumnF, "Balls", AlignRight},
+        {ColumnG, "x4", AlignRight},     {ColumnH, "x6", AlignRight},     {ColumnI, "How Out", AlignLeft},
+        {ColumnJ, "Bowler", AlignLeft},  {ColumnK, "Runs", AlignRight},
+    };
+    for (const Heading& h : headings) PutCell(row, h.column, h.text, h.alignment);
+}
+
+void BatsmanRow(int i, int p, const BattingRow& batsman, int row)
+{
+    const MatchData& m = Match();
+    PutCell(row, ColumnA, WholeText(p) + ".", AlignRight);
+    PutCell(row, ColumnB, m.BatName[i][p], AlignLeft);
+    const DismissalCells dismissal = DismissalOf(batsman);
+    PutCell(row, ColumnI, dismissal.howOut, AlignLeft);
+    PutCell(row, ColumnJ, dismissal.bowler, AlignLeft);
+    if (batsman.retired) PutCell(row, ColumnJ, "*", AlignLeft);
+    PutCell(row, ColumnK, RunsCell(batsman), AlignRight);
+    PutCell(row, ColumnC, m.BatTimeIn[i][p], AlignLeft);
+    if (m.BatTimeOut[i][p] != NoTime) PutCell(row, ColumnD, m.BatTimeOut[i][p], AlignLeft);
+    if (batsman.fours > 0) PutCell(row, ColumnG, WholeText(batsman.fours), AlignRight);
+    if (batsman.sixes > 0) PutCell(row, ColumnH, WholeText(batsman.sixes), AlignRight);
+    // Under half a minute at the crease still shows, as 0.
+    if (batsman.hasMinutes) PutCell(row, ColumnE, WholeText(batsman.minutes), AlignRight);
+    if (RoundHalfEven(batsman.balls) > 0) PutCell(row, ColumnF, WholeText(batsman.balls), AlignRight);
+}
+
+// Extras, total with overs and run rate, wickets. The rate divides by the overs figure as it
+// reads (12.3 for 12 overs and 3 balls), as the score-sheet does.
+int InningsTotals(int i, int total, int row)
+{
+    const MatchData& m = Match();
+    PutCell(row, ColumnJ, "Extras", AlignLeft);
+    PutCell(row, ColumnK, FormatNumber(m.InnExtras[i], "###"), AlignRight);
+    if (m.InnPenalties[i] > 0) {
+        PutCell(row, ColumnB, "Penalty runs", AlignLeft);
+        PutCell(row, ColumnC, FormatNumber(m.InnPenalties[i], "##0"), AlignRight);
+    }
+    ++row;
+    PutCell(row, ColumnJ, "Total", AlignLeft);
+    PutCell(row, ColumnK, FormatNumber(total, "###"), AlignRight);
+    if (m.InnOvers[i] > 0) {
+        PutCell(row, ColumnB, "Overs", AlignLeft);
+        PutCell(row + 1, ColumnB, "Rate", AlignLeft);
+        PutCell(row, ColumnC, FormatNumber(m.InnOvers[i], "##0.0"), AlignRight);
+        PutCell(row + 1, ColumnC, FormatNumber(total / static_cast<double>(m.InnOvers[i]), "#0.0"), AlignRight);
+    }
+    ++row;
+    PutCell(row, ColumnJ, "Wickets", AlignLeft);
+    PutCell(row, ColumnK, FormatNumber(m.InnWickets[i], "###"), AlignRight);
+    return row;
+}
+
+int FallOfWickets(int i, const BattingFacts& facts, int row)
+{
+    const MatchData& m = Match();
+    if (m.InnWickets[i] > 0) {
+        ++row;
+        PutCell(row, ColumnA, "FoW", AlignRight);
+        PutCell(row, ColumnB, "Batsman", AlignLeft);
+        PutCell(row, ColumnC, "Tot", AlignRight);
+        PutCell(row, ColumnD, "Ovr", AlignRight);
+    }
+    for (int w = 1; w <= MaxPositions; ++w) {
+        const FallOfWicket& wicket = facts.wickets[w];
+        if (!wicket.shown) continue;
+        ++row;
+        PutCell(row, ColumnA, wicket.label, AlignRight);
+        PutCell(row, ColumnB, m.FowBatName[i][w], AlignLeft);
+        PutCell(row, ColumnC, WholeText(m.FowScore[i][w]), AlignRight);
+        PutCell(row, ColumnD, m.FowOver[i][w], AlignRight);
+    }
+    return row;
+}
+
+}  // namespace
+
+void ExportBatting(int i)
+{
+    if (i < 1 || i > MaxInnings) return;
+    int& row = Workbook().ExportRow;
+    TitleRow(i, row);
+    Headings(++row);
+    const BattingFacts facts = WorkOutBatting(i);
+    for (int p = 1; p <= MaxPositions; ++p)
+        if (facts.rows[p].wentIn) BatsmanRow(i, p, facts.rows[p], ++row);
+    row = InningsTotals(i, facts.total, row + 1);
+    ++row;  // an empty row before the fall of wickets
+    row = FallOfWickets(i, facts, row);
+    ++row;
+}

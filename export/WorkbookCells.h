@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Columns of the sheet.
+enum SheetColumn : int {
+    ColumnA = 1,
+    ColumnB,
+    ColumnC,
+    ColumnD,
+    ColumnE,
+    ColumnF,
+    ColumnG,
+    ColumnH,
+    ColumnI,
+    ColumnJ,
+    ColumnK,
+};
+
+// The alignments the sheet uses; the borders draw the rules above each innings and below the
+// last one.
+enum CellAlignment : int {
+    AlignLeft = 1,
+    AlignRight = 3,
+    AlignRightRuleAbove = 32 + 3,
+    AlignRightRuleBelow = 64 + 3,
+};
+
+// A text cell in font 0 with the General format, neither hidden nor locked.
+void PutCell(int row, int column, std::string_view text, int alignment);
+
+// A whole number in general form ("0", "23").
+std::string WholeText(double value);

@@ -1,0 +1,69 @@
+#include "MatchData.h"
+#include "Workbook.h"
+#include "WorkbookCells.h"
+#include "XlsWriter.h"
+
+namespace {
+
+WorkbookState TheWorkbook;
+
+constexpr int FirstBlockRow = 6;
+
+void SheetSettings()
+{
+    constexpr double MarginInches = 1.0;
+    constexpr int TopMargin = 40, LeftMargin = 38, RightMargin = 39, BottomMargin = 41;
+    for (int margin : {TopMargin, LeftMargin, RightMargin, BottomMargin}) XlsMargin(margin, MarginInches);
+    XlsFont("Arial", 9, 0);
+    XlsColumnWidth(ColumnA, ColumnA, 8);
+    XlsColumnWidth(ColumnB, ColumnB, 20);
+    XlsColumnWidth(ColumnC, ColumnH, 5);
+    XlsColumnWidth(ColumnI, ColumnJ, 20);
+    XlsColumnWidth(ColumnK, ColumnK, 5);
+    XlsDefaultRowHeight(12);
+}
+
+struct DetailLine {
+    const char* label;
+    int field;  // of MatchInfo
+};
+
+// Title, teams, venue and date stand as stored; the umpires, scorer and toss come trimmed from
+// the derived step.
+constexpr DetailLine LeftDetails[] = {
+    {"Match:", 1}, {"Team 1:", 2}, {"Team 2:", 3}, {"Venue:", 4}, {"Date:", 5},
+};
+constexpr DetailLine RightDetails[] = {
+    {"Umpire 1:", 6}, {"Umpire 2:", 7}, {"Umpire 3:", 8}, {"Toss:", 12}, {"Scorer:", 9},
+};
+
+}  // namespace
+
+WorkbookState& Workbook()
+{
+    return TheWorkbook;
+}
+
+void ResetWorkbook()
+{
+    TheWorkbook = WorkbookState();
+}
+
+void ExportMatchDetails()
+{
+    const MatchData& m = Match();
+    SheetSettings();
+    int row = 1;
+    for (const DetailLine& line : LeftDetails) {
+        PutCell(row, ColumnA, line.label, AlignLeft);
+        PutCell(row, ColumnB, m.MatchInfo[line.field], AlignLeft);
+        ++row;
+    }
+    row = 1;
+    for (const DetailLine& line : RightDetails) {
+        PutCell(row, ColumnI, line.label, AlignRight);
+        PutCell(row, ColumnJ, m.MatchInfo[line.field], AlignLeft);
+        ++row;
+    }
+    TheWorkbook.ExportRow = FirstBlockRow;
+}

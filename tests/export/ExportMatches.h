@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "HandheldFile.h"
+
+// Matches the export is tried on, built as the handheld stores them.
+
+// One innings of three batsmen and two bowlers over two overs: small enough to spell out cell by cell.
+HandheldMatch SmallExportMatch();
+
+// Accented names (Windows-1252), a retired batsman who comes back, a catch by the bowler, a run
+// out by a substitute, penalty runs, byes and leg-byes; innings 1 and 3, with innings 2 not in
+// the file.
+HandheldMatch VariedExportMatch();
+
+// The largest match the viewer holds: four innings, fifteen batsmen and bowlers, every name of
+// the full 24 characters, 3000 balls an innings.
+HandheldMatch MaximalExportMatch();
+
+// Writes the match to `path`, loads it into a fresh model and derives its figures as the viewer
+// does after opening it. False when it did not load.
+bool LoadForExport(const HandheldMatch& match, const std::string& path);

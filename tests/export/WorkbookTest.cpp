@@ -1,0 +1,323 @@
+// The worksheet of a loaded match, cell by cell.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ExportFixture.h"
+#include "ExportMatches.h"
+#include "ExportWorkbook.h"
+#include "MatchData.h"
+#include "SheetCells.h"
+#include "Workbook.h"
+#include "XlsFormats.h"
+#include "XlsRecords.h"
+#include "XlsWriter.h"
+
+namespace {
+
+constexpr int L = 1;   // left
+constexpr int R = 3;   // right
+constexpr int RA = 35;  // right, rule above
+constexpr int RB = 67;  // right, rule below
+
+class WorkbookTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetXlsWriter();
+        ResetWorkbook();
+        folder = ScratchFolder();
+    }
+    void TearDown() override { ResetXlsWriter(); }
+
+    void Load(const HandheldMatch& match) { ASSERT_TRUE(LoadForExport(match, folder + "/match.pdb")); }
+
+    // Exports the loaded model and reads the cells back.
+    std::map<std::string, SheetCell> Export()
+    {
+        const std::string path = folder + "/match.xls";
+        EXPECT_EQ(ExportWorkbook(path), 0);
+        return SheetCellsOf(FileText(path));
+    }
+
+    std::string folder;
+};
+
+struct ExpectedCell {
+    int row;
+    int column;
+    const char* text;
+    int alignment;
+};
+
+std::string Settings()
+{
+    std::string bytes;
+    for (int margin : {40, 38, 39, 41}) bytes += MarginRecord(margin, 1.0);
+    bytes += FontRecord("Arial", 9, 0);
+    bytes += ColWidthRecord(1, 1, 8) + ColWidthRecord(2, 2, 20) + ColWidthRecord(3, 8, 5) + ColWidthRecord(9, 10, 20) +
+             ColWidthRecord(11, 11, 5);
+    return bytes + DefaultRowHeightRecord(12);
+}
+
+// The small match, in the order the cells are written.
+const ExpectedCell SmallWorkbook[] = {
+    {1, 1, "Match:", L}, {1, 2, "Friendly", L}, {2, 1, "Team 1:", L}, {2, 2, "Home", L},
+    {3, 1, "Team 2:", L}, {3, 2, "Away", L}, {4, 1, "Venue:", L}, {4, 2, "The Park", L},
+    {5, 1, "Date:", L}, {5, 2, "8-1-02", L},
+    {1, 9, "Umpire 1:", R}, {1, 10, "Ump One", L}, {2, 9, "Umpire 2:", R}, {2, 10, "Ump Two", L},
+    {3, 9, "Umpire 3:", R}, {3, 10, "", L}, {4, 9, "Toss:", R}, {4, 10, "Home won the toss", L},
+    {5, 9, "Scorer:", R}, {5, 10, "Scorer", L},
+    // Innings 1: the rule above it, then the side and the innings over it.
+    {6, 1, "", RA}, {6, 2, "", RA}, {6, 3, "", RA}, {6, 4, "", RA}, {6, 5, "", RA}, {6, 6, "", RA},
+    {6, 7, "", RA}, {6, 8, "", RA}, {6, 9, "", RA}, {6, 10, "", RA}, {6, 11, "", RA},
+    {6, 2, "Home", RA}, {6, 9, "1st Innings", RA},
+    {7, 1, "No.", R}, {7, 2, "Batsman", L}, {7, 3, "In", L}, {7, 4, "Out", L}, {7, 5, "Min", R},
+    {7, 6, "Balls", R}, {7, 7, "x4", R}, {7, 8, "x6", R}, {7, 9, "How Out", L}, {7, 10, "Bowler", L},
+    {7, 11, "Runs", R},
+    {8, 1, "1.", R}, {8, 2, "Home 1", L}, {8, 9, "c Away 2", L}, {8, 10, "Away 3", L}, {8, 11, "7", R},
+    {8, 3, "11:00", L}, {8, 4, "11:20", L}, {8, 5, "14", R}, {8, 6, "8", R},
+    {9, 1, "2.", R}, {9, 2, "Home 2", L}, {9, 9, "not out", L}, {9, 10, "*", L}, {9, 11, "4", R},
+    {9, 3, "11:00", L}, {9, 4, "11:22", L}, {9, 7, "2", R}, {9, 5, "22", R}, {9, 6, "3", R},
+    {10, 1, "3.", R}, {10, 2, "Home 3", L}, {10, 9, "not out", L}, {10, 10, "*", L}, {10, 11, "0", R},
+    {10, 3, "11:21", L}, {10, 4, "11:22", L}, {10, 5, "6", R}, {10, 6, "1", R},
+    {11, 10, "Extras", L}, {11, 11, "1", R},
+    {12, 10, "Total", L}, {12, 11, "12", R}, {12, 2, "Overs", L}, {13, 2, "Rate", L}, {12, 3, "2.0", R},
+    {13, 3, "6.0", R},
+    {13, 10, "Wickets", L}, {13, 11, "1", R},
+    {15, 1, "FoW", R}, {15, 2, "Batsman", L}, {15, 3, "Tot", R}, {15, 4, "Ovr", R},
+    {16, 1, "1", R}, {16, 2, "Home 1", L}, {16, 3, "7", R}, {16, 4, "1.2", R},
+    {18, 1, "Bowler", R}, {18, 2, "Away", L}, {18, 3, "Wd", R}, {18, 4, "NB", R}, {18, 5, "Ov", R},
+    {18, 6, "Md", R}, {18, 7, "Ru", R}, {18, 8, "Wi", R},
+    {19, 1, "1.", R}, {19, 2, "Away 1", L}, {19, 5, "1.0", R}, {19, 7, "9", R},
+    {20, 1, "2.", R}, {20, 2, "Away 3", L}, {20, 5, "1.0", R}, {20, 7, "2", R}, {20, 8, "1", R},
+    {21, 5, "2.0", R}, {21, 7, "11", R}, {21, 8, "1", R},
+    {22, 2, "Byes", L}, {22, 7, "1", R},
+    {23, 2, "Total", L}, {23, 7, "12", R},
+    // The rule under the last innings, two rows below it.
+    {25, 1, "", RB}, {25, 2, "", RB}, {25, 3, "", RB}, {25, 4, "", RB}, {25, 5, "", RB}, {25, 6, "", RB},
+    {25, 7, "", RB}, {25, 8, "", RB}, {25, 9, "", RB}, {25, 10, "", RB}, {25, 11, "", RB},
+};
+
+TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
+{
+    Load(SmallExportMatch());
+    const std::string path = folder + "/small.xls";
+    ASSERT_EQ(ExportWorkbook(path), 0);
+    std::string expected = BofRecord() + FormatCountRecord(23);
+    for (int index = 0; index < XlsFormatCount; ++index) expected += FormatRecord(XlsFormatText(index));
+    expected += Settings();
+    for (const ExpectedCell& cell : SmallWorkbook)
+        expected += LabelRecord(cell.text, cell.row, cell.column, {0, cell.alignment, 0, 0});
+    expected += EofRecord();
+    EXPECT_EQ(Hex(FileText(path)), Hex(expected));
+    EXPECT_EQ(Workbook().ExportRow, 25);
+    EXPECT_EQ(Match().CurInnings, 2);
+    EXPECT_EQ(FolderListing(folder), "match.pdb small.xls");
+}
+
+TEST_F(WorkbookTest, AnInningsWithoutBatsmenStillHasItsTotals)
+{
+    HandheldMatch match = SmallExportMatch();
+    for (HandheldTime& in : match.Innings[1].BatTimeIn) in = {0, 0};
+    Load(match);
+    auto cells = Export();
+    EXPECT_EQ(cells["A7"].Text, "No.");
+    EXPECT_EQ(cells.count("A8"), 0u);
+    EXPECT_EQ(cells["J8"].Text, "Extras");
+    EXPECT_EQ(cells["J9"].Text, "Total");
+    EXPECT_EQ(cells["K9"].Text, "1");  // extras alone
+    EXPECT_EQ(cells["J10"].Text, "Wickets");
+}
+
+TEST_F(WorkbookTest, ARetiredBatsmanWhoCameBackIsCountedOnce)
+{
+    Load(VariedExportMatch());
+    auto cells = Export();
+    // Position 2 retired and came back at 4.
+    EXPECT_EQ(cells["B9"].Text, "Andr\xe9 Gar\xe7on");
+    EXPECT_EQ(cells["I9"].Text, "retired");
+    EXPECT_EQ(cells["J9"].Text, "*");
+    EXPECT_EQ(cells["K9"].Text, "(9)");
+    EXPECT_EQ(cells["G9"].Text, "1");
+    EXPECT_EQ(cells["H9"].Text, "1");
+    EXPECT_EQ(cells["B11"].Text, "Andr\xe9 Gar\xe7on");
+    EXPECT_EQ(cells["K11"].Text, "6");
+    EXPECT_EQ(cells["H11"].Text, "2");     // his six before and his six after
+    EXPECT_EQ(cells.count("G11"), 0u);    // no four of his own after coming back
+    EXPECT_EQ(cells["K14"].Text, "26");   // 12 + 3 + 6 + 1 and 4 extras; the bracketed 9 left out
+}
+
+TEST_F(WorkbookTest, DismissalsInTheirWords)
+{
+    Load(VariedExportMatch());
+    auto cells = Export();
+    EXPECT_EQ(cells["I8"].Text, "caught & bowled");
+    EXPECT_EQ(cells["J8"].Text, "Bj\xf6rn \xc5str\xf6m");
+    EXPECT_EQ(cells["I10"].Text, "r/o Sub");
+    EXPECT_EQ(cells["J10"].Text, "");
+    EXPECT_EQ(cells["I11"].Text, "not out");
+    EXPECT_EQ(cells["J11"].Text, "*");
+}
+
+TEST_F(WorkbookTest, DismissalTextsForEachHowOutCode)
+{
+    struct Case {
+        const char* howOut;
+        const char* fielder;
+        const char* bowler;
+        const char* howOutText;
+        const char* bowlerText;
+    };
+    const Case cases[] = {
+        {"0", "0", "2", "bowled", "Away 3"},
+        {"1", "-2", "2", "lbw Unknown", "Away 3"},
+        {"2", "0", "1", "hw Away 1", "Away 1"},
+        {"3", "-1", "2", "c Sub", "Away 3"},
+        {"3", "2", "2", "caught & bowled", "Away 3"},
+        {"4", "4", "1", "s Away 5", "Away 1"},
+        {"5", "5", "1", "r/o Away 6", ""},
+        {"6", "0", "1", "obstructing field", ""},
+        {"9", "0", "1", "timed out", ""},
+        {"11", "0", "0", "retired injured", "*"},
+        // Damaged codes: nothing is read outside the tables.
+        {"99", "0", "1", "", ""},
+        {"-3", "0", "1", "", ""},
+        {"1", "50", "77", "lbw ", ""},
+        {"3", "-7", "2", "c ", "Away 3"},
+    };
+    for (const Case& c : cases) {
+        HandheldMatch match = SmallExportMatch();
+        match.Innings[1].BatHowOut[1] = c.howOut;
+        match.Innings[1].BatFielder[1] = c.fielder;
+        match.Innings[1].BatBowler[1] = c.bowler;
+        Load(match);
+        auto cells = Export();
+        EXPECT_EQ(cells["I8"].Text, c.howOutText) << c.howOut << " " << c.fielder << " " << c.bowler;
+        EXPECT_EQ(cells["J8"].Text, c.bowlerText) << c.howOut << " " << c.fielder << " " << c.bowler;
+    }
+}
+
+TEST_F(WorkbookTest, OversRateAndPenalties)
+{
+    struct Case {
+        float overs;
+        const char* oversText;
+        const char* rateText;
+    };
+    // 125 runs: the rate divides by the overs figure as it reads.
+    const Case cases[] = {{20.0f, "20.0", "6.2"}, {12.3f, "12.3", "10.2"}, {0.0f, nullptr, nullptr}};
+    for (const Case& c : cases) {
+        Load(SmallExportMatch());
+        Match().InnOvers[1] = c.overs;
+        Match().InnExtras[1] = 125 - 11;
+        Match().InnPenalties[1] = 7;
+        auto cells = Export();
+        EXPECT_EQ(cells["K12"].Text, "125");
+        EXPECT_EQ(cells["B11"].Text, "Penalty runs");
+        EXPECT_EQ(cells["C11"].Text, "7");
+        if (c.oversText) {
+            EXPECT_EQ(cells["B12"].Text, "Overs");
+            EXPECT_EQ(cells["C12"].Text, c.oversText);
+            EXPECT_EQ(cells["B13"].Text, "Rate");
+            EXPECT_EQ(cells["C13"].Text, c.rateText);
+        } else {
+            EXPECT_EQ(cells.count("B12") + cells.count("C12") + cells.count("B13") + cells.count("C13"), 0u);
+            EXPECT_EQ(cells.count("E21"), 0u);  // nor in the bowling totals
+        }
+    }
+}
+
+TEST_F(WorkbookTest, MinutesAtTheCrease)
+{
+    struct Case {
+        int seconds;
+        const char* minutes;
+    };
+    const Case cases[] = {{150, "2"}, {210, "4"}, {29, "0"}, {90, "2"}, {0, nullptr}};
+    for (const Case& c : cases) {
+        Load(SmallExportMatch());
+        Match().BatSeconds[1][1] = c.seconds;
+        auto cells = Export();
+        if (c.minutes) {
+            EXPECT_EQ(cells["E8"].Text, c.minutes) << c.seconds;
+        } else {
+            EXPECT_EQ(cells.count("E8"), 0u);
+        }
+    }
+}
+
+TEST_F(WorkbookTest, OnlyBowlersWhoBowledAreListed)
+{
+    Load(VariedExportMatch());
+    auto cells = Export();
+    EXPECT_EQ(cells["A22"].Text, "1.");
+    EXPECT_EQ(cells["C22"].Text, "1");  // his wide
+    EXPECT_EQ(cells["A23"].Text, "2.");
+    EXPECT_EQ(cells["E23"].Text, "1.2");  // with the unfinished over
+    // Bowler 3 has wides charged but bowled nothing: the totals row follows.
+    EXPECT_EQ(cells.count("A24"), 0u);
+    EXPECT_EQ(cells["E24"].Text, "3.2");
+    EXPECT_EQ(cells["G24"].Text, "25");
+    EXPECT_EQ(cells["G27"].Text, "28");  // with byes and leg-byes
+}
+
+TEST_F(WorkbookTest, AnInningsTheFileDoesNotHoldGetsNoBlocks)
+{
+    Load(VariedExportMatch());
+    // Another match's figures left in the tables of innings 2.
+    Match().BatTimeIn[2][1] = "09:00";
+    Match().BowlOversNum[2][1] = 4;
+    Match().BattingTeam[2] = "Stale side";
+    auto cells = Export();
+    EXPECT_EQ(cells["B29"].Text, "Sp\xe4tlese XI");
+    EXPECT_EQ(cells["I29"].Text, "2nd Innings");
+    for (const auto& [address, cell] : cells) EXPECT_NE(cell.Text, "Stale side") << address;
+    EXPECT_EQ(Workbook().ExportRow, 41);
+}
+
+TEST_F(WorkbookTest, NoWicketsLeavesOutTheFallOfWicketsButKeepsItsRow)
+{
+    Load(VariedExportMatch());
+    auto cells = Export();
+    EXPECT_EQ(cells["J35"].Text, "Wickets");
+    EXPECT_EQ(cells["K35"].Text, "0");
+    for (int row : {36, 37})
+        for (int column = 1; column <= 11; ++column) EXPECT_EQ(cells.count(CellAddress(row, column)), 0u) << row;
+    EXPECT_EQ(cells["A38"].Text, "Bowler");
+    EXPECT_EQ(cells["A41"].Alignment, RB);
+}
+
+TEST_F(WorkbookTest, RetirementsInTheFallOfWicketsAreStarred)
+{
+    Load(VariedExportMatch());
+    Match().FowBatPos[1][1] = 2;  // the retired batsman
+    Match().FowBatPos[1][2] = 200;  // damaged: no batsman of the card
+    auto cells = Export();
+    EXPECT_EQ(cells["A18"].Text, "*");
+    EXPECT_EQ(cells["A19"].Text, "1");
+}
+
+TEST_F(WorkbookTest, OverlongTextsAreCut)
+{
+    Load(SmallExportMatch());
+    Match().BattingTeam[1] = std::string(300, 'T');
+    auto cells = Export();
+    EXPECT_EQ(cells["B6"].Text, std::string(255, 'T'));
+}
+
+TEST_F(WorkbookTest, AFailedExportSaysSoAndKeepsTheOldFile)
+{
+    Load(SmallExportMatch());
+    const std::string path = folder + "/taken";
+    std::filesystem::create_directory(path);
+    WriteFileText(path + "/inside", "x");
+    EXPECT_EQ(ExportWorkbook(path), -1);
+    EXPECT_EQ(XlsFailureText(), "Could not replace " + path + " with the new workbook.");
+    EXPECT_EQ(FolderListing(folder), "match.pdb taken");
+}
+
+}  // namespace
