@@ -1,0 +1,39 @@
+// Whatever a file holds, every page of both views composes and the workbook writes without
+// reading or writing outside a table.
+#include <cstdio>
+
+#include "ComposePage.h"
+#include "ExportWorkbook.h"
+#include "FuzzFile.h"
+#include "PagePlan.h"
+#include "RecordingDevice.h"
+#include "ViewState.h"
+
+namespace {
+
+void ComposeEveryPage(bool summary)
+{
+    View.SummaryView = summary ? -1 : 0;
+    BuildPagePlan();
+    for (int page = 1; page <= View.PageCount; ++page) {
+        RecordingDevice device(600, 600);
+        View.DrawDevice = &device;
+        View.DrawScale = 1.0f;
+        View.DrawOriginX = View.DrawOriginY = 0;
+        View.DrawPage = page;
+        ComposePage();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (!LoadFuzzedMatch(data, size)) return 0;
+    ComposeEveryPage(true);
+    ComposeEveryPage(false);
+    static const std::string workbook = FuzzOutputPath(".xls");
+    ExportWorkbook(workbook);
+    std::remove(workbook.c_str());
+    return 0;
+}
