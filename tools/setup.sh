@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   python3 python3-xlrd libreoffice-calc-nogui
   libcairo2-dev fontconfig fonts-liberation poppler-utils
+  cups printer-driver-cups-pdf
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds every preset and runs every test: the portable core natively, the same tests and the
-# Windows program under wine (on a display of its own), and the sanitizer build with a short
-# fuzz run of the reader.
+# Builds every preset and runs every test: the portable core natively; the same tests and the
+# Windows program under wine, on a display of its own and printing to a PDF printer; and the
+# sanitizer build with short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -11,10 +11,12 @@ cmake --preset linux
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
 
+source tools/cups-env.sh
 source tools/wine-env.sh
 cmake --preset win64
 cmake --build --preset win64 -j "$jobs"
-ctest --preset win64 -j "$jobs"
+# One at a time: the Windows tests find their dialogs among all windows on the display.
+ctest --preset win64
 
 cmake --preset clang-san
 cmake --build --preset clang-san -j "$jobs"
