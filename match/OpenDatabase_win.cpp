@@ -1,0 +1,99 @@
+#include "OpenDatabase_win.h"
+
+#include <cstring>
+#include <vector>
+
+#include "Availability_win.h"
+#include "FileBytes.h"
+#include "LoadDatabase.h"
+#include "MatchData.h"
+#include "PagePlan.h"
+#include "ShellState_win.h"
+
+namespace {
+
+constexpr DWORD FileNameBytes = 260;
+
+std::string CurrentFolder()
+{
+    char folder[MAX_PATH] = {};
+    DWORD length = GetCurrentDirectoryA(MAX_PATH, folder);
+    return length < MAX_PATH ? std::string(folder, length) : std::string();
+}
+
+// "a|b|" becomes "a\0b\0\0": the dialog reads pairs of texts up to an empty one.
+std::vector<char> FilterPairs(const std::string& filter)
+{
+    std::vector<char> pairs(filter.begin(), filter.end());
+    for (char& c : pairs)
+        if (c == '|') c = '\0';
+    pairs.push_back('\0');
+    pairs.push_back('\0');
+    return pairs;
+}
+
+void ShowProcedureError(const char* text)
+{
+    MessageBoxA(nullptr, text, "Procedure Error", MB_OK);
+}
+
+}  // namespace
+
+int ShowOpenDialog(HWND owner, const std::string& title, std::string& fileName, const std::string& initialFolder,
+                   const std::string& filter, const std::string& defaultExtension, DWORD& options)
+{
+    char file[FileNameBytes] = {};
+    char fileTitle[FileNameBytes] = {};
+    std::strncpy(file, fileName.c_str(), FileNameBytes - 1);
+    std::vector<char> filterPairs = FilterPairs(filter);
+    std::string folder = initialFolder.empty() ? CurrentFolder() : initialFolder;
+
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filterPairs.data();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = FileNameBytes;
+    dialog.lpstrFileTitle = fileTitle;
+    dialog.nMaxFileTitle = FileNameBytes;
+    dialog.lpstrInitialDir = folder.c_str();
+    dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    dialog.lpstrDefExt = defaultExtension.empty() ? nullptr : defaultExtension.c_str();
+    dialog.Flags = options;
+
+    int chosen = GetOpenFileNameA(&dialog);
+    fileName = file;
+    options = dialog.Flags;
+    return chosen;
+}
+
+int32_t OpenDatabase(HWND mainWindow)
+{
+    MatchData& m = Match();
+    std::string path = m.DatabasePath;
+    DWORD options = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
+    if (!ShowOpenDialog(mainWindow, "Open File", path, CurrentFolder(), "Stumpline (*.pdb)|*.PDB|All files (*.*)|*.*",
+                        "", options))
+        return 0;
+    m.DatabasePath = path;
+    return OpenDatabasePath();
+}
+
+// A refused file leaves the open match, the page plan and the status bar as they were.
+int32_t OpenDatabasePath()
+{
+    if (!NormalFileExists(Match().DatabasePath)) {
+        ShowProcedureError("Stumpline Database not specified or found.");
+        return 0;
+    }
+    if (LoadDatabase() == 0) {
+        ShowProcedureError("Not a valid Stumpline database.");
+        return 0;
+    }
+    ApplyOpenAvailability();
+    BuildPagePlan();
+    InvalidateRect(Shell.DisplayWindow, nullptr, TRUE);
+    SetStatusText(Match().DatabasePath.c_str());
+    return 1;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "ShortText.h"
+
+// The main window's handles and texts, set up at start-up and kept for the whole run.
+struct ShellState {
+    HINSTANCE ProgramInstance = nullptr;
+    HWND MainWindow = nullptr;
+    HWND ToolbarWindow = nullptr;
+    HWND StatusWindow = nullptr;
+    HWND DisplayWindow = nullptr;
+    HMENU MenuBar = nullptr;
+    ShortText<255> StatusText;
+    int32_t ToolbarHeight = 0;
+    int32_t StatusHeight = 0;
+    char TooltipText[255] = {};
+    const char* RevisionText = "";
+    ShortText<80> WindowTitle;
+    // The printer device context between a successful Print dialog and the end of its job.
+    HDC PrinterDC = nullptr;
+};
+
+extern ShellState Shell;
+
+constexpr const char* NoDatabaseText = "Stumpline database not opened";
+
+// Keeps the text (at most 254 characters) and shows it in the status bar.
+void SetStatusText(const char* text);
+
+// Deletes a printer device context that is still held.
+void ReleasePrinterDC();

@@ -1,0 +1,75 @@
+#include "StartUp_win.h"
+
+#include <string>
+
+#include "DisplayWindow_win.h"
+#include "MainWindow_win.h"
+#include "MatchData.h"
+#include "Notice.h"
+#include "ShellState_win.h"
+#include "ViewState.h"
+
+namespace {
+
+void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure)
+{
+    WNDCLASSEXA windowClass = {};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+    windowClass.hIconSm = LoadIconA(nullptr, IDI_APPLICATION);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = name;
+    RegisterClassExA(&windowClass);
+}
+
+// The reader's length warning.
+void ShowMessageBox(const std::string& text, const std::string& caption)
+{
+    MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK);
+}
+
+}  // namespace
+
+bool TakeSingleInstanceGuard()
+{
+    HANDLE guard = CreateMutexA(nullptr, TRUE, "Stumpview");
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return true;
+    CloseHandle(guard);
+    MessageBoxA(nullptr, "Please check minimised Windows...", "Error: Stumpline Viewer already running!", MB_OK);
+    return false;
+}
+
+// The model's tables and the how-out texts come with ResetMatch.
+void PrepareProgram(HINSTANCE instance)
+{
+    ResetMatch();
+    ResetView();
+    ResetDisplay();
+    Shell = ShellState{};
+    Shell.RevisionText = "Revision 2.01 of 01 August 2002";
+    Shell.WindowTitle = std::string("Stumpline Viewer: ") + Shell.RevisionText;
+    SetNoticeHandler(ShowMessageBox);
+    RegisterWindowClass(instance, "STUMPLINE", MAINWNDPROC);
+    RegisterWindowClass(instance, "STUMPSHEET", DISPLAYPROC);
+}
+
+HWND CreateMainWindow(HINSTANCE instance)
+{
+    Shell.MainWindow = CreateWindowExA(0, "STUMPLINE", Shell.WindowTitle.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
+                                       nullptr);
+    return Shell.MainWindow;
+}
+
+int RunMessageLoop()
+{
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

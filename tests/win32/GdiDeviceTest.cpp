@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cwchar>
+
+#include "GdiDevice_win.h"
+
+namespace {
+
+// A white 400 x 200 picture in memory to draw on.
+class MemoryPicture {
+public:
+    MemoryPicture()
+    {
+        HDC screen = GetDC(nullptr);
+        dc_ = CreateCompatibleDC(screen);
+        bitmap_ = CreateCompatibleBitmap(screen, 400, 200);
+        ReleaseDC(nullptr, screen);
+        previous_ = SelectObject(dc_, bitmap_);
+        RECT all = {0, 0, 400, 200};
+        FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetBkMode(dc_, TRANSPARENT);
+    }
+    ~MemoryPicture()
+    {
+        SelectObject(dc_, previous_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    HDC Dc() const { return dc_; }
+
+    // The box around every non-white pixel; empty when nothing was drawn.
+    bool SameAs(const MemoryPicture& other) const
+    {
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (GetPixel(dc_, x, y) != GetPixel(other.dc_, x, y)) return false;
+        return true;
+    }
+
+    RECT Ink() const
+    {
+        RECT box = {400, 200, -1, -1};
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (GetPixel(dc_, x, y) != RGB(255, 255, 255)) {
+                    if (x < box.left) box.left = x;
+                    if (y < box.top) box.top = y;
+                    if (x > box.right) box.right = x;
+                    if (y > box.bottom) box.bottom = y;
+                }
+        return box;
+    }
+
+private:
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ previous_;
+};
+
+}  // namespace
+
+// Bottom alignment: the point is the left end and the bottom of the character cell.
+TEST(GdiDevice, TextsStandOnTheirPointByTheAlignment)
+{
+    const struct {
+        int alignment;
+        bool endsAtX;
+    } cases[] = {{AlignBottom, false}, {AlignBottomRight, true}};
+    for (const auto& c : cases) {
+        MemoryPicture picture;
+        GdiDevice device(picture.Dc());
+        device.SetTextAlign(c.alignment);
+        device.Text(200, 100, "Extras", 20);
+        RECT ink = picture.Ink();
+        EXPECT_LE(ink.bottom, 100) << c.alignment;
+        EXPECT_GE(ink.top, 80) << c.alignment;
+        if (c.endsAtX) {
+            EXPECT_LE(ink.right, 200);
+            EXPECT_GT(ink.right, 190);
+        } else {
+            EXPECT_GE(ink.left, 200);
+            EXPECT_LT(ink.left, 210);
+        }
+    }
+}
+
+TEST(GdiDevice, UpdateCurrentPositionWritesOnFromWhereTheLastTextEnded)
+{
+    MemoryPicture picture;
+    GdiDevice device(picture.Dc());
+    device.SetTextAlign(AlignBottomUpdateCp);
+    device.MoveTo(50, 100);
+    device.Text(0, 0, "4 4 6", 20);  // the point is ignored
+    DevicePoint after = device.CurrentPosition();
+    EXPECT_GT(after.x, 60);
+    EXPECT_EQ(after.y, 100);
+    RECT ink = picture.Ink();
+    EXPECT_GE(ink.left, 50);
+    EXPECT_LE(ink.right, after.x);
+    EXPECT_LE(ink.bottom, 100);
+}
+
+// The end point is not painted; width 0 is one pixel, and the position moves to the end.
+TEST(GdiDevice, LinesRunFromTheCurrentPositionToTheirEnd)
+{
+    MemoryPicture picture;
+    GdiDevice device(picture.Dc());
+    device.MoveTo(10, 20);
+    device.LineTo(110, 20, 0);
+    RECT ink = picture.Ink();
+    EXPECT_EQ(ink.left, 10);
+    EXPECT_EQ(ink.right, 109);
+    EXPECT_EQ(ink.top, 20);
+    EXPECT_EQ(ink.bottom, 20);
+    DevicePoint end = device.CurrentPosition();
+    EXPECT_EQ(end.x, 110);
+    EXPECT_EQ(end.y, 20);
+
+    MemoryPicture thick;
+    GdiDevice pen(thick.Dc());
+    pen.MoveTo(10, 50);
+    pen.LineTo(10, 150, 5);
+    RECT wide = thick.Ink();
+    EXPECT_EQ(wide.right - wide.left + 1, 5);
+}
+
+// The sheet's texts are Windows-1252: the end mark, the dot-ball mark and accented names show as
+// those characters.
+TEST(GdiDevice, WritesTheSheetsBytesAsWindows1252Characters)
+{
+    MemoryPicture bytes;
+    GdiDevice device(bytes.Dc());
+    device.SetTextAlign(AlignBottom);
+    device.Text(20, 100, "44\xBB 1\xB0 Sj\xF8" "berg Mu\xF1oz", 30);
+    EXPECT_GE(bytes.Ink().right, 0);
+
+    MemoryPicture characters;
+    HFONT font = CreateFontW(30, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, FF_ROMAN,
+                             L"Times New Roman");
+    HGDIOBJ previous = SelectObject(characters.Dc(), font);
+    SetTextAlign(characters.Dc(), TA_BOTTOM);
+    const wchar_t text[] = L"44\u00BB 1\u00B0 Sj\u00F8berg Mu\u00F1oz";
+    TextOutW(characters.Dc(), 20, 100, text, static_cast<int>(wcslen(text)));
+    SelectObject(characters.Dc(), previous);
+    DeleteObject(font);
+    EXPECT_TRUE(bytes.SameAs(characters));
+}
+
+TEST(GdiDevice, LeavesNoFontOrPenSelected)
+{
+    MemoryPicture picture;
+    HGDIOBJ font = GetCurrentObject(picture.Dc(), OBJ_FONT);
+    HGDIOBJ pen = GetCurrentObject(picture.Dc(), OBJ_PEN);
+    GdiDevice device(picture.Dc());
+    device.Text(10, 50, "Total", 14);
+    device.LineTo(100, 100, 2);
+    EXPECT_EQ(GetCurrentObject(picture.Dc(), OBJ_FONT), font);
+    EXPECT_EQ(GetCurrentObject(picture.Dc(), OBJ_PEN), pen);
+}
+
+TEST(GdiDevice, ReadsTheDevicesResolution)
+{
+    MemoryPicture picture;
+    GdiDevice device(picture.Dc());
+    EXPECT_EQ(device.DpiX(), GetDeviceCaps(picture.Dc(), LOGPIXELSX));
+    EXPECT_EQ(device.DpiY(), GetDeviceCaps(picture.Dc(), LOGPIXELSY));
+    EXPECT_GT(device.DpiX(), 0);
+}

@@ -1,0 +1,28 @@
+#include "ViewerFixture.h"
+
+#include "CommandIds.h"
+#include "TestMatches.h"
+#include "ViewState.h"
+
+SeenDialog OpenThroughDialog(const std::string& path)
+{
+    auto dialog = AnswerDialog("Open File", [path](HWND box) { ChooseFile(box, path); });
+    PostCommand(CmdOpen);
+    return dialog.get();
+}
+
+SeenDialog RefusedOpen(const std::string& path, const std::string& caption)
+{
+    auto dialog = AnswerDialog("Open File", [path](HWND box) { ChooseFile(box, path); });
+    auto message = AnswerDialog(caption, [](HWND box) { PressButton(box, IDOK); });
+    PostCommand(CmdOpen);
+    EXPECT_TRUE(dialog.get().Found);
+    return message.get();
+}
+
+void OpenViewerTest::SetUp()
+{
+    ViewerTest::SetUp();
+    ASSERT_TRUE(OpenThroughDialog(ThreePageMatchFile()).Found);
+    ASSERT_EQ(View.PageCount, 3);
+}

@@ -1,0 +1,183 @@
+#include "Win32Harness.h"
+
+#include <commctrl.h>
+#include <dlgs.h>
+
+#include <chrono>
+#include <thread>
+
+#include "ShellState_win.h"
+#include "StartUp_win.h"
+
+void PumpMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+void PostCommand(int command)
+{
+    PostMessageA(Shell.MainWindow, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    PumpMessages();
+}
+
+void StartMainWindow(int width, int height)
+{
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    PrepareProgram(instance);
+    HWND window = CreateMainWindow(instance);
+    ShowWindow(window, SW_SHOWNORMAL);
+    MoveWindow(window, 0, 0, width, height, TRUE);
+    UpdateWindow(window);
+    PumpMessages();
+}
+
+void StopMainWindow()
+{
+    DestroyWindow(Shell.MainWindow);
+    PumpMessages();
+}
+
+bool MenuItemEnabled(int command)
+{
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_STATE;
+    GetMenuItemInfoA(GetMenu(Shell.MainWindow), static_cast<UINT>(command), FALSE, &info);
+    return (info.fState & MFS_GRAYED) == 0;
+}
+
+LRESULT ButtonState(int command)
+{
+    return SendMessageA(Shell.ToolbarWindow, TB_GETSTATE, static_cast<WPARAM>(command), 0);
+}
+
+std::string StatusBarText()
+{
+    char text[300] = {};
+    GetWindowTextA(Shell.StatusWindow, text, sizeof(text));
+    return text;
+}
+
+namespace {
+
+struct Search {
+    DWORD Process;
+    std::string ClassName;
+    const std::string* Title;
+    HWND Found = nullptr;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<Search*>(lParam);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char className[64] = {}, title[256] = {};
+    GetClassNameA(window, className, sizeof(className));
+    GetWindowTextA(window, title, sizeof(title));
+    if (process == search->Process && IsWindowVisible(window) && search->ClassName == className &&
+        (search->Title == nullptr || *search->Title == title)) {
+        search->Found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND WaitForDialog(const std::string& title)
+{
+    return WaitForWindow(GetCurrentProcessId(), "#32770", &title);
+}
+
+BOOL CALLBACK ReadControl(HWND control, LPARAM lParam)
+{
+    auto* seen = reinterpret_cast<SeenDialog*>(lParam);
+    char text[512] = {};
+    GetWindowTextA(control, text, sizeof(text));
+    int id = GetDlgCtrlID(control);
+    seen->Texts[id] = text;
+    if (id == 201 && SendMessageA(control, STM_GETICON, 0, 0) != 0) seen->HasIcon = true;
+    return TRUE;
+}
+
+}  // namespace
+
+HWND WaitForWindow(DWORD process, const std::string& className, const std::string* title)
+{
+    Search search{process, className, title};
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.Found) return search.Found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return nullptr;
+}
+
+SeenDialog ReadDialog(HWND dialog)
+{
+    SeenDialog seen;
+    seen.Found = dialog != nullptr;
+    if (dialog == nullptr) return seen;
+    char title[256] = {};
+    GetWindowTextA(dialog, title, sizeof(title));
+    seen.Title = title;
+    EnumChildWindows(dialog, ReadControl, reinterpret_cast<LPARAM>(&seen));
+    return seen;
+}
+
+std::future<SeenDialog> AnswerDialog(const std::string& title, std::function<void(HWND)> answer)
+{
+    return std::async(std::launch::async, [title, answer]() {
+        HWND dialog = WaitForDialog(title);
+        SeenDialog seen = ReadDialog(dialog);
+        if (dialog) answer(dialog);
+        return seen;
+    });
+}
+
+void PressButton(HWND dialog, int id)
+{
+    SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+void PressKey(HWND dialog, WPARAM key)
+{
+    HWND target = GetDlgItem(dialog, 206);
+    PostMessageA(target ? target : dialog, WM_KEYDOWN, key, 0);
+    PostMessageA(target ? target : dialog, WM_KEYUP, key, 0);
+}
+
+// The explorer-style dialog keeps its file name in a combo box (cmb13), older ones in edt1.
+void ChooseFile(HWND dialog, const std::string& path)
+{
+    HWND field = GetDlgItem(dialog, cmb13);
+    if (field == nullptr) field = GetDlgItem(dialog, edt1);
+    SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+}
+
+std::string WindowsPath(const std::string& path)
+{
+    if (path.empty() || path[0] != '/') return path;
+    std::string windows = "Z:" + path;
+    for (char& c : windows)
+        if (c == '/') c = '\\';
+    return windows;
+}
+
+std::string TestFolder()
+{
+    static std::string folder;
+    if (folder.empty()) {
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        folder = std::string(temp) + "stumpline-win32-" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(folder.c_str(), nullptr);
+    }
+    return folder;
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <future>
+#include <map>
+#include <string>
+
+// Runs the thread's queued messages (paints included) until none is left.
+void PumpMessages();
+
+// Posts a command to the main window as a menu item or toolbar button does, and runs it.
+void PostCommand(int command);
+
+// The real main window, created in-process as the program creates it, shown at a known size.
+void StartMainWindow(int width = 1000, int height = 800);
+// Destroys it and drops the quit message its destruction posts.
+void StopMainWindow();
+
+bool MenuItemEnabled(int command);
+LRESULT ButtonState(int command);  // TB_GETSTATE
+std::string StatusBarText();
+
+// What a helper thread saw of a modal window: its control texts by id.
+struct SeenDialog {
+    bool Found = false;
+    std::string Title;
+    std::map<int, std::string> Texts;
+    bool HasIcon = false;  // control 201 shows an icon
+};
+
+// Waits (up to 20 seconds) for a visible top-level window of a process, of that class and, unless
+// `title` is null, with that title.
+HWND WaitForWindow(DWORD process, const std::string& className, const std::string* title);
+
+// The control texts of a dialog; not Found when there is none.
+SeenDialog ReadDialog(HWND dialog);
+
+// Waits on a helper thread for a visible dialog of this process with that title, reads its texts
+// and hands it to `answer`, which presses its buttons.
+std::future<SeenDialog> AnswerDialog(const std::string& title, std::function<void(HWND)> answer);
+
+// Answers for `AnswerDialog`.
+void PressButton(HWND dialog, int id);
+void PressKey(HWND dialog, WPARAM key);  // as the user's key in the box's own message loop
+// Types a path into the Open dialog's file-name field and presses Open, without waiting for what
+// the press brings up.
+void ChooseFile(HWND dialog, const std::string& path);
+
+// A path as Windows programs take it (a Linux path under wine becomes one on drive Z:).
+std::string WindowsPath(const std::string& path);
+
+// The folder the test keeps its files in, made on first use.
+std::string TestFolder();

@@ -1,0 +1,287 @@
+#include "DisplayWindow_win.h"
+
+#include "ComposePage.h"
+#include "GdiDevice_win.h"
+#include "Numbers.h"
+#include "ViewState.h"
+
+DisplayState Display;
+
+void ResetDisplay()
+{
+    Display = DisplayState{};
+}
+
+namespace {
+
+constexpr COLORREF DeskColour = RGB(100, 180, 240);
+constexpr COLORREF ShadowColour = RGB(90, 90, 90);
+constexpr COLORREF SheetColour = RGB(255, 255, 255);
+constexpr COLORREF OutlineColour = RGB(0, 0, 0);
+constexpr COLORREF EmptyColour = RGB(128, 128, 128);
+constexpr float MillimetresPerInch = 25.4f;
+
+// A rectangle with a one-pixel outline, in window coordinates.
+void DrawBox(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, COLORREF outline, COLORREF fill)
+{
+    HPEN pen = CreatePen(PS_SOLID, 1, outline);
+    HBRUSH brush = CreateSolidBrush(fill);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    Rectangle(dc, left, top, right, bottom);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
+
+void DrawFilled(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, COLORREF colour)
+{
+    DrawBox(dc, left, top, right, bottom, colour, colour);
+}
+
+void SetScrollBar(HWND window, int bar, UINT mask, int32_t maximum, int32_t page, int32_t position)
+{
+    SCROLLINFO& info = Display.ScrollBarInfo;
+    info.cbSize = sizeof(info);
+    info.fMask = mask;
+    info.nMin = 0;
+    info.nMax = maximum;
+    info.nPage = static_cast<UINT>(page);
+    info.nPos = position;
+    SetScrollInfo(window, bar, &info, TRUE);
+}
+
+void PaintEmptyState(HWND window, HDC dc)
+{
+    const UINT mask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    SetScrollBar(window, SB_VERT, mask, 0, 0, 0);
+    SetScrollBar(window, SB_HORZ, mask, 0, 0, 0);
+    View.LastPaintedScrollX = View.LastPaintedWidth = LastPaintedNone;
+    View.LastPaintedScrollY = View.LastPaintedHeight = LastPaintedNone;
+    DrawFilled(dc, 0, 0, Display.ClientWidth, Display.ClientHeight, EmptyColour);
+}
+
+// The first paint after a page plan starts at the top-left corner and sizes the bars.
+void ResetScrolling(HWND window)
+{
+    const UINT mask = SIF_ALL | SIF_DISABLENOSCROLL;
+    Display.ScrollX = Display.ScrollY = 0;
+    SetScrollBar(window, SB_HORZ, mask, Display.DocWidth, Display.ClientWidth, 0);
+    SetScrollBar(window, SB_VERT, mask, Display.DocHeight, Display.ClientHeight, 0);
+    View.ViewResetPending = 0;
+}
+
+// Desk around the sheet, the shadow and the white sheet; document pixels shifted by the scroll.
+void PaintSheet(HDC dc, const SheetGeometry& g)
+{
+    const int32_t sx = Display.ScrollX;
+    const int32_t sy = Display.ScrollY;
+    const int32_t width = Display.ClientWidth;
+    const int32_t height = Display.ClientHeight;
+    DrawFilled(dc, 0, 0, width, g.SheetTop - sy, DeskColour);
+    DrawFilled(dc, 0, g.SheetTop - sy, g.SheetLeft - sx, height, DeskColour);
+    DrawFilled(dc, g.SheetRight - sx, g.SheetTop - sy, width, height, DeskColour);
+    DrawFilled(dc, g.SheetLeft - sx, g.SheetBottom - sy, width, height, DeskColour);
+    DrawFilled(dc, g.SheetRight - sx, g.ShadowTop - sy, g.ShadowRight - sx, g.ShadowBottom - sy, ShadowColour);
+    DrawFilled(dc, g.ShadowLeft - sx, g.SheetBottom - sy, g.ShadowRight - sx, g.ShadowBottom - sy, ShadowColour);
+    DrawBox(dc, g.SheetLeft - sx, g.SheetTop - sy, g.SheetRight - sx, g.SheetBottom - sy, OutlineColour,
+            SheetColour);
+}
+
+void PaintDisplay(HWND window)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    if (dc == nullptr) MessageBoxA(nullptr, "BeginPaint in DisplayProc", "Windows 32 API error", MB_OK);
+
+    RECT client = {};
+    GetClientRect(window, &client);
+    Display.ClientWidth = client.right;
+    Display.ClientHeight = client.bottom;
+    View.DrawScale = View.ZoomFactor;
+    Display.DisplayDpiX = GetDeviceCaps(dc, LOGPIXELSX);
+    Display.DisplayDpiY = GetDeviceCaps(dc, LOGPIXELSY);
+    SheetGeometry geometry = ComputeSheetGeometry(Display.DisplayDpiX, Display.DisplayDpiY, View.ZoomFactor);
+    Display.DocWidth = geometry.DocWidth;
+    Display.DocHeight = geometry.DocHeight;
+
+    if (View.DatabaseLoaded == 0) {
+        PaintEmptyState(window, dc);
+        EndPaint(window, &paint);
+        return;
+    }
+    if (View.ViewResetPending != 0) ResetScrolling(window);
+    View.DrawOriginX = Display.ScrollX - 5;
+    View.DrawOriginY = Display.ScrollY - 5;
+    PaintSheet(dc, geometry);
+    GdiDevice device(dc);
+    View.DrawDevice = &device;
+    View.DrawPage = View.CurrentPage;
+    ComposePage();
+    View.DrawDevice = nullptr;  // the device ends with the paint
+    EndPaint(window, &paint);
+}
+
+// The keys scroll by sending the scroll bars' own codes to the window itself.
+void ScrollBy(HWND window, UINT message, int code)
+{
+    SendMessageA(window, message, static_cast<WPARAM>(code), 0);
+}
+
+void HandleKey(HWND window, WPARAM key)
+{
+    const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    switch (LOWORD(key)) {
+    case VK_HOME:
+        ScrollBy(window, WM_VSCROLL, SB_TOP);
+        ScrollBy(window, WM_HSCROLL, SB_LEFT);
+        break;
+    case VK_END:
+        ScrollBy(window, WM_VSCROLL, SB_BOTTOM);
+        ScrollBy(window, WM_HSCROLL, SB_RIGHT);
+        break;
+    case VK_RIGHT: ScrollBy(window, WM_HSCROLL, control ? SB_PAGERIGHT : SB_LINERIGHT); break;
+    case VK_LEFT: ScrollBy(window, WM_HSCROLL, control ? SB_PAGELEFT : SB_LINELEFT); break;
+    case VK_DOWN: ScrollBy(window, WM_VSCROLL, SB_LINEDOWN); break;
+    case VK_UP: ScrollBy(window, WM_VSCROLL, SB_LINEUP); break;
+    case VK_NEXT: ScrollBy(window, WM_VSCROLL, SB_PAGEDOWN); break;
+    case VK_PRIOR: ScrollBy(window, WM_VSCROLL, SB_PAGEUP); break;
+    default: break;
+    }
+}
+
+struct ScrollStep {
+    bool moves;
+    int32_t step;
+};
+
+// Ten millimetres at the current zoom.
+int32_t LineStep(int32_t dpi)
+{
+    return RoundHalfEven(static_cast<float>(dpi * 10) / MillimetresPerInch * View.ZoomFactor);
+}
+
+// Thumb tracking and end-scroll move nothing and repaint nothing.
+ScrollStep StepFor(WPARAM wParam, int32_t current, int32_t extent, int32_t dpi, int32_t limit)
+{
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP: return {true, -LineStep(dpi)};
+    case SB_LINEDOWN: return {true, LineStep(dpi)};
+    case SB_PAGEUP: return {true, -extent};
+    case SB_PAGEDOWN: return {true, extent};
+    case SB_THUMBPOSITION: return {true, static_cast<int32_t>(HIWORD(wParam)) - current};
+    case SB_TOP: return {true, -current};
+    case SB_BOTTOM: return {true, limit - current};
+    default: return {false, 0};
+    }
+}
+
+// Repaints only when the view moved, the window changed size, or the page turned.
+void RepaintIfChanged(HWND window, int32_t scroll, int32_t extent, int32_t& lastScroll, int32_t& lastExtent,
+                      bool turned)
+{
+    if (scroll == lastScroll && extent == lastExtent && !turned) return;
+    InvalidateRect(window, nullptr, TRUE);
+    lastScroll = scroll;
+    lastExtent = extent;
+}
+
+void SetScrollPosition(HWND window, int bar, int32_t position)
+{
+    SCROLLINFO& info = Display.ScrollBarInfo;
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(window, bar, &info, TRUE);
+}
+
+// No page turning sideways; when the window is wider than the document the last test wins and
+// the sheet sits at the window's right edge.
+void ScrollHorizontally(HWND window, WPARAM wParam)
+{
+    const int32_t limit = Display.DocWidth - Display.ClientWidth - 1;
+    ScrollStep s = StepFor(wParam, Display.ScrollX, Display.ClientWidth, Display.DisplayDpiX, limit);
+    if (!s.moves) return;
+    Display.ScrollX += s.step;
+    if (Display.ScrollX < 0) Display.ScrollX = 0;
+    if (Display.ScrollX > limit) Display.ScrollX = limit;
+    SetScrollPosition(window, SB_HORZ, Display.ScrollX);
+    RepaintIfChanged(window, Display.ScrollX, Display.ClientWidth, View.LastPaintedScrollX, View.LastPaintedWidth,
+                     false);
+}
+
+// Scrolling past the sheet's top or bottom edge turns the page; one step first shows the desk
+// beyond the edge, so the user sees the edge before the page turns.
+bool ScrollVerticalStep(int32_t step, int32_t limit)
+{
+    const int32_t old = Display.ScrollY;
+    const int32_t next = old + step;
+    if (step < 0) {
+        if (next >= 0 || View.CurrentPage <= 1) {
+            Display.ScrollY = next >= 0 ? next : 0;
+            return false;
+        }
+        if (old > 0) {
+            Display.ScrollY = next;
+            return false;
+        }
+        --View.CurrentPage;
+        Display.ScrollY = limit;
+        return true;
+    }
+    if (next > Display.DocHeight || old >= limit) {
+        if (View.CurrentPage == View.PageCount) return false;
+        ++View.CurrentPage;
+        Display.ScrollY = 0;
+        return true;
+    }
+    if (next + Display.ClientHeight > Display.DocHeight && View.CurrentPage == View.PageCount)
+        Display.ScrollY = limit;
+    else
+        Display.ScrollY = next;
+    return false;
+}
+
+void ScrollVertically(HWND window, WPARAM wParam)
+{
+    const int32_t limit = Display.DocHeight - Display.ClientHeight - 1;
+    ScrollStep s = StepFor(wParam, Display.ScrollY, Display.ClientHeight, Display.DisplayDpiY, limit);
+    if (!s.moves) return;
+    bool turned = ScrollVerticalStep(s.step, limit);
+    SetScrollPosition(window, SB_VERT, Display.ScrollY);
+    RepaintIfChanged(window, Display.ScrollY, Display.ClientHeight, View.LastPaintedScrollY, View.LastPaintedHeight,
+                     turned);
+}
+
+}  // namespace
+
+SheetGeometry ComputeSheetGeometry(int32_t dpiX, int32_t dpiY, float zoom)
+{
+    SheetGeometry g;
+    g.SheetLeft = 5;
+    g.SheetTop = 5;
+    g.SheetRight = RoundHalfEven(static_cast<float>(dpiX * 210) / MillimetresPerInch * zoom + 5);
+    g.SheetBottom = RoundHalfEven(static_cast<float>(dpiY * 297) / MillimetresPerInch * zoom + 5);
+    g.ShadowLeft = g.SheetLeft + 5;
+    g.ShadowTop = g.SheetTop + 5;
+    g.ShadowRight = g.SheetRight + 5;
+    g.ShadowBottom = g.SheetBottom + 5;
+    g.DocWidth = g.ShadowRight + 5;
+    g.DocHeight = g.ShadowBottom + 5;
+    return g;
+}
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK DISPLAYPROC(HWND window, UINT message, WPARAM wParam,
+                                                             LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: PaintDisplay(window); return 0;
+    case WM_ERASEBKGND: return 0;
+    case WM_SETFOCUS: SetFocus(window); return 0;
+    case WM_KEYDOWN: HandleKey(window, wParam); return 0;
+    case WM_HSCROLL: ScrollHorizontally(window, wParam); return 0;
+    case WM_VSCROLL: ScrollVertically(window, wParam); return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
+    }
+}

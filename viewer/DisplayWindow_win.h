@@ -1,0 +1,34 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+// The display window's own state; pixels are device pixels of the display.
+struct DisplayState {
+    int32_t ScrollX = 0;  // offset of the view into the document; ScrollY counts within the page
+    int32_t ScrollY = 0;
+    int32_t ClientWidth = 0;  // client size at the last paint, also the page step of scrolling
+    int32_t ClientHeight = 0;
+    int32_t DisplayDpiX = 0;
+    int32_t DisplayDpiY = 0;
+    int32_t DocWidth = 0;  // the sheet, its shadow and a margin, at the last paint
+    int32_t DocHeight = 0;
+    SCROLLINFO ScrollBarInfo = {};
+};
+
+extern DisplayState Display;
+
+void ResetDisplay();
+
+// The white A4 sheet and its shadow in document pixels, for a display resolution and zoom.
+struct SheetGeometry {
+    int32_t SheetLeft, SheetTop, SheetRight, SheetBottom;
+    int32_t ShadowLeft, ShadowTop, ShadowRight, ShadowBottom;
+    int32_t DocWidth, DocHeight;
+};
+
+SheetGeometry ComputeSheetGeometry(int32_t dpiX, int32_t dpiY, float zoom);
+
+// The window procedure of the class STUMPSHEET.
+extern "C" __declspec(dllexport) LRESULT CALLBACK DISPLAYPROC(HWND window, UINT message, WPARAM wParam,
+                                                             LPARAM lParam);

@@ -1,0 +1,21 @@
+#pragma once
+#include <windows.h>
+
+#include "PageDevice.h"
+
+// The sheet on a GDI device context: the display window's paint device or a printer.
+class GdiDevice : public PageDevice {
+public:
+    explicit GdiDevice(HDC dc) : dc_(dc) {}
+
+    int32_t DpiX() override;
+    int32_t DpiY() override;
+    void SetTextAlign(int alignment) override;
+    void MoveTo(int32_t x, int32_t y) override;
+    DevicePoint CurrentPosition() override;
+    void LineTo(int32_t x, int32_t y, int32_t penWidth) override;
+    void Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight) override;
+
+private:
+    HDC dc_;
+};
