@@ -33,6 +33,7 @@ struct Options {
     std::string output;
     int page = 0;
     int dpi = DefaultPngDpi;
+    bool summary = false;
 };
 
 // A whole number from 1 to `most`, or 0.
@@ -51,6 +52,8 @@ bool ReadOptions(int argc, char** argv, bool png, Options& options)
         const bool hasValue = k + 1 < argc;
         if (std::strcmp(argv[k], "-o") == 0 && hasValue) {
             options.output = argv[++k];
+        } else if (std::strcmp(argv[k], "--summary") == 0) {
+            options.summary = true;
         } else if (png && std::strcmp(argv[k], "--page") == 0 && hasValue) {
             options.page = PositiveNumber(argv[++k], 1000);
             if (options.page == 0) return false;
@@ -85,11 +88,11 @@ void Draw(PageDevice& device, int page)
     ComposePage();
 }
 
-// Opens the match and plans the detail view; the messages and exit codes of `stumpline json`.
-int OpenDetailPlan(const std::string& input)
+// Opens the match and plans the chosen view; the messages and exit codes of `stumpline json`.
+int OpenPlan(const Options& options)
 {
-    if (!OpenMatch(input)) return 1;
-    PlanView(false);
+    if (!OpenMatch(options.input)) return 1;
+    PlanView(options.summary);
     if (View.PageCount == 0) {
         std::fprintf(stderr, "The score-sheet has no pages.\n");
         return 1;
@@ -116,10 +119,10 @@ int PdfCommand(int argc, char** argv)
 {
     Options options;
     if (!ReadOptions(argc, argv, false, options)) {
-        std::fprintf(stderr, "usage: stumpline pdf FILE.pdb [-o OUT.pdf]\n");
+        std::fprintf(stderr, "usage: stumpline pdf FILE.pdb [--summary] [-o OUT.pdf]\n");
         return 2;
     }
-    if (int failed = OpenDetailPlan(options.input)) return failed;
+    if (int failed = OpenPlan(options)) return failed;
     if (options.output.empty()) options.output = OutputBeside(options.input, ".pdf");
 
     const double points = PointsPerInch / MillimetresPerInch;
@@ -147,10 +150,10 @@ int PngCommand(int argc, char** argv)
 {
     Options options;
     if (!ReadOptions(argc, argv, true, options)) {
-        std::fprintf(stderr, "usage: stumpline png FILE.pdb --page N [--dpi D] [-o OUT.png]\n");
+        std::fprintf(stderr, "usage: stumpline png FILE.pdb --page N [--summary] [--dpi D] [-o OUT.png]\n");
         return 2;
     }
-    if (int failed = OpenDetailPlan(options.input)) return failed;
+    if (int failed = OpenPlan(options)) return failed;
     if (options.page > View.PageCount) {
         std::fprintf(stderr, "There is no page %d: the score-sheet has %d.\n", options.page, View.PageCount);
         return 1;

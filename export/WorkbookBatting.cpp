@@ -39,7 +39,7 @@ void BatsmanRow(int i, int p, const BattingRow& batsman, int row)
     const MatchData& m = Match();
     PutCell(row, ColumnA, WholeText(p) + ".", AlignRight);
     PutCell(row, ColumnB, m.BatName[i][p], AlignLeft);
-    const DismissalCells dismissal = DismissalOf(batsman);
+    const DismissalWords dismissal = DismissalInWords(batsman);
     PutCell(row, ColumnI, dismissal.howOut, AlignLeft);
     PutCell(row, ColumnJ, dismissal.bowler, AlignLeft);
     if (batsman.retired) PutCell(row, ColumnJ, "*", AlignLeft);

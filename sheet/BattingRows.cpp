@@ -125,6 +125,28 @@ std::string HowOutWords(int32_t howOut)
     return Match().HowOutText[howOut];
 }
 
+DismissalWords DismissalInWords(const BattingRow& row)
+{
+    if (row.notOut) return {"not out", "*"};
+    const std::string words = HowOutWords(row.howOut);
+    switch (row.howOut) {
+    case HowOutBowled:
+        return {"bowled", row.bowler};
+    case HowOutCaught:
+        if (row.caughtAndBowled) return {"caught & bowled", row.bowler};
+        return {words + " " + row.fielder, row.bowler};
+    case HowOutLbw:
+    case HowOutHitWicket:
+    case HowOutStumped:
+        return {words + " " + row.fielder, row.bowler};
+    case HowOutRunOut:
+        return {words + " " + row.fielder, ""};
+    default:
+        // 6..11 name the dismissal alone; codes outside the texts give none.
+        return {words, ""};
+    }
+}
+
 BattingFacts WorkOutBatting(int i)
 {
     BattingFacts facts;

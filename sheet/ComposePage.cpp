@@ -4,6 +4,7 @@
 #include "DetailSections.h"
 #include "MatchData.h"
 #include "PagePlan.h"
+#include "SummarySections.h"
 #include "ViewState.h"
 
 namespace {
@@ -14,6 +15,18 @@ int PageCodeOf(int32_t page)
 {
     if (page < 1 || page > MaxPages) return 0;
     return Plan.PagePlan[page];
+}
+
+// Innings i and the one after it. An innings the file does not hold as the second of the page
+// would show whatever its tables kept from an earlier match, so it is left out.
+void DrawSummaryPage(int i)
+{
+    DrawSummaryHeader();
+    DrawSummaryBatting(i);
+    DrawSummaryBowling(i);
+    if (!InningsHeld(i + 1)) return;
+    DrawSummaryBatting(i + 1);
+    DrawSummaryBowling(i + 1);
 }
 
 }  // namespace
@@ -30,8 +43,10 @@ void ComposePage()
 
     Canvas.DrawDpiX = View.DrawDevice->DpiX();
     Canvas.DrawDpiY = View.DrawDevice->DpiY();
-    // The summary sheet is not drawn yet.
-    if (View.SummaryView != 0) return;
+    if (View.SummaryView != 0) {
+        DrawSummaryPage(i);
+        return;
+    }
 
     DrawDetailHeader();
     if (code <= BowlingPageCode) {

@@ -2,6 +2,7 @@
 #include "DetailSections.h"
 #include "FormatNumber.h"
 #include "MatchData.h"
+#include "SummarySections.h"
 #include "ViewState.h"
 
 namespace {
@@ -28,20 +29,32 @@ std::string Umpires()
     return "Umpire(s): " + one + afterOne + two + afterTwo + three;
 }
 
+// Title and toss on the first line, umpires, scorer and page on the second: the same texts on
+// a detail page and on a summary page, only the lines lie elsewhere.
+void PlaceHeaderTexts(float firstLine, float secondLine)
+{
+    const MatchData& m = Match();
+    SetAlignment(AlignBottom);
+    PlaceText(15, firstLine, Title(), HeaderSize);
+    if (!m.MatchInfo[12].empty()) PlaceText(130, firstLine, "Toss: " + m.MatchInfo[12].str(), HeaderSize);
+    PlaceText(15, secondLine, Umpires(), HeaderSize);
+    PlaceText(130, secondLine, "Scorer: " + m.MatchInfo[9].str(), HeaderSize);
+    PlaceText(177, secondLine, "Page " + FormatNumber(View.DrawPage, ""), HeaderSize);
+}
+
 }  // namespace
 
 void DrawDetailHeader()
 {
-    const MatchData& m = Match();
-    SetAlignment(AlignBottom);
-    PlaceText(15, 19, Title(), HeaderSize);
-    if (!m.MatchInfo[12].empty()) PlaceText(130, 19, "Toss: " + m.MatchInfo[12].str(), HeaderSize);
-    PlaceText(15, 24, Umpires(), HeaderSize);
-    PlaceText(130, 24, "Scorer: " + m.MatchInfo[9].str(), HeaderSize);
-    PlaceText(177, 24, "Page " + FormatNumber(View.DrawPage, ""), HeaderSize);
-
+    PlaceHeaderTexts(19, 24);
     DrawRule(13, 15, 180, 0.2f, "H");
     DrawRule(13, 25, 180, 0.2f, "H");
     DrawRule(13, 15, 10, 0.2f, "V");
     DrawRule(193, 15, 10, 0.2f, "V");
+}
+
+// On the summary sheet's first two rows, without a box.
+void DrawSummaryHeader()
+{
+    PlaceHeaderTexts(SummaryRowY(15, 1), SummaryRowY(15, 2));
 }
