@@ -38,3 +38,11 @@ void PlanView(bool summary)
     View.SummaryView = summary ? -1 : 0;
     BuildPagePlan();
 }
+
+std::string OutputBeside(const std::string& input, const std::string& ending)
+{
+    std::string stem = input;
+    std::size_t dot = stem.rfind('.');
+    if (dot != std::string::npos && stem.find('/', dot) == std::string::npos) stem.erase(dot);
+    return stem + ending;
+}

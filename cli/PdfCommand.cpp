@@ -69,15 +69,6 @@ bool ReadOptions(int argc, char** argv, bool png, Options& options)
     return !options.input.empty() && (!png || options.page > 0);
 }
 
-// FILE.pdb gives FILE plus `ending` when no output is named.
-std::string OutputBeside(const std::string& input, const std::string& ending)
-{
-    std::string stem = input;
-    std::size_t dot = stem.rfind('.');
-    if (dot != std::string::npos && stem.find('/', dot) == std::string::npos) stem.erase(dot);
-    return stem + ending;
-}
-
 void Draw(PageDevice& device, int page)
 {
     View.DrawDevice = &device;

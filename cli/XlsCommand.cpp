@@ -16,19 +16,6 @@ int Usage()
     return 2;
 }
 
-// match.pdb gives match.xls; a name without the .pdb ending gets .xls added.
-std::string WorkbookBeside(const std::string& match)
-{
-    const std::string ending = ".pdb";
-    std::string stem = match;
-    if (stem.size() > ending.size()) {
-        std::string tail = stem.substr(stem.size() - ending.size());
-        for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (tail == ending) stem.resize(stem.size() - ending.size());
-    }
-    return stem + ".xls";
-}
-
 }  // namespace
 
 int XlsCommand(int argc, char** argv)
@@ -44,7 +31,7 @@ int XlsCommand(int argc, char** argv)
             return Usage();
     }
     if (input.empty()) return Usage();
-    if (output.empty()) output = WorkbookBeside(input);
+    if (output.empty()) output = OutputBeside(input, ".xls");
     if (!OpenMatch(input)) return 1;
     PlanView(false);
     if (ExportWorkbook(output) != 0) {

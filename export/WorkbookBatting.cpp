@@ -4,11 +4,16 @@
 #include "Numbers.h"
 #include "Workbook.h"
 #include "WorkbookCells.h"
-#include "WorkbookFigures.h"
 
 namespace {
 
-constexpr const char* NoTime = "00:00";
+// His runs as a whole number, in brackets when he retired and carried on later (those runs are
+// counted on the later row).
+std::string RunsCell(const BattingRow& row)
+{
+    const std::string runs = WholeText(row.runs);
+    return row.resumption > 0 ? "(" + runs + ")" : runs;
+}
 
 // A rule above the block: every column gets a bordered cell, then the side and the innings.
 void TitleRow(int i, int row)

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* NoTime = "00:00";
 constexpr int BallsInOver = 6;
 constexpr float WholeOverAt = 0.6f;
 constexpr float NoOverBelow = 0.09f;
@@ -23,17 +22,10 @@ std::string SheetEntry(const Name (&sheet)[MaxPositions + 1], std::string_view p
     return sheet[n].str();
 }
 
-std::string TrimSpaces(const std::string& text)
-{
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void TrimHeaderTexts()
 {
     MatchData& m = Match();
-    for (int k : {6, 7, 8, 9, 12}) m.MatchInfo[k] = TrimSpaces(m.MatchInfo[k].str());
+    for (int k : {6, 7, 8, 9, 12}) m.MatchInfo[k] = std::string(TrimSpaces(m.MatchInfo[k]));
 }
 
 void DeriveNames(int i)

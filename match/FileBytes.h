@@ -6,7 +6,11 @@
 // True when a normal file (not a folder) of that name exists.
 bool NormalFileExists(const std::string& path);
 
+// Far above the largest match the handheld writes (about a third of a megabyte): a larger file is
+// no match, and is refused before it is read into memory.
+constexpr int64_t MaxMatchFileBytes = 64 * 1024 * 1024;
+
 // Reads the whole file in one go. It is opened for reading with others denied writing, so a file
 // on read-only media opens and one that another program is writing is refused. False when it
-// cannot be opened or read.
+// cannot be opened or read, or is larger than MaxMatchFileBytes.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);

@@ -16,7 +16,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     struct stat info;
-    bool ok = fstat(fileno(file), &info) == 0;
+    bool ok = fstat(fileno(file), &info) == 0 && info.st_size <= MaxMatchFileBytes;
     if (ok) {
         bytes.resize(static_cast<std::size_t>(info.st_size));
         bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));

@@ -16,7 +16,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
     if (file == INVALID_HANDLE_VALUE) return false;
     bool ok = false;
     LARGE_INTEGER size;
-    if (GetFileSizeEx(file, &size) && size.QuadPart < 0x7fffffff) {
+    if (GetFileSizeEx(file, &size) && size.QuadPart <= MaxMatchFileBytes) {
         bytes.assign(static_cast<std::size_t>(size.QuadPart), 0);
         DWORD got = 0;
         ok = bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) &&

@@ -11,6 +11,9 @@ constexpr int MaxOvers = 500;
 constexpr int MaxBalls = 3000;
 constexpr int HowOutCodes = 16;
 
+// A time of "00:00" means none: a batsman who did not go in, or no time out.
+constexpr const char* NoTime = "00:00";
+
 // How-out codes; 0..4 are the bowler's wickets.
 enum HowOutCode : int {
     HowOutBowled = 0,

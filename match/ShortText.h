@@ -33,3 +33,11 @@ public:
 private:
     std::string value_;
 };
+
+// The text without leading and trailing spaces (names and match details are padded by hand).
+inline std::string_view TrimSpaces(std::string_view text)
+{
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}

@@ -1,8 +1,8 @@
-#include <cmath>
 #include <string>
 
 #include "BowlingFigures.h"
 #include "Canvas.h"
+#include "DeriveInnings.h"
 #include "DetailSections.h"
 #include "FormatNumber.h"
 #include "MatchData.h"
@@ -12,7 +12,6 @@ namespace {
 
 constexpr int32_t MarkSize = 6;
 constexpr int OverBoxes = 18;
-constexpr float NoOverBelow = 0.09f;
 constexpr float DotDrop = 0.3f;
 constexpr int32_t LineCharacters = 4;
 constexpr float LastMarkLine = 10;
@@ -50,8 +49,8 @@ struct Box {
 
 Box BoxOf(const RowOffsets& offsets, int bowler, int32_t bowlerOver)
 {
-    const int32_t row = offsets.before[bowler] + bowler +
-                        static_cast<int32_t>(std::floor((bowlerOver - NoOverBelow) / OverBoxes));
+    // The row of his spell that holds this over: one less than the rows a spell this long needs.
+    const int32_t row = offsets.before[bowler] + bowler + GridRowsOf(static_cast<float>(bowlerOver)) - 1;
     Box box;
     // A bowler's over 0 (not in a file the handheld writes) falls in the column before his first.
     box.column = 1 + (bowlerOver - 1) % OverBoxes;

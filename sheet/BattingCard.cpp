@@ -104,7 +104,7 @@ void DrawBatsmanRow(int i, int k, const BattingRow& row)
 
     SetAlignment(AlignBottom);
     PlaceText(54, RowY(k, 29), m.BatTimeIn[i][k], NameSize);
-    if (m.BatTimeOut[i][k] != "00:00") PlaceText(54, RowY(k, 34), m.BatTimeOut[i][k], NameSize);
+    if (m.BatTimeOut[i][k] != NoTime) PlaceText(54, RowY(k, 34), m.BatTimeOut[i][k], NameSize);
 
     SetAlignment(AlignBottomRight);
     DrawCount(145, RowY(k, 29), row.fours, row.fours > 0);
@@ -167,12 +167,11 @@ void DrawStrokes(int i, int k, const BattingRow& row)
     std::string strokes = m.BatStrokes[i][k];
     if (row.resumed) strokes = "Continue...   " + strokes;
     if (strokes.size() >= StrokesKept) strokes = strokes.substr(0, StrokesKept) + " etc.";
-    const bool notOut = m.BatBowler[i][k] == "0" && m.BatHowOut[i][k] == "0";
 
     if (strokes.empty()) {
         // A position that did not bat holds no dismissal, whatever its codes say: a mark there
         // would land in the fall-of-wickets band or the over boxes below the card.
-        if (notOut || !row.wentIn) return;
+        if (row.notOut || !row.wentIn) return;
         DrawRule(StrokesLeft, RowY(k, 29.6f), 0, 0, "H");
         PlaceText(StrokesLeft, RowY(k, 29.6f), std::string(" ") + EndMark, EndMarkSize);
         return;
@@ -184,8 +183,7 @@ void DrawStrokes(int i, int k, const BattingRow& row)
         PlaceText(StrokesLeft, y, std::string_view(strokes).substr(from, StrokesLine), StrokesSize);
         y += 2.5f;
     }
-    const bool stillIn = m.BatBowler[i][k] == "0" &&
-                         (m.BatHowOut[i][k] == "0" || m.BatHowOut[i][k] == "10" || m.BatHowOut[i][k] == "11");
+    const bool stillIn = row.notOut || (row.retired && m.BatBowler[i][k] == "0");
     if (stillIn) return;
     const PagePoint end = CurrentPagePoint();
     DrawRule(end.x, end.y + 1, 0, 0, "H");

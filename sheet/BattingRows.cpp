@@ -5,21 +5,6 @@
 
 namespace {
 
-constexpr const char* NoTime = "00:00";
-
-bool IsRetirement(std::string_view howOut)
-{
-    return howOut == "10" || howOut == "11";
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 int32_t CountOf(const std::string& text, char c)
 {
     int32_t n = 0;
@@ -65,7 +50,7 @@ void WorkOutDismissal(int i, int k, BattingRow& row)
     row.howOut = RoundHalfEven(NumericValue(m.BatHowOut[i][k]));
     row.fielder = FielderName(i, k);
     row.bowler = BowlerName(i, k);
-    row.caughtAndBowled = row.howOut == HowOutCaught && Trimmed(row.bowler) == Trimmed(row.fielder);
+    row.caughtAndBowled = row.howOut == HowOutCaught && TrimSpaces(row.bowler) == TrimSpaces(row.fielder);
 }
 
 // Fours (strokes of 4 and of 5), sixes and minutes, each with what an earlier retired row of the
@@ -118,6 +103,11 @@ void WorkOutFallOfWickets(int i, BattingFacts& facts)
 }
 
 }  // namespace
+
+bool IsRetirement(std::string_view howOut)
+{
+    return howOut == "10" || howOut == "11";
+}
 
 std::string HowOutWords(int32_t howOut)
 {

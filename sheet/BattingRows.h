@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "MatchData.h"
 
@@ -43,6 +44,9 @@ struct BattingFacts {
 
 // The batting facts of innings i (1..4) from the loaded and derived model.
 BattingFacts WorkOutBatting(int innings);
+
+// How-out "10" or "11": a retirement, not a wicket.
+bool IsRetirement(std::string_view howOut);
 
 // "c", "lbw", "r/o"...: the how-out text of a code, empty outside the table.
 std::string HowOutWords(int32_t howOut);

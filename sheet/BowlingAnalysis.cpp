@@ -1,6 +1,7 @@
 #include "BowlingFigures.h"
 #include "Canvas.h"
 #include "DetailSections.h"
+#include "FigureColumns.h"
 #include "FormatNumber.h"
 #include "MatchData.h"
 
@@ -13,21 +14,10 @@ constexpr int32_t OverScoreSize = 6;
 constexpr int OverBoxes = 18;
 constexpr int ScoresPerLine = 25;
 
-struct Column {
-    const char* title;
-    float titleX;
-    float valueX;
+const FigureColumns Columns{
+    {"Bye", 144, 148}, {"LB", 150, 154}, {"Wd", 156, 160}, {"NB", 162, 166},
+    {"Ov", 169.5f, 174}, {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
 };
-
-constexpr Column Byes{"Bye", 144, 148};
-constexpr Column LegByes{"LB", 150, 154};
-constexpr Column Wides{"Wd", 156, 160};
-constexpr Column NoBalls{"NB", 162, 166};
-constexpr Column Overs{"Ov", 169.5f, 174};
-constexpr Column Maidens{"Md", 175, 179};
-constexpr Column Runs{"Ru", 181, 186};
-constexpr Column Wickets{"Wi", 187.5f, 192};
-constexpr Column FigureColumns[] = {Byes, LegByes, Wides, NoBalls, Overs, Maidens, Runs, Wickets};
 
 void DrawHeadingRow(int i, float r)
 {
@@ -37,13 +27,7 @@ void DrawHeadingRow(int i, float r)
     SetAlignment(AlignBottomRight);
     for (int j = 1; j <= OverBoxes; ++j) PlaceText(5.0f * j + 52, y, FormatNumber(j, "###"), HeadingSize);
     SetAlignment(AlignBottom);
-    for (const Column& column : FigureColumns) PlaceText(column.titleX, y, column.title, HeadingSize);
-}
-
-// A figure is written only when above 0.
-void DrawFigure(const Column& column, float y, double value, std::string_view mask = "")
-{
-    if (value > 0) PlaceText(column.valueX, y, FormatNumber(value, mask), FigureSize);
+    DrawFigureHeadings(Columns, y, HeadingSize);
 }
 
 void DrawBowlers(int i, float r, const BowlingFacts& facts)
@@ -63,30 +47,15 @@ void DrawBowlers(int i, float r, const BowlingFacts& facts)
         extraRows += bowler.gridRows - 1;
         const float y = 10 * r + 51 + 10.0f * (extraRows + k);
         SetAlignment(AlignBottomRight);
-        DrawFigure(Byes, y, bowler.byes);
-        DrawFigure(LegByes, y, bowler.legByes);
-        DrawFigure(Wides, y, bowler.wides);
-        DrawFigure(NoBalls, y, bowler.noBalls);
-        DrawFigure(Overs, y, bowler.overs, "##0.0");
-        DrawFigure(Maidens, y, bowler.maidens);
-        DrawFigure(Runs, y, bowler.runs);
-        DrawFigure(Wickets, y, bowler.wickets);
+        DrawBowlerFigures(Columns, y, bowler, FigureSize);
     }
 }
 
 void DrawTotalsRow(int i, float r, float n, const BowlingFacts& facts)
 {
-    const MatchData& m = Match();
     const float y = 10 * (n + r) + 59;
     SetAlignment(AlignBottomRight);
-    DrawFigure(Byes, y, m.InnByes[i]);
-    DrawFigure(LegByes, y, m.InnLegByes[i]);
-    DrawFigure(Wides, y, m.InnWides[i]);
-    DrawFigure(NoBalls, y, m.InnNoBalls[i]);
-    DrawFigure(Overs, y, m.InnOvers[i], "##0.0");
-    DrawFigure(Maidens, y, facts.maidens);
-    DrawFigure(Runs, y, facts.runs);
-    DrawFigure(Wickets, y, facts.wickets);
+    DrawBowlingTotals(Columns, y, i, facts, FigureSize);
 }
 
 // The score after every over, 25 to a line under the block, as far as the page has room.

@@ -11,7 +11,6 @@ constexpr int32_t FirstCardRow = 3;  // below the two header rows
 constexpr float CardBase = 16;
 constexpr float TotalsRuleBase = 17;
 constexpr float FowBase = 18;
-constexpr const char* NoTime = "00:00";
 
 void Left(float x, float base, int32_t row, const std::string& text)
 {

@@ -70,7 +70,6 @@ void OnSize(WPARAM wParam, LPARAM lParam)
 // Tooltips: the string table holds a text under every button's command id.
 void OnNotify(LPARAM lParam)
 {
-    Shell.ProgramInstance = GetModuleHandleA(nullptr);
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     if (header->code != TTN_NEEDTEXTA) return;
     auto* tip = reinterpret_cast<NMTTDISPINFOA*>(lParam);

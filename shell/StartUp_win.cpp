@@ -66,7 +66,7 @@ HWND CreateMainWindow(HINSTANCE instance)
 
 int RunMessageLoop()
 {
-    MSG message;
+    MSG message = {};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageA(&message);

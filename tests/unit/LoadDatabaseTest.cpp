@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "FileBytes.h"
 #include "LoadDatabase.h"
 #include "MatchData.h"
 #include "MatchFixture.h"
@@ -291,6 +294,17 @@ TEST_F(LoadDatabaseTest, BallValuesBeyondTheTablesAreIgnored)
     EXPECT_EQ(m.FowBatPos[1][1], 0);
     EXPECT_EQ(m.OverScore[1][2], "4/1");
     EXPECT_EQ(m.InnCurOver[1], 2);
+}
+
+TEST_F(LoadDatabaseTest, RefusesAFileFarLargerThanAnyMatch)
+{
+    std::vector<uint8_t> bytes = WriteHandheldFile(SmallMatch());
+    ASSERT_EQ(LoadBytes(bytes), 1);
+    std::filesystem::resize_file(m.DatabasePath, MaxMatchFileBytes + 1);
+    EXPECT_EQ(LoadDatabase(), 0);
+    std::filesystem::resize_file(m.DatabasePath, MaxMatchFileBytes);
+    EXPECT_EQ(LoadDatabase(), 1);  // with the length warning
+    std::filesystem::remove(m.DatabasePath);
 }
 
 TEST_F(LoadDatabaseTest, HoldsTheLargestMatch)

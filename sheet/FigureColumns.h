@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+#include "BowlingFigures.h"
+
+// Where a bowling block puts one of its eight figure columns: the heading's left end and the
+// figures' right end, in page millimetres.
+struct FigureColumn {
+    const char* title;
+    float titleX;
+    float valueX;
+};
+
+struct FigureColumns {
+    FigureColumn byes, legByes, wides, noBalls, overs, maidens, runs, wickets;
+};
+
+// The column headings, written with the alignment the caller has set.
+void DrawFigureHeadings(const FigureColumns& columns, float y, int32_t size);
+
+// A bowler's figures, each only when above 0, with the alignment the caller has set.
+void DrawBowlerFigures(const FigureColumns& columns, float y, const BowlerFigures& bowler, int32_t size);
+
+// The innings' extras by kind and overs, with the sums of the bowlers' maidens, runs and wickets.
+void DrawBowlingTotals(const FigureColumns& columns, float y, int innings, const BowlingFacts& facts, int32_t size);
