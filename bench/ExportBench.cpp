@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ExportMatches.h"
-#include "ExportWorkbook.h"
+#include "WriteWorkbook.h"
 #include "XlsWriter.h"
 
 namespace {
@@ -18,7 +18,7 @@ void ExportMaximalMatch(benchmark::State& state)
     }
     const std::string path = "maximal-match-export-bench.xls";
     for (auto _ : state)
-        if (ExportWorkbook(path) != 0) state.SkipWithError(XlsFailureText().c_str());
+        if (WriteWorkbook(path) != 0) state.SkipWithError(XlsFailureText().c_str());
     std::remove(path.c_str());
     std::remove("maximal-match-export-bench.pdb");
 }

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "ExportWorkbook.h"
 #include "OpenMatch.h"
+#include "WriteWorkbook.h"
 #include "XlsWriter.h"
 
 namespace {
@@ -34,7 +34,7 @@ int XlsCommand(int argc, char** argv)
     if (output.empty()) output = OutputBeside(input, ".xls");
     if (!OpenMatch(input)) return 1;
     PlanView(false);
-    if (ExportWorkbook(output) != 0) {
+    if (WriteWorkbook(output) != 0) {
         std::fprintf(stderr, "%s\n", XlsFailureText().c_str());
         return 1;
     }

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "ComposePage.h"
-#include "ExportWorkbook.h"
 #include "FuzzFile.h"
 #include "PagePlan.h"
 #include "RecordingDevice.h"
 #include "ViewState.h"
+#include "WriteWorkbook.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ComposeEveryPage(true);
     ComposeEveryPage(false);
     static const std::string workbook = FuzzOutputPath(".xls");
-    ExportWorkbook(workbook);
+    WriteWorkbook(workbook);
     std::remove(workbook.c_str());
     return 0;
 }

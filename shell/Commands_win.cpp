@@ -2,8 +2,10 @@
 
 #include "Availability_win.h"
 #include "CommandIds.h"
+#include "ExportCommand_win.h"
 #include "OpenDatabase_win.h"
 #include "PagePlan.h"
+#include "PrintCommands_win.h"
 #include "ShellState_win.h"
 #include "SmallDialogs_win.h"
 #include "ViewState.h"
@@ -88,6 +90,9 @@ void OnCommand(HWND mainWindow, int command)
     switch (command) {
     case CmdOpen: OpenDatabase(mainWindow); break;
     case CmdClose: CloseDatabase(); break;
+    case CmdPageSetup: ShowPageSetup(mainWindow); break;
+    case CmdPrint: PrintScoreSheet(mainWindow); break;
+    case CmdExportExcel: ExportWorkbook(mainWindow); break;
     case CmdExit: Exit(); break;
     case CmdSave:
     case CmdExportAccess:
@@ -106,6 +111,6 @@ void OnCommand(HWND mainWindow, int command)
     case CmdLastPage: ShowPage(View.PageCount); break;
     case CmdSwitchView: SwitchView(); break;
     case CmdAbout: ShowAboutBox(mainWindow); break;
-    default: break;  // Page Setup, Print and the Excel export come with printing and export
+    default: break;
     }
 }

@@ -8,10 +8,10 @@
 
 #include "ExportFixture.h"
 #include "ExportMatches.h"
-#include "ExportWorkbook.h"
 #include "MatchData.h"
 #include "SheetCells.h"
 #include "Workbook.h"
+#include "WriteWorkbook.h"
 #include "XlsFormats.h"
 #include "XlsRecords.h"
 #include "XlsWriter.h"
@@ -39,7 +39,7 @@ protected:
     std::map<std::string, SheetCell> Export()
     {
         const std::string path = folder + "/match.xls";
-        EXPECT_EQ(ExportWorkbook(path), 0);
+        EXPECT_EQ(WriteWorkbook(path), 0);
         return SheetCellsOf(FileText(path));
     }
 
@@ -106,7 +106,7 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
 {
     Load(SmallExportMatch());
     const std::string path = folder + "/small.xls";
-    ASSERT_EQ(ExportWorkbook(path), 0);
+    ASSERT_EQ(WriteWorkbook(path), 0);
     std::string expected = BofRecord() + FormatCountRecord(23);
     for (int index = 0; index < XlsFormatCount; ++index) expected += FormatRecord(XlsFormatText(index));
     expected += Settings();
@@ -315,7 +315,7 @@ TEST_F(WorkbookTest, AFailedExportSaysSoAndKeepsTheOldFile)
     const std::string path = folder + "/taken";
     std::filesystem::create_directory(path);
     WriteFileText(path + "/inside", "x");
-    EXPECT_EQ(ExportWorkbook(path), -1);
+    EXPECT_EQ(WriteWorkbook(path), -1);
     EXPECT_EQ(XlsFailureText(), "Could not replace " + path + " with the new workbook.");
     EXPECT_EQ(FolderListing(folder), "match.pdb taken");
 }

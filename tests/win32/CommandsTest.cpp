@@ -162,9 +162,9 @@ TEST_F(ViewerTest, ClosingTheWindowEndsTheProgramThroughItsDestruction)
     EXPECT_EQ(message.wParam, 0u);
 }
 
-TEST_F(ViewerTest, UnknownCommandsAndThoseOfLaterWorkDoNothing)
+TEST_F(ViewerTest, UnknownCommandsDoNothing)
 {
-    for (int command : {CmdPageSetup, CmdPrint, CmdExportExcel, 999, 0}) {
+    for (int command : {999, 0}) {
         EXPECT_EQ(SendMessageA(Shell.MainWindow, WM_COMMAND, command, 0), 0);
         PumpMessages();
     }

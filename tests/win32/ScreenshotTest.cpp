@@ -1,12 +1,10 @@
-#include <cstdlib>
-
 #include "CommandIds.h"
 #include "DisplayWindow_win.h"
-#include "PngFile.h"
 #include "ShellState_win.h"
 #include "TestMatches.h"
 #include "ViewState.h"
 #include "ViewerFixture.h"
+#include "WindowPicture.h"
 
 namespace {
 
@@ -16,50 +14,14 @@ const Pixel White{255, 255, 255};
 const Pixel Black{0, 0, 0};
 const Pixel EmptyGrey{128, 128, 128};
 
-// What a window's client area shows on the screen, read back from its device context.
-Picture Capture(HWND source)
-{
-    PumpMessages();
-    RECT client = {};
-    GetClientRect(source, &client);
-    Picture picture;
-    picture.Width = client.right;
-    picture.Height = client.bottom;
-    HDC window = GetDC(source);
-    HDC memory = CreateCompatibleDC(window);
-    HBITMAP bitmap = CreateCompatibleBitmap(window, picture.Width, picture.Height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, picture.Width, picture.Height, window, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = picture.Width;
-    info.bmiHeader.biHeight = -picture.Height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    std::vector<uint8_t> bgra(static_cast<std::size_t>(picture.Width * picture.Height * 4));
-    GetDIBits(memory, bitmap, 0, static_cast<UINT>(picture.Height), bgra.data(), &info, DIB_RGB_COLORS);
-    for (std::size_t i = 0; i < bgra.size(); i += 4) picture.Pixels.push_back({bgra[i + 2], bgra[i + 1], bgra[i]});
-
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(source, window);
-    return picture;
-}
-
 Picture CaptureDisplay()
 {
-    return Capture(Shell.DisplayWindow);
+    return CaptureClientArea(Shell.DisplayWindow);
 }
 
 void Save(const Picture& picture, const std::string& name)
 {
-    const char* folder = std::getenv("STUMPLINE_SCREENSHOTS");
-    ASSERT_NE(folder, nullptr);
-    std::string windowsFolder = WindowsPath(folder);
-    CreateDirectoryA(windowsFolder.c_str(), nullptr);
-    EXPECT_TRUE(WritePng(windowsFolder + "\\" + name, picture));
+    EXPECT_TRUE(SaveScreenshot(picture, name));
 }
 
 int InkInside(const Picture& picture, const SheetGeometry& sheet)
@@ -111,7 +73,7 @@ TEST_F(ScreenshotTest, TheDisplayShowsTheSheetWhereTheGeometrySays)
     Save(detail, "detail-page1-zoom1.25.png");
     ExpectSheetFrame(detail, sheet);
     EXPECT_GT(InkInside(detail, sheet), 2000);
-    Save(Capture(Shell.ToolbarWindow), "toolbar-open.png");  // for the eye: the buttons' pictures
+    Save(CaptureClientArea(Shell.ToolbarWindow), "toolbar-open.png");  // for the eye: the buttons' pictures
 
     PostCommand(CmdSwitchView);
     Picture summary = CaptureDisplay();

@@ -49,6 +49,21 @@ HandheldMatch TwoInningsMatch()
     return match;
 }
 
+// Innings 1 split over two detail pages, innings 2 to 4 a page each; Meadow's opener has an
+// accented name.
+HandheldMatch FourInningsMatch(const std::string& scorer)
+{
+    HandheldMatch match = TwoInningsMatch();
+    match.MatchInfo[9] = scorer;
+    match.TeamSheet2[1] = "Zo\xEB Meadow";
+    for (int i = 3; i <= 4; ++i) {
+        match.InningsPresent[i] = "1";
+        match.Innings[i] = InningsOf(3, 2);
+        match.Innings[i].Header[1] = i == 3 ? "1" : "2";
+    }
+    return match;
+}
+
 std::string Save(const std::string& name, const std::vector<uint8_t>& bytes)
 {
     std::string path = TestFolder() + "\\" + name;
@@ -61,6 +76,11 @@ std::string Save(const std::string& name, const std::vector<uint8_t>& bytes)
 std::string ThreePageMatchFile()
 {
     return Save("three-pages.pdb", WriteHandheldFile(TwoInningsMatch()));
+}
+
+std::string FivePageMatchFile(const std::string& scorer)
+{
+    return Save("five-pages.pdb", WriteHandheldFile(FourInningsMatch(scorer)));
 }
 
 std::string ForeignDatabaseFile()

@@ -7,6 +7,10 @@
 // the detail view, one in the summary view.
 std::string ThreePageMatchFile();
 
+// Four innings: five pages in the detail view (innings 1 on two), two in the summary view. The
+// scorer's name shows in every page's header, so a printed page tells whose test it came from.
+std::string FivePageMatchFile(const std::string& scorer);
+
 // A well-formed Palm database whose creator is not the scoring application's.
 std::string ForeignDatabaseFile();
 

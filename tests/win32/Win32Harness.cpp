@@ -72,25 +72,32 @@ struct Search {
     HWND Found = nullptr;
 };
 
+// Read without a message to the window: its thread may be the one waiting for the search.
+std::string TitleOf(HWND window)
+{
+    wchar_t wide[256] = {};
+    InternalGetWindowText(window, wide, 256);
+    char title[256] = {};
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, title, sizeof(title), nullptr, nullptr);
+    return title;
+}
+
 BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam)
 {
     auto* search = reinterpret_cast<Search*>(lParam);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    char className[64] = {}, title[256] = {};
+    char className[64] = {};
     GetClassNameA(window, className, sizeof(className));
-    GetWindowTextA(window, title, sizeof(title));
-    if (process == search->Process && IsWindowVisible(window) && search->ClassName == className &&
-        (search->Title == nullptr || *search->Title == title)) {
-        search->Found = window;
-        return FALSE;
-    }
-    return TRUE;
+    if (process != search->Process || !IsWindowVisible(window) || search->ClassName != className) return TRUE;
+    if (search->Title != nullptr && *search->Title != TitleOf(window)) return TRUE;
+    search->Found = window;
+    return FALSE;
 }
 
-HWND WaitForDialog(const std::string& title)
+HWND WaitForDialog(const std::string& title, int seconds)
 {
-    return WaitForWindow(GetCurrentProcessId(), "#32770", &title);
+    return WaitForWindow(GetCurrentProcessId(), "#32770", &title, seconds);
 }
 
 BOOL CALLBACK ReadControl(HWND control, LPARAM lParam)
@@ -106,10 +113,10 @@ BOOL CALLBACK ReadControl(HWND control, LPARAM lParam)
 
 }  // namespace
 
-HWND WaitForWindow(DWORD process, const std::string& className, const std::string* title)
+HWND WaitForWindow(DWORD process, const std::string& className, const std::string* title, int seconds)
 {
     Search search{process, className, title};
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
         EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
         if (search.Found) return search.Found;
@@ -130,10 +137,10 @@ SeenDialog ReadDialog(HWND dialog)
     return seen;
 }
 
-std::future<SeenDialog> AnswerDialog(const std::string& title, std::function<void(HWND)> answer)
+std::future<SeenDialog> AnswerDialog(const std::string& title, std::function<void(HWND)> answer, int seconds)
 {
-    return std::async(std::launch::async, [title, answer]() {
-        HWND dialog = WaitForDialog(title);
+    return std::async(std::launch::async, [title, answer, seconds]() {
+        HWND dialog = WaitForDialog(title, seconds);
         SeenDialog seen = ReadDialog(dialog);
         if (dialog) answer(dialog);
         return seen;

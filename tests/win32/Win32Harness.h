@@ -29,16 +29,16 @@ struct SeenDialog {
     bool HasIcon = false;  // control 201 shows an icon
 };
 
-// Waits (up to 20 seconds) for a visible top-level window of a process, of that class and, unless
+// Waits (up to `seconds`) for a visible top-level window of a process, of that class and, unless
 // `title` is null, with that title.
-HWND WaitForWindow(DWORD process, const std::string& className, const std::string* title);
+HWND WaitForWindow(DWORD process, const std::string& className, const std::string* title, int seconds = 20);
 
 // The control texts of a dialog; not Found when there is none.
 SeenDialog ReadDialog(HWND dialog);
 
-// Waits on a helper thread for a visible dialog of this process with that title, reads its texts
-// and hands it to `answer`, which presses its buttons.
-std::future<SeenDialog> AnswerDialog(const std::string& title, std::function<void(HWND)> answer);
+// Waits on a helper thread (up to `seconds`) for a visible dialog of this process with that title,
+// reads its texts and hands it to `answer`, which presses its buttons.
+std::future<SeenDialog> AnswerDialog(const std::string& title, std::function<void(HWND)> answer, int seconds = 20);
 
 // Answers for `AnswerDialog`.
 void PressButton(HWND dialog, int id);

@@ -5,4 +5,4 @@
 // command's file choice or from the command line. The file at `path` is replaced only by a
 // complete workbook. 0 on success; -1 when it failed, with XlsFailureText() saying what failed
 // and the old file, if any, left as it was.
-int ExportWorkbook(const std::string& path);
+int WriteWorkbook(const std::string& path);

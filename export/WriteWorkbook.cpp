@@ -1,4 +1,4 @@
-#include "ExportWorkbook.h"
+#include "WriteWorkbook.h"
 
 #include "MatchData.h"
 #include "Workbook.h"
@@ -18,7 +18,7 @@ void ClosingRow(int row)
 
 }  // namespace
 
-int ExportWorkbook(const std::string& path)
+int WriteWorkbook(const std::string& path)
 {
     MatchData& m = Match();
     Workbook().ExportPath = path;

@@ -1,0 +1,34 @@
+#include "ExportCommand_win.h"
+
+#include <string>
+
+#include "FileBytes.h"
+#include "OpenDatabase_win.h"
+#include "Workbook.h"
+#include "WriteWorkbook.h"
+#include "XlsWriter.h"
+
+// Any existing file but a folder is asked about, hidden and system files too: the export would
+// replace it.
+bool ChooseExportFile(HWND owner)
+{
+    std::string& path = Workbook().ExportPath;
+    path.clear();
+    DWORD options = OFN_HIDEREADONLY | OFN_LONGNAMES;
+    if (!ShowOpenDialog(owner, "Export to Excel File", path, "", "Excel files (*.xls)|*.xls", "", options))
+        return false;
+    if (path.empty()) {
+        MessageBoxA(nullptr, "Excel Database not specified.", "Procedure Error", MB_OK);
+        return false;
+    }
+    if (!NormalFileExists(path)) return true;
+    const std::string question = path + " already exists. Overwrite?";
+    return MessageBoxA(nullptr, question.c_str(), "Decision time.", MB_OKCANCEL) == IDOK;
+}
+
+void ExportWorkbook(HWND mainWindow)
+{
+    if (!ChooseExportFile(mainWindow)) return;
+    const std::string path = Workbook().ExportPath;
+    if (WriteWorkbook(path) != 0) MessageBoxA(nullptr, XlsFailureText().c_str(), "Windows 32 API error", MB_OK);
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <windows.h>
+
+// The export's file choice: the open-file dialog titled "Export to Excel File", then the checks
+// on the name. True when the export may go ahead; the name is left in Workbook().ExportPath
+// exactly as the dialog gave it (no extension is added).
+bool ChooseExportFile(HWND owner);
+
+// The Excel export command: the file choice, then the workbook of the loaded match. A workbook
+// that could not be written is reported in a message box saying what failed; the old file stays.
+void ExportWorkbook(HWND mainWindow);

@@ -1,0 +1,16 @@
+#pragma once
+#include <windows.h>
+#include <commdlg.h>
+
+// The one print-dialog record of the run: the printer and its settings chosen in either dialog
+// stay in its device-mode and device-names handles and are preselected in the next one.
+extern PRINTDLGA PrintSettings;
+
+// Frees the record's handles: no printer chosen yet, as at start-up.
+void ResetPrintSettings();
+
+// Page Setup: the print-setup dialog; only the printer choice it leaves behind matters.
+void ShowPageSetup(HWND mainWindow);
+
+// Print: the print dialog with the pages of the current view and one copy, then the print job.
+void PrintScoreSheet(HWND mainWindow);

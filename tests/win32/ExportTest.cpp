@@ -1,0 +1,126 @@
+// The Excel export command through the real file dialog and message boxes.
+#include <windows.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "CommandIds.h"
+#include "TestMatches.h"
+#include "ViewerFixture.h"
+
+namespace {
+
+constexpr int QuestionSeconds = 3;  // how long a question that should not come is waited for
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What the command line writes for the same match: the Windows command must write the same.
+std::string CommandLineWorkbook(const std::string& match)
+{
+    const char* cli = std::getenv("STUMPLINE_CLI_EXE");
+    if (cli == nullptr) return "";
+    const std::string output = TestFolder() + "\\from-command-line.xls";
+    std::string line = "stumpline xls \"" + match + "\" -o \"" + output + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(WindowsPath(cli).c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return "";
+    WaitForSingleObject(process.hProcess, 60000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return ReadFile(output);
+}
+
+}  // namespace
+
+class ExportTest : public ViewerTest {
+protected:
+    void SetUp() override
+    {
+        ViewerTest::SetUp();
+        ASSERT_TRUE(OpenThroughDialog(ThreePageMatchFile()).Found);
+        target_ = TestFolder() + "\\exported.xls";
+        DeleteFileA(target_.c_str());
+    }
+
+    // File, Export, Excel with the name typed into the real dialog. What the overwrite question
+    // showed, if it came; it is answered with `answer`.
+    SeenDialog ExportTo(const std::string& path, int answer = IDOK)
+    {
+        auto question = AnswerDialog("Decision time.", [answer](HWND box) { PressButton(box, answer); }, QuestionSeconds);
+        auto dialog = AnswerDialog("Export to Excel File", [path](HWND box) { ChooseFile(box, path); });
+        PostCommand(CmdExportExcel);
+        EXPECT_TRUE(dialog.get().Found);
+        return question.get();
+    }
+
+    std::string target_;
+};
+
+TEST_F(ExportTest, ANewNameIsWrittenWithoutAQuestionAsTheCommandLineWritesIt)
+{
+    EXPECT_FALSE(ExportTo(target_).Found);
+    const std::string written = ReadFile(target_);
+    ASSERT_GT(written.size(), 100u);
+    EXPECT_EQ(written, CommandLineWorkbook(ThreePageMatchFile()));
+}
+
+TEST_F(ExportTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    ASSERT_FALSE(ExportTo(target_).Found);
+    const std::string workbook = ReadFile(target_);
+    WriteFile(target_, "an older workbook");
+
+    SeenDialog question = ExportTo(target_, IDCANCEL);
+    ASSERT_TRUE(question.Found);
+    EXPECT_EQ(question.Texts[0xFFFF], target_ + " already exists. Overwrite?");
+    EXPECT_EQ(ReadFile(target_), "an older workbook");
+
+    ASSERT_TRUE(ExportTo(target_, IDOK).Found);
+    EXPECT_EQ(ReadFile(target_), workbook);
+}
+
+// A hidden file would be lost just the same: it is asked about too.
+TEST_F(ExportTest, AHiddenFileIsAskedAboutToo)
+{
+    WriteFile(target_, "hidden");
+    SetFileAttributesA(target_.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_TRUE(ExportTo(target_, IDCANCEL).Found);
+    EXPECT_EQ(ReadFile(target_), "hidden");
+    SetFileAttributesA(target_.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(ExportTest, ATargetHeldOpenIsReportedAndLeftAsItWas)
+{
+    WriteFile(target_, "held open");
+    HANDLE held = CreateFileA(target_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    auto report = AnswerDialog("Windows 32 API error", [](HWND box) { PressButton(box, IDOK); });
+    EXPECT_TRUE(ExportTo(target_, IDOK).Found);
+    SeenDialog seen = report.get();
+    CloseHandle(held);
+    ASSERT_TRUE(seen.Found);
+    EXPECT_NE(seen.Texts[0xFFFF].find(target_), std::string::npos) << seen.Texts[0xFFFF];
+    EXPECT_EQ(ReadFile(target_), "held open");
+}
+
+TEST_F(ExportTest, CancellingTheFileChoiceWritesNothing)
+{
+    auto dialog = AnswerDialog("Export to Excel File", [](HWND box) { PressButton(box, IDCANCEL); });
+    PostCommand(CmdExportExcel);
+    EXPECT_TRUE(dialog.get().Found);
+    EXPECT_EQ(GetFileAttributesA(target_.c_str()), INVALID_FILE_ATTRIBUTES);
+}

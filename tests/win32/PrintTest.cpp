@@ -1,0 +1,306 @@
+// Printing through the real print dialogs to the host's cups-pdf printer, read back from the PDF.
+#include <windows.h>
+#include <commdlg.h>
+#include <dlgs.h>
+
+#include <vector>
+
+#include "CodePage.h"
+#include "CommandIds.h"
+#include "ComposePage.h"
+#include "DisplayWindow_win.h"
+#include "HostPrinter.h"
+#include "MatchData.h"
+#include "PrintCommands_win.h"
+#include "Printing_win.h"
+#include "RecordingDevice.h"
+#include "ShellState_win.h"
+#include "TestMatches.h"
+#include "ViewState.h"
+#include "ViewerFixture.h"
+#include "WindowPicture.h"
+
+namespace {
+
+constexpr int PrintSeconds = 90;
+// An aborted or never started document reaches no queue; this long is waited for one all the same.
+constexpr int NoDocumentSeconds = 8;
+
+// Every page header shows the scorer: a printed page names the test process that printed it.
+std::string Tag()
+{
+    return "Print test " + std::to_string(GetCurrentProcessId());
+}
+
+// Pages 'from' to 'to', 'copies' copies, in the real Print dialog; answers what it first showed.
+std::future<SeenDialog> AnswerPrintDialog(int from, int to, int copies)
+{
+    return AnswerDialog("Print", [from, to, copies](HWND box) {
+        PressButton(box, rad3);
+        SetDlgItemInt(box, edt1, static_cast<UINT>(from), FALSE);
+        SetDlgItemInt(box, edt2, static_cast<UINT>(to), FALSE);
+        SetDlgItemInt(box, edt3, static_cast<UINT>(copies), FALSE);
+        PressButton(box, IDOK);
+    });
+}
+
+// Picks a printer in a print dialog's printer list, as the user's choice in it does.
+void ChoosePrinter(HWND box, int list, const std::string& printer)
+{
+    HWND combo = GetDlgItem(box, list);
+    SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(printer.c_str()));
+    SendMessageA(box, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+}
+
+// The texts the composer puts on a page of the current plan, without surrounding blanks.
+std::vector<std::string> PlanTexts(int page)
+{
+    RecordingDevice device(300, 300);
+    View.DrawDevice = &device;
+    View.DrawScale = 1.0f;
+    View.DrawOriginX = View.DrawOriginY = 0;
+    View.DrawPage = page;
+    ComposePage();
+    View.DrawDevice = nullptr;
+    std::vector<std::string> texts;
+    for (const DeviceCall& call : device.Texts()) {
+        std::string text = Cp1252ToUtf8(call.text);
+        std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        texts.push_back(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    }
+    return texts;
+}
+
+// Every text of that page of the plan is on the printed page, and it is that page: its number.
+void ExpectPrintedPage(const std::string& printed, int page)
+{
+    SCOPED_TRACE("page " + std::to_string(page));
+    std::vector<std::string> texts = PlanTexts(page);
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts) EXPECT_NE(printed.find(text), std::string::npos) << text;
+    EXPECT_NE(printed.find("Page " + std::to_string(page)), std::string::npos);
+}
+
+std::vector<int> PrintedPageNumbers(const PrintedDocument& document, int pageCount)
+{
+    std::vector<int> numbers;
+    for (const std::string& text : document.PageTexts) {
+        int number = 0;
+        for (int page = 1; page <= pageCount; ++page)
+            if (text.find("Page " + std::to_string(page) + "\n") != std::string::npos) number = page;
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+// A main-thread timer, dispatched by the job's message pump after each page: it can repaint the
+// display (to prove a paint between pages leaves the job alone) and press Cancel once a page has
+// been composed for the printer.
+struct PumpSpy {
+    bool RepaintDisplay = false;
+    int CancelWith = 0;  // 0, or how the user cancels: 1 the button, VK_RETURN or VK_ESCAPE
+    std::vector<int> PrintedPagesSeen;
+    std::string CancelBoxTitle;
+};
+PumpSpy Spy;
+
+// A paint of the display composes at its zoom; the job composes at the print scale.
+bool PageJustPrinted()
+{
+    return View.DrawDevice != nullptr && View.DrawScale == View.PrintScale;
+}
+
+void CALLBACK OnPumpTick(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (Printing.CancelDialog != nullptr && Spy.CancelBoxTitle.empty()) {
+        char title[64] = {};
+        GetWindowTextA(Printing.CancelDialog, title, sizeof(title));
+        Spy.CancelBoxTitle = title;
+    }
+    if (PageJustPrinted() && (Spy.PrintedPagesSeen.empty() || Spy.PrintedPagesSeen.back() != View.DrawPage))
+        Spy.PrintedPagesSeen.push_back(View.DrawPage);
+    if (Spy.RepaintDisplay) InvalidateRect(Shell.DisplayWindow, nullptr, TRUE);
+    if (Spy.CancelWith != 0 && PageJustPrinted() && Printing.CancelDialog != nullptr) {
+        if (Spy.CancelWith == 1)
+            PressButton(Printing.CancelDialog, IDCANCEL);
+        else
+            PostMessageA(GetDlgItem(Printing.CancelDialog, IDCANCEL), WM_KEYDOWN, Spy.CancelWith, 0);
+    }
+}
+
+}  // namespace
+
+class PrintTest : public ViewerTest {
+protected:
+    void SetUp() override
+    {
+        ResetPrintSettings();
+        ViewerTest::SetUp();
+        Spy = PumpSpy{};
+        ASSERT_TRUE(OpenThroughDialog(FivePageMatchFile(Tag())).Found);
+        ASSERT_EQ(View.PageCount, 5);
+        PumpMessages();
+        timer_ = SetTimer(nullptr, 0, 1, OnPumpTick);
+    }
+    void TearDown() override
+    {
+        KillTimer(nullptr, timer_);
+        ViewerTest::TearDown();
+        ResetPrintSettings();
+        RemoveHostScratch();
+    }
+
+private:
+    UINT_PTR timer_ = 0;
+};
+
+// Pages 2 to 3 of five, twice: 2, 3, 2, 3 on A4, while the display repaints between pages.
+TEST_F(PrintTest, PrintsTheChosenRangeCollatedFromTheDetailView)
+{
+    PostCommand(CmdNextPage);
+    SendMessageA(Shell.DisplayWindow, WM_VSCROLL, SB_PAGEDOWN, 0);
+    SendMessageA(Shell.DisplayWindow, WM_HSCROLL, SB_PAGEDOWN, 0);
+    PumpMessages();
+    ASSERT_GT(Display.ScrollY, 0);
+    PrintQueueWatch queue;
+    Spy.RepaintDisplay = true;
+    auto dialog = AnswerPrintDialog(2, 3, 2);
+    PostCommand(CmdPrint);
+    SeenDialog offered = dialog.get();
+    ASSERT_TRUE(offered.Found);
+    EXPECT_EQ(offered.Texts[edt1], "1");
+    EXPECT_EQ(offered.Texts[edt2], "5");
+    EXPECT_EQ(offered.Texts[edt3], "1");
+
+    PrintedDocument printed = queue.WaitForDocument(Tag(), PrintSeconds);
+    ASSERT_NE(printed.Job, 0) << "no document came out of the PDF printer";
+    EXPECT_EQ(printed.PageSize, "595 x 842 pts (A4)");
+    EXPECT_EQ(PrintedPageNumbers(printed, 5), (std::vector<int>{2, 3, 2, 3}));
+    for (std::size_t k = 0; k < printed.PageTexts.size(); ++k) ExpectPrintedPage(printed.PageTexts[k], k % 2 == 0 ? 2 : 3);
+    EXPECT_NE(printed.PageTexts[0].find("Zo\xC3\xAB Meadow"), std::string::npos);  // bowling, page 2
+    EXPECT_NE(printed.PageTexts[1].find("Extras"), std::string::npos);  // a batting card, page 3
+
+    EXPECT_EQ(Shell.PrinterDC, nullptr);
+    EXPECT_TRUE(IsWindowEnabled(Shell.MainWindow));
+    EXPECT_EQ(Printing.CancelDialog, nullptr);
+    // The job rebuilt the plan: the display is back on page 1, scrolled to its corner.
+    PumpMessages();
+    EXPECT_EQ(View.CurrentPage, 1);
+    EXPECT_EQ(Display.ScrollX, 0);
+    EXPECT_EQ(Display.ScrollY, 0);
+    EXPECT_EQ(Spy.CancelBoxTitle, Match().DatabasePath.substr(0, 29));
+
+    ASSERT_TRUE(RenderPrintedPage(printed, 2, ScreenshotFolder() + "/printed-detail-page3.png"));
+}
+
+// The summary plan has two pages; All prints both, once, beside what the display shows of page 1.
+TEST_F(PrintTest, PrintsTheSummaryViewsPages)
+{
+    PostCommand(CmdSwitchView);
+    ASSERT_EQ(View.PageCount, 2);
+    PrintQueueWatch queue;
+    auto dialog = AnswerDialog("Print", [](HWND box) { PressButton(box, IDOK); });
+    PostCommand(CmdPrint);
+    SeenDialog offered = dialog.get();
+    ASSERT_TRUE(offered.Found);
+    EXPECT_EQ(offered.Texts[edt2], "2");
+
+    PrintedDocument printed = queue.WaitForDocument(Tag(), PrintSeconds);
+    ASSERT_NE(printed.Job, 0) << "no document came out of the PDF printer";
+    ASSERT_EQ(PrintedPageNumbers(printed, 2), (std::vector<int>{1, 2}));
+    ExpectPrintedPage(printed.PageTexts[0], 1);
+    ExpectPrintedPage(printed.PageTexts[1], 2);
+    EXPECT_TRUE(RenderPrintedPage(printed, 1, ScreenshotFolder() + "/printed-summary-page1.png"));
+    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell.DisplayWindow), "screen-summary-page1.png"));
+}
+
+// The button, Enter and Escape all cancel: the page in progress is finished, the document is
+// aborted, nothing reaches the printer and no message shows.
+TEST_F(PrintTest, CancellingDuringPageOneAbortsTheDocument)
+{
+    for (int how : {1, int(VK_RETURN), int(VK_ESCAPE)}) {
+        SCOPED_TRACE("cancelled with " + std::to_string(how));
+        Spy.PrintedPagesSeen.clear();
+        Spy.CancelWith = how;
+        PrintQueueWatch queue;
+        auto message = AnswerDialog("Windows 32 API error", [](HWND box) { PressButton(box, IDOK); }, NoDocumentSeconds);
+        auto dialog = AnswerPrintDialog(1, 3, 1);
+        PostCommand(CmdPrint);
+        ASSERT_TRUE(dialog.get().Found);
+        EXPECT_EQ(Printing.PrintCancelled, 1);
+        EXPECT_EQ(Spy.PrintedPagesSeen, std::vector<int>{1});
+        EXPECT_EQ(Printing.CancelDialog, nullptr);
+        EXPECT_TRUE(IsWindowEnabled(Shell.MainWindow));
+        EXPECT_EQ(Shell.PrinterDC, nullptr);
+        EXPECT_FALSE(message.get().Found);
+        EXPECT_EQ(queue.WaitForDocument(Tag(), 1).Job, 0);
+    }
+}
+
+// The re-read before printing fails silently when the file has gone since it was opened.
+TEST_F(PrintTest, AMatchFileGoneSinceOpeningPrintsNothing)
+{
+    ASSERT_TRUE(DeleteFileA(Match().DatabasePath.c_str()));
+    PrintQueueWatch queue;
+    auto message = AnswerDialog("Windows 32 API error", [](HWND box) { PressButton(box, IDOK); }, NoDocumentSeconds);
+    auto dialog = AnswerPrintDialog(1, 1, 1);
+    PostCommand(CmdPrint);
+    ASSERT_TRUE(dialog.get().Found);
+    EXPECT_TRUE(Spy.PrintedPagesSeen.empty());
+    EXPECT_EQ(Shell.PrinterDC, nullptr);
+    EXPECT_FALSE(message.get().Found);
+    EXPECT_EQ(queue.WaitForDocument(Tag(), 1).Job, 0);
+}
+
+TEST_F(PrintTest, WithoutAPrinterDeviceTheJobSaysSo)
+{
+    HDC none = nullptr;
+    Printing.PrintCopies = Printing.PrintFromPage = Printing.PrintToPage = 1;
+    auto message = AnswerDialog("Windows 32 API error", [](HWND box) { PressButton(box, IDOK); });
+    RunPrintJob(Shell.MainWindow, none);
+    SeenDialog seen = message.get();
+    ASSERT_TRUE(seen.Found);
+    EXPECT_EQ(seen.Texts[0xFFFF], "Unable to create printer DC!");
+    EXPECT_TRUE(IsWindowEnabled(Shell.MainWindow));
+}
+
+// One settings record for both dialogs: the printer chosen in one is preselected in the other,
+// and the Print dialog starts with one copy and every page each time.
+TEST_F(PrintTest, PageSetupAndPrintShareThePrinterChoice)
+{
+    auto setup = AnswerDialog("Print Setup", [](HWND box) {
+        ChoosePrinter(box, cmb1, "Proof");
+        PressButton(box, IDOK);
+    });
+    PostCommand(CmdPageSetup);
+    ASSERT_TRUE(setup.get().Found);
+
+    PrintQueueWatch queue;
+    auto print = AnswerDialog("Print", [](HWND box) {
+        ChoosePrinter(box, cmb4, "PDF");
+        PressButton(box, rad3);
+        SetDlgItemInt(box, edt1, 4, FALSE);
+        SetDlgItemInt(box, edt2, 4, FALSE);
+        SetDlgItemInt(box, edt3, 2, FALSE);
+        PressButton(box, IDOK);
+    });
+    PostCommand(CmdPrint);
+    SeenDialog first = print.get();
+    ASSERT_TRUE(first.Found);
+    EXPECT_EQ(first.Texts[cmb4], "Proof");
+    PrintedDocument printed = queue.WaitForDocument(Tag(), PrintSeconds);
+    EXPECT_EQ(PrintedPageNumbers(printed, 5), (std::vector<int>{4, 4}));
+
+    auto setupAgain = AnswerDialog("Print Setup", [](HWND box) { PressButton(box, IDCANCEL); });
+    PostCommand(CmdPageSetup);
+    EXPECT_EQ(setupAgain.get().Texts[cmb1], "PDF");
+
+    auto printAgain = AnswerDialog("Print", [](HWND box) { PressButton(box, IDCANCEL); });
+    PostCommand(CmdPrint);
+    SeenDialog again = printAgain.get();
+    EXPECT_EQ(again.Texts[cmb4], "PDF");
+    EXPECT_EQ(again.Texts[edt1], "1");
+    EXPECT_EQ(again.Texts[edt2], "5");
+    EXPECT_EQ(again.Texts[edt3], "1");
+}

@@ -1,0 +1,123 @@
+#include "Printing_win.h"
+
+#include "ComposePage.h"
+#include "GdiDevice_win.h"
+#include "LoadDatabase.h"
+#include "MatchData.h"
+#include "PagePlan.h"
+#include "ViewState.h"
+
+PrintJobState Printing;
+
+namespace {
+
+constexpr int DocumentNameBytes = 260;
+
+void DeletePrinterDC(HDC& printerDC)
+{
+    DeleteDC(printerDC);
+    printerDC = nullptr;
+}
+
+// Any command (the Cancel button, Enter, Escape) cancels; the close box does nothing.
+INT_PTR CALLBACK CancelBoxProc(HWND box, UINT message, WPARAM, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        SetWindowTextA(box, Printing.CancelDialogTitle.c_str());
+        EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_GRAYED);
+        return TRUE;
+    case WM_COMMAND:
+        Printing.PrintCancelled = 1;
+        EnableWindow(GetWindow(box, GW_OWNER), TRUE);
+        DestroyWindow(box);
+        Printing.CancelDialog = nullptr;
+        return TRUE;
+    default: return FALSE;
+    }
+}
+
+// The job's only message pump: the cancel box gets its keys, everything else (display paints
+// included) is dispatched as usual. False stops the printing once the user has cancelled.
+BOOL CALLBACK PrintAbortProc(HDC, int)
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (Printing.CancelDialog != nullptr && IsDialogMessageA(Printing.CancelDialog, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return Printing.PrintCancelled == 0;
+}
+
+// One page, with every drawing variable set afresh: a display paint in a pump since the last page
+// has overwritten them. Wine's printer driver calls the abort procedure only while the document
+// starts, so the job runs it once itself after each page; a cancel pressed meanwhile stops the
+// job at the end of that page, as the drivers of Windows do from EndPage. False when the page
+// could not be started or ended, or the user has cancelled.
+bool PrintPage(HDC printer, GdiDevice& device, int32_t page)
+{
+    if (StartPage(printer) <= 0) return false;
+    SetBkMode(printer, TRANSPARENT);
+    View.DrawDevice = &device;
+    View.DrawScale = View.PrintScale;
+    View.DrawOriginX = 0;
+    View.DrawOriginY = 0;
+    View.DrawPage = page;
+    ComposePage();
+    PrintAbortProc(printer, 0);
+    if (Printing.PrintCancelled != 0) return false;
+    return EndPage(printer) > 0;
+}
+
+// Copies collated: 1, 2, 3, 1, 2, 3. The page number is the job's own, not the display's. False
+// at the first page that failed or was cancelled; the remaining pages and copies are skipped.
+bool PrintPages(HDC printer, GdiDevice& device)
+{
+    for (int32_t copy = 1; copy <= Printing.PrintCopies; ++copy)
+        for (int32_t page = Printing.PrintFromPage; page <= Printing.PrintToPage; ++page)
+            if (!PrintPage(printer, device, page)) return false;
+    return true;
+}
+
+void PrintDocument(HDC printer)
+{
+    char name[DocumentNameBytes] = "Stumpline score-Sheet";
+    DOCINFOA document = {};
+    document.cbSize = sizeof(document);
+    document.lpszDocName = name;
+    GdiDevice device(printer);
+    if (StartDocA(printer, &document) > 0 && !PrintPages(printer, device)) Printing.PrintFailed = 1;
+    View.DrawDevice = nullptr;  // the device ends with the job
+    if (Printing.PrintFailed != 0 || Printing.PrintCancelled != 0)
+        AbortDoc(printer);
+    else
+        EndDoc(printer);
+}
+
+}  // namespace
+
+void RunPrintJob(HWND mainWindow, HDC& printerDC)
+{
+    if (LoadDatabase() == 0) {
+        DeletePrinterDC(printerDC);
+        return;
+    }
+    BuildPagePlan();
+    Printing.PrintFailed = 0;
+    Printing.CancelDialogTitle = Match().DatabasePath;
+    if (printerDC == nullptr) {
+        MessageBoxA(nullptr, "Unable to create printer DC!", "Windows 32 API error", MB_OK);
+        return;
+    }
+    EnableWindow(mainWindow, FALSE);
+    Printing.PrintCancelled = 0;
+    Printing.CancelDialog =
+        CreateDialogParamA(GetModuleHandleA(nullptr), "CancelPrintDlgBox", mainWindow, CancelBoxProc, 0);
+    SetAbortProc(printerDC, PrintAbortProc);
+    PrintDocument(printerDC);
+    EnableWindow(mainWindow, TRUE);
+    if (Printing.CancelDialog != nullptr) DestroyWindow(Printing.CancelDialog);
+    Printing.CancelDialog = nullptr;
+    DeletePrinterDC(printerDC);
+}

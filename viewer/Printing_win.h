@@ -1,0 +1,25 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "ShortText.h"
+
+// What the Print dialog chose and how the print job stands.
+struct PrintJobState {
+    int32_t PrintCopies = 0;
+    int32_t PrintFromPage = 0;
+    int32_t PrintToPage = 0;
+    int32_t PrintCancelled = 0;  // the user pressed Cancel (or Enter, or Escape) in the cancel box
+    int32_t PrintFailed = 0;     // a page could not be started or ended, or a cancel was seen after a page
+    HWND CancelDialog = nullptr;
+    ShortText<30> CancelDialogTitle;  // the database path, cut to 29 characters
+};
+
+extern PrintJobState Printing;
+
+// Prints pages PrintFromPage to PrintToPage of the current view's plan, PrintCopies times and
+// collated, on the printer device context, re-reading the open database first. The main window is
+// disabled while the cancel box is up. At the end the device context is deleted and `printerDC`
+// set to null. Nothing is reported to the caller; only a missing device context gets a message.
+void RunPrintJob(HWND mainWindow, HDC& printerDC);
