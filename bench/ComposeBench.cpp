@@ -34,23 +34,13 @@ bool OpenMaximalMatch()
     return loaded && View.PageCount > 0;
 }
 
-void DrawPage(PageDevice& device, int page)
-{
-    View.DrawDevice = &device;
-    View.DrawScale = 1.0f;
-    View.DrawOriginX = 0;
-    View.DrawOriginY = 0;
-    View.DrawPage = page;
-    ComposePage();
-}
-
 void ComposeOnRecordingDevice(benchmark::State& state)
 {
     if (!OpenMaximalMatch()) state.SkipWithError("the match did not load");
     for (auto _ : state) {
         for (int page = 1; page <= View.PageCount; ++page) {
             RecordingDevice device(PrinterDpi, PrinterDpi);
-            DrawPage(device, page);
+            ComposePaperPage(device, page);
             benchmark::DoNotOptimize(device.Calls().size());
         }
     }
@@ -73,7 +63,7 @@ void ComposeIntoPdf(benchmark::State& state)
     CairoDevice device(cairo, PrinterDpi);
     for (auto _ : state) {
         for (int page = 1; page <= View.PageCount; ++page) {
-            DrawPage(device, page);
+            ComposePaperPage(device, page);
             cairo_show_page(cairo);
         }
     }

@@ -69,16 +69,6 @@ bool ReadOptions(int argc, char** argv, bool png, Options& options)
     return !options.input.empty() && (!png || options.page > 0);
 }
 
-void Draw(PageDevice& device, int page)
-{
-    View.DrawDevice = &device;
-    View.DrawScale = View.PrintScale;
-    View.DrawOriginX = 0;
-    View.DrawOriginY = 0;
-    View.DrawPage = page;
-    ComposePage();
-}
-
 // Opens the match and plans the chosen view; the messages and exit codes of `stumpline json`.
 int OpenPlan(const Options& options)
 {
@@ -125,7 +115,7 @@ int PdfCommand(int argc, char** argv)
     cairo_scale(cairo, PointsPerInch / PdfDpi, PointsPerInch / PdfDpi);
     CairoDevice device(cairo, PdfDpi);
     for (int page = 1; page <= View.PageCount; ++page) {
-        Draw(device, page);
+        ComposePaperPage(device, page);
         cairo_show_page(cairo);
     }
     cairo_destroy(cairo);
@@ -159,7 +149,7 @@ int PngCommand(int argc, char** argv)
     cairo_paint(cairo);
     cairo_translate(cairo, PrintableLeftMm * pixels, PrintableTopMm * pixels);
     CairoDevice device(cairo, options.dpi);
-    Draw(device, options.page);
+    ComposePaperPage(device, options.page);
     cairo_destroy(cairo);
     cairo_status_t status = cairo_surface_write_to_png(surface, options.output.c_str());
     cairo_surface_destroy(surface);

@@ -17,11 +17,7 @@ void ComposeEveryPage(bool summary)
     BuildPagePlan();
     for (int page = 1; page <= View.PageCount; ++page) {
         RecordingDevice device(600, 600);
-        View.DrawDevice = &device;
-        View.DrawScale = 1.0f;
-        View.DrawOriginX = View.DrawOriginY = 0;
-        View.DrawPage = page;
-        ComposePage();
+        ComposePaperPage(device, page);
     }
 }
 

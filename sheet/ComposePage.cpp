@@ -58,3 +58,13 @@ void ComposePage()
     DrawBallGrid();
     DrawBowlingFrame();
 }
+
+void ComposePaperPage(PageDevice& device, int page)
+{
+    View.DrawDevice = &device;
+    View.DrawScale = View.PrintScale;
+    View.DrawOriginX = 0;
+    View.DrawOriginY = 0;
+    View.DrawPage = page;
+    ComposePage();
+}

@@ -79,6 +79,7 @@ void CloseDatabase()
 void Exit()
 {
     ReleasePrinterDC();
+    ResetPrintSettings();
     PostQuitMessage(0);
 }
 

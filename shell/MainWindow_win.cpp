@@ -5,6 +5,7 @@
 #include "CommandIds.h"
 #include "Commands_win.h"
 #include "Menu_win.h"
+#include "PrintCommands_win.h"
 #include "ShellState_win.h"
 #include "Toolbar_win.h"
 
@@ -81,6 +82,7 @@ void OnNotify(LPARAM lParam)
 void OnDestroy()
 {
     ReleasePrinterDC();
+    ResetPrintSettings();
     PostQuitMessage(0);
 }
 

@@ -6,7 +6,7 @@
 // stay in its device-mode and device-names handles and are preselected in the next one.
 extern PRINTDLGA PrintSettings;
 
-// Frees the record's handles: no printer chosen yet, as at start-up.
+// Frees the record's handles at program end: no printer chosen, as at start-up.
 void ResetPrintSettings();
 
 // Page Setup: the print-setup dialog; only the printer choice it leaves behind matters.

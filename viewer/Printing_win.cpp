@@ -59,12 +59,7 @@ bool PrintPage(HDC printer, GdiDevice& device, int32_t page)
 {
     if (StartPage(printer) <= 0) return false;
     SetBkMode(printer, TRANSPARENT);
-    View.DrawDevice = &device;
-    View.DrawScale = View.PrintScale;
-    View.DrawOriginX = 0;
-    View.DrawOriginY = 0;
-    View.DrawPage = page;
-    ComposePage();
+    ComposePaperPage(device, page);
     PrintAbortProc(printer, 0);
     if (Printing.PrintCancelled != 0) return false;
     return EndPage(printer) > 0;

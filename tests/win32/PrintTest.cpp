@@ -26,10 +26,13 @@ constexpr int PrintSeconds = 90;
 // An aborted or never started document reaches no queue; this long is waited for one all the same.
 constexpr int NoDocumentSeconds = 8;
 
-// Every page header shows the scorer: a printed page names the test process that printed it.
+// Every page header shows the scorer: a printed page names the test run that printed it (wine's
+// process ids repeat from one prefix to the next, so the start time is in it too).
 std::string Tag()
 {
-    return "Print test " + std::to_string(GetCurrentProcessId());
+    static const std::string tag =
+        "Print test " + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount() % 100000);
+    return tag;
 }
 
 // Pages 'from' to 'to', 'copies' copies, in the real Print dialog; answers what it first showed.
@@ -56,11 +59,7 @@ void ChoosePrinter(HWND box, int list, const std::string& printer)
 std::vector<std::string> PlanTexts(int page)
 {
     RecordingDevice device(300, 300);
-    View.DrawDevice = &device;
-    View.DrawScale = 1.0f;
-    View.DrawOriginX = View.DrawOriginY = 0;
-    View.DrawPage = page;
-    ComposePage();
+    ComposePaperPage(device, page);
     View.DrawDevice = nullptr;
     std::vector<std::string> texts;
     for (const DeviceCall& call : device.Texts()) {
@@ -146,8 +145,7 @@ protected:
     void TearDown() override
     {
         KillTimer(nullptr, timer_);
-        ViewerTest::TearDown();
-        ResetPrintSettings();
+        ViewerTest::TearDown();  // the window's end frees the print settings
         RemoveHostScratch();
     }
 
