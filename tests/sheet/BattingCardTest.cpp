@@ -15,13 +15,6 @@ protected:
         Bowl(1, 1, 3, "4");
         Bowl(1, 2, 5, "4");
     }
-    void Out(int k, const char* howOut, const char* fielder, const char* bowler)
-    {
-        MatchData& m = Match();
-        m.BatHowOut[1][k] = howOut;
-        m.BatFielder[1][k] = fielder;
-        m.BatBowler[1][k] = bowler;
-    }
 };
 
 TEST_F(BattingCardTest, WordsEachDismissal)

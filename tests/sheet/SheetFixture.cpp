@@ -68,6 +68,14 @@ void SheetTest::Bowl(int i, int k, int playerNo, const std::string& overs)
     m.BowlOvers[i][k] = overs;
 }
 
+void SheetTest::Out(int k, const char* howOut, const char* fielder, const char* bowler)
+{
+    MatchData& m = Match();
+    m.BatHowOut[1][k] = howOut;
+    m.BatFielder[1][k] = fielder;
+    m.BatBowler[1][k] = bowler;
+}
+
 void SheetTest::Derive(int i)
 {
     Match().CurInnings = i;

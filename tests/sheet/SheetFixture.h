@@ -23,6 +23,8 @@ protected:
     // Batsman at position k, who went in at 11:00 and is out bowled by bowler 1 unless changed.
     void Bat(int i, int k, int playerNo, const std::string& runs = "0");
     void Bowl(int i, int k, int playerNo, const std::string& overs);
+    // How batsman k of innings 1 got out: the how-out code, fielder and bowler as the file holds them.
+    void Out(int k, const char* howOut, const char* fielder, const char* bowler);
     // Derives innings i as the page plan would.
     void Derive(int i);
 
