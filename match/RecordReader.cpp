@@ -29,7 +29,11 @@ std::string_view RecordReader::ReadAt(int64_t offset, int width)
 
 std::string_view RecordReader::Record(int entry, int width)
 {
-    int32_t offset = S32BE(ReadAt(RecordListStart + static_cast<int64_t>(RecordListEntrySize) * entry, 4), 0);
+    const int64_t at = RecordListStart + static_cast<int64_t>(RecordListEntrySize) * entry;
+    int32_t offset = S32BE(ReadAt(at, 4), 0);
+    // An entry cut off by the end of the file has no offset: its record is missing too, rather
+    // than read from offset 0, where the database name stands.
+    if (at + 4 > static_cast<int64_t>(file_.size())) return ReadAt(-1, width);
     return ReadAt(offset, width);
 }
 

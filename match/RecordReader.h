@@ -5,7 +5,7 @@
 
 // Reads the handheld file's records through its record list, as a file pointer would: a read
 // past the end gives fewer bytes, and the missing ones read as 0. A record offset that is
-// negative reads as all zeros and leaves the position where it was.
+// negative, or a record-list entry that the end of the file cuts off, reads as all zeros.
 class RecordReader {
 public:
     explicit RecordReader(const std::vector<uint8_t>& file);

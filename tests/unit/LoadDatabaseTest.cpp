@@ -271,6 +271,20 @@ TEST_F(LoadDatabaseTest, RecordOffsetsOutsideTheFileReadAsZeros)
     EXPECT_EQ(m.TeamSheet1[3].str(), "Home 3");
 }
 
+// A file cut inside its record list: the records whose entries are gone are missing, not read
+// from the file's start, so no team sheet takes the database name and no innings appears.
+TEST_F(LoadDatabaseTest, RecordsWhoseListEntryIsCutOffAreMissing)
+{
+    std::vector<uint8_t> bytes = WriteHandheldFile(SmallMatch());
+    const std::string name(reinterpret_cast<const char*>(bytes.data()));
+    ASSERT_FALSE(name.empty());
+    bytes.resize(78 + 8 * 30 + 2);  // entry 29 (away player 0) whole, entry 30 cut in its offset
+    LoadBytes(bytes);
+    for (int k = 0; k <= 15; ++k) EXPECT_NE(m.TeamSheet2[k].str(), name) << k;
+    EXPECT_TRUE(m.TeamSheet2[1].empty());
+    EXPECT_EQ(m.InningsCount, 0);
+}
+
 // Values that index past a table change nothing outside it; everything else of the ball counts.
 TEST_F(LoadDatabaseTest, BallValuesBeyondTheTablesAreIgnored)
 {
