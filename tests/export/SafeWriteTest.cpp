@@ -23,6 +23,20 @@ protected:
     std::string path;
 };
 
+// A name near the longest a folder takes still gets its workbook: the new file beside it has a
+// short name of its own.
+TEST_F(SafeWriteTest, ATargetWithALongNameIsWritten)
+{
+    const std::string name = std::string(245, 'b') + ".xls";
+    path = folder + "/" + name;
+    WriteFileText(path, "old workbook");
+    ASSERT_EQ(XlsOpen(path), 0) << XlsFailureText();
+    XlsLabel("new", 1, 1, 0, 1, 0, 0);
+    ASSERT_EQ(XlsClose(), 0) << XlsFailureText();
+    EXPECT_EQ(Hex(FileText(path).substr(0, 4)), "09 00 04 00");
+    EXPECT_EQ(FolderListing(folder), name);
+}
+
 TEST_F(SafeWriteTest, TheOldFileStaysUntilTheNewOneIsComplete)
 {
     WriteFileText(path, "old workbook");
