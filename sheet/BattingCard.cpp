@@ -183,8 +183,9 @@ void DrawStrokes(int i, int k, const BattingRow& row)
         PlaceText(StrokesLeft, y, std::string_view(strokes).substr(from, StrokesLine), StrokesSize);
         y += 2.5f;
     }
-    const bool stillIn = row.notOut || (row.retired && m.BatBowler[i][k] == "0");
-    if (stillIn) return;
+    // Nor does one that did not bat, whatever strokes the file gives it.
+    const bool noMark = !row.wentIn || row.notOut || (row.retired && m.BatBowler[i][k] == "0");
+    if (noMark) return;
     const PagePoint end = CurrentPagePoint();
     DrawRule(end.x, end.y + 1, 0, 0, "H");
     PlaceText(end.x, end.y + 1, std::string(1, EndMark), EndMarkSize);

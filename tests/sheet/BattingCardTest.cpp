@@ -153,6 +153,7 @@ TEST_F(BattingCardTest, PositionsThatDidNotBatGetNoMark)
     Bat(1, 1, 1);
     Out(1, "0", "0", "0");
     for (int k = 2; k <= MaxPositions; ++k) Out(k, "", "", "");
+    Match().BatStrokes[1][3] = "41";  // strokes left in a position nobody batted in
     Derive(1);
     DrawBattingCard();
     for (const DeviceCall& text : device->Texts())
