@@ -125,12 +125,12 @@ TEST_F(WorkbookTest, AnInningsWithoutBatsmenStillHasItsTotals)
     for (HandheldTime& in : match.Innings[1].BatTimeIn) in = {0, 0};
     Load(match);
     auto cells = Export();
-    EXPECT_EQ(cells["A7"].Text, "No.");
+    EXPECT_EQ(cells.at("A7").Text, "No.");
     EXPECT_EQ(cells.count("A8"), 0u);
-    EXPECT_EQ(cells["J8"].Text, "Extras");
-    EXPECT_EQ(cells["J9"].Text, "Total");
-    EXPECT_EQ(cells["K9"].Text, "1");  // extras alone
-    EXPECT_EQ(cells["J10"].Text, "Wickets");
+    EXPECT_EQ(cells.at("J8").Text, "Extras");
+    EXPECT_EQ(cells.at("J9").Text, "Total");
+    EXPECT_EQ(cells.at("K9").Text, "1");  // extras alone
+    EXPECT_EQ(cells.at("J10").Text, "Wickets");
 }
 
 TEST_F(WorkbookTest, ARetiredBatsmanWhoCameBackIsCountedOnce)
@@ -138,29 +138,29 @@ TEST_F(WorkbookTest, ARetiredBatsmanWhoCameBackIsCountedOnce)
     Load(VariedExportMatch());
     auto cells = Export();
     // Position 2 retired and came back at 4.
-    EXPECT_EQ(cells["B9"].Text, "Andr\xe9 Gar\xe7on");
-    EXPECT_EQ(cells["I9"].Text, "retired");
-    EXPECT_EQ(cells["J9"].Text, "*");
-    EXPECT_EQ(cells["K9"].Text, "(9)");
-    EXPECT_EQ(cells["G9"].Text, "1");
-    EXPECT_EQ(cells["H9"].Text, "1");
-    EXPECT_EQ(cells["B11"].Text, "Andr\xe9 Gar\xe7on");
-    EXPECT_EQ(cells["K11"].Text, "6");
-    EXPECT_EQ(cells["H11"].Text, "2");     // his six before and his six after
+    EXPECT_EQ(cells.at("B9").Text, "Andr\xe9 Gar\xe7on");
+    EXPECT_EQ(cells.at("I9").Text, "retired");
+    EXPECT_EQ(cells.at("J9").Text, "*");
+    EXPECT_EQ(cells.at("K9").Text, "(9)");
+    EXPECT_EQ(cells.at("G9").Text, "1");
+    EXPECT_EQ(cells.at("H9").Text, "1");
+    EXPECT_EQ(cells.at("B11").Text, "Andr\xe9 Gar\xe7on");
+    EXPECT_EQ(cells.at("K11").Text, "6");
+    EXPECT_EQ(cells.at("H11").Text, "2");     // his six before and his six after
     EXPECT_EQ(cells.count("G11"), 0u);    // no four of his own after coming back
-    EXPECT_EQ(cells["K14"].Text, "26");   // 12 + 3 + 6 + 1 and 4 extras; the bracketed 9 left out
+    EXPECT_EQ(cells.at("K14").Text, "26");   // 12 + 3 + 6 + 1 and 4 extras; the bracketed 9 left out
 }
 
 TEST_F(WorkbookTest, DismissalsInTheirWords)
 {
     Load(VariedExportMatch());
     auto cells = Export();
-    EXPECT_EQ(cells["I8"].Text, "caught & bowled");
-    EXPECT_EQ(cells["J8"].Text, "Bj\xf6rn \xc5str\xf6m");
-    EXPECT_EQ(cells["I10"].Text, "r/o Sub");
-    EXPECT_EQ(cells["J10"].Text, "");
-    EXPECT_EQ(cells["I11"].Text, "not out");
-    EXPECT_EQ(cells["J11"].Text, "*");
+    EXPECT_EQ(cells.at("I8").Text, "caught & bowled");
+    EXPECT_EQ(cells.at("J8").Text, "Bj\xf6rn \xc5str\xf6m");
+    EXPECT_EQ(cells.at("I10").Text, "r/o Sub");
+    EXPECT_EQ(cells.at("J10").Text, "");
+    EXPECT_EQ(cells.at("I11").Text, "not out");
+    EXPECT_EQ(cells.at("J11").Text, "*");
 }
 
 TEST_F(WorkbookTest, DismissalTextsForEachHowOutCode)
@@ -196,8 +196,8 @@ TEST_F(WorkbookTest, DismissalTextsForEachHowOutCode)
         match.Innings[1].BatBowler[1] = c.bowler;
         Load(match);
         auto cells = Export();
-        EXPECT_EQ(cells["I8"].Text, c.howOutText) << c.howOut << " " << c.fielder << " " << c.bowler;
-        EXPECT_EQ(cells["J8"].Text, c.bowlerText) << c.howOut << " " << c.fielder << " " << c.bowler;
+        EXPECT_EQ(cells.at("I8").Text, c.howOutText) << c.howOut << " " << c.fielder << " " << c.bowler;
+        EXPECT_EQ(cells.at("J8").Text, c.bowlerText) << c.howOut << " " << c.fielder << " " << c.bowler;
     }
 }
 
@@ -216,14 +216,14 @@ TEST_F(WorkbookTest, OversRateAndPenalties)
         Match().InnExtras[1] = 125 - 11;
         Match().InnPenalties[1] = 7;
         auto cells = Export();
-        EXPECT_EQ(cells["K12"].Text, "125");
-        EXPECT_EQ(cells["B11"].Text, "Penalty runs");
-        EXPECT_EQ(cells["C11"].Text, "7");
+        EXPECT_EQ(cells.at("K12").Text, "125");
+        EXPECT_EQ(cells.at("B11").Text, "Penalty runs");
+        EXPECT_EQ(cells.at("C11").Text, "7");
         if (c.oversText) {
-            EXPECT_EQ(cells["B12"].Text, "Overs");
-            EXPECT_EQ(cells["C12"].Text, c.oversText);
-            EXPECT_EQ(cells["B13"].Text, "Rate");
-            EXPECT_EQ(cells["C13"].Text, c.rateText);
+            EXPECT_EQ(cells.at("B12").Text, "Overs");
+            EXPECT_EQ(cells.at("C12").Text, c.oversText);
+            EXPECT_EQ(cells.at("B13").Text, "Rate");
+            EXPECT_EQ(cells.at("C13").Text, c.rateText);
         } else {
             EXPECT_EQ(cells.count("B12") + cells.count("C12") + cells.count("B13") + cells.count("C13"), 0u);
             EXPECT_EQ(cells.count("E21"), 0u);  // nor in the bowling totals
@@ -243,7 +243,7 @@ TEST_F(WorkbookTest, MinutesAtTheCrease)
         Match().BatSeconds[1][1] = c.seconds;
         auto cells = Export();
         if (c.minutes) {
-            EXPECT_EQ(cells["E8"].Text, c.minutes) << c.seconds;
+            EXPECT_EQ(cells.at("E8").Text, c.minutes) << c.seconds;
         } else {
             EXPECT_EQ(cells.count("E8"), 0u);
         }
@@ -254,15 +254,15 @@ TEST_F(WorkbookTest, OnlyBowlersWhoBowledAreListed)
 {
     Load(VariedExportMatch());
     auto cells = Export();
-    EXPECT_EQ(cells["A22"].Text, "1.");
-    EXPECT_EQ(cells["C22"].Text, "1");  // his wide
-    EXPECT_EQ(cells["A23"].Text, "2.");
-    EXPECT_EQ(cells["E23"].Text, "1.2");  // with the unfinished over
+    EXPECT_EQ(cells.at("A22").Text, "1.");
+    EXPECT_EQ(cells.at("C22").Text, "1");  // his wide
+    EXPECT_EQ(cells.at("A23").Text, "2.");
+    EXPECT_EQ(cells.at("E23").Text, "1.2");  // with the unfinished over
     // Bowler 3 has wides charged but bowled nothing: the totals row follows.
     EXPECT_EQ(cells.count("A24"), 0u);
-    EXPECT_EQ(cells["E24"].Text, "3.2");
-    EXPECT_EQ(cells["G24"].Text, "25");
-    EXPECT_EQ(cells["G27"].Text, "28");  // with byes and leg-byes
+    EXPECT_EQ(cells.at("E24").Text, "3.2");
+    EXPECT_EQ(cells.at("G24").Text, "25");
+    EXPECT_EQ(cells.at("G27").Text, "28");  // with byes and leg-byes
 }
 
 TEST_F(WorkbookTest, AnInningsTheFileDoesNotHoldGetsNoBlocks)
@@ -273,8 +273,8 @@ TEST_F(WorkbookTest, AnInningsTheFileDoesNotHoldGetsNoBlocks)
     Match().BowlOversNum[2][1] = 4;
     Match().BattingTeam[2] = "Stale side";
     auto cells = Export();
-    EXPECT_EQ(cells["B29"].Text, "Sp\xe4tlese XI");
-    EXPECT_EQ(cells["I29"].Text, "2nd Innings");
+    EXPECT_EQ(cells.at("B29").Text, "Sp\xe4tlese XI");
+    EXPECT_EQ(cells.at("I29").Text, "2nd Innings");
     for (const auto& [address, cell] : cells) EXPECT_NE(cell.Text, "Stale side") << address;
     EXPECT_EQ(Workbook().ExportRow, 41);
 }
@@ -283,12 +283,12 @@ TEST_F(WorkbookTest, NoWicketsLeavesOutTheFallOfWicketsButKeepsItsRow)
 {
     Load(VariedExportMatch());
     auto cells = Export();
-    EXPECT_EQ(cells["J35"].Text, "Wickets");
-    EXPECT_EQ(cells["K35"].Text, "0");
+    EXPECT_EQ(cells.at("J35").Text, "Wickets");
+    EXPECT_EQ(cells.at("K35").Text, "0");
     for (int row : {36, 37})
         for (int column = 1; column <= 11; ++column) EXPECT_EQ(cells.count(CellAddress(row, column)), 0u) << row;
-    EXPECT_EQ(cells["A38"].Text, "Bowler");
-    EXPECT_EQ(cells["A41"].Alignment, RB);
+    EXPECT_EQ(cells.at("A38").Text, "Bowler");
+    EXPECT_EQ(cells.at("A41").Alignment, RB);
 }
 
 TEST_F(WorkbookTest, RetirementsInTheFallOfWicketsAreStarred)
@@ -297,8 +297,8 @@ TEST_F(WorkbookTest, RetirementsInTheFallOfWicketsAreStarred)
     Match().FowBatPos[1][1] = 2;  // the retired batsman
     Match().FowBatPos[1][2] = 200;  // damaged: no batsman of the card
     auto cells = Export();
-    EXPECT_EQ(cells["A18"].Text, "*");
-    EXPECT_EQ(cells["A19"].Text, "1");
+    EXPECT_EQ(cells.at("A18").Text, "*");
+    EXPECT_EQ(cells.at("A19").Text, "1");
 }
 
 TEST_F(WorkbookTest, OverlongTextsAreCut)
@@ -306,7 +306,7 @@ TEST_F(WorkbookTest, OverlongTextsAreCut)
     Load(SmallExportMatch());
     Match().BattingTeam[1] = std::string(300, 'T');
     auto cells = Export();
-    EXPECT_EQ(cells["B6"].Text, std::string(255, 'T'));
+    EXPECT_EQ(cells.at("B6").Text, std::string(255, 'T'));
 }
 
 TEST_F(WorkbookTest, AFailedExportSaysSoAndKeepsTheOldFile)

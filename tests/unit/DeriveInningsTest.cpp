@@ -144,6 +144,21 @@ TEST_F(DeriveInningsTest, GivesLongSpellsMoreGridRows)
     }
 }
 
+// A part-over bowler beyond the bowling table adds the unfinished over to nobody's figures, in
+// this innings or any other.
+TEST_F(DeriveInningsTest, APartOverBowlerBeyondTheTableCountsForNobody)
+{
+    HandheldMatch match = SmallMatch();
+    HandheldInnings& inn = match.Innings[1];
+    inn = InningsWith(2, 1, "3");
+    inn.Header[5] = "40";
+    inn.Header[6] = "4";
+    LoadAndDerive(match);
+    for (int j = 1; j <= MaxInnings; ++j)
+        for (int p = 1; p <= MaxPositions; ++p)
+            EXPECT_EQ(m.BowlOversNum[j][p], j == 1 && p == 1 ? 3.0f : 0.0f) << j << " " << p;
+}
+
 TEST_F(DeriveInningsTest, GivesTheSameFiguresEveryTime)
 {
     HandheldMatch match = SmallMatch();

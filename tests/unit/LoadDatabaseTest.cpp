@@ -308,6 +308,8 @@ TEST_F(LoadDatabaseTest, BallValuesBeyondTheTablesAreIgnored)
     EXPECT_EQ(m.FowBatPos[1][1], 0);
     EXPECT_EQ(m.OverScore[1][2], "4/1");
     EXPECT_EQ(m.InnCurOver[1], 2);
+    for (int j = 2; j <= MaxInnings; ++j)  // where an over 600 of innings 1 would have been written
+        for (int over = 0; over <= MaxOvers; ++over) EXPECT_TRUE(m.OverScore[j][over].empty()) << j << " " << over;
 }
 
 TEST_F(LoadDatabaseTest, RefusesAFileFarLargerThanAnyMatch)
