@@ -58,25 +58,25 @@ void BatsmanRow(int i, int p, const BattingRow& batsman, int row)
     if (RoundHalfEven(batsman.balls) > 0) PutCell(row, ColumnF, WholeText(batsman.balls), AlignRight);
 }
 
-// Extras, total with overs and run rate, wickets. The rate divides by the overs figure as it
-// reads (12.3 for 12 overs and 3 balls), as the score-sheet does.
-int InningsTotals(int i, int total, int row)
+// Extras, total with overs and run rate, wickets, in the score-sheet's words; the penalties show
+// whether or not the innings has overs, and the wickets are the innings' own count.
+int InningsTotals(int i, const TotalsTexts& totals, int row)
 {
     const MatchData& m = Match();
     PutCell(row, ColumnJ, "Extras", AlignLeft);
-    PutCell(row, ColumnK, FormatNumber(m.InnExtras[i], "###"), AlignRight);
-    if (m.InnPenalties[i] > 0) {
+    PutCell(row, ColumnK, totals.extras, AlignRight);
+    if (!totals.penalties.empty()) {
         PutCell(row, ColumnB, "Penalty runs", AlignLeft);
-        PutCell(row, ColumnC, FormatNumber(m.InnPenalties[i], "##0"), AlignRight);
+        PutCell(row, ColumnC, totals.penalties, AlignRight);
     }
     ++row;
     PutCell(row, ColumnJ, "Total", AlignLeft);
-    PutCell(row, ColumnK, FormatNumber(total, "###"), AlignRight);
-    if (m.InnOvers[i] > 0) {
+    PutCell(row, ColumnK, totals.total, AlignRight);
+    if (!totals.overs.empty()) {
         PutCell(row, ColumnB, "Overs", AlignLeft);
         PutCell(row + 1, ColumnB, "Rate", AlignLeft);
-        PutCell(row, ColumnC, FormatNumber(m.InnOvers[i], "##0.0"), AlignRight);
-        PutCell(row + 1, ColumnC, FormatNumber(total / static_cast<double>(m.InnOvers[i]), "#0.0"), AlignRight);
+        PutCell(row, ColumnC, totals.overs, AlignRight);
+        PutCell(row + 1, ColumnC, totals.rate, AlignRight);
     }
     ++row;
     PutCell(row, ColumnJ, "Wickets", AlignLeft);
@@ -117,7 +117,7 @@ void ExportBatting(int i)
     const BattingFacts facts = WorkOutBatting(i);
     for (int p = 1; p <= MaxPositions; ++p)
         if (facts.rows[p].wentIn) BatsmanRow(i, p, facts.rows[p], ++row);
-    row = InningsTotals(i, facts.total, row + 1);
+    row = InningsTotals(i, facts.totals, row + 1);
     ++row;  // an empty row before the fall of wickets
     row = FallOfWickets(i, facts, row);
     ++row;

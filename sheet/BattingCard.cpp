@@ -141,22 +141,22 @@ void DrawTotals(int i, const BattingFacts& facts)
     PlaceText(171, 10 * b + 39, "Extras", NameSize);
     PlaceText(171, 10 * b + 44, "Total", NameSize);
     PlaceText(171, 10 * b + 49, "Wickets", NameSize);
+    const TotalsTexts& totals = facts.totals;
     SetAlignment(AlignBottomRight);
-    PlaceText(192, 10 * b + 39, FormatNumber(m.InnExtras[i], "###"), NameSize);
-    PlaceText(192, 10 * b + 44, FormatNumber(facts.total, "###"), NameSize);
-    PlaceText(192, 10 * b + 49, FormatNumber(facts.wicketsShown, "###"), NameSize);
-    if (!(m.InnOvers[i] > 0)) return;
+    PlaceText(192, 10 * b + 39, totals.extras, NameSize);
+    PlaceText(192, 10 * b + 44, totals.total, NameSize);
+    PlaceText(192, 10 * b + 49, totals.wickets, NameSize);
+    if (totals.overs.empty()) return;
 
-    const bool penalties = m.InnPenalties[i] > 0;
+    const bool penalties = !totals.penalties.empty();
     SetAlignment(AlignBottom);
     if (penalties) PlaceText(152, 10 * b + 39, "Penalties", NameSize);
     PlaceText(152, 10 * b + 44, "Overs", NameSize);
     PlaceText(152, 10 * b + 49, "Rate", NameSize);
     SetAlignment(AlignBottomRight);
-    if (penalties) PlaceText(168, 10 * b + 39, FormatNumber(m.InnPenalties[i], "##0"), NameSize);
-    PlaceText(168, 10 * b + 44, FormatNumber(m.InnOvers[i], "##0.0"), NameSize);
-    // The rate divides by the overs figure as written (12 overs and 3 balls as 12.3).
-    PlaceText(168, 10 * b + 49, FormatNumber(facts.total / static_cast<double>(m.InnOvers[i]), "#0.0"), NameSize);
+    if (penalties) PlaceText(168, 10 * b + 39, totals.penalties, NameSize);
+    PlaceText(168, 10 * b + 44, totals.overs, NameSize);
+    PlaceText(168, 10 * b + 49, totals.rate, NameSize);
 }
 
 // Strokes in lines of 70 characters, from the device's current position; a long innings is cut

@@ -137,6 +137,22 @@ DismissalWords DismissalInWords(const BattingRow& row)
     }
 }
 
+// The rate divides by the overs figure as written (12 overs and 3 balls as 12.3).
+TotalsTexts TotalsOf(int i, const BattingFacts& facts)
+{
+    const MatchData& m = Match();
+    TotalsTexts texts;
+    texts.extras = FormatNumber(m.InnExtras[i], "###");
+    texts.total = FormatNumber(facts.total, "###");
+    texts.wickets = FormatNumber(facts.wicketsShown, "###");
+    if (m.InnPenalties[i] > 0) texts.penalties = FormatNumber(m.InnPenalties[i], "##0");
+    if (m.InnOvers[i] > 0) {
+        texts.overs = FormatNumber(m.InnOvers[i], "##0.0");
+        texts.rate = FormatNumber(facts.total / static_cast<double>(m.InnOvers[i]), "#0.0");
+    }
+    return texts;
+}
+
 BattingFacts WorkOutBatting(int i)
 {
     BattingFacts facts;
@@ -163,5 +179,6 @@ BattingFacts WorkOutBatting(int i)
     WorkOutFallOfWickets(i, facts);
     facts.total = facts.cardTotal + m.InnExtras[i];
     facts.wicketsShown = m.InnWickets[i] - facts.retirementsSeen;
+    facts.totals = TotalsOf(i, facts);
     return facts;
 }

@@ -33,6 +33,17 @@ struct FallOfWicket {
     std::string label;      // "*" for a retirement, else the wicket's number less the retirements before it
 };
 
+// The totals block as every card words it, each text empty where it is not shown: penalties only
+// when there are some, overs and rate only when the innings has overs.
+struct TotalsTexts {
+    std::string extras;
+    std::string total;
+    std::string wickets;  // less the retirements seen
+    std::string penalties;
+    std::string overs;
+    std::string rate;
+};
+
 struct BattingFacts {
     BattingRow rows[MaxPositions + 1];
     FallOfWicket wickets[MaxPositions + 1];
@@ -40,6 +51,7 @@ struct BattingFacts {
     int32_t total = 0;            // card total plus extras
     int32_t retirementsSeen = 0;  // fall-of-wickets columns shown as "*"
     int32_t wicketsShown = 0;     // wickets less the retirements seen
+    TotalsTexts totals;
 };
 
 // The batting facts of innings i (1..4) from the loaded and derived model.

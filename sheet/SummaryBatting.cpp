@@ -69,27 +69,26 @@ void DrawBatsmanLine(int n, int k, const BattingRow& batsman)
 
 // Extras, total and wickets on the right, with penalties, overs and rate beside them when the
 // innings has overs; the penalties are not in the total.
-void DrawTotals(int n, const BattingFacts& facts)
+void DrawTotals(const BattingFacts& facts)
 {
-    const MatchData& m = Match();
     const int32_t r = ++SummaryRows.SummaryRow;
     SummaryRows.SummaryFowRow = r;
     Left(171, CardBase, r, "Extras");
     Left(171, CardBase, r + 1, "Total");
     Left(171, CardBase, r + 2, "Wickets");
-    Right(192, CardBase, r, FormatNumber(m.InnExtras[n], "###"));
-    Right(192, CardBase, r + 1, FormatNumber(facts.total, "###"));
-    Right(192, CardBase, r + 2, FormatNumber(facts.wicketsShown, "###"));
-    if (!(m.InnOvers[n] > 0)) return;
+    const TotalsTexts& totals = facts.totals;
+    Right(192, CardBase, r, totals.extras);
+    Right(192, CardBase, r + 1, totals.total);
+    Right(192, CardBase, r + 2, totals.wickets);
+    if (totals.overs.empty()) return;
 
-    const bool penalties = m.InnPenalties[n] > 0;
+    const bool penalties = !totals.penalties.empty();
     if (penalties) Left(130, CardBase, r, "Penalties");
     Left(130, CardBase, r + 1, "Overs");
     Left(130, CardBase, r + 2, "Rate");
-    if (penalties) Right(150, CardBase, r, FormatNumber(m.InnPenalties[n], "##0"));
-    Right(150, CardBase, r + 1, FormatNumber(m.InnOvers[n], "##0.0"));
-    // The rate divides by the overs figure as written (12 overs and 3 balls as 12.3).
-    Right(150, CardBase, r + 2, FormatNumber(facts.total / static_cast<double>(m.InnOvers[n]), "#0.0"));
+    if (penalties) Right(150, CardBase, r, totals.penalties);
+    Right(150, CardBase, r + 1, totals.overs);
+    Right(150, CardBase, r + 2, totals.rate);
 }
 
 // A list in the left half of the page, from the totals row down, beside the bowling block.
@@ -131,7 +130,7 @@ void DrawSummaryBatting(int n)
     DrawTitleAndHeadings(n);
     for (int k = 1; k <= MaxPositions; ++k)
         if (facts.rows[k].wentIn) DrawBatsmanLine(n, k, facts.rows[k]);
-    DrawTotals(n, facts);
+    DrawTotals(facts);
 
     row += 2;
     DrawRule(105, SummaryRowY(TotalsRuleBase, row), 88, 0.2f, "H");
