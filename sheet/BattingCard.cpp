@@ -50,25 +50,12 @@ struct DismissalLines {
     std::string second;
 };
 
+// The summary's words, shortened for the card's two lines: "b Smith", "c&b Smith".
 DismissalLines DismissalOf(const BattingRow& row)
 {
-    const std::string byBowler = "b " + row.bowler;
-    switch (row.howOut) {
-    case HowOutBowled:
-        return {"", byBowler};
-    case HowOutLbw:
-    case HowOutHitWicket:
-    case HowOutStumped:
-        return {HowOutWords(row.howOut) + " " + row.fielder, byBowler};
-    case HowOutCaught:
-        if (row.caughtAndBowled) return {"", "c&b " + row.bowler};
-        return {"c " + row.fielder, byBowler};
-    case HowOutRunOut:
-        return {HowOutWords(row.howOut) + " " + row.fielder, ""};
-    default:
-        // 6..11 name the dismissal alone; codes outside the texts give none.
-        return {HowOutWords(row.howOut), ""};
-    }
+    if (row.howOut == HowOutBowled) return {"", "b " + row.bowler};
+    if (row.howOut == HowOutCaught && row.caughtAndBowled) return {"", "c&b " + row.bowler};
+    return {DismissalInWords(row).howOut, CreditsBowler(row.howOut) ? "b " + row.bowler : ""};
 }
 
 void DrawDismissal(int k, const BattingRow& row)

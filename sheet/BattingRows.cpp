@@ -115,26 +115,22 @@ std::string HowOutWords(int32_t howOut)
     return Match().HowOutText[howOut];
 }
 
+bool CreditsBowler(int32_t howOut)
+{
+    return howOut == HowOutBowled || howOut == HowOutCaught || howOut == HowOutLbw || howOut == HowOutHitWicket ||
+           howOut == HowOutStumped;
+}
+
 DismissalWords DismissalInWords(const BattingRow& row)
 {
     if (row.notOut) return {"not out", "*"};
+    if (row.howOut == HowOutBowled) return {"bowled", row.bowler};
+    if (row.howOut == HowOutCaught && row.caughtAndBowled) return {"caught & bowled", row.bowler};
     const std::string words = HowOutWords(row.howOut);
-    switch (row.howOut) {
-    case HowOutBowled:
-        return {"bowled", row.bowler};
-    case HowOutCaught:
-        if (row.caughtAndBowled) return {"caught & bowled", row.bowler};
-        return {words + " " + row.fielder, row.bowler};
-    case HowOutLbw:
-    case HowOutHitWicket:
-    case HowOutStumped:
-        return {words + " " + row.fielder, row.bowler};
-    case HowOutRunOut:
-        return {words + " " + row.fielder, ""};
-    default:
-        // 6..11 name the dismissal alone; codes outside the texts give none.
-        return {words, ""};
-    }
+    if (CreditsBowler(row.howOut)) return {words + " " + row.fielder, row.bowler};
+    if (row.howOut == HowOutRunOut) return {words + " " + row.fielder, ""};
+    // 6..11 name the dismissal alone; codes outside the texts give none.
+    return {words, ""};
 }
 
 // The rate divides by the overs figure as written (12 overs and 3 balls as 12.3).

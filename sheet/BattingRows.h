@@ -63,6 +63,9 @@ bool IsRetirement(std::string_view howOut);
 // "c", "lbw", "r/o"...: the how-out text of a code, empty outside the table.
 std::string HowOutWords(int32_t howOut);
 
+// Bowled, caught, lbw, hit wicket and stumped: the wicket is the bowler's.
+bool CreditsBowler(int32_t howOut);
+
 // A dismissal written out, as the summary card and the workbook give it: "bowled",
 // "caught & bowled", "c Smith", "r/o Sub", "retired"..., beside the bowler's plain name where
 // the wicket is his; "not out" beside "*" for a batsman not out.
