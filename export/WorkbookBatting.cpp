@@ -20,7 +20,7 @@ void TitleRow(int i, int row)
 {
     for (int column = ColumnA; column <= ColumnK; ++column) PutCell(row, column, "", AlignRightRuleAbove);
     PutCell(row, ColumnB, Match().BattingTeam[i], AlignRightRuleAbove);
-    PutCell(row, ColumnI, i <= 2 ? "1st Innings" : "2nd Innings", AlignRightRuleAbove);
+    PutCell(row, ColumnI, InningsLabel(i), AlignRightRuleAbove);
 }
 
 void Headings(int row)

@@ -32,7 +32,7 @@ void DrawHeadings(int i)
     const bool twoEach = m.InningsCount > 2;
     SetAlignment(AlignBottom);
     PlaceText(15, twoEach ? 30 : 32, m.BattingTeam[i], NameSize);
-    if (twoEach) PlaceText(15, 34, i <= 2 ? "1st Innings" : "2nd Innings", NameSize);
+    if (twoEach) PlaceText(15, 34, InningsLabel(i), NameSize);
     PlaceText(65, 32, "Runs scored", NameSize);
     PlaceText(155, 32, "How out", NameSize);
     PlaceText(185, 32, "Total", NameSize);

@@ -104,6 +104,11 @@ void WorkOutFallOfWickets(int i, BattingFacts& facts)
 
 }  // namespace
 
+const char* InningsLabel(int innings)
+{
+    return innings <= 2 ? "1st Innings" : "2nd Innings";
+}
+
 bool IsRetirement(std::string_view howOut)
 {
     return howOut == "10" || howOut == "11";

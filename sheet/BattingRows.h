@@ -57,6 +57,9 @@ struct BattingFacts {
 // The batting facts of innings i (1..4) from the loaded and derived model.
 BattingFacts WorkOutBatting(int innings);
 
+// "1st Innings" for innings 1 and 2 (each side's first), "2nd Innings" for 3 and 4.
+const char* InningsLabel(int innings);
+
 // How-out "10" or "11": a retirement, not a wicket.
 bool IsRetirement(std::string_view howOut);
 

@@ -29,7 +29,7 @@ void DrawTitleAndHeadings(int n)
     const MatchData& m = Match();
     int32_t& row = SummaryRows.SummaryRow;
     Left(15, CardBase, row, m.BattingTeam[n]);
-    if (m.InningsCount > 2) Left(54, CardBase, row, n <= 2 ? "1st Innings" : "2nd Innings");
+    if (m.InningsCount > 2) Left(54, CardBase, row, InningsLabel(n));
     ++row;
     Left(15, CardBase, row, "Batsman");
     Left(54, CardBase, row, "In");
