@@ -34,7 +34,7 @@ struct BallTally {
     uint16_t bowlerOvers[MaxPositions + 1] = {};
 };
 
-// "57/2": the score after an over, written without temporaries since it is rewritten on every ball.
+// "57/2": the score after an over, built in place without temporaries.
 void AssignScore(std::string& out, int32_t runs, int32_t wickets)
 {
     char text[32];
