@@ -45,12 +45,12 @@ int PositiveNumber(const char* text, int most)
     return static_cast<int>(value);
 }
 
-// FILE.pdb and the named options; false on anything else.
+// FILE.pdb and the named options, each at most once; false on anything else.
 bool ReadOptions(int argc, char** argv, bool png, Options& options)
 {
     for (int k = 0; k < argc; ++k) {
         const bool hasValue = k + 1 < argc;
-        if (std::strcmp(argv[k], "-o") == 0 && hasValue) {
+        if (std::strcmp(argv[k], "-o") == 0 && hasValue && options.output.empty()) {
             options.output = argv[++k];
         } else if (std::strcmp(argv[k], "--summary") == 0) {
             options.summary = true;

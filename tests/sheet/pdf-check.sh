@@ -44,4 +44,8 @@ set +e
 "$tool" png "$sample" -o "$out/p.png" 2>/dev/null; rc=$?
 set -e
 [ $rc -eq 2 ] || fail "png without --page: rc $rc"
+set +e
+"$tool" pdf "$sample" -o "$out/a.pdf" -o "$out/b.pdf" 2>/dev/null; rc=$?
+set -e
+[ $rc -eq 2 ] && [ ! -e "$out/a.pdf" ] && [ ! -e "$out/b.pdf" ] || fail "two outputs: rc $rc"
 echo "pdf-check: 1 passed, 0 failed"
