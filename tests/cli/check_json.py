@@ -29,7 +29,8 @@ check(len(model["Innings"]) == model["InningsCount"] >= 2, "one object per innin
 for innings in model["Innings"]:
     check(len(innings["Batting"]) == 15 and len(innings["Bowling"]) == 15 and len(innings["FallOfWickets"]) == 15,
           "15 batting, bowling and fall-of-wickets rows")
-    check(len(innings["OverScore"]) == innings["InnOversBegun"], "an over score for every over begun")
+    check(all(innings["OverScore"]) and len(innings["OverScore"]) == innings["InnCurOver"],
+          "a score after every over begun, up to the current over")
     # Floats print as the shortest text that reads back to the same 32-bit value: 12.3, not 12.300000190734863.
     overs_text = json.dumps(innings["InnOvers"])
     check(len(overs_text) <= 5, f"overs printed short: {overs_text}")
