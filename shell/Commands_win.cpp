@@ -6,6 +6,7 @@
 #include "OpenDatabase_win.h"
 #include "PagePlan.h"
 #include "PrintCommands_win.h"
+#include "Printing_win.h"
 #include "ShellState_win.h"
 #include "SmallDialogs_win.h"
 #include "ViewState.h"
@@ -75,15 +76,15 @@ void CloseDatabase()
     SetStatusText(NoDatabaseText);
 }
 
-// The window is not destroyed first: the message loop ends with the window still there.
-void Exit()
+}  // namespace
+
+// Exit does not destroy the window first: the message loop ends with the window still there.
+void EndProgram()
 {
     ReleasePrinterDC();
     ResetPrintSettings();
     PostQuitMessage(0);
 }
-
-}  // namespace
 
 void OnCommand(HWND mainWindow, int command)
 {
@@ -94,7 +95,7 @@ void OnCommand(HWND mainWindow, int command)
     case CmdPageSetup: ShowPageSetup(mainWindow); break;
     case CmdPrint: PrintScoreSheet(mainWindow); break;
     case CmdExportExcel: ExportWorkbook(mainWindow); break;
-    case CmdExit: Exit(); break;
+    case CmdExit: EndProgram(); break;
     case CmdSave:
     case CmdExportAccess:
     case CmdExportRunsmith:

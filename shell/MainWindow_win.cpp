@@ -5,7 +5,6 @@
 #include "CommandIds.h"
 #include "Commands_win.h"
 #include "Menu_win.h"
-#include "PrintCommands_win.h"
 #include "ShellState_win.h"
 #include "Toolbar_win.h"
 
@@ -79,13 +78,6 @@ void OnNotify(LPARAM lParam)
     tip->lpszText = Shell.TooltipText;
 }
 
-void OnDestroy()
-{
-    ReleasePrinterDC();
-    ResetPrintSettings();
-    PostQuitMessage(0);
-}
-
 }  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wParam,
@@ -97,7 +89,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK MAINWNDPROC(HWND window, UINT 
     case WM_SETFOCUS: SetFocus(Shell.DisplayWindow); return 0;
     case WM_NOTIFY: OnNotify(lParam); return 0;
     case WM_COMMAND: OnCommand(window, LOWORD(wParam)); return 0;
-    case WM_DESTROY: OnDestroy(); return 0;
+    case WM_DESTROY: EndProgram(); return 0;
     default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

@@ -1,7 +1,6 @@
 #include "PrintCommands_win.h"
 
 #include "Printing_win.h"
-#include "ShellState_win.h"
 #include "ViewState.h"
 
 PRINTDLGA PrintSettings = {};
@@ -37,10 +36,10 @@ void PrintScoreSheet(HWND mainWindow)
     PrintSettings.nCopies = 1;
     if (!PrintDlgA(&PrintSettings)) return;
     // The device context now belongs to the print job, which deletes it.
-    Shell.PrinterDC = PrintSettings.hDC;
+    Printing.PrinterDC = PrintSettings.hDC;
     PrintSettings.hDC = nullptr;
     Printing.PrintCopies = PrintSettings.nCopies;
     Printing.PrintFromPage = PrintSettings.nFromPage;
     Printing.PrintToPage = PrintSettings.nToPage;
-    RunPrintJob(mainWindow, Shell.PrinterDC);
+    RunPrintJob(mainWindow);
 }

@@ -7,10 +7,3 @@ void SetStatusText(const char* text)
     Shell.StatusText = text;
     SetWindowTextA(Shell.StatusWindow, Shell.StatusText.c_str());
 }
-
-void ReleasePrinterDC()
-{
-    if (Shell.PrinterDC == nullptr) return;
-    DeleteDC(Shell.PrinterDC);
-    Shell.PrinterDC = nullptr;
-}

@@ -19,8 +19,6 @@ struct ShellState {
     char TooltipText[255] = {};
     const char* RevisionText = "";
     ShortText<80> WindowTitle;
-    // The printer device context between a successful Print dialog and the end of its job.
-    HDC PrinterDC = nullptr;
 };
 
 extern ShellState Shell;
@@ -29,6 +27,3 @@ constexpr const char* NoDatabaseText = "Stumpline database not opened";
 
 // Keeps the text (at most 254 characters) and shows it in the status bar.
 void SetStatusText(const char* text);
-
-// Deletes a printer device context that is still held.
-void ReleasePrinterDC();

@@ -13,12 +13,6 @@ namespace {
 
 constexpr int DocumentNameBytes = 260;
 
-void DeletePrinterDC(HDC& printerDC)
-{
-    DeleteDC(printerDC);
-    printerDC = nullptr;
-}
-
 // Any command (the Cancel button, Enter, Escape) cancels; the close box does nothing.
 INT_PTR CALLBACK CancelBoxProc(HWND box, UINT message, WPARAM, LPARAM)
 {
@@ -38,11 +32,17 @@ INT_PTR CALLBACK CancelBoxProc(HWND box, UINT message, WPARAM, LPARAM)
 }
 
 // The job's only message pump: the cancel box gets its keys, everything else (display paints
-// included) is dispatched as usual. False stops the printing once the user has cancelled.
+// included) is dispatched as usual. Once the user has cancelled, what is still queued waits for
+// the main loop, after the job: a Close or Exit there must not pull the device from under it.
+// False stops the printing once the user has cancelled.
 BOOL CALLBACK PrintAbortProc(HDC, int)
 {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (Printing.PrintCancelled == 0 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {  // the main loop's to see: put back, stop pumping
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
         if (Printing.CancelDialog != nullptr && IsDialogMessageA(Printing.CancelDialog, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
@@ -92,27 +92,40 @@ void PrintDocument(HDC printer)
 
 }  // namespace
 
-void RunPrintJob(HWND mainWindow, HDC& printerDC)
+void ReleasePrinterDC()
 {
+    if (Printing.PrinterDC == nullptr) return;
+    DeleteDC(Printing.PrinterDC);
+    Printing.PrinterDC = nullptr;
+}
+
+// The main window is disabled from the start: the re-read can show the length warning, whose
+// message loop would otherwise let a second Print or a Close in under this job.
+void RunPrintJob(HWND mainWindow)
+{
+    EnableWindow(mainWindow, FALSE);
     if (LoadDatabase() == 0) {
-        DeletePrinterDC(printerDC);
+        EnableWindow(mainWindow, TRUE);
+        ReleasePrinterDC();
         return;
     }
     BuildPagePlan();
+    // The whole display shows the reset view, not just the parts the dialogs uncover.
+    RedrawWindow(mainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     Printing.PrintFailed = 0;
     Printing.CancelDialogTitle = Match().DatabasePath;
-    if (printerDC == nullptr) {
+    if (Printing.PrinterDC == nullptr) {
+        EnableWindow(mainWindow, TRUE);
         MessageBoxA(nullptr, "Unable to create printer DC!", "Windows 32 API error", MB_OK);
         return;
     }
-    EnableWindow(mainWindow, FALSE);
     Printing.PrintCancelled = 0;
     Printing.CancelDialog =
         CreateDialogParamA(GetModuleHandleA(nullptr), "CancelPrintDlgBox", mainWindow, CancelBoxProc, 0);
-    SetAbortProc(printerDC, PrintAbortProc);
-    PrintDocument(printerDC);
+    SetAbortProc(Printing.PrinterDC, PrintAbortProc);
+    PrintDocument(Printing.PrinterDC);
     EnableWindow(mainWindow, TRUE);
     if (Printing.CancelDialog != nullptr) DestroyWindow(Printing.CancelDialog);
     Printing.CancelDialog = nullptr;
-    DeletePrinterDC(printerDC);
+    ReleasePrinterDC();
 }

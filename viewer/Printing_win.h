@@ -7,6 +7,7 @@
 
 // What the Print dialog chose and how the print job stands.
 struct PrintJobState {
+    HDC PrinterDC = nullptr;  // from a successful Print dialog to the end of its job
     int32_t PrintCopies = 0;
     int32_t PrintFromPage = 0;
     int32_t PrintToPage = 0;
@@ -19,7 +20,10 @@ struct PrintJobState {
 extern PrintJobState Printing;
 
 // Prints pages PrintFromPage to PrintToPage of the current view's plan, PrintCopies times and
-// collated, on the printer device context, re-reading the open database first. The main window is
-// disabled while the cancel box is up. At the end the device context is deleted and `printerDC`
-// set to null. Nothing is reported to the caller; only a missing device context gets a message.
-void RunPrintJob(HWND mainWindow, HDC& printerDC);
+// collated, on PrinterDC, re-reading the open database first. The main window is disabled for the
+// job. At the end the device context is deleted and PrinterDC set to null. Nothing is reported to
+// the caller; only a missing device context gets a message.
+void RunPrintJob(HWND mainWindow);
+
+// Deletes a printer device context that is still held (at program end).
+void ReleasePrinterDC();

@@ -179,7 +179,7 @@ TEST_F(PrintTest, PrintsTheChosenRangeCollatedFromTheDetailView)
     EXPECT_NE(printed.PageTexts[0].find("Zo\xC3\xAB Meadow"), std::string::npos);  // bowling, page 2
     EXPECT_NE(printed.PageTexts[1].find("Extras"), std::string::npos);  // a batting card, page 3
 
-    EXPECT_EQ(Shell.PrinterDC, nullptr);
+    EXPECT_EQ(Printing.PrinterDC, nullptr);
     EXPECT_TRUE(IsWindowEnabled(Shell.MainWindow));
     EXPECT_EQ(Printing.CancelDialog, nullptr);
     // The job rebuilt the plan: the display is back on page 1, scrolled to its corner.
@@ -230,7 +230,7 @@ TEST_F(PrintTest, CancellingDuringPageOneAbortsTheDocument)
         EXPECT_EQ(Spy.PrintedPagesSeen, std::vector<int>{1});
         EXPECT_EQ(Printing.CancelDialog, nullptr);
         EXPECT_TRUE(IsWindowEnabled(Shell.MainWindow));
-        EXPECT_EQ(Shell.PrinterDC, nullptr);
+        EXPECT_EQ(Printing.PrinterDC, nullptr);
         EXPECT_FALSE(message.get().Found);
         EXPECT_EQ(queue.WaitForDocument(Tag(), 1).Job, 0);
     }
@@ -246,17 +246,39 @@ TEST_F(PrintTest, AMatchFileGoneSinceOpeningPrintsNothing)
     PostCommand(CmdPrint);
     ASSERT_TRUE(dialog.get().Found);
     EXPECT_TRUE(Spy.PrintedPagesSeen.empty());
-    EXPECT_EQ(Shell.PrinterDC, nullptr);
+    EXPECT_EQ(Printing.PrinterDC, nullptr);
     EXPECT_FALSE(message.get().Found);
     EXPECT_EQ(queue.WaitForDocument(Tag(), 1).Job, 0);
 }
 
+// The re-read warns again about a file longer than its records: meanwhile the main window is out
+// of reach, so no second Print or Close gets in under the job.
+TEST_F(PrintTest, TheMainWindowIsOutOfReachWhileTheReReadWarns)
+{
+    auto openWarning = AnswerDialog("File Status uncertain.", [](HWND box) { PressButton(box, IDOK); });
+    ASSERT_TRUE(OpenThroughDialog(PaddedMatchFile()).Found);
+    ASSERT_TRUE(openWarning.get().Found);
+    bool enabledDuringWarning = true;
+    auto printWarning = AnswerDialog("File Status uncertain.", [&enabledDuringWarning](HWND box) {
+        enabledDuringWarning = IsWindowEnabled(Shell.MainWindow) != FALSE;
+        PressButton(box, IDOK);
+    });
+    Spy.CancelWith = 1;  // and nothing reaches the printer
+    auto dialog = AnswerPrintDialog(1, 1, 1);
+    PostCommand(CmdPrint);
+    ASSERT_TRUE(dialog.get().Found);
+    ASSERT_TRUE(printWarning.get().Found);
+    EXPECT_FALSE(enabledDuringWarning);
+    EXPECT_TRUE(IsWindowEnabled(Shell.MainWindow));
+    EXPECT_EQ(Printing.PrinterDC, nullptr);
+}
+
 TEST_F(PrintTest, WithoutAPrinterDeviceTheJobSaysSo)
 {
-    HDC none = nullptr;
+    Printing.PrinterDC = nullptr;
     Printing.PrintCopies = Printing.PrintFromPage = Printing.PrintToPage = 1;
     auto message = AnswerDialog("Windows 32 API error", [](HWND box) { PressButton(box, IDOK); });
-    RunPrintJob(Shell.MainWindow, none);
+    RunPrintJob(Shell.MainWindow);
     SeenDialog seen = message.get();
     ASSERT_TRUE(seen.Found);
     EXPECT_EQ(seen.Texts[0xFFFF], "Unable to create printer DC!");
