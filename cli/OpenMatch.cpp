@@ -23,11 +23,11 @@ bool OpenMatch(const std::string& path)
     SetNoticeHandler(PrintNotice);
     Match().DatabasePath = path;
     if (!NormalFileExists(path)) {
-        std::fprintf(stderr, "Stumpline Database not specified or found.\n");
+        std::fprintf(stderr, "%s\n", NotFoundText);
         return false;
     }
     if (LoadDatabase() == 0) {
-        std::fprintf(stderr, "Not a valid Stumpline database.\n");
+        std::fprintf(stderr, "%s\n", NotAMatchText);
         return false;
     }
     return true;
@@ -43,6 +43,6 @@ std::string OutputBeside(const std::string& input, const std::string& ending)
 {
     std::string stem = input;
     std::size_t dot = stem.rfind('.');
-    if (dot != std::string::npos && stem.find('/', dot) == std::string::npos) stem.erase(dot);
+    if (dot != std::string::npos && stem.find_first_of("/\\", dot) == std::string::npos) stem.erase(dot);
     return stem + ending;
 }

@@ -29,6 +29,5 @@ bool ChooseExportFile(HWND owner)
 void ExportWorkbook(HWND mainWindow)
 {
     if (!ChooseExportFile(mainWindow)) return;
-    const std::string path = Workbook().ExportPath;
-    if (WriteWorkbook(path) != 0) MessageBoxA(nullptr, XlsFailureText().c_str(), "Windows 32 API error", MB_OK);
+    if (WriteWorkbook(Workbook().ExportPath) != 0) MessageBoxA(nullptr, XlsFailureText().c_str(), "Windows 32 API error", MB_OK);
 }

@@ -21,7 +21,7 @@ std::string CurrentFolder()
     return length < MAX_PATH ? std::string(folder, length) : std::string();
 }
 
-// "a|b|" becomes "a\0b\0\0": the dialog reads pairs of texts up to an empty one.
+// "a|b" becomes "a\0b\0\0": the dialog reads pairs of texts up to an empty one.
 std::vector<char> FilterPairs(const std::string& filter)
 {
     std::vector<char> pairs(filter.begin(), filter.end());
@@ -73,7 +73,7 @@ int32_t OpenDatabase(HWND mainWindow)
     MatchData& m = Match();
     std::string path = m.DatabasePath;
     DWORD options = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
-    if (!ShowOpenDialog(mainWindow, "Open File", path, CurrentFolder(), "Stumpline (*.pdb)|*.PDB|All files (*.*)|*.*",
+    if (!ShowOpenDialog(mainWindow, "Open File", path, "", "Stumpline (*.pdb)|*.PDB|All files (*.*)|*.*",
                         "", options))
         return 0;
     m.DatabasePath = path;
@@ -84,11 +84,11 @@ int32_t OpenDatabase(HWND mainWindow)
 int32_t OpenDatabasePath()
 {
     if (!NormalFileExists(Match().DatabasePath)) {
-        ShowProcedureError("Stumpline Database not specified or found.");
+        ShowProcedureError(NotFoundText);
         return 0;
     }
     if (LoadDatabase() == 0) {
-        ShowProcedureError("Not a valid Stumpline database.");
+        ShowProcedureError(NotAMatchText);
         return 0;
     }
     ApplyOpenAvailability();

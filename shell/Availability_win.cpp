@@ -25,8 +25,7 @@ const int CloseMenuOrder[] = {
     CmdZoomOut, CmdFirstPage, CmdNextPage,     CmdPreviousPage, CmdLastPage, CmdSwitchView,
 };
 
-}  // namespace
-
+// One menu item by command id: enabled or grayed.
 void SetMenuItemEnabled(int command, bool enabled)
 {
     MENUITEMINFOA info = {};
@@ -36,11 +35,14 @@ void SetMenuItemEnabled(int command, bool enabled)
     SetMenuItemInfoA(Shell.MenuBar, command, FALSE, &info);
 }
 
+// One toolbar button: enabled, or indeterminate and not enabled.
 void SetButtonEnabled(int command, bool enabled)
 {
     SendMessageA(Shell.ToolbarWindow, TB_INDETERMINATE, command, MAKELPARAM(!enabled, 0));
     SendMessageA(Shell.ToolbarWindow, TB_ENABLEBUTTON, command, MAKELPARAM(enabled, 0));
 }
+
+}  // namespace
 
 void ApplyOpenAvailability()
 {

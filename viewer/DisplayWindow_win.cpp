@@ -93,7 +93,10 @@ void PaintDisplay(HWND window)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    if (dc == nullptr) MessageBoxA(nullptr, "BeginPaint in DisplayProc", "Windows 32 API error", MB_OK);
+    if (dc == nullptr) {
+        ValidateRect(window, nullptr);  // else the box's own message loop asks for this paint again
+        MessageBoxA(nullptr, "BeginPaint in DisplayProc", "Windows 32 API error", MB_OK);
+    }
 
     RECT client = {};
     GetClientRect(window, &client);

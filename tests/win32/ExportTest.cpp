@@ -25,22 +25,29 @@ void WriteFile(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// What the command line writes for the same match: the Windows command must write the same.
-std::string CommandLineWorkbook(const std::string& match)
+// Runs the Windows build of the command line tool with these arguments and waits for it.
+bool RunCommandLine(const std::string& arguments)
 {
     const char* cli = std::getenv("STUMPLINE_CLI_EXE");
-    if (cli == nullptr) return "";
-    const std::string output = TestFolder() + "\\from-command-line.xls";
-    std::string line = "stumpline xls \"" + match + "\" -o \"" + output + "\"";
+    if (cli == nullptr) return false;
+    std::string line = "stumpline " + arguments;
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
     if (!CreateProcessA(WindowsPath(cli).c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process))
-        return "";
+        return false;
     WaitForSingleObject(process.hProcess, 60000);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+    return true;
+}
+
+// What the command line writes for the same match: the Windows command must write the same.
+std::string CommandLineWorkbook(const std::string& match)
+{
+    const std::string output = TestFolder() + "\\from-command-line.xls";
+    if (!RunCommandLine("xls \"" + match + "\" -o \"" + output + "\"")) return "";
     return ReadFile(output);
 }
 
@@ -76,6 +83,18 @@ TEST_F(ExportTest, ANewNameIsWrittenWithoutAQuestionAsTheCommandLineWritesIt)
     const std::string written = ReadFile(target_);
     ASSERT_GT(written.size(), 100u);
     EXPECT_EQ(written, CommandLineWorkbook(ThreePageMatchFile()));
+}
+
+// Without -o the workbook goes beside the match; a dot in a folder name is no extension, also
+// behind a Windows backslash.
+TEST_F(ExportTest, TheCommandLineNamesTheWorkbookAfterTheMatch)
+{
+    const std::string folder = TestFolder() + "\\season.2026";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string match = folder + "\\final";
+    ASSERT_TRUE(CopyFileA(ThreePageMatchFile().c_str(), match.c_str(), FALSE));
+    ASSERT_TRUE(RunCommandLine("xls \"" + match + "\""));
+    EXPECT_EQ(ReadFile(match + ".xls"), CommandLineWorkbook(ThreePageMatchFile()));
 }
 
 TEST_F(ExportTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
