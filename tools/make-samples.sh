@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Rebuilds every bundled sample match in samples/ from the Cricsheet matches in ../shared/matches
-# (beside the checkout): builds cricsheet2pdb, then converts each match to samples/<name>.pdb.
+# Rebuilds every bundled sample match in samples/ from the Cricsheet matches in samples/matches:
+# builds cricsheet2pdb, then converts each match to samples/<name>.pdb.
 # Usage: bash tools/make-samples.sh [build folder, default build/linux]
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-matches="$root/../shared/matches"
+matches="$root/samples/matches"
 build="${1:-$root/build/linux}"
 
 [ -d "$matches" ] || { echo "make-samples: no matches folder at $matches" >&2; exit 1; }
