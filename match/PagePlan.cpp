@@ -46,7 +46,8 @@ int SummarySheetRows(int first)
            SummaryFixedRows;
 }
 
-void PlanSummaryPages()
+// A page for innings 1 and 2 and one for 3 and 4, as the summary sheets have them.
+void PlanPairedPages()
 {
     MatchData& m = Match();
     for (int i = 1; i <= m.InningsCount; ++i) {
@@ -55,6 +56,11 @@ void PlanSummaryPages()
         DeriveInnings();
         if (m.InnBatsmen[i] > 0 && (i == 1 || i == 3)) AddPage(i);
     }
+}
+
+void PlanSummaryPages()
+{
+    PlanPairedPages();
     Plan.SummaryRowHeight = SummaryFullRowHeight;
     int rows = SummarySheetRows(1);
     if (SummarySheetRows(3) > rows) rows = SummarySheetRows(3);
@@ -71,7 +77,9 @@ void BuildPagePlan()
     for (auto& shifts : Plan.GridBoxShift) for (int32_t& shift : shifts) shift = 0;
     for (int i = 0; i <= MaxInnings; ++i) m.InnBatsmen[i] = m.InnBowlerRows[i] = 0;
 
-    if (View.SummaryView == 0)
+    if (View.ChartsView != 0)
+        PlanPairedPages();
+    else if (View.SummaryView == 0)
         PlanDetailPages();
     else
         PlanSummaryPages();
