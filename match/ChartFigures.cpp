@@ -3,6 +3,8 @@
 #include "MatchData.h"
 #include "Numbers.h"
 
+ChartsState Charts;
+
 namespace {
 
 bool InPositions(int value)
@@ -246,4 +248,9 @@ InningsChart ChartInnings(int innings)
     TallyBatters(innings, chart);
     TallyBowlers(innings, chart);
     return chart;
+}
+
+void DeriveCharts()
+{
+    for (int i = 0; i <= MaxInnings; ++i) Charts.Innings[i] = InningsHeld(i) ? ChartInnings(i) : InningsChart{};
 }

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "MatchData.h"
+
 // Balls in an over of a handheld match.
 constexpr int HandheldBallsPerOver = 6;
 
@@ -64,6 +66,17 @@ struct InningsChart {
 
 // The chart figures of innings i, from its ball records.
 InningsChart ChartInnings(int innings);
+
+// The figures of every innings the file holds, worked out with the charts view's page plan, as
+// the derived figures are, so that a page drawn again does not count the balls again.
+struct ChartsState {
+    InningsChart Innings[MaxInnings + 1];
+};
+
+extern ChartsState Charts;
+
+// Fresh figures for every innings; an innings the file lacks gets none.
+void DeriveCharts();
 
 // True for a dismissal code that is a retirement, not a wicket.
 bool IsRetirement(int howOut);

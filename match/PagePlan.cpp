@@ -1,5 +1,6 @@
 #include "PagePlan.h"
 
+#include "ChartFigures.h"
 #include "DeriveInnings.h"
 #include "MatchData.h"
 #include "ViewState.h"
@@ -77,12 +78,14 @@ void BuildPagePlan()
     for (auto& shifts : Plan.GridBoxShift) for (int32_t& shift : shifts) shift = 0;
     for (int i = 0; i <= MaxInnings; ++i) m.InnBatsmen[i] = m.InnBowlerRows[i] = 0;
 
-    if (View.ChartsView != 0)
+    if (View.ChartsView != 0) {
         PlanPairedPages();
-    else if (View.SummaryView == 0)
+        DeriveCharts();
+    } else if (View.SummaryView == 0) {
         PlanDetailPages();
-    else
+    } else {
         PlanSummaryPages();
+    }
 
     View.DatabaseLoaded = 1;
     View.ViewResetPending = 1;

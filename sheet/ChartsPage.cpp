@@ -35,10 +35,7 @@ std::string InningsScore(const InningsChart& chart)
 
 void DrawChartsPage(int innings)
 {
-    InningsChart charts[MaxInnings + 1];
-    for (int i = 1; i <= MaxInnings; ++i)
-        if (InningsHeld(i)) charts[i] = ChartInnings(i);
-
+    const InningsChart (&charts)[MaxInnings + 1] = Charts.Innings;
     DrawDetailHeader();
     DrawWorm(charts);
     DrawInningsBlock(innings, charts[innings], ChartLayout::FirstBlockTop);
