@@ -112,6 +112,7 @@ void TallyPartnerships(int innings, InningsChart& chart)
         const bool pairKnown = InPositions(ball.Striker) && InPositions(ball.NonStriker) && ball.Striker != ball.NonStriker;
         const bool newPair = parts.empty() || broken || !SamePair(parts.back(), ball.Striker, ball.NonStriker);
         if (pairKnown && newPair && (parts.empty() || IsDelivery(ball))) {
+            if (!parts.empty() && !broken) parts.back().End = PartnershipEnd::Parted;
             parts.push_back(StartPartnership(ball.Striker, ball.NonStriker, wicketsDown));
             broken = false;
         }

@@ -18,7 +18,8 @@ struct OverFigure {
     bool Maiden = false;      // a full over with nothing charged to the bowler
 };
 
-enum class PartnershipEnd { Unbroken, Wicket, Retirement };
+// Parted: a new pair came in with no wicket on the records, which only a damaged file shows.
+enum class PartnershipEnd { Unbroken, Wicket, Retirement, Parted };
 
 // The runs made while one pair was at the crease. First is the one who went in earlier.
 struct Partnership {

@@ -41,7 +41,7 @@ std::string Ordinal(int n)
     return std::to_string(n) + suffix;
 }
 
-// "45* (62)": runs, unbroken or ended by a retirement, and balls.
+// "45* (62)": runs, marked when unbroken or ended by a retirement, and balls.
 std::string Figures(const Partnership& p)
 {
     const char* mark = p.End == PartnershipEnd::Unbroken ? "*" : p.End == PartnershipEnd::Retirement ? " r" : "";

@@ -184,6 +184,18 @@ TEST_F(ChartFiguresTest, ByesOffANoBallAreTheSameDelivery)
     EXPECT_EQ(chart.Bowlers[0].Conceded, 1);
 }
 
+// A new batter on the records with nobody out: the pair parted, no wicket fell.
+TEST_F(ChartFiguresTest, APairThatPartsWithoutAWicketIsNeitherBrokenNorUnbroken)
+{
+    const Delivery balls[] = {{1, 1, 1, 2, 1}, {1, 1, 3, 1, 2}};
+    const InningsChart chart = Chart(balls, std::size(balls));
+    ASSERT_EQ(chart.Partnerships.size(), 2u);
+    EXPECT_EQ(chart.Partnerships[0].End, PartnershipEnd::Parted);
+    EXPECT_EQ(chart.Partnerships[1].End, PartnershipEnd::Unbroken);
+    EXPECT_EQ(chart.Partnerships[1].Wicket, 1);
+    EXPECT_EQ(chart.Wickets, 0);
+}
+
 // Over numbers the file gives beyond the table, and positions beyond 15, are no over and no batter.
 TEST_F(ChartFiguresTest, CountsBeyondTheTablesAreLeftOut)
 {
