@@ -1,9 +1,8 @@
 #include <string>
 
-#include "BattingRows.h"
+#include "BattingFigures.h"
 #include "Canvas.h"
 #include "DetailSections.h"
-#include "FormatNumber.h"
 #include "MatchData.h"
 
 namespace {
@@ -45,59 +44,48 @@ void DrawHeadings(int i)
     PlaceText(152, 34, "balls", HeadingSmallSize);
 }
 
-struct DismissalLines {
-    std::string first;
-    std::string second;
-};
-
-// The summary's words, shortened for the card's two lines: "b Smith", "c&b Smith".
-DismissalLines DismissalOf(const BattingRow& row)
-{
-    if (row.howOut == HowOutBowled) return {"", "b " + row.bowler};
-    if (row.howOut == HowOutCaught && row.caughtAndBowled) return {"", "c&b " + row.bowler};
-    return {DismissalInWords(row).howOut, CreditsBowler(row.howOut) ? "b " + row.bowler : ""};
-}
-
 void DrawDismissal(int k, const BattingRow& row)
 {
     SetAlignment(AlignBottom);
+    const DismissalLines lines = DetailCardDismissal(row);
     if (row.notOut) {
-        PlaceText(154, RowY(k, 31), "not out", DismissalSize);
-        PlaceText(170, RowY(k, 34), "*", StarSize);
+        // Not out stands between the two lines, with its star in the retired star's place.
+        PlaceText(154, RowY(k, 31), lines.first, DismissalSize);
+        PlaceText(170, RowY(k, 34), lines.second, StarSize);
     } else {
-        const DismissalLines lines = DismissalOf(row);
         PlaceText(154, RowY(k, 29), lines.first, DismissalSize);
         PlaceText(154, RowY(k, 34), lines.second, DismissalSize);
     }
     if (row.retired) PlaceText(170, RowY(k, 34), "*", StarSize);
 }
 
-void DrawCount(float x, float y, double value, bool shown)
+// An empty text is a count not shown.
+void DrawCount(float x, float y, const std::string& text)
 {
-    if (shown) PlaceText(x, y, FormatNumber(value, ""), NameSize);
+    if (!text.empty()) PlaceText(x, y, text, NameSize);
 }
 
 void DrawBatsmanRow(int i, int k, const BattingRow& row)
 {
     const MatchData& m = Match();
     SetAlignment(AlignBottomRight);
-    PlaceText(18, RowY(k, 31), FormatNumber(k, "") + ".", NameSize);
+    PlaceText(18, RowY(k, 31), row.position, NameSize);
     SetAlignment(AlignBottom);
     PlaceText(19, RowY(k, 31), m.BatName[i][k], NameSize);
     DrawDismissal(k, row);
 
     SetAlignment(AlignBottomRight);
-    PlaceText(192, RowY(k, 32), row.runsText, NameSize);
+    PlaceText(192, RowY(k, 32), row.runsOnCards, NameSize);
 
     SetAlignment(AlignBottom);
     PlaceText(54, RowY(k, 29), m.BatTimeIn[i][k], NameSize);
     if (m.BatTimeOut[i][k] != NoTime) PlaceText(54, RowY(k, 34), m.BatTimeOut[i][k], NameSize);
 
     SetAlignment(AlignBottomRight);
-    DrawCount(145, RowY(k, 29), row.fours, row.fours > 0);
-    DrawCount(145, RowY(k, 34), row.sixes, row.sixes > 0);
-    DrawCount(152, RowY(k, 29), row.minutes, row.hasMinutes);
-    DrawCount(152, RowY(k, 34), row.balls, row.balls > 0);
+    DrawCount(145, RowY(k, 29), row.fours);
+    DrawCount(145, RowY(k, 34), row.sixes);
+    DrawCount(152, RowY(k, 29), row.minutes);
+    DrawCount(152, RowY(k, 34), row.ballsOnCards);
 }
 
 void DrawFallOfWickets(int i, const BattingFacts& facts)
@@ -111,7 +99,7 @@ void DrawFallOfWickets(int i, const BattingFacts& facts)
         const float column = 9.0f * w;
         SetAlignment(AlignBottomRight);
         PlaceText(column + 12, 10 * b + 39, facts.wickets[w].label, NameSize);
-        PlaceText(column + 12, 10 * b + 44, FormatNumber(m.FowScore[i][w], ""), NameSize);
+        PlaceText(column + 12, 10 * b + 44, facts.wickets[w].score, NameSize);
         SetAlignment(AlignBottom);
         std::string name = m.FowBatName[i][w].substr(0, FowNameWidth);
         name.resize(FowNameWidth, ' ');
@@ -132,7 +120,7 @@ void DrawTotals(int i, const BattingFacts& facts)
     SetAlignment(AlignBottomRight);
     PlaceText(192, 10 * b + 39, totals.extras, NameSize);
     PlaceText(192, 10 * b + 44, totals.total, NameSize);
-    PlaceText(192, 10 * b + 49, totals.wickets, NameSize);
+    PlaceText(192, 10 * b + 49, totals.wicketsOnCards, NameSize);
     if (totals.overs.empty()) return;
 
     const bool penalties = !totals.penalties.empty();

@@ -39,7 +39,7 @@ void DrawBowlers(int i, float r, const BowlingFacts& facts)
         if (!bowler.bowled) continue;
         const float firstRow = 10 * r + 51 + 10.0f * (extraRows + k);
         SetAlignment(AlignBottomRight);
-        PlaceText(18, firstRow, FormatNumber(k, "") + ".", NameSize);
+        PlaceText(18, firstRow, bowler.position, NameSize);
         SetAlignment(AlignBottom);
         PlaceText(18, firstRow, m.BowlName[i][k], NameSize);
 
@@ -51,11 +51,11 @@ void DrawBowlers(int i, float r, const BowlingFacts& facts)
     }
 }
 
-void DrawTotalsRow(int i, float r, float n, const BowlingFacts& facts)
+void DrawTotalsRow(float r, float n, const BowlingFacts& facts)
 {
     const float y = 10 * (n + r) + 59;
     SetAlignment(AlignBottomRight);
-    DrawBowlingTotals(Columns, y, i, facts, FigureSize);
+    DrawBowlingTotals(Columns, y, facts.totals, FigureSize);
 }
 
 // The score after every over, 25 to a line under the block, as far as the page has room.
@@ -91,6 +91,6 @@ void DrawBowlingAnalysis()
     const BowlingFacts facts = WorkOutBowling(i);
     DrawHeadingRow(i, static_cast<float>(r));
     DrawBowlers(i, static_cast<float>(r), facts);
-    DrawTotalsRow(i, static_cast<float>(r), static_cast<float>(n), facts);
+    DrawTotalsRow(static_cast<float>(r), static_cast<float>(n), facts);
     DrawOverScores(i, r, n);
 }

@@ -1,6 +1,5 @@
-#include "BattingRows.h"
+#include "BattingFigures.h"
 #include "Canvas.h"
-#include "FormatNumber.h"
 #include "MatchData.h"
 #include "SummarySections.h"
 
@@ -43,28 +42,29 @@ void DrawTitleAndHeadings(int n)
     Right(100, CardBase, row, "x6");
 }
 
-void DrawCount(float x, int32_t row, double value, bool shown)
+// An empty text is a count not shown.
+void DrawCount(float x, int32_t row, const std::string& text)
 {
-    if (shown) Right(x, CardBase, row, FormatNumber(value, ""));
+    if (!text.empty()) Right(x, CardBase, row, text);
 }
 
 void DrawBatsmanLine(int n, int k, const BattingRow& batsman)
 {
     const MatchData& m = Match();
     const int32_t row = ++SummaryRows.SummaryRow;
-    Right(18, CardBase, row, FormatNumber(k, "") + ".");
+    Right(18, CardBase, row, batsman.position);
     Left(19, CardBase, row, m.BatName[n][k]);
-    const DismissalWords dismissal = DismissalInWords(batsman);
+    const DismissalWords dismissal = SummaryDismissal(batsman);
     Left(105, CardBase, row, dismissal.howOut);
     Left(145, CardBase, row, dismissal.bowler);
     if (batsman.retired) Left(145, CardBase, row, "*");
-    Right(192, CardBase, row, batsman.runsText);
+    Right(192, CardBase, row, batsman.runsOnCards);
     Left(54, CardBase, row, m.BatTimeIn[n][k]);
     if (m.BatTimeOut[n][k] != NoTime) Left(64, CardBase, row, m.BatTimeOut[n][k]);
-    DrawCount(93, row, batsman.fours, batsman.fours > 0);
-    DrawCount(100, row, batsman.sixes, batsman.sixes > 0);
-    DrawCount(78, row, batsman.minutes, batsman.hasMinutes);
-    DrawCount(86, row, batsman.balls, batsman.balls > 0);
+    DrawCount(93, row, batsman.fours);
+    DrawCount(100, row, batsman.sixes);
+    DrawCount(78, row, batsman.minutes);
+    DrawCount(86, row, batsman.ballsOnCards);
 }
 
 // Extras, total and wickets on the right, with penalties, overs and rate beside them when the
@@ -79,7 +79,7 @@ void DrawTotals(const BattingFacts& facts)
     const TotalsTexts& totals = facts.totals;
     Right(192, CardBase, r, totals.extras);
     Right(192, CardBase, r + 1, totals.total);
-    Right(192, CardBase, r + 2, totals.wickets);
+    Right(192, CardBase, r + 2, totals.wicketsOnCards);
     if (totals.overs.empty()) return;
 
     const bool penalties = !totals.penalties.empty();
@@ -107,7 +107,7 @@ void DrawFallOfWickets(int n, const BattingFacts& facts)
         if (!facts.wickets[w].shown) continue;
         ++row;
         Right(20, FowBase, row, facts.wickets[w].label);
-        Right(29, FowBase, row, FormatNumber(m.FowScore[n][w], ""));
+        Right(29, FowBase, row, facts.wickets[w].score);
         Right(75, FowBase, row, m.FowOver[n][w]);
         Left(32, FowBase, row, m.FowBatName[n][w]);
     }

@@ -1,7 +1,6 @@
 #include "BowlingFigures.h"
 #include "Canvas.h"
 #include "FigureColumns.h"
-#include "FormatNumber.h"
 #include "MatchData.h"
 #include "SummarySections.h"
 
@@ -29,7 +28,7 @@ void DrawBowlerLine(int n, int k, const BowlerFigures& bowler, int32_t row)
 {
     const float y = SummaryRowY(LineBase, row);
     SetAlignment(AlignBottomRight);
-    PlaceText(108, y, FormatNumber(k, "") + ".", TextSize);
+    PlaceText(108, y, bowler.position, TextSize);
     SetAlignment(AlignBottom);
     PlaceText(110, y, Match().BowlName[n][k], TextSize);
     SetAlignment(AlignBottomRight);
@@ -37,11 +36,11 @@ void DrawBowlerLine(int n, int k, const BowlerFigures& bowler, int32_t row)
 }
 
 // The innings' extras by kind and overs, and the sums of the bowlers; no label.
-void DrawTotalsLine(int n, const BowlingFacts& facts, int32_t row)
+void DrawTotalsLine(const BowlingFacts& facts, int32_t row)
 {
     const float y = SummaryRowY(TotalsBase, row);
     SetAlignment(AlignBottomRight);
-    DrawBowlingTotals(Columns, y, n, facts, TextSize);
+    DrawBowlingTotals(Columns, y, facts.totals, TextSize);
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ void DrawSummaryBowling(int n)
     for (int k = 1; k <= MaxPositions; ++k)
         if (facts.bowlers[k].bowled) DrawBowlerLine(n, k, facts.bowlers[k], ++row);
     DrawRule(145, SummaryRowY(RuleBase, row), 48, 0.2f, "H");
-    DrawTotalsLine(n, facts, ++row);
+    DrawTotalsLine(facts, ++row);
 
     row += 2;
     SummaryRows.SummaryBowlRow = row;
