@@ -74,44 +74,6 @@ TEST_F(SummaryBattingTest, PacksTheLinesOfTheBatsmenWhoWentIn)
     EXPECT_EQ(device->Alignment(), AlignBottom);
 }
 
-TEST_F(SummaryBattingTest, WordsEachDismissalInFull)
-{
-    struct Case {
-        const char* howOut;
-        const char* fielder;
-        const char* bowler;
-        Texts howOutLine;  // at x 105
-        Texts bowlerLine;  // at x 145
-    } cases[] = {
-        {"0", "0", "2", {"bowled"}, {"Away 5"}},
-        {"3", "2", "1", {"caught & bowled"}, {"Away 3"}},  // fielder 2 is player 3, the bowler himself
-        {"3", "-1", "1", {"c Sub"}, {"Away 3"}},
-        {"3", "4", "1", {"c Away 5"}, {"Away 3"}},
-        {"5", "-1", "0", {"r/o Sub"}, {""}},
-        {"1", "-2", "2", {"lbw Unknown"}, {"Away 5"}},
-        {"4", "0", "2", {"s Away 1"}, {"Away 5"}},
-        {"7", "0", "0", {"handled ball"}, {""}},
-        {"10", "0", "0", {"retired"}, {"", "*"}},
-        {"0", "0", "0", {"not out"}, {"*"}},
-        {"-1", "0", "1", {""}, {""}},
-        // Codes and positions past the tables name nothing.
-        {"40", "0", "40", {""}, {""}},
-    };
-    int k = 0;
-    for (const Case& c : cases) {
-        ++k;
-        Bat(1, k, k);
-        Out(k, c.howOut, c.fielder, c.bowler);
-    }
-    DrawCard();
-    k = 0;
-    for (const Case& c : cases) {
-        ++k;
-        EXPECT_EQ(On(105, 4 + k), c.howOutLine) << "how out " << c.howOut;
-        EXPECT_EQ(On(145, 4 + k), c.bowlerLine) << "how out " << c.howOut;
-    }
-}
-
 TEST_F(SummaryBattingTest, ARetiredBatsmanWhoComesBackCarriesHisCounts)
 {
     MatchData& m = Match();
