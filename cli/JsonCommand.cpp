@@ -146,7 +146,7 @@ int JsonCommand(int argc, char** argv)
     Json summaryPlan = PlanJson(true);
     Json detailPlan = PlanJson(false);
     const MatchData& m = Match();
-    out["MatchInfo"] = Texts(m.MatchInfo, 0, 12);
+    out["MatchInfo"] = Texts(m.MatchInfo, 0, MatchInfoFields);
     out["TeamSheet1"] = Texts(m.TeamSheet1, 0, MaxPositions);
     out["TeamSheet2"] = Texts(m.TeamSheet2, 0, MaxPositions);
     out["InningsCount"] = m.InningsCount;

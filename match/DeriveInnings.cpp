@@ -25,15 +25,15 @@ std::string SheetEntry(const Name (&sheet)[MaxPositions + 1], std::string_view p
 void TrimHeaderTexts()
 {
     MatchData& m = Match();
-    for (int k : {6, 7, 8, 9, 12}) m.MatchInfo[k] = std::string(TrimSpaces(m.MatchInfo[k]));
+    for (int k : {MatchUmpire1, MatchUmpire2, MatchUmpire3, MatchScorer, MatchToss}) m.MatchInfo[k] = std::string(TrimSpaces(m.MatchInfo[k]));
 }
 
 void DeriveNames(int i)
 {
     MatchData& m = Match();
     bool teamOneBats = m.InningsHeader[i][HeaderBattingSide] == "1";
-    m.BattingTeam[i] = (teamOneBats ? m.MatchInfo[2] : m.MatchInfo[3]).str();
-    m.BowlingTeam[i] = (teamOneBats ? m.MatchInfo[3] : m.MatchInfo[2]).str();
+    m.BattingTeam[i] = (teamOneBats ? m.MatchInfo[MatchTeam1] : m.MatchInfo[MatchTeam2]).str();
+    m.BowlingTeam[i] = (teamOneBats ? m.MatchInfo[MatchTeam2] : m.MatchInfo[MatchTeam1]).str();
     const auto& battingSheet = teamOneBats ? m.TeamSheet1 : m.TeamSheet2;
     const auto& fieldingSheet = teamOneBats ? m.TeamSheet2 : m.TeamSheet1;
     for (int p = 1; p <= MaxPositions; ++p) {
