@@ -3,6 +3,7 @@
 #include "ComposePage.h"
 #include "GdiDevice_win.h"
 #include "Numbers.h"
+#include "Paper.h"
 #include "ViewState.h"
 
 DisplayState Display;
@@ -19,7 +20,8 @@ constexpr COLORREF ShadowColour = RGB(90, 90, 90);
 constexpr COLORREF SheetColour = RGB(255, 255, 255);
 constexpr COLORREF OutlineColour = RGB(0, 0, 0);
 constexpr COLORREF EmptyColour = RGB(128, 128, 128);
-constexpr float MillimetresPerInch = 25.4f;
+// The window's sums are in 32-bit floats.
+constexpr float MillimetresPerInch = static_cast<float>(Paper::MillimetresPerInch);
 
 // A rectangle with a one-pixel outline, in window coordinates.
 void DrawBox(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, COLORREF outline, COLORREF fill)
@@ -264,8 +266,8 @@ SheetGeometry ComputeSheetGeometry(int32_t dpiX, int32_t dpiY, float zoom)
     SheetGeometry g;
     g.SheetLeft = 5;
     g.SheetTop = 5;
-    g.SheetRight = RoundHalfEven(static_cast<float>(dpiX * 210) / MillimetresPerInch * zoom + 5);
-    g.SheetBottom = RoundHalfEven(static_cast<float>(dpiY * 297) / MillimetresPerInch * zoom + 5);
+    g.SheetRight = RoundHalfEven(static_cast<float>(dpiX * Paper::WidthMm) / MillimetresPerInch * zoom + 5);
+    g.SheetBottom = RoundHalfEven(static_cast<float>(dpiY * Paper::HeightMm) / MillimetresPerInch * zoom + 5);
     g.ShadowLeft = g.SheetLeft + 5;
     g.ShadowTop = g.SheetTop + 5;
     g.ShadowRight = g.SheetRight + 5;
