@@ -11,7 +11,6 @@ namespace {
 constexpr int BallsInOver = 6;
 constexpr float WholeOverAt = 0.6f;
 constexpr float NoOverBelow = 0.09f;
-constexpr int OverColumns = 18;
 
 // A player number from the file names an entry of the sheet only when it lies in the sheet;
 // anything else (and 0, the unused entry) gives no name.
@@ -111,11 +110,10 @@ float OverColumnsOf(int innings, int position)
     return m.BowlPart[innings][position].OpenOvers + m.BowlOversNum[innings][position];
 }
 
-// One grid row holds 18 over columns; a longer spell takes further rows.
 int32_t GridRowsOf(float overColumns)
 {
     if (!(overColumns > 0)) return 0;
-    return 1 + static_cast<int32_t>(std::floor((overColumns - NoOverBelow) / OverColumns));
+    return 1 + static_cast<int32_t>(std::floor((overColumns - NoOverBelow) / OverBoxesPerRow));
 }
 
 void DeriveInnings()

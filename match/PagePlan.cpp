@@ -8,7 +8,6 @@ PagePlanState Plan;
 
 namespace {
 
-constexpr int SplitAboveRows = 21;
 constexpr int SummaryFixedRows = 20;
 constexpr int SummaryRowsAtFullHeight = 64;
 constexpr float SummarySheetHeight = 270.0f;
@@ -32,7 +31,7 @@ void PlanDetailPages()
         // Only the page this innings just added may become its batting page.
         if (m.InnBatsmen[i] == 0) continue;
         AddPage(i);
-        if (m.InnBatsmen[i] + m.InnBowlerRows[i] > SplitAboveRows) {
+        if (m.InnBatsmen[i] + m.InnBowlerRows[i] > DetailPageRows) {
             Plan.PagePlan[View.PageCount] = i + BattingPageCode;
             AddPage(i + BowlingPageCode);
         }
@@ -68,7 +67,7 @@ void BuildPagePlan()
     MatchData& m = Match();
     View.PageCount = 0;
     for (int32_t& code : Plan.PagePlan) code = 0;
-    for (auto& shifts : Plan.GridBoxShift) for (int32_t& shift : shifts) shift = 0;
+    ++Plan.Build;
     for (int i = 0; i <= MaxInnings; ++i) m.InnBatsmen[i] = m.InnBowlerRows[i] = 0;
 
     if (View.SummaryView == 0)

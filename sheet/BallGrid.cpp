@@ -1,3 +1,5 @@
+#include "BallGrid.h"
+
 #include <string>
 
 #include "BowlingFigures.h"
@@ -8,10 +10,11 @@
 #include "MatchData.h"
 #include "PagePlan.h"
 
+BallGridState BallGrid;
+
 namespace {
 
 constexpr int32_t MarkSize = 6;
-constexpr int OverBoxes = 18;
 constexpr float DotDrop = 0.3f;
 constexpr int32_t LineCharacters = 4;
 constexpr float LastMarkLine = 10;
@@ -53,16 +56,16 @@ Box BoxOf(const RowOffsets& offsets, int bowler, int32_t bowlerOver)
     const int32_t row = offsets.before[bowler] + bowler + GridRowsOf(static_cast<float>(bowlerOver)) - 1;
     Box box;
     // A bowler's over 0 (not in a file the handheld writes) falls in the column before his first.
-    box.column = 1 + (bowlerOver - 1) % OverBoxes;
+    box.column = 1 + (bowlerOver - 1) % OverBoxesPerRow;
     box.top = 10.0f * Canvas.BowlRowBase + 45 + 10.0f * row;
     return box;
 }
 
 void PutBallMark(WritePosition& at, const RowOffsets& offsets)
 {
-    int32_t& shift = Plan.GridBoxShift[at.bowler][at.innings];
+    int32_t& shift = BallGrid.GridBoxShift[at.bowler][at.innings];
     // The first over of each of the bowler's rows starts without a shift.
-    if (at.bowlerOver % OverBoxes == 1) shift = 0;
+    if (at.bowlerOver % OverBoxesPerRow == 1) shift = 0;
     const Box box = BoxOf(offsets, at.bowler, at.bowlerOver);
     const int32_t length = static_cast<int32_t>(at.mark.size());
     if (at.characters > 0 && length > LineCharacters - at.characters) {
@@ -150,6 +153,10 @@ void DrawBallGrid()
 {
     const MatchData& m = Match();
     const int i = m.CurInnings;
+    if (BallGrid.PlanBuild != Plan.Build) {
+        BallGrid = BallGridState();
+        BallGrid.PlanBuild = Plan.Build;
+    }
     const RowOffsets offsets = GridRowOffsets(WorkOutBowling(i));
     SetAlignment(AlignBottom);
     WritePosition at;

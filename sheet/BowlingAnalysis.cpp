@@ -1,9 +1,11 @@
 #include "BowlingFigures.h"
 #include "Canvas.h"
+#include "DeriveInnings.h"
 #include "DetailSections.h"
 #include "FigureColumns.h"
 #include "FormatNumber.h"
 #include "MatchData.h"
+#include "PagePlan.h"
 
 namespace {
 
@@ -11,7 +13,6 @@ constexpr int32_t HeadingSize = 9;
 constexpr int32_t NameSize = 11;
 constexpr int32_t FigureSize = 9;
 constexpr int32_t OverScoreSize = 6;
-constexpr int OverBoxes = 18;
 constexpr int ScoresPerLine = 25;
 
 const FigureColumns Columns{
@@ -25,7 +26,7 @@ void DrawHeadingRow(int i, float r)
     SetAlignment(AlignBottom);
     PlaceText(15, y, Match().BowlingTeam[i], HeadingSize);
     SetAlignment(AlignBottomRight);
-    for (int j = 1; j <= OverBoxes; ++j) PlaceText(5.0f * j + 52, y, FormatNumber(j, "###"), HeadingSize);
+    for (int j = 1; j <= OverBoxesPerRow; ++j) PlaceText(5.0f * j + 52, y, FormatNumber(j, "###"), HeadingSize);
     SetAlignment(AlignBottom);
     DrawFigureHeadings(Columns, y, HeadingSize);
 }
@@ -62,7 +63,7 @@ void DrawTotalsRow(float r, float n, const BowlingFacts& facts)
 void DrawOverScores(int i, int32_t r, int32_t n)
 {
     const MatchData& m = Match();
-    const int32_t limit = (21 - r - n) * 50 + 100;
+    const int32_t limit = (DetailPageRows - r - n) * 50 + 100;
     int32_t shown = m.InnOversBegun[i] < limit ? m.InnOversBegun[i] : limit;
     if (shown > MaxOvers) shown = MaxOvers;  // the table holds 500 overs
     const float base = 10.0f * (n + r) + 57;

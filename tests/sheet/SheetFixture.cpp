@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "BallGrid.h"
 #include "Canvas.h"
 #include "DeriveInnings.h"
 #include "Numbers.h"
@@ -23,6 +24,7 @@ void SheetTest::SetUp()
     ResetMatch();
     ResetView();
     Plan = PagePlanState();
+    BallGrid = BallGridState();
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
     View.DrawDevice = device.get();
     View.DrawScale = 1;
