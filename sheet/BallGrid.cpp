@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BowlingFigures.h"
+#include "BowlingLayout.h"
 #include "Canvas.h"
 #include "DeriveInnings.h"
 #include "DetailSections.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr int32_t MarkSize = 6;
 constexpr float DotDrop = 0.3f;
 constexpr int32_t LineCharacters = 4;
-constexpr float LastMarkLine = 10;
+
+using namespace BowlingLayout;
 
 // Where the next mark goes: the delivery's box and the line within it.
 struct WritePosition {
@@ -57,7 +59,7 @@ Box BoxOf(const RowOffsets& offsets, int bowler, int32_t bowlerOver)
     Box box;
     // A bowler's over 0 (not in a file the handheld writes) falls in the column before his first.
     box.column = 1 + (bowlerOver - 1) % OverBoxesPerRow;
-    box.top = 10.0f * Canvas.BowlRowBase + 45 + 10.0f * row;
+    box.top = RowPitch * static_cast<float>(Canvas.BowlRowBase) + BoxTop + RowPitch * static_cast<float>(row);
     return box;
 }
 
@@ -69,14 +71,15 @@ void PutBallMark(WritePosition& at, const RowOffsets& offsets)
     const Box box = BoxOf(offsets, at.bowler, at.bowlerOver);
     const int32_t length = static_cast<int32_t>(at.mark.size());
     if (at.characters > 0 && length > LineCharacters - at.characters) {
-        at.line += 2;
+        at.line += MarkLinePitch;
         if (at.line > LastMarkLine) {
-            at.line = 4;
+            at.line = FirstMarkLine;
             ++shift;  // the marks continue in the box to the right
         }
         at.characters = 0;
     }
-    const float x = 48.3f + 5.0f * box.column + 1.15f * at.characters + 5.0f * shift;
+    const float x = MarkX0 + BoxWidth * static_cast<float>(box.column) + MarkWidth * static_cast<float>(at.characters) +
+                    BoxWidth * static_cast<float>(shift);
     const float y = box.top + at.line + at.drop;
     PlaceText(x, y, at.mark, MarkSize);
     at.characters += length;
@@ -86,9 +89,9 @@ void PutBallMark(WritePosition& at, const RowOffsets& offsets)
 void WriteOverNumber(WritePosition& at, const RowOffsets& offsets, int32_t over)
 {
     const Box box = BoxOf(offsets, at.bowler, at.bowlerOver);
-    at.line = 2;
-    PlaceText(49.0f + 5 * box.column, box.top + 2, FormatNumber(over, ""), MarkSize);
-    at.line = 4;
+    PlaceText(OverNumberX0 + BoxWidth * static_cast<float>(box.column), box.top + OverNumberLine, FormatNumber(over, ""),
+              MarkSize);
+    at.line = FirstMarkLine;
     at.characters = 0;
 }
 

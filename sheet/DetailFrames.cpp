@@ -1,4 +1,5 @@
 #include "BattingCardLayout.h"
+#include "BowlingLayout.h"
 #include "Canvas.h"
 #include "DetailSections.h"
 #include "MatchData.h"
@@ -7,9 +8,6 @@ namespace {
 
 constexpr float Inner = 0.1f;
 constexpr float Outer = 0.2f;
-constexpr float CardLeft = 13;
-constexpr float CardWidth = 180;
-
 // The band under the card's last row b.
 float BandY(float b, float line)
 {
@@ -62,22 +60,28 @@ void DrawBattingFrame()
 
 void DrawBowlingFrame()
 {
+    using namespace BowlingLayout;
     const MatchData& m = Match();
     const float r = static_cast<float>(Canvas.BowlRowBase);
     const int rows = m.InnBowlerRows[m.CurInnings];
     const float n = static_cast<float>(rows);
-    const float top = 10 * r + 50;
+    const float top = RowPitch * r + BlockTop;
+    const float halfRow = RowPitch / 2;
+    const float gridHeight = RowPitch * n + halfRow;  // the heading row's lower half and the grid rows
+    const float withTotals = RowPitch * n + RowPitch;
 
-    DrawRule(CardLeft, top, CardWidth, Outer, "H");
-    for (int j = 1; j <= rows; ++j) DrawRule(CardLeft, top - 5 + 10 * j, CardWidth, Inner, "H");
-    DrawRule(CardLeft, 10 * (n + r) + 55, CardWidth, Outer, "H");
+    DrawRule(Left, top, Width, Outer, "H");
+    for (int j = 1; j <= rows; ++j) DrawRule(Left, top - halfRow + RowPitch * static_cast<float>(j), Width, Inner, "H");
+    DrawRule(Left, RowPitch * (n + r) + BlockBottom, Width, Outer, "H");
     // Under the totals row, across the extras and figures only.
-    DrawRule(143, 10 * (n + r) + 60, 50, Outer, "H");
+    DrawRule(GridRight, RowPitch * (n + r) + TotalsRule, Right - GridRight, Outer, "H");
 
-    DrawRule(13, top, 10 * n + 5, Outer, "V");
-    DrawRule(53, top, 10 * n + 5, Inner, "V");
-    for (float x : {143.0f, 167.0f, 193.0f}) DrawRule(x, top, 10 * n + 10, Outer, "V");
-    for (int j = 1; j <= 17; ++j) DrawRule(53.0f + 5 * j, top, 10 * n + 5, Inner, "V");
-    for (int j = 1; j <= 3; ++j) DrawRule(143.0f + 6 * j, top, 10 * n + 10, Inner, "V");
-    for (float x : {174.5f, 180.0f, 186.5f}) DrawRule(x, top, 10 * n + 10, Inner, "V");
+    DrawRule(Left, top, gridHeight, Outer, "V");
+    DrawRule(GridLeft, top, gridHeight, Inner, "V");
+    for (float x : {GridRight, OversLeft, Right}) DrawRule(x, top, withTotals, Outer, "V");
+    for (int j = 1; j <= OverBoxesPerRow - 1; ++j)
+        DrawRule(GridLeft + BoxWidth * static_cast<float>(j), top, gridHeight, Inner, "V");
+    for (int j = 1; j <= ExtrasColumns - 1; ++j)
+        DrawRule(GridRight + ExtrasColumnWidth * static_cast<float>(j), top, withTotals, Inner, "V");
+    for (float x : FigureRules) DrawRule(x, top, withTotals, Inner, "V");
 }
