@@ -20,6 +20,7 @@ constexpr int32_t ScoresPerFreeRow = 2 * ScoresPerLine;
 constexpr int32_t ScoresUnderThePage = 4 * ScoresPerLine;
 
 using namespace BowlingLayout;
+const FigureColumns& Columns = AnalysisFigureColumns;
 
 // 10R + line, for the rows of the block from its top.
 float BlockY(float r, float line)
@@ -33,10 +34,6 @@ float BelowGridY(float r, float n, float line)
     return RowPitch * (n + r) + line;
 }
 
-const FigureColumns Columns{
-    {"Bye", 144, 148}, {"LB", 150, 154}, {"Wd", 156, 160}, {"NB", 162, 166},
-    {"Ov", 169.5f, 174}, {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
-};
 
 void DrawHeadingRow(int i, float r)
 {

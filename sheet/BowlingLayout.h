@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeriveInnings.h"
+#include "FigureColumns.h"
 
 // The detail bowling block, its frame and the ball-by-ball over boxes, in page millimetres. The
 // block starts at 10R + 50 with R the page's bowling row base: a heading row, then 10 mm rows of
@@ -17,6 +18,10 @@ constexpr int ExtrasColumns = 4;  // byes, leg-byes, wides, no-balls
 constexpr float ExtrasColumnWidth = 6;
 constexpr float OversLeft = GridRight + ExtrasColumnWidth * ExtrasColumns;
 constexpr float FigureRules[] = {174.5f, 180, 186.5f};  // between overs, maidens, runs and wickets
+inline const FigureColumns AnalysisFigureColumns{
+    {"Bye", 144, 148}, {"LB", 150, 154}, {"Wd", 156, 160}, {"NB", 162, 166},
+    {"Ov", 169.5f, 174}, {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
+};
 
 constexpr float NumberRightX = 18;
 constexpr float NameX = 18;  // the name starts where the number ends
