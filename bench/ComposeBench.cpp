@@ -10,10 +10,9 @@
 #include "CairoDevice.h"
 #include "ComposePage.h"
 #include "HandheldFile.h"
-#include "LoadDatabase.h"
 #include "MatchData.h"
 #include "ExportMatches.h"
-#include "PagePlan.h"
+#include "OpenMatchFile.h"
 #include "RecordingDevice.h"
 #include "ViewState.h"
 
@@ -27,10 +26,8 @@ bool OpenMaximalMatch()
     SaveHandheldFile(path, WriteHandheldFile(MaximalExportMatch()));
     ResetMatch();
     ResetView();
-    Match().DatabasePath = path;
-    bool loaded = LoadDatabase() == 1;
+    bool loaded = OpenMatchFile(path).Opened();
     std::remove(path.c_str());
-    BuildPagePlan();
     return loaded && View.PageCount > 0;
 }
 

@@ -1,6 +1,6 @@
 #include "ExportMatches.h"
 
-#include "LoadDatabase.h"
+#include "OpenMatchFile.h"
 #include "MatchData.h"
 #include "PagePlan.h"
 #include "ViewState.h"
@@ -230,9 +230,5 @@ bool LoadForExport(const HandheldMatch& match, const std::string& path)
     if (!SaveHandheldFile(path, WriteHandheldFile(match))) return false;
     ResetMatch();
     ResetView();
-    Match().DatabasePath = path;
-    if (LoadDatabase() != 1) return false;
-    View.SummaryView = 0;
-    BuildPagePlan();
-    return true;
+    return OpenMatchFile(path).Opened();
 }

@@ -2,7 +2,7 @@
 #include "ComposePage.h"
 #include "DetailSections.h"
 #include "HandheldFile.h"
-#include "LoadDatabase.h"
+#include "OpenMatchFile.h"
 #include "PagePlan.h"
 #include "SheetFixture.h"
 #include "ViewState.h"
@@ -48,9 +48,7 @@ protected:
         ResetMatch();
         const std::string path = testing::TempDir() + "ComposePageTest-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdb";
         ASSERT_TRUE(SaveHandheldFile(path, WriteHandheldFile(TwoInnings())));
-        Match().DatabasePath = path;
-        ASSERT_EQ(LoadDatabase(), 1);
-        BuildPagePlan();
+        ASSERT_TRUE(OpenMatchFile(path).Opened());
     }
     // Draws a page on a fresh device of the given resolution.
     void Compose(int page, int32_t dpi = TestDpi)

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "LoadDatabase.h"
 #include "MatchData.h"
 #include "Notice.h"
+#include "OpenMatchFile.h"
 #include "ViewState.h"
 
 HandheldMatch SmallMatch()
@@ -69,8 +69,7 @@ int LoadBytes(const std::vector<uint8_t>& bytes)
         if (c == '/') c = '_';
     std::string path = testing::TempDir() + name;
     EXPECT_TRUE(SaveHandheldFile(path, bytes));
-    Match().DatabasePath = path;
-    return LoadDatabase();
+    return OpenMatchFile(path).Opened() ? 1 : 0;
 }
 
 int LoadMatch(const HandheldMatch& match)

@@ -12,7 +12,7 @@ HandheldInnings InningsWith(int batsmen, int bowlers, const std::string& overs);
 
 HandheldBall Ball(int over, int bowler, int striker, int nonStriker);
 
-// Writes the bytes to a file of the test's own, points the model at it and loads it.
+// Writes the bytes to a file of the test's own and opens it as the viewer does: 1 when opened.
 int LoadBytes(const std::vector<uint8_t>& bytes);
 int LoadMatch(const HandheldMatch& match);
 
