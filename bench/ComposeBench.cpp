@@ -9,10 +9,8 @@
 
 #include "CairoDevice.h"
 #include "ComposePage.h"
-#include "HandheldFile.h"
-#include "MatchData.h"
 #include "ExportMatches.h"
-#include "OpenMatchFile.h"
+#include "OpenBuiltMatch.h"
 #include "RecordingDevice.h"
 #include "ViewState.h"
 
@@ -23,10 +21,7 @@ constexpr int32_t PrinterDpi = 600;
 bool OpenMaximalMatch()
 {
     const std::string path = "maximal-match-compose-bench.pdb";
-    SaveHandheldFile(path, WriteHandheldFile(MaximalExportMatch()));
-    ResetMatch();
-    ResetView();
-    bool loaded = OpenMatchFile(path).Opened();
+    bool loaded = OpenBuiltMatch(MaximalExportMatch(), path);
     std::remove(path.c_str());
     return loaded && View.PageCount > 0;
 }

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "HandheldFile.h"
 #include "ExportMatches.h"
+#include "HandheldFile.h"
 #include "MatchData.h"
 #include "OpenMatchFile.h"
 #include "ViewState.h"

@@ -1,8 +1,8 @@
 #include "Canvas.h"
 #include "ComposePage.h"
 #include "DetailSections.h"
-#include "HandheldFile.h"
-#include "OpenMatchFile.h"
+#include "MatchBuilders.h"
+#include "OpenBuiltMatch.h"
 #include "PagePlan.h"
 #include "SheetFixture.h"
 #include "ViewState.h"
@@ -14,29 +14,12 @@ using Texts = std::vector<std::string>;
 // Innings 1 with 11 batsmen and 11 one-over bowlers (two pages), innings 2 with 2 and 1 (one).
 HandheldMatch TwoInnings()
 {
-    HandheldMatch match;
+    HandheldMatch match = SmallMatch();
     match.MatchInfo[1] = "Cup";
-    match.MatchInfo[2] = "Home";
-    match.MatchInfo[3] = "Away";
-    for (int n = 1; n <= 11; ++n) {
-        match.TeamSheet1[n] = "Home " + std::to_string(n);
-        match.TeamSheet2[n] = "Away " + std::to_string(n);
-    }
-    const int batsmen[] = {0, 11, 2};
-    const int bowlers[] = {0, 11, 1};
-    for (int i = 1; i <= 2; ++i) {
-        match.InningsPresent[i] = "1";
-        HandheldInnings& inn = match.Innings[i];
-        inn.Header[1] = i == 1 ? "1" : "2";
-        for (int p = 1; p <= batsmen[i]; ++p) {
-            inn.BatPlayerNo[p] = std::to_string(p);
-            inn.BatTimeIn[p] = {11, 0};
-        }
-        for (int b = 1; b <= bowlers[i]; ++b) {
-            inn.BowlPlayerNo[b] = std::to_string(b);
-            inn.BowlOvers[b] = "1";
-        }
-    }
+    match.Innings[1] = InningsWith(11, 11, "1");
+    match.InningsPresent[2] = "1";
+    match.Innings[2] = InningsWith(2, 1, "1");
+    match.Innings[2].Header[1] = "2";
     return match;
 }
 
@@ -45,10 +28,8 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
-        ResetMatch();
         const std::string path = testing::TempDir() + "ComposePageTest-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdb";
-        ASSERT_TRUE(SaveHandheldFile(path, WriteHandheldFile(TwoInnings())));
-        ASSERT_TRUE(OpenMatchFile(path).Opened());
+        ASSERT_TRUE(OpenBuiltMatch(TwoInnings(), path));
     }
     // Draws a page on a fresh device of the given resolution.
     void Compose(int page, int32_t dpi = TestDpi)
