@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Canvas.h"
 #include "ComposePage.h"
 #include "DetailSections.h"
@@ -94,6 +96,31 @@ TEST_F(ComposePageTest, PagesThePlanDoesNotHoldStayEmpty)
     Plan.PagePlan[4] = 3;
     Compose(4);
     EXPECT_TRUE(device->Calls().empty());
+}
+
+// The device a page was drawn on ends with its page: it is not left behind for the next drawer.
+TEST_F(ComposePageTest, APaperPageLeavesNoDeviceBehind)
+{
+    {
+        RecordingDevice paper(TestDpi, TestDpi);
+        ComposePaperPage(paper, 3);
+        const std::vector<DeviceCall> texts = paper.Texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DeviceCall& call) { return call.text == "Page 3"; }));
+    }
+    EXPECT_EQ(View.DrawDevice, nullptr);
+    EXPECT_EQ(View.DrawPage, 0);
+
+    RecordingDevice display(TestDpi, TestDpi);
+    {
+        DrawingScope drawing(display, 1.5f, 7, 9, 2);
+        EXPECT_EQ(View.DrawDevice, &display);
+        EXPECT_EQ(View.DrawScale, 1.5f);
+        EXPECT_EQ(View.DrawOriginX, 7);
+        EXPECT_EQ(View.DrawOriginY, 9);
+        EXPECT_EQ(View.DrawPage, 2);
+    }
+    EXPECT_EQ(View.DrawDevice, nullptr);
+    EXPECT_EQ(View.DrawScale, 0.0f);
 }
 
 }  // namespace
