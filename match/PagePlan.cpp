@@ -52,7 +52,7 @@ void PlanSummaryPages()
     Plan.SummaryRowHeight = SummaryFullRowHeight;
     int rows = SummarySheetRows(1);
     if (SummarySheetRows(3) > rows) rows = SummarySheetRows(3);
-    if (rows > SummaryRowsAtFullHeight) Plan.SummaryRowHeight = SummarySheetHeight / rows;
+    if (rows > SummaryRowsAtFullHeight) Plan.SummaryRowHeight = SummarySheetHeight / static_cast<float>(rows);
 }
 
 }  // namespace
