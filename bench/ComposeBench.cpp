@@ -9,10 +9,8 @@
 
 #include "CairoDevice.h"
 #include "ComposePage.h"
-#include "HandheldFile.h"
-#include "LoadDatabase.h"
-#include "MatchData.h"
 #include "ExportMatches.h"
+#include "OpenBuiltMatch.h"
 #include "PagePlan.h"
 #include "Paper.h"
 #include "RecordingDevice.h"
@@ -25,13 +23,8 @@ constexpr int32_t PrinterDpi = 600;
 bool OpenMaximalMatch()
 {
     const std::string path = "maximal-match-compose-bench.pdb";
-    SaveHandheldFile(path, WriteHandheldFile(MaximalExportMatch()));
-    ResetMatch();
-    ResetView();
-    Match().DatabasePath = path;
-    bool loaded = LoadDatabase() == 1;
+    bool loaded = OpenBuiltMatch(MaximalExportMatch(), path);
     std::remove(path.c_str());
-    BuildPagePlan();
     return loaded && View.PageCount > 0;
 }
 

@@ -1,6 +1,5 @@
 #include "PagePlan.h"
 
-#include "DeriveInnings.h"
 #include "MatchData.h"
 #include "ViewState.h"
 
@@ -19,15 +18,12 @@ void AddPage(int code)
     Plan.PagePlan[View.PageCount] = code;
 }
 
-// An innings the file does not hold keeps whatever its rows held before (another match's
-// figures, or empty texts that would count as 15 batsmen): it is never derived and gets no page.
+// An innings the file does not hold gets no page.
 void PlanDetailPages()
 {
-    MatchData& m = Match();
+    const MatchData& m = Match();
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(i)) continue;
-        m.CurInnings = i;
-        DeriveInnings();
         // Only the page this innings just added may become its batting page.
         if (m.InnBatsmen[i] == 0) continue;
         AddPage(i);
@@ -47,11 +43,9 @@ int SummarySheetRows(int first)
 
 void PlanSummaryPages()
 {
-    MatchData& m = Match();
+    const MatchData& m = Match();
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(i)) continue;
-        m.CurInnings = i;
-        DeriveInnings();
         if (m.InnBatsmen[i] > 0 && (i == 1 || i == 3)) AddPage(i);
     }
     Plan.SummaryRowHeight = SummaryFullRowHeight;
@@ -64,11 +58,9 @@ void PlanSummaryPages()
 
 void BuildPagePlan()
 {
-    MatchData& m = Match();
     View.PageCount = 0;
     for (int32_t& code : Plan.PagePlan) code = 0;
     ++Plan.Build;
-    for (int i = 0; i <= MaxInnings; ++i) m.InnBatsmen[i] = m.InnBowlerRows[i] = 0;
 
     if (View.SummaryView == 0)
         PlanDetailPages();

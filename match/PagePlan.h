@@ -22,6 +22,6 @@ struct PagePlanState {
 
 extern PagePlanState Plan;
 
-// Derives every innings the file holds and plans the pages of the current view; then page 1,
+// Plans the pages of the current view from the derived innings (DeriveMatch); then page 1,
 // a pending view reset, and no last paint.
 void BuildPagePlan();

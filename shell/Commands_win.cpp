@@ -3,7 +3,7 @@
 #include "Availability_win.h"
 #include "CommandIds.h"
 #include "ExportCommand_win.h"
-#include "OpenDatabase_win.h"
+#include "OpenCommand_win.h"
 #include "PagePlan.h"
 #include "PrintCommands_win.h"
 #include "Printing_win.h"
@@ -94,7 +94,7 @@ void OnCommand(HWND mainWindow, int command)
     case CmdClose: CloseDatabase(); break;
     case CmdPageSetup: ShowPageSetup(mainWindow); break;
     case CmdPrint: PrintScoreSheet(mainWindow); break;
-    case CmdExportExcel: ExportWorkbook(mainWindow); break;
+    case CmdExportExcel: ExportWorkbook(mainWindow, ShowOpenDialog); break;
     case CmdExit: EndProgram(); break;
     case CmdSave:
     case CmdExportAccess:

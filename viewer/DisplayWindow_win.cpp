@@ -104,7 +104,6 @@ void PaintDisplay(HWND window)
     GetClientRect(window, &client);
     Display.ClientWidth = client.right;
     Display.ClientHeight = client.bottom;
-    View.DrawScale = View.ZoomFactor;
     Display.DisplayDpiX = GetDeviceCaps(dc, LOGPIXELSX);
     Display.DisplayDpiY = GetDeviceCaps(dc, LOGPIXELSY);
     SheetGeometry geometry = ComputeSheetGeometry(Display.DisplayDpiX, Display.DisplayDpiY, View.ZoomFactor);
@@ -117,14 +116,12 @@ void PaintDisplay(HWND window)
         return;
     }
     if (View.ViewResetPending != 0) ResetScrolling(window);
-    View.DrawOriginX = Display.ScrollX - 5;
-    View.DrawOriginY = Display.ScrollY - 5;
     PaintSheet(dc, geometry);
     GdiDevice device(dc);
-    View.DrawDevice = &device;
-    View.DrawPage = View.CurrentPage;
-    ComposePage();
-    View.DrawDevice = nullptr;  // the device ends with the paint
+    {
+        DrawingScope display(device, View.ZoomFactor, Display.ScrollX - 5, Display.ScrollY - 5, View.CurrentPage);
+        ComposePage();
+    }
     EndPaint(window, &paint);
 }
 

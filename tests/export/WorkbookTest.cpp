@@ -8,6 +8,7 @@
 
 #include "ExportFixture.h"
 #include "ExportMatches.h"
+#include "OpenBuiltMatch.h"
 #include "MatchData.h"
 #include "SheetCells.h"
 #include "Workbook.h"
@@ -33,7 +34,7 @@ protected:
     }
     void TearDown() override { ResetXlsWriter(); }
 
-    void Load(const HandheldMatch& match) { ASSERT_TRUE(LoadForExport(match, folder + "/match.pdb")); }
+    void Load(const HandheldMatch& match) { ASSERT_TRUE(OpenBuiltMatch(match, folder + "/match.pdb")); }
 
     // Exports the loaded model and reads the cells back.
     std::map<std::string, SheetCell> Export()

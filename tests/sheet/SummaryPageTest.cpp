@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "ComposePage.h"
+#include "DeriveMatch.h"
 #include "SummaryFixture.h"
 #include "ViewState.h"
 
@@ -27,9 +28,10 @@ protected:
         }
         for (int b = 1; b <= bowlers; ++b) Bowl(i, b, b, "1");
     }
-    // Plans the summary view and draws one of its pages.
+    // Derives the innings, plans the summary view and draws one of its pages.
     void Compose(int page)
     {
+        DeriveMatch();
         View.SummaryView = -1;
         BuildPagePlan();
         device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
