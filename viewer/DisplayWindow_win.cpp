@@ -4,6 +4,7 @@
 #include "GdiDevice_win.h"
 #include "Numbers.h"
 #include "Paper.h"
+#include "SelectedObject_win.h"
 #include "ViewState.h"
 
 DisplayState Display;
@@ -26,15 +27,9 @@ constexpr float MillimetresPerInch = static_cast<float>(Paper::MillimetresPerInc
 // A rectangle with a one-pixel outline, in window coordinates.
 void DrawBox(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, COLORREF outline, COLORREF fill)
 {
-    HPEN pen = CreatePen(PS_SOLID, 1, outline);
-    HBRUSH brush = CreateSolidBrush(fill);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    SelectedObject pen(dc, CreatePen(PS_SOLID, 1, outline));
+    SelectedObject brush(dc, CreateSolidBrush(fill));
     Rectangle(dc, left, top, right, bottom);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(brush);
-    DeleteObject(pen);
 }
 
 void DrawFilled(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, COLORREF colour)
