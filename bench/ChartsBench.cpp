@@ -1,6 +1,6 @@
 // Composing the charts pages of the largest match on the recording device: four innings of 3000
 // balls, a new pair at the crease on every ball. The figure to read is the time per page; the
-// figures themselves are worked out once with the page plan, timed on their own.
+// figures themselves are worked out once when the match is opened, timed on their own.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,9 +10,7 @@
 
 #include "ComposePage.h"
 #include "ExportMatches.h"
-#include "HandheldFile.h"
-#include "LoadDatabase.h"
-#include "MatchData.h"
+#include "OpenBuiltMatch.h"
 #include "PagePlan.h"
 #include "RecordingDevice.h"
 #include "ViewState.h"
@@ -24,11 +22,7 @@ constexpr int32_t PrinterDpi = 600;
 bool OpenMaximalCharts()
 {
     const std::string path = "maximal-match-charts-bench.pdb";
-    SaveHandheldFile(path, WriteHandheldFile(MaximalExportMatch()));
-    ResetMatch();
-    ResetView();
-    Match().DatabasePath = path;
-    const bool loaded = LoadDatabase() == 1;
+    const bool loaded = OpenBuiltMatch(MaximalExportMatch(), path);
     std::remove(path.c_str());
     View.ChartsView = 1;
     BuildPagePlan();
@@ -50,7 +44,7 @@ void ComposeChartsOnRecordingDevice(benchmark::State& state)
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// What the page plan of the charts view adds: the figures of all four innings, once per plan.
+// What the open adds for the charts: the figures of all four innings, once per match.
 void DeriveMaximalCharts(benchmark::State& state)
 {
     if (!OpenMaximalCharts()) state.SkipWithError("the match did not load");

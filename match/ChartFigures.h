@@ -68,8 +68,8 @@ struct InningsChart {
 // The chart figures of innings i, from its ball records.
 InningsChart ChartInnings(int innings);
 
-// The figures of every innings the file holds, worked out with the charts view's page plan, as
-// the derived figures are, so that a page drawn again does not count the balls again.
+// The figures of every innings the file holds, worked out once with the other derived figures,
+// so that a page drawn again does not count the balls again.
 struct ChartsState {
     InningsChart Innings[MaxInnings + 1];
 };

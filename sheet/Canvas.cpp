@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "Numbers.h"
+#include "Paper.h"
 #include "ViewState.h"
 
 CanvasState Canvas;
 
 namespace {
 
-constexpr double MillimetresPerInch = 25.4;
-constexpr double PointsPerInch = 72.0;
-// The page point that lands on the device origin: the printable area starts 3 mm from the left
-// and 5 mm from the top of the sheet.
-constexpr double OriginX = 3.0;
-constexpr double OriginY = 5.0;
+using Paper::MillimetresPerInch;
+using Paper::PointsPerInch;
+// The page point that lands on the device origin.
+constexpr double OriginX = Paper::PrintableLeftMm;
+constexpr double OriginY = Paper::PrintableTopMm;
 constexpr double MinimumExtent = 0.001;
 constexpr double ThinnestPenPerScale = 0.102;
 
@@ -24,15 +24,18 @@ int32_t Units(double millimetres, int32_t dpi)
     return RoundHalfEven(millimetres / MillimetresPerInch * dpi);
 }
 
-// A page point in device units before the scroll origin is taken off.
+// A page point in device units before the scroll origin is taken off; the scale is multiplied
+// out in double precision.
 double ScaledX(float x)
 {
-    return View.DrawScale * Units(x - OriginX, Canvas.DrawDpiX);
+    const double scale = View.DrawScale;
+    return scale * Units(x - OriginX, Canvas.DrawDpiX);
 }
 
 double ScaledY(float y)
 {
-    return View.DrawScale * Units(y - OriginY, Canvas.DrawDpiY);
+    const double scale = View.DrawScale;
+    return scale * Units(y - OriginY, Canvas.DrawDpiY);
 }
 
 DevicePoint DeviceAt(float x, float y)

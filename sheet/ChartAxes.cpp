@@ -57,7 +57,7 @@ ChartFrame FrameFor(float left, float top, float right, float bottom, double xLa
 float LevelWith(float y, int32_t size)
 {
     // A text's bottom half a cell below the point; the descent keeps the digits a little high.
-    return y + 0.4f * size * MillimetresPerPoint;
+    return y + 0.4f * static_cast<float>(size) * MillimetresPerPoint;
 }
 
 void DrawAxes(const ChartFrame& frame, std::string_view xTitle, std::string_view yTitle)

@@ -31,10 +31,10 @@ void DrawManhattan(const InningsChart& chart, float top)
     const float overWidth = frame.XAt(1) - frame.XAt(0);
     const float side = overWidth < MaxWicketSide ? overWidth : MaxWicketSide;
     for (const OverFigure& over : chart.Overs) {
-        const float left = frame.XAt(over.Over - 1 + (1 - BarFill) / 2);
+        const float left = frame.XAt(over.Over - 1 + (1 - BarFill) / 2.0);
         const float barTop = frame.YAt(over.Runs);
         FillBox(left, barTop, overWidth * BarFill, frame.bottom - barTop, BarGrey);
         const float middle = left + overWidth * BarFill / 2;
-        for (int w = 0; w < over.Wickets; ++w) MarkWicket(middle, barTop - side * (1.5f * w + 0.9f), side);
+        for (int w = 0; w < over.Wickets; ++w) MarkWicket(middle, barTop - side * (1.5f * static_cast<float>(w) + 0.9f), side);
     }
 }

@@ -54,7 +54,7 @@ void DrawBar(const Partnership& p, float y, float height, float runsPerMm)
     const int32_t shares[] = {p.FirstRuns, p.SecondRuns, p.Extras};
     const int32_t greys[] = {FirstGrey, SecondGrey, ExtrasGrey};
     for (int k = 0; k < 3; ++k) {
-        const float width = shares[k] / runsPerMm;
+        const float width = static_cast<float>(shares[k]) / runsPerMm;
         FillBox(x, y, width, height, greys[k]);
         x += width;
     }
@@ -86,11 +86,12 @@ void DrawPartnerships(int innings, const InningsChart& chart, float top)
     PlaceText(ChartLayout::Middle + 2, top + 9, "Partnerships: runs (balls)", ChartLayout::LabelSize);
     const std::size_t count = chart.Partnerships.size() < MostRows ? chart.Partnerships.size() : MostRows;
     if (count == 0) return;
-    const float row = ListHeight / count < LargestRow ? ListHeight / count : LargestRow;
+    const float fit = ListHeight / static_cast<float>(count);
+    const float row = fit < LargestRow ? fit : LargestRow;
     int32_t most = 1;
     for (std::size_t k = 0; k < count; ++k)
         if (chart.Partnerships[k].Runs > most) most = chart.Partnerships[k].Runs;
-    const float runsPerMm = most / BarWidth;
+    const float runsPerMm = static_cast<float>(most) / BarWidth;
 
     float y = top + ListTop;
     for (std::size_t k = 0; k < count; ++k) {

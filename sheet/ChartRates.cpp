@@ -29,7 +29,7 @@ Rows RowsFor(std::size_t lines)
 {
     Rows rows;
     if (lines == 0) return rows;
-    const float fit = TableHeight / lines;
+    const float fit = TableHeight / static_cast<float>(lines);
     if (fit < rows.pitch) rows.pitch = fit;
     const int32_t size = static_cast<int32_t>(rows.pitch / MillimetresPerPoint);
     if (size < rows.size) rows.size = size;

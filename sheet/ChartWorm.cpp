@@ -43,7 +43,7 @@ void DrawLegend(const ChartFrame& frame, const InningsChart (&charts)[MaxInnings
     float y = frame.top + 1.5f;
     int rows = 1;
     for (int i = 1; i <= MaxInnings; ++i) rows += InningsHeld(i) ? 1 : 0;
-    FillBox(x - 1, y - 0.5f, 72, rows * LegendRow + 0.5f, GreyWhite);
+    FillBox(x - 1, y - 0.5f, 72, static_cast<float>(rows) * LegendRow + 0.5f, GreyWhite);
     SetAlignment(AlignBottom);
     for (int i = 1; i <= MaxInnings; ++i) {
         if (!InningsHeld(i)) continue;

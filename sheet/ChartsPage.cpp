@@ -1,6 +1,6 @@
 #include "ChartSections.h"
 
-#include "BattingRows.h"
+#include "BattingFigures.h"
 #include "Canvas.h"
 #include "DetailSections.h"
 #include "MatchData.h"

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "ChartFigures.h"
-#include "LoadDatabase.h"
 #include "MatchData.h"
 #include "Numbers.h"
-#include "PagePlan.h"
+#include "OpenMatchFile.h"
 #include "ViewState.h"
 
 namespace {
@@ -21,9 +20,7 @@ protected:
     {
         ResetMatch();
         ResetView();
-        Match().DatabasePath = std::string(STUMPLINE_SAMPLES_DIR) + "/" + GetParam() + ".pdb";
-        ASSERT_EQ(LoadDatabase(), 1);
-        BuildPagePlan();  // derives every innings
+        ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/" + GetParam() + ".pdb").Opened());
     }
 };
 

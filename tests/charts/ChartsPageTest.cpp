@@ -9,8 +9,8 @@
 
 #include "ChartFigures.h"
 #include "ComposePage.h"
-#include "LoadDatabase.h"
 #include "MatchData.h"
+#include "OpenMatchFile.h"
 #include "PagePlan.h"
 #include "RecordingDevice.h"
 #include "ViewState.h"
@@ -40,10 +40,8 @@ protected:
     {
         ResetMatch();
         ResetView();
-        Match().DatabasePath = std::string(STUMPLINE_SAMPLES_DIR) + "/" + sample + ".pdb";
-        ASSERT_EQ(LoadDatabase(), 1);
         View.ChartsView = 1;
-        BuildPagePlan();
+        ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/" + sample + ".pdb").Opened());
     }
 
     void Compose(int page)
