@@ -50,7 +50,7 @@ void DrawLegend(const ChartFrame& frame, const InningsChart (&charts)[MaxInnings
         const float middle = y + LegendRow / 2;
         const PagePoint sample[] = {{x, middle}, {x + LegendSample, middle}};
         DrawPatternedLine(sample, LineWidth, GreyBlack, InningsLines[i]);
-        PlaceText(x + LegendSample + 2, LevelWith(middle, LegendSize), InningsName(i) + "  " + InningsScore(charts[i]),
+        PlaceText(x + LegendSample + 2, LevelWith(middle, LegendSize), InningsName(i) + ": " + InningsScore(charts[i]),
                   LegendSize);
         y += LegendRow;
     }

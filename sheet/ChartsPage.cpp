@@ -11,7 +11,7 @@ namespace {
 void DrawInningsBlock(int innings, const InningsChart& chart, float top)
 {
     SetAlignment(AlignBottom);
-    PlaceText(ChartLayout::Left + 2, top + 4, InningsName(innings) + "  " + InningsScore(chart), ChartLayout::TitleSize);
+    PlaceText(ChartLayout::Left + 2, top + 4, InningsName(innings) + ": " + InningsScore(chart), ChartLayout::TitleSize);
     DrawManhattan(chart, top);
     DrawPartnerships(innings, chart, top);
     DrawRates(innings, chart, top);

@@ -102,8 +102,8 @@ TEST_F(ChartsPageTest, ThePagesNameTheirInningsUnderTheSheetsHeader)
 {
     Open("test-1249875");
     const std::vector<std::vector<std::string>> titles = {
-        {"India, 1st Innings  217/10 (92.1 overs)", "New Zealand, 1st Innings  249/10 (99.2 overs)", "Page 1"},
-        {"India, 2nd Innings  170/10 (73.0 overs)", "New Zealand, 2nd Innings  140/2 (45.5 overs)", "Page 2"},
+        {"India, 1st Innings: 217/10 (92.1 overs)", "New Zealand, 1st Innings: 249/10 (99.2 overs)", "Page 1"},
+        {"India, 2nd Innings: 170/10 (73.0 overs)", "New Zealand, 2nd Innings: 140/2 (45.5 overs)", "Page 2"},
     };
     for (int page = 1; page <= 2; ++page) {
         Compose(page);

@@ -21,14 +21,14 @@ for page in 1 2; do
     done
 done
 # Every innings in the worm's legend on both pages; each page's own two innings as its titles.
-for name in 'India, 1st Innings 217/10 (92.1 overs)' 'New Zealand, 1st Innings 249/10 (99.2 overs)' \
-    'India, 2nd Innings 170/10 (73.0 overs)' 'New Zealand, 2nd Innings 140/2 (45.5 overs)'; do
+for name in 'India, 1st Innings: 217/10 (92.1 overs)' 'New Zealand, 1st Innings: 249/10 (99.2 overs)' \
+    'India, 2nd Innings: 170/10 (73.0 overs)' 'New Zealand, 2nd Innings: 140/2 (45.5 overs)'; do
     for page in 1 2; do
         [ "$(tr -s ' ' <"$out/page$page.txt" | grep -cF -- "$name")" -ge 1 ] || fail "page $page: no '$name'"
     done
 done
-[ "$(tr -s ' ' <"$out/page1.txt" | grep -cF 'India, 1st Innings 217/10')" -eq 2 ] || fail "page 1: India's 1st innings twice"
-[ "$(tr -s ' ' <"$out/page2.txt" | grep -cF 'New Zealand, 2nd Innings 140/2')" -eq 2 ] || fail "page 2: NZ's 2nd innings twice"
+[ "$(tr -s ' ' <"$out/page1.txt" | grep -cF 'India, 1st Innings: 217/10')" -eq 2 ] || fail "page 1: India's 1st innings twice"
+[ "$(tr -s ' ' <"$out/page2.txt" | grep -cF 'New Zealand, 2nd Innings: 140/2')" -eq 2 ] || fail "page 2: NZ's 2nd innings twice"
 # The worm's overs axis reaches 100 for New Zealand's 99.2 overs, its runs axis 250 for 249.
 grep -qE '^ *0 +10 +20 +30 +40 +50 +60 +70 +80 +90 +100 *$' "$out/page1.txt" || fail "worm overs axis"
 grep -qE '^ *250 *$' "$out/page1.txt" || fail "worm runs axis"

@@ -185,6 +185,7 @@ TEST_F(ViewerTest, TooltipsComeFromTheStringTable)
         {CmdNextPage, "Display next page"},          {CmdPreviousPage, "Display previous page"},
         {CmdLastPage, "Display last page"},          {CmdSwitchView, "Switch between Detail/Summary"},
         {CmdExport, "Export score-sheet"},           {CmdExit, "Exit"},
+        {CmdChartsView, "Show the charts of the match"},
     };
     for (const auto& tip : tips) {
         NMTTDISPINFOA info = {};
