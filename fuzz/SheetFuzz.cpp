@@ -1,4 +1,4 @@
-// Whatever a file holds, every page of both views composes and the workbook writes without
+// Whatever a file holds, every page of the detail, summary and charts views composes and the workbook writes without
 // reading or writing outside a table.
 #include <cstdio>
 
@@ -11,9 +11,10 @@
 
 namespace {
 
-void ComposeEveryPage(bool summary)
+void ComposeEveryPage(bool summary, bool charts)
 {
     View.SummaryView = summary ? -1 : 0;
+    View.ChartsView = charts ? 1 : 0;
     BuildPagePlan();
     for (int page = 1; page <= View.PageCount; ++page) {
         RecordingDevice device(600, 600);
@@ -26,8 +27,9 @@ void ComposeEveryPage(bool summary)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!LoadFuzzedMatch(data, size)) return 0;
-    ComposeEveryPage(true);
-    ComposeEveryPage(false);
+    ComposeEveryPage(true, false);
+    ComposeEveryPage(false, false);
+    ComposeEveryPage(false, true);
     static const std::string workbook = FuzzOutputPath(".xls");
     WriteWorkbook(workbook);
     std::remove(workbook.c_str());

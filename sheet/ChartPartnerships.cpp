@@ -29,6 +29,13 @@ std::string Surname(const std::string& name)
     return surname.substr(0, NameLength);
 }
 
+// "Mehta & Ahmadi"; two of one surname are told apart by their whole names.
+std::string PairNames(const std::string& first, const std::string& second)
+{
+    if (Surname(first) != Surname(second)) return Surname(first) + " & " + Surname(second);
+    return first.substr(0, NameLength) + " & " + second.substr(0, NameLength);
+}
+
 std::string Ordinal(int n)
 {
     const int lastTwo = n % 100;
@@ -101,8 +108,7 @@ void DrawPartnerships(int innings, const InningsChart& chart, float top)
         PlaceText(WicketRight, bottom, Ordinal(p.Wicket), RowSize);
         PlaceText(FiguresRight, bottom, Figures(p), RowSize);
         SetAlignment(AlignBottom);
-        PlaceText(NamesLeft, bottom, Surname(m.BatName[innings][p.First]) + " & " + Surname(m.BatName[innings][p.Second]),
-                  RowSize);
+        PlaceText(NamesLeft, bottom, PairNames(m.BatName[innings][p.First], m.BatName[innings][p.Second]), RowSize);
         DrawBar(p, y + row * 0.15f, row * 0.7f, runsPerMm);
         y += row;
     }
