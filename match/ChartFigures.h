@@ -56,7 +56,7 @@ struct BowlerFigure {
 };
 
 struct InningsChart {
-    int32_t BallsPerOver = HandheldBallsPerOver;
+    int32_t BallsPerOver = HandheldBallsPerOver;  // always above 0
     std::vector<OverFigure> Overs;  // over 1 to the last over with a ball record, none skipped
     std::vector<Partnership> Partnerships;
     std::vector<BatterFigure> Batters;

@@ -45,12 +45,6 @@ void PlaceRow(float y, float nameX, const std::string& name, const float* column
     for (int k = 0; k < count; ++k) PlaceText(columns[k], y, figures[k], size);
 }
 
-// Overs and balls: 14 balls of a 6-ball over are "2.2".
-std::string OversText(int32_t balls, int32_t perOver)
-{
-    return std::to_string(balls / perOver) + "." + std::to_string(balls % perOver);
-}
-
 }  // namespace
 
 void DrawRates(int innings, const InningsChart& chart, float top)
@@ -58,7 +52,6 @@ void DrawRates(int innings, const InningsChart& chart, float top)
     const MatchData& m = Match();
     const std::size_t lines = chart.Batters.size() > chart.Bowlers.size() ? chart.Batters.size() : chart.Bowlers.size();
     const Rows rows = RowsFor(lines + 1);
-    const int32_t perOver = chart.BallsPerOver > 0 ? chart.BallsPerOver : HandheldBallsPerOver;
 
     const std::string batHeads[] = {"R", "B", "SR"};
     const std::string bowlHeads[] = {"O", "M", "R", "Econ"};
@@ -78,7 +71,7 @@ void DrawRates(int innings, const InningsChart& chart, float top)
     at = y + HeadingGap;
     for (const BowlerFigure& b : chart.Bowlers) {
         at += rows.pitch;
-        const std::string figures[] = {OversText(b.Balls, perOver), std::to_string(b.Maidens), std::to_string(b.Conceded),
+        const std::string figures[] = {OversText(b.Balls, chart.BallsPerOver), std::to_string(b.Maidens), std::to_string(b.Conceded),
                                        b.HasEconomy ? FormatNumber(b.Economy, "#0.00") : "-"};
         PlaceRow(at, BowlerName, m.BowlName[innings][b.Position], BowlerColumns, figures, 4, rows.size);
     }

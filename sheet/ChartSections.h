@@ -32,5 +32,8 @@ void DrawRates(int innings, const InningsChart& chart, float top);
 // "Home, 1st Innings": the batting side and which of its innings.
 std::string InningsName(int innings);
 
+// Overs and balls: 14 balls of a 6-ball over are "2.2".
+std::string OversText(int32_t balls, int32_t perOver);
+
 // "245/7 (50.0 overs)".
 std::string InningsScore(const InningsChart& chart);

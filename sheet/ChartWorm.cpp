@@ -20,7 +20,7 @@ constexpr int32_t LegendSize = 8;
 // The overs bowled, with the balls of an unfinished last over as a part of an over.
 double OversOf(const InningsChart& chart, const OverFigure& over)
 {
-    const int perOver = chart.BallsPerOver > 0 ? chart.BallsPerOver : HandheldBallsPerOver;
+    const int perOver = chart.BallsPerOver;
     const double balls = over.LegalBalls < perOver ? over.LegalBalls : perOver;
     const bool last = &over == &chart.Overs.back();
     return over.Over - 1 + (last ? balls / perOver : 1.0);

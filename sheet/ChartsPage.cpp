@@ -28,9 +28,13 @@ std::string InningsScore(const InningsChart& chart)
 {
     int32_t balls = 0;
     for (const OverFigure& over : chart.Overs) balls += over.LegalBalls;
-    const int32_t perOver = chart.BallsPerOver > 0 ? chart.BallsPerOver : HandheldBallsPerOver;
-    return std::to_string(chart.Score) + "/" + std::to_string(chart.Wickets) + " (" + std::to_string(balls / perOver) +
-           "." + std::to_string(balls % perOver) + " overs)";
+    return std::to_string(chart.Score) + "/" + std::to_string(chart.Wickets) + " (" + OversText(balls, chart.BallsPerOver) +
+           " overs)";
+}
+
+std::string OversText(int32_t balls, int32_t perOver)
+{
+    return std::to_string(balls / perOver) + "." + std::to_string(balls % perOver);
 }
 
 void DrawChartsPage(int innings)
