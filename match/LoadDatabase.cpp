@@ -278,19 +278,15 @@ void ShowLengthWarning(int64_t bytesRead, std::size_t fileLength)
 
 }  // namespace
 
-int32_t LoadDatabase()
+int32_t LoadDatabaseBytes(const std::vector<uint8_t>& file)
 {
-    MatchData& m = Match();
-    if (!NormalFileExists(m.DatabasePath)) return 0;
-    std::vector<uint8_t> file;
-    if (!ReadWholeFile(m.DatabasePath, file)) return 0;
-
     RecordReader reader(file);
     if (reader.ReadAt(CreatorOffset, 3) != "Stl") return 0;
     InningsBlock blocks[MaxInnings + 1];
     if (!FindInningsBlocks(file, blocks)) return 0;
 
     reader.ReadAt(RecordCountOffset, 2);
+    MatchData& m = Match();
     m.InningsCount = 0;
     ReadMatchFields(reader);
     for (int i = 1; i <= MaxInnings; ++i)
@@ -299,6 +295,14 @@ int32_t LoadDatabase()
     LastLength = {reader.Position(), static_cast<int64_t>(file.size())};
     if (LastLength.BytesRead != LastLength.FileLength) ShowLengthWarning(reader.Position(), file.size());
     return 1;
+}
+
+int32_t LoadDatabase()
+{
+    const std::string& path = Match().DatabasePath;
+    std::vector<uint8_t> file;
+    if (!NormalFileExists(path) || !ReadWholeFile(path, file)) return 0;
+    return LoadDatabaseBytes(file);
 }
 
 LengthCheck LastLengthCheck()
