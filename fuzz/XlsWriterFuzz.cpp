@@ -54,6 +54,14 @@ int Cell(FuzzedDataProvider& in)
     return in.ConsumeIntegralInRange(-2, 33000);
 }
 
+// Mostly eight digits, as the handheld writes its dates, else any text.
+std::string DateText(FuzzedDataProvider& in)
+{
+    if (!in.ConsumeBool()) return in.ConsumeRandomLengthString(12);
+    std::string digits = std::to_string(in.ConsumeIntegralInRange(0, 99999999));
+    return std::string(8 - digits.size(), '0') + digits;
+}
+
 void Run(FuzzedDataProvider& in, const std::string& path)
 {
     auto text = [&] { return in.ConsumeRandomLengthString(300); };
@@ -67,7 +75,7 @@ void Run(FuzzedDataProvider& in, const std::string& path)
     case Label: XlsLabel(text(), Cell(in), Cell(in), small(), small(), small(), small()); break;
     case Integer: XlsInteger(in.ConsumeIntegral<int>(), Cell(in), Cell(in), small(), small(), small(), small()); break;
     case Number: XlsNumber(in.ConsumeFloatingPoint<double>(), Cell(in), Cell(in), small(), small(), small(), small()); break;
-    case Date: XlsDate(text(), Cell(in), Cell(in), small(), small(), small(), small()); break;
+    case Date: XlsDate(DateText(in), Cell(in), Cell(in), small(), small(), small(), small()); break;
     case Margin: XlsMargin(in.ConsumeIntegralInRange(30, 45), in.ConsumeFloatingPoint<double>()); break;
     case ColumnWidth: XlsColumnWidth(Cell(in), Cell(in), small()); break;
     case Font: XlsFont(text(), small(), small()); break;
