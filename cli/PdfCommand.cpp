@@ -14,19 +14,15 @@
 #include "ComposePage.h"
 #include "OpenMatch.h"
 #include "OutputFile.h"
+#include "Paper.h"
 #include "ViewState.h"
 
 namespace {
 
-constexpr double PageWidthMm = 210;
-constexpr double PageHeightMm = 297;
-constexpr double MillimetresPerInch = 25.4;
-constexpr double PointsPerInch = 72;
-// The PDF acts as a 600 dpi printer whose printable area starts 3 mm from the left and 5 mm
-// from the top, so every page point lands at its true place on the sheet.
+using namespace Paper;
+// The PDF acts as a 600 dpi printer with the printable area of the paper, so every page point
+// lands at its true place on the sheet.
 constexpr int32_t PdfDpi = 600;
-constexpr double PrintableLeftMm = 3;
-constexpr double PrintableTopMm = 5;
 constexpr int32_t DefaultPngDpi = 150;
 constexpr int32_t MaxPngDpi = 1200;
 
@@ -134,8 +130,8 @@ int PdfCommand(int argc, char** argv)
     if (!StartOutput(options, out)) return 1;
 
     const double points = PointsPerInch / MillimetresPerInch;
-    CairoSurface surface(cairo_pdf_surface_create_for_stream(WriteToOutput, &out, PageWidthMm * points,
-                                                             PageHeightMm * points));
+    CairoSurface surface(cairo_pdf_surface_create_for_stream(WriteToOutput, &out, WidthMm * points,
+                                                             HeightMm * points));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Stumpline score-Sheet");
     {
         CairoContext cairo(cairo_create(surface.get()));
@@ -172,8 +168,8 @@ int PngCommand(int argc, char** argv)
     if (!StartOutput(options, out)) return 1;
 
     const double pixels = options.dpi / MillimetresPerInch;
-    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(PageWidthMm * pixels + 0.5),
-                                                    static_cast<int>(PageHeightMm * pixels + 0.5)));
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(WidthMm * pixels + 0.5),
+                                                    static_cast<int>(HeightMm * pixels + 0.5)));
     {
         CairoContext cairo(cairo_create(surface.get()));
         cairo_set_source_rgb(cairo.get(), 1, 1, 1);

@@ -35,7 +35,6 @@ int XlsCommand(int argc, char** argv)
     if (output.empty()) output = OutputBeside(input, ".xls");
     if (OutputIsInput(input, output)) return 1;
     if (!OpenMatch(input)) return 1;
-    PlanView(false);
     if (WriteWorkbook(output) != 0) {
         std::fprintf(stderr, "%s\n", XlsFailureText().c_str());
         return 1;

@@ -4,7 +4,6 @@
 
 #include "FileBytes.h"
 #include "MatchData.h"
-#include "OpenDatabase_win.h"
 #include "OutputFile.h"
 #include "Workbook.h"
 #include "WriteWorkbook.h"
@@ -12,12 +11,12 @@
 
 // Any existing file but a folder is asked about, hidden and system files too: the export would
 // replace it.
-bool ChooseExportFile(HWND owner)
+bool ChooseExportFile(HWND owner, FileDialog dialog)
 {
     std::string& path = Workbook().ExportPath;
     path.clear();
     DWORD options = OFN_HIDEREADONLY | OFN_LONGNAMES;
-    if (!ShowOpenDialog(owner, "Export to Excel File", path, "", "Excel files (*.xls)|*.xls", "", options))
+    if (!dialog(owner, "Export to Excel File", path, "", "Excel files (*.xls)|*.xls", "", options))
         return false;
     if (path.empty()) {
         MessageBoxA(nullptr, "Excel Database not specified.", "Procedure Error", MB_OK);
@@ -34,8 +33,8 @@ bool ChooseExportFile(HWND owner)
     return MessageBoxA(nullptr, question.c_str(), "Decision time.", MB_OKCANCEL) == IDOK;
 }
 
-void ExportWorkbook(HWND mainWindow)
+void ExportWorkbook(HWND mainWindow, FileDialog dialog)
 {
-    if (!ChooseExportFile(mainWindow)) return;
+    if (!ChooseExportFile(mainWindow, dialog)) return;
     if (WriteWorkbook(Workbook().ExportPath) != 0) MessageBoxA(nullptr, XlsFailureText().c_str(), "Windows 32 API error", MB_OK);
 }

@@ -7,7 +7,6 @@
 #include "FileBytes.h"
 #include "HandheldLayout.h"
 #include "MatchData.h"
-#include "Notice.h"
 #include "Numbers.h"
 #include "RecordReader.h"
 
@@ -267,15 +266,6 @@ void LoadInnings(RecordReader& reader, int i, const InningsBlock& block)
     if (block.balls > 0) WriteOverScore(i, m.BallEvent[i][block.balls].Over, tally.score, tally.wickets);
 }
 
-void ShowLengthWarning(int64_t bytesRead, std::size_t fileLength)
-{
-    const std::string lineBreak = "\n\r";
-    std::string text = "The file: " + lineBreak + Match().DatabasePath + lineBreak + lineBreak + "Bytes read (" +
-                       std::to_string(bytesRead) + ") <> Length of file (" + std::to_string(fileLength) + ")" +
-                       lineBreak + lineBreak + "Print-out not guaranteed, but give it a try anyway." + lineBreak;
-    ShowNotice(text, "File Status uncertain.");
-}
-
 }  // namespace
 
 int32_t LoadDatabaseBytes(const std::vector<uint8_t>& file)
@@ -293,7 +283,6 @@ int32_t LoadDatabaseBytes(const std::vector<uint8_t>& file)
         if (blocks[i].present) LoadInnings(reader, i, blocks[i]);
 
     LastLength = {reader.Position(), static_cast<int64_t>(file.size())};
-    if (LastLength.BytesRead != LastLength.FileLength) ShowLengthWarning(reader.Position(), file.size());
     return 1;
 }
 
