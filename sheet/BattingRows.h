@@ -8,7 +8,7 @@
 // What a batting card shows of one batting position; the detail card, the summary card and the
 // workbook each place and word these facts their own way.
 struct BattingRow {
-    bool wentIn = false;    // time in is not "00:00"
+    bool wentIn = false;    // he batted
     bool notOut = false;    // bowler and how-out both "0"
     bool retired = false;   // how-out "10" or "11"
     int resumption = 0;     // for a retired row: the later position of the same batsman, 0 none
