@@ -174,6 +174,7 @@ int32_t LoadDatabase()
 
     reader.ReadAt(RecordCountOffset, 2);
     m.InningsCount = 0;
+    ClearBallByBallFacts(m);
     ReadMatchFields(reader);
     for (int i = 1; i <= MaxInnings; ++i)
         if (blocks[i].present) LoadInnings(reader, i, blocks[i]);

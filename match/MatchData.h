@@ -10,6 +10,7 @@ constexpr int MaxPositions = 15;  // batting and bowling positions, wickets, tea
 constexpr int MaxOvers = 500;
 constexpr int MaxBalls = 3000;
 constexpr int HowOutCodes = 16;
+constexpr int HandheldBallsPerOver = 6;
 
 // A time of "00:00" means none: a batsman who did not go in, or no time out.
 constexpr const char* NoTime = "00:00";
@@ -163,13 +164,14 @@ struct MatchData {
     // batsmen who went in; ball-by-ball data gives no times and everything else. Texts are
     // Windows-1252, in full.
     bool TimesKnown = true;  // false: no time in, time out or minutes is shown or worked out
-    int32_t BallsPerOver = 6;
+    int32_t BallsPerOver = HandheldBallsPerOver;
     std::string MatchType;  // "Test", "ODI", "T20", "MDM", ...
     std::string EventName;
     std::string EventStage;  // "Final", or the group
     int32_t EventMatchNumber = 0;
     std::string City;
-    std::string MatchDates;  // as a range: "18-23 Jun 2021"
+    std::string MatchDates;      // as a range: "18-23 Jun 2021"
+    std::string MatchStartDate;  // the first day, as the data gives it: "2021-06-18"
     std::string TossWinner;
     std::string TossDecision;  // "bat" or "field"
     std::string MatchResult;   // as a scorer writes it: "Pakistan won by 31 runs", "No result"
@@ -199,6 +201,9 @@ MatchData& Match();
 
 // Fresh tables as at start-up: every number 0, every text empty, the how-out texts filled.
 void ResetMatch();
+
+// Forgets what only ball-by-ball data tells, before a handheld file is read in its place.
+void ClearBallByBallFacts(MatchData& m);
 
 // True when the file holds a data block for innings i (its presence value is above 0).
 bool InningsHeld(int innings);
