@@ -263,3 +263,82 @@ TEST_F(CricsheetReader, TakesAnInningsAtTheLimits)
 }
 
 }  // namespace
+
+namespace {
+
+struct Dismissal {
+    const char* Wicket;  // the wicket of the data, as JSON
+    int HowOut;
+    int Fielder;
+    const char* Substitute;
+    bool BowlersWicket;
+};
+
+void PrintTo(const Dismissal& d, std::ostream* out) { *out << d.Wicket; }
+
+class Dismissals : public CricsheetReader, public testing::WithParamInterface<Dismissal> {};
+
+// One ball on which H1 is out as the case says; A2 is the fielding side's second player.
+TEST_P(Dismissals, AreKeptAsTheDataGivesThem)
+{
+    const std::string text = std::string(R"({"info":{"teams":["H","A"],"players":{"H":["H1","H2"],"A":["A1","A2"]}},)") +
+                             R"("innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"H1","non_striker":"H2",)" +
+                             R"("bowler":"A1","runs":{"batter":0,"total":0},"wickets":[)" + GetParam().Wicket + "]}]}]}]}";
+    std::string problem;
+    ASSERT_EQ(LoadCricsheetBytes(Bytes(text), problem), 1) << problem;
+    BuildPagePlan();
+    const MatchData& m = Match();
+    EXPECT_EQ(m.BatHowOut[1][1], std::to_string(GetParam().HowOut));
+    EXPECT_EQ(m.BatFielder[1][1], std::to_string(GetParam().Fielder));
+    EXPECT_EQ(m.BatSubstitute[1][1], GetParam().Substitute);
+    EXPECT_EQ(m.BatBowler[1][1], GetParam().BowlersWicket ? "1" : "0");
+    EXPECT_EQ(m.BowlWickets[1][1], GetParam().BowlersWicket ? "1" : "0");
+    EXPECT_EQ(m.FowBatPos[1][1], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, Dismissals,
+    testing::Values(
+        Dismissal{R"({"player_out":"H1","kind":"caught","fielders":[{"name":"A2"}]})", HowOutCaught, 1, "", true},
+        Dismissal{R"({"player_out":"H1","kind":"caught","fielders":[{"name":"S Sub","substitute":true}]})", HowOutCaught,
+                  FielderSubstitute, "S Sub", true},
+        Dismissal{R"({"player_out":"H1","kind":"caught"})", HowOutCaught, FielderUnknown, "", true},
+        Dismissal{R"({"player_out":"H1","kind":"caught and bowled"})", HowOutCaught, 0, "", true},
+        Dismissal{R"({"player_out":"H1","kind":"run out","fielders":[{"name":"A2"}]})", HowOutRunOut, 1, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"run out"})", HowOutRunOut, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"run out","fielders":[{}]})", HowOutRunOut, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"stumped","fielders":[{"name":"A2"}]})", HowOutStumped, 1, "", true},
+        Dismissal{R"({"player_out":"H1","kind":"hit wicket"})", HowOutHitWicket, FielderNone, "", true},
+        Dismissal{R"({"player_out":"H1","kind":"obstructing the field"})", 6, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"handled the ball"})", 7, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"hit the ball twice"})", 8, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"timed out"})", 9, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"retired hurt"})", HowOutRetiredInjured, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"retired out"})", HowOutRetiredOut, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"retired not out"})", HowOutRetiredNotOut, FielderNone, "", false}));
+
+// Penalty runs before the first ball, on a ball and after the last all count in the total and
+// the extras, and in no bowler's figures; an absent batter is listed below those who batted.
+TEST_F(CricsheetReader, KeepsPenaltiesAndAbsentHurt)
+{
+    const std::string text =
+        std::string(R"({"info":{"teams":["H","A"],"players":{"H":["H1","H2","H3"],"A":["A1"]}},"innings":[{"team":"H",)") +
+        R"("penalty_runs":{"pre":5,"post":5},"absent_hurt":["H3"],"overs":[{"over":0,"deliveries":[)" +
+        R"({"batter":"H1","non_striker":"H2","bowler":"A1","runs":{"batter":1,"total":6},"extras":{"penalty":5}}]}]}]})";
+    std::string problem;
+    ASSERT_EQ(LoadCricsheetBytes(Bytes(text), problem), 1) << problem;
+    BuildPagePlan();
+    const MatchData& m = Match();
+    EXPECT_EQ(m.InnPenalties[1], 15);
+    EXPECT_EQ(m.InnPenaltiesBefore[1], 5);
+    EXPECT_EQ(m.InnPenaltiesAfter[1], 5);
+    EXPECT_EQ(m.InnExtras[1], 15);
+    EXPECT_EQ(m.OverScore[1][1], "16/0");
+    EXPECT_EQ(m.BowlRuns[1][1], "1");
+    EXPECT_EQ(m.InnBatsmen[1], 3);
+    EXPECT_EQ(m.BatName[1][3], "H3");
+    EXPECT_EQ(m.BatHowOut[1][3], std::to_string(HowOutAbsentHurt));
+    EXPECT_TRUE(m.FowBatName[1][1].empty());  // absent hurt is no wicket
+}
+
+}  // namespace
