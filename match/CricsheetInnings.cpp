@@ -101,7 +101,7 @@ private:
     MatchData& m_;
     int i_;
     int records_ = 0;
-    int16_t delivery_ = 0;                // of the data, 1-based, the one being recorded
+    int16_t delivery_ = 0;                // of the data, 1-based; never above the ball records
     std::vector<Batsman> batsmen_;        // by batting position minus 1
     std::map<std::string, int> atCrease_; // name -> batting position
     std::map<std::string, int> retired_;  // name -> position he retired from
@@ -156,7 +156,6 @@ void InningsWriter::Deliver(const CsInnings& innings, const CsOver& over, std::s
     const CsDelivery& d = over.Deliveries[k];
     if (over.Index + 1 > MaxOvers) throw CricsheetRefusal("an innings of more than 500 overs is too large for the sheet");
     const bool firstBall = records_ == 0;
-    if (delivery_ == INT16_MAX) throw CricsheetRefusal("an innings of more than 3000 balls is too large for the sheet");
     ++delivery_;
 
     BallRecord ball;
