@@ -1,4 +1,4 @@
-// Opening the four-innings Test from its ball-by-ball data through to both page plans, beside
+// Opening the four-innings Test from its ball-by-ball data (read, derive) through to both page plans, beside
 // the JSON library parsing the same bytes and doing nothing else.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CricsheetReader.h"
+#include "DeriveMatch.h"
 #include "FileBytes.h"
 #include "MatchData.h"
 #include "PagePlan.h"
@@ -40,6 +41,7 @@ void OpenAndPlanBothViews(benchmark::State& state)
     std::string problem;
     for (auto _ : state) {
         if (LoadCricsheetBytes(bytes, problem) != 1) state.SkipWithError(problem.c_str());
+        DeriveMatch();
         View.SummaryView = 0;
         BuildPagePlan();
         View.SummaryView = -1;

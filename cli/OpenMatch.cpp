@@ -1,15 +1,9 @@
 #include "OpenMatch.h"
 
 #include <cstdio>
-#include <cstdint>
-#include <vector>
 
-#include "CricsheetReader.h"
-#include "FileBytes.h"
-#include "LoadDatabase.h"
-#include "MatchData.h"
-#include "MatchFileKind.h"
 #include "Notice.h"
+#include "OpenMatchFile.h"
 #include "PagePlan.h"
 #include "ViewState.h"
 
@@ -20,32 +14,14 @@ void PrintNotice(const std::string& text, const std::string& caption)
     std::fprintf(stderr, "%s\n%s\n", caption.c_str(), text.c_str());
 }
 
-// Ball-by-ball data is told from a handheld file by its content; a refusal names the problem.
-bool LoadBallByBallOrHandheld(const std::string& path)
-{
-    std::vector<uint8_t> bytes;
-    if (ReadWholeFile(path, bytes) && HoldsJsonObject(bytes)) {
-        std::string problem;
-        if (LoadCricsheetBytes(bytes, problem) == 1) return true;
-        std::fprintf(stderr, "%s: %s\n", NotABallByBallMatchText, problem.c_str());
-        return false;
-    }
-    if (LoadDatabase() == 1) return true;
-    std::fprintf(stderr, "%s\n", NotAMatchText);
-    return false;
-}
-
 }  // namespace
 
 bool OpenMatch(const std::string& path)
 {
     SetNoticeHandler(PrintNotice);
-    Match().DatabasePath = path;
-    if (!NormalFileExists(path)) {
-        std::fprintf(stderr, "%s\n", NotFoundText);
-        return false;
-    }
-    return LoadBallByBallOrHandheld(path);
+    OpenResult result = OpenMatchFile(path);
+    if (!result.Opened()) std::fprintf(stderr, "%s\n", RefusalMessage(result).c_str());
+    return result.Opened();
 }
 
 void PlanView(bool summary)

@@ -8,9 +8,9 @@
 #include "ConvertMatch.h"
 #include "CricsheetReader.h"
 #include "HandheldFile.h"
-#include "LoadDatabase.h"
 #include "MatchData.h"
 #include "Numbers.h"
+#include "OpenMatchFile.h"
 #include "PagePlan.h"
 #include "ViewState.h"
 
@@ -57,9 +57,7 @@ protected:
         ASSERT_EQ(LoadCricsheetBytes(std::vector<uint8_t>(text.begin(), text.end()), problem), 1) << problem;
         const std::string path = testing::TempDir() + "returning-batsman.pdb";
         ASSERT_TRUE(SaveHandheldFile(path, WriteHandheldFile(ConvertMatch())));
-        Match().DatabasePath = path;
-        ASSERT_EQ(LoadDatabase(), 1);
-        BuildPagePlan();
+        ASSERT_TRUE(OpenMatchFile(path).Opened());
     }
 };
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "CricsheetReader.h"
-#include "FileBytes.h"
-#include "LoadDatabase.h"
+#include "DeriveMatch.h"
 #include "MatchData.h"
 #include "Notice.h"
+#include "OpenMatchFile.h"
 #include "PagePlan.h"
 #include "ViewState.h"
 
@@ -18,11 +18,15 @@ namespace {
 
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
-std::vector<uint8_t> MatchFile(const std::string& name)
+// Loads a hand-made match as an open does: read, derive every innings, plan the view.
+int32_t LoadText(const std::string& text, std::string& problem)
 {
-    std::vector<uint8_t> bytes;
-    ReadWholeFile(std::string(STUMPLINE_MATCHES_DIR) + "/" + name + ".json", bytes);
-    return bytes;
+    const int32_t loaded = LoadCricsheetBytes(Bytes(text), problem);
+    if (loaded == 1) {
+        DeriveMatch();
+        BuildPagePlan();
+    }
+    return loaded;
 }
 
 class CricsheetReader : public testing::Test {
@@ -36,9 +40,8 @@ protected:
 
     void Open(const std::string& name)
     {
-        std::string problem;
-        ASSERT_EQ(LoadCricsheetBytes(MatchFile(name), problem), 1) << problem;
-        BuildPagePlan();
+        const OpenResult result = OpenMatchFile(std::string(STUMPLINE_MATCHES_DIR) + "/" + name + ".json");
+        ASSERT_TRUE(result.Opened()) << result.Problem;
     }
 
     std::vector<std::string> notices;
@@ -134,7 +137,7 @@ TEST_F(CricsheetReader, LeavesOutSuperOversBeyondFourInningsWithANotice)
                              R"(,"super_over":true},)" + away + R"(,"super_over":true},)" + home + R"(,"super_over":true},)" +
                              away + R"(,"super_over":true}]})";
     std::string problem;
-    ASSERT_EQ(LoadCricsheetBytes(Bytes(text), problem), 1) << problem;
+    ASSERT_EQ(LoadText(text, problem), 1) << problem;
     EXPECT_EQ(Match().InningsCount, 4);
     EXPECT_TRUE(Match().InnSuperOver[3]);
     ASSERT_EQ(notices.size(), 1u);
@@ -166,8 +169,7 @@ TEST_F(CricsheetReader, CountsSetsOfFiveBallsInFives)
 TEST_F(CricsheetReader, AHandheldFileAfterwardsForgetsWhatOnlyTheDataTold)
 {
     Open("hundred-1252666");
-    Match().DatabasePath = std::string(STUMPLINE_SAMPLES_DIR) + "/t20-1239540.pdb";
-    ASSERT_EQ(LoadDatabase(), 1);
+    ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/t20-1239540.pdb").Opened());
     const MatchData& m = Match();
     EXPECT_TRUE(m.TimesKnown);
     EXPECT_EQ(m.BallsPerOver, 6);
@@ -214,7 +216,7 @@ TEST_P(Refusals, NameTheProblemAndLeaveTheOpenMatchAsItWas)
 {
     Open("t20-1239540");
     std::string problem;
-    EXPECT_EQ(LoadCricsheetBytes(Bytes(GetParam().Text), problem), 0);
+    EXPECT_EQ(LoadText(GetParam().Text, problem), 0);
     EXPECT_NE(problem.find(GetParam().Problem), std::string::npos) << problem;
     EXPECT_EQ(Match().MatchInfo[2], "Pakistan");
     EXPECT_EQ(Match().InningsCount, 2);
@@ -257,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CricsheetReader, TakesAnInningsAtTheLimits)
 {
     std::string problem;
-    ASSERT_EQ(LoadCricsheetBytes(Bytes(LongInnings(500, 6)), problem), 1) << problem;
+    ASSERT_EQ(LoadText(LongInnings(500, 6), problem), 1) << problem;
     EXPECT_EQ(BallCount(1), 3000);
     EXPECT_EQ(Match().OverScore[1][500], "0/0");
 }
@@ -285,8 +287,7 @@ TEST_P(Dismissals, AreKeptAsTheDataGivesThem)
                              R"("innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"H1","non_striker":"H2",)" +
                              R"("bowler":"A1","runs":{"batter":0,"total":0},"wickets":[)" + GetParam().Wicket + "]}]}]}]}";
     std::string problem;
-    ASSERT_EQ(LoadCricsheetBytes(Bytes(text), problem), 1) << problem;
-    BuildPagePlan();
+    ASSERT_EQ(LoadText(text, problem), 1) << problem;
     const MatchData& m = Match();
     EXPECT_EQ(m.BatHowOut[1][1], std::to_string(GetParam().HowOut));
     EXPECT_EQ(m.BatFielder[1][1], std::to_string(GetParam().Fielder));
@@ -326,8 +327,7 @@ TEST_F(CricsheetReader, KeepsPenaltiesAndAbsentHurt)
         R"("penalty_runs":{"pre":5,"post":5},"absent_hurt":["H3"],"overs":[{"over":0,"deliveries":[)" +
         R"({"batter":"H1","non_striker":"H2","bowler":"A1","runs":{"batter":1,"total":6},"extras":{"penalty":5}}]}]}]})";
     std::string problem;
-    ASSERT_EQ(LoadCricsheetBytes(Bytes(text), problem), 1) << problem;
-    BuildPagePlan();
+    ASSERT_EQ(LoadText(text, problem), 1) << problem;
     const MatchData& m = Match();
     EXPECT_EQ(m.InnPenalties[1], 15);
     EXPECT_EQ(m.InnPenaltiesBefore[1], 5);

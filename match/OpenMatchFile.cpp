@@ -1,0 +1,73 @@
+#include "OpenMatchFile.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "CricsheetReader.h"
+#include "DeriveMatch.h"
+#include "FileBytes.h"
+#include "MatchData.h"
+#include "MatchFileKind.h"
+#include "Notice.h"
+#include "PagePlan.h"
+
+namespace {
+
+// The one place that decides what kind of match file the bytes hold: ball-by-ball data is a JSON
+// object; anything else goes to the handheld's reader, which refuses what is not its own.
+bool LoadMatchBytes(const std::vector<uint8_t>& bytes, OpenResult& result)
+{
+    if (HoldsJsonObject(bytes)) {
+        if (LoadCricsheetBytes(bytes, result.Problem) == 0) return false;
+        // Nothing of the file is left unread, so there is no length to warn of.
+        result.Length = {static_cast<int64_t>(bytes.size()), static_cast<int64_t>(bytes.size())};
+        return true;
+    }
+    if (LoadDatabaseBytes(bytes) == 0) return false;
+    result.Length = LastLengthCheck();
+    return true;
+}
+
+void ShowLengthWarning(const LengthCheck& length)
+{
+    const std::string lineBreak = "\n\r";
+    std::string text = "The file: " + lineBreak + Match().DatabasePath + lineBreak + lineBreak + "Bytes read (" +
+                       std::to_string(length.BytesRead) + ") <> Length of file (" +
+                       std::to_string(length.FileLength) + ")" + lineBreak + lineBreak +
+                       "Print-out not guaranteed, but give it a try anyway." + lineBreak;
+    ShowNotice(text, "File Status uncertain.");
+}
+
+}  // namespace
+
+OpenResult OpenMatchFile(std::string path)
+{
+    Match().DatabasePath = path;
+    OpenResult result;
+    if (!NormalFileExists(path)) return result;
+    result.Outcome = OpenOutcome::NotAMatch;
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes) || !LoadMatchBytes(bytes, result)) return result;
+
+    result.Outcome = OpenOutcome::Opened;
+    if (result.LengthWarned()) ShowLengthWarning(result.Length);
+    DeriveMatch();
+    BuildPagePlan();
+    return result;
+}
+
+const char* RefusalText(OpenOutcome outcome)
+{
+    switch (outcome) {
+    case OpenOutcome::NotFound: return NotFoundText;
+    case OpenOutcome::NotAMatch: return NotAMatchText;
+    case OpenOutcome::Opened: break;
+    }
+    return "";
+}
+
+std::string RefusalMessage(const OpenResult& result)
+{
+    if (!result.Problem.empty()) return std::string(NotABallByBallMatchText) + ": " + result.Problem;
+    return RefusalText(result.Outcome);
+}
