@@ -107,6 +107,8 @@ private:
     std::map<std::string, int> retired_;  // name -> position he retired from
     std::vector<Bowler> bowlers_;         // by bowling position minus 1
     int wickets_ = 0;
+    std::string atOver_;                      // "12.4" at the delivery being recorded
+    std::string fallAt_[MaxPositions + 1];    // by wicket number
     int extras_ = 0, penalties_ = 0;
     BallRecord last_;
 };
@@ -130,6 +132,9 @@ void InningsWriter::Write(const CsInnings& innings)
     WriteBowling(unfinished);
     WriteHeader(unfinished);
     TallyBalls(m_, i_, records_);
+    // The tally counts ball records within the over, as the handheld does; the data knows the
+    // legal balls, which wides and no-balls are not.
+    for (int w = 1; w <= wickets_; ++w) m_.FowOver[i_][w] = fallAt_[w];
 }
 
 void InningsWriter::MarkShared(const CsOver& over)
@@ -157,6 +162,10 @@ void InningsWriter::Deliver(const CsInnings& innings, const CsOver& over, std::s
     if (over.Index + 1 > MaxOvers) throw CricsheetRefusal("an innings of more than 500 overs is too large for the sheet");
     const bool firstBall = records_ == 0;
     ++delivery_;
+    // The over as a scorer gives it at a fall of wicket: completed overs and legal balls so far.
+    int legal = 0;
+    for (std::size_t b = 0; b <= k; ++b) legal += over.Deliveries[b].Legal() ? 1 : 0;
+    atOver_ = std::to_string(over.Index) + "." + std::to_string(legal);
 
     BallRecord ball;
     ball.Over = static_cast<uint16_t>(over.Index + 1);
@@ -264,6 +273,7 @@ void InningsWriter::Dismiss(const CsWicket& wicket, const CsDelivery& d, int bow
     ball.HowOut = static_cast<uint8_t>(code);
     ball.WicketNo = static_cast<uint8_t>(wickets_);
     ball.OutBatPos = static_cast<uint8_t>(pos);
+    fallAt_[wickets_] = atOver_;
 }
 
 int InningsWriter::BatPosition(const std::string& name)

@@ -256,6 +256,10 @@ TEST_P(SampleMatch, FallOfWicketsAndScoreAfterEveryOver)
             EXPECT_EQ(m.FowScore[i][w], f.Fall[k].Score) << "wicket " << w;
             EXPECT_EQ(m.FowBatName[i][w], Stored(f.Fall[k].PlayerOut)) << "wicket " << w;
             EXPECT_EQ(m.FowOver[i][w].substr(0, m.FowOver[i][w].find('.')), std::to_string(f.Fall[k].Over)) << "wicket " << w;
+            // The handheld counts ball records within the over; the data counts legal balls.
+            if (Direct()) {
+                EXPECT_EQ(m.FowOver[i][w], std::to_string(f.Fall[k].Over) + "." + std::to_string(f.Fall[k].Ball)) << "wicket " << w;
+            }
         }
         EXPECT_TRUE(m.FowBatName[i][f.Fall.size() + 1].empty());
         for (int o = 1; o <= f.Overs; ++o) EXPECT_EQ(m.OverScore[i][o], f.ScoreAfterOver[o - 1]) << "over " << o;

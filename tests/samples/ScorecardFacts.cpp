@@ -81,7 +81,7 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
                 else
                     ++inn.Wickets;
                 ++fallen;
-                inn.Fall.push_back({inn.Total, out, kind, static_cast<int>(o)});
+                inn.Fall.push_back({inn.Total, out, kind, static_cast<int>(o), legal});
             }
         }
         if (o + 1 == overs.size()) inn.Total += after;

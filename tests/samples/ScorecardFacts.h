@@ -27,6 +27,7 @@ struct WicketFacts {
     std::string PlayerOut;
     std::string Kind;
     int Over = 0;  // 0-based
+    int Ball = 0;  // legal balls of the over up to this one
 };
 
 struct InningsFacts {
