@@ -243,6 +243,7 @@ bool IsRetirement(int howOut)
 InningsChart ChartInnings(int innings)
 {
     InningsChart chart;
+    if (Match().BallsPerOver > 0) chart.BallsPerOver = Match().BallsPerOver;
     if (innings < 1 || innings > MaxInnings) return chart;
     TallyOvers(innings, chart);
     TallyPartnerships(innings, chart);

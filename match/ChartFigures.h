@@ -4,9 +4,6 @@
 
 #include "MatchData.h"
 
-// Balls in an over of a handheld match.
-constexpr int HandheldBallsPerOver = 6;
-
 // One over of an innings, from its ball records.
 struct OverFigure {
     int32_t Over = 0;         // over number, 1-based
@@ -56,7 +53,7 @@ struct BowlerFigure {
 };
 
 struct InningsChart {
-    int32_t BallsPerOver = HandheldBallsPerOver;  // always above 0
+    int32_t BallsPerOver = HandheldBallsPerOver;  // the match's, always above 0
     std::vector<OverFigure> Overs;  // over 1 to the last over with a ball record, none skipped
     std::vector<Partnership> Partnerships;
     std::vector<BatterFigure> Batters;

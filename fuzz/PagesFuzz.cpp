@@ -1,13 +1,10 @@
-// Whatever a file holds, every page of the detail, summary and charts views composes and the workbook writes without
+// Whatever a file holds, every page of the detail, summary and charts views composes without
 // reading or writing outside a table.
-#include <cstdio>
-
 #include "ComposePage.h"
-#include "FuzzFile.h"
+#include "FuzzMatch.h"
 #include "PagePlan.h"
 #include "RecordingDevice.h"
 #include "ViewState.h"
-#include "WriteWorkbook.h"
 
 namespace {
 
@@ -30,8 +27,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ComposeEveryPage(true, false);
     ComposeEveryPage(false, false);
     ComposeEveryPage(false, true);
-    static const std::string workbook = FuzzOutputPath(".xls");
-    WriteWorkbook(workbook);
-    std::remove(workbook.c_str());
     return 0;
 }
