@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,17 +9,6 @@
 #include "CairoDevice.h"
 
 namespace {
-
-// Cairo and fontconfig keep their font caches until told to let them go.
-class FontCaches : public testing::Environment {
-public:
-    void TearDown() override
-    {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-};
-testing::Environment* const Caches = testing::AddGlobalTestEnvironment(new FontCaches);
 
 class CairoPicture : public testing::Test {
 protected:
