@@ -11,8 +11,12 @@
 
 namespace {
 
-const char* const Samples[] = {"t20-1239540",          "odi-1239534",     "test-1249875",
-                               "retired-hurt-1250290", "penalty-1384410", "penalty-innings-1268191"};
+// The handheld files, and the ball-by-ball matches they and others were made from.
+const char* const Samples[] = {"t20-1239540.pdb",          "odi-1239534.pdb",          "test-1249875.pdb",
+                               "retired-hurt-1250290.pdb", "penalty-1384410.pdb",      "penalty-innings-1268191.pdb",
+                               "matches/hundred-1252666.json", "matches/superover-1144530.json",
+                               "matches/dl-1144489.json",      "matches/womens-test-1086066.json",
+                               "matches/timed-out-1384429.json", "matches/shield-1391777.json"};
 
 class ChartSamplesTest : public testing::TestWithParam<const char*> {
 protected:
@@ -20,7 +24,7 @@ protected:
     {
         ResetMatch();
         ResetView();
-        ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/" + GetParam() + ".pdb").Opened());
+        ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/" + GetParam()).Opened());
     }
 };
 
@@ -99,11 +103,24 @@ TEST_P(ChartSamplesTest, StrikeRatesAndEconomiesUseTheCardsCounts)
     }
 }
 
+// The Hundred's sets of five balls are its overs.
+TEST(ChartOvers, CountInTheMatchsBallsPerOver)
+{
+    ResetMatch();
+    ResetView();
+    ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/matches/hundred-1252666.json").Opened());
+    const InningsChart chart = ChartInnings(1);
+    EXPECT_EQ(chart.BallsPerOver, 5);
+    ASSERT_EQ(chart.Overs.size(), 20u);
+    for (const OverFigure& over : chart.Overs) EXPECT_LE(over.LegalBalls, 5) << "over " << over.Over;
+    for (const BowlerFigure& bowler : chart.Bowlers) EXPECT_LE(bowler.Balls, 20) << "bowler " << bowler.Position;
+}
+
 INSTANTIATE_TEST_SUITE_P(Bundled, ChartSamplesTest, testing::ValuesIn(Samples),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& c : name)
-                                 if (c == '-') c = '_';
+                                 if (c == '-' || c == '/' || c == '.') c = '_';
                              return name;
                          });
 
