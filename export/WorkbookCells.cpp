@@ -2,6 +2,7 @@
 
 #include "FormatNumber.h"
 #include "Numbers.h"
+#include "Workbook.h"
 #include "XlsWriter.h"
 
 void PutCell(int row, int column, std::string_view text, int alignment)
@@ -9,6 +10,7 @@ void PutCell(int row, int column, std::string_view text, int alignment)
     constexpr int Font0 = 0;
     constexpr int Unprotected = 0;
     constexpr int GeneralFormat = 0;
+    if (SheetCells* cells = Workbook().Cells) return cells->Cell(row, column, text, alignment);
     XlsLabel(text, row, column, Font0, alignment, Unprotected, GeneralFormat);
 }
 

@@ -1,0 +1,34 @@
+#include "XlsxCommand.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "FileArguments.h"
+#include "OpenMatch.h"
+#include "XlsxWorkbook.h"
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: stumpline xlsx FILE.pdb [-o OUT.xlsx]\n");
+    return 2;
+}
+
+}  // namespace
+
+int XlsxCommand(int argc, char** argv)
+{
+    std::string input;
+    std::string output;
+    if (!ReadFileArguments(argc, argv, input, output)) return Usage();
+    if (output.empty()) output = OutputBeside(input, ".xlsx");
+    if (!OpenMatch(input)) return 1;
+    PlanView(false);  // derives the innings
+    if (WriteXlsxWorkbook(output, std::time(nullptr)) != 0) {
+        std::fprintf(stderr, "%s\n", XlsxFailureText().c_str());
+        return 1;
+    }
+    return 0;
+}

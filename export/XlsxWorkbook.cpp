@@ -1,0 +1,92 @@
+#include "XlsxWorkbook.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "MatchData.h"
+#include "PartialFile.h"
+#include "XlsxSheets.h"
+
+namespace {
+
+std::string TheFailure;
+
+constexpr const char* Program = "Stumpline Viewer " STUMPLINE_VERSION;
+
+std::string Detail(int field)
+{
+    return Utf8(TrimSpaces(Match().MatchInfo[field]));
+}
+
+// Title, the two sides, the scorer as author when the file names one, and this program.
+void DocumentProperties(lxw_workbook* book, std::time_t created)
+{
+    constexpr int TitleField = 1, Team1Field = 2, Team2Field = 3, ScorerField = 9;
+    const std::string title = Detail(TitleField);
+    const std::string subject = Detail(Team1Field) + " v " + Detail(Team2Field);
+    const std::string author = Detail(ScorerField);
+    const std::string comments = std::string("Written by ") + Program;
+    lxw_doc_properties properties = {};
+    properties.title = const_cast<char*>(title.c_str());
+    properties.subject = const_cast<char*>(subject.c_str());
+    if (!author.empty()) properties.author = const_cast<char*>(author.c_str());
+    properties.comments = const_cast<char*>(comments.c_str());
+    properties.created = created;
+    workbook_set_properties(book, &properties);
+    workbook_set_custom_property_string(book, "Program", Program);
+}
+
+lxw_error WriteBook(const std::string& path, std::time_t created)
+{
+    lxw_workbook* book = workbook_new(path.c_str());
+    if (book == nullptr) return LXW_ERROR_CREATING_XLSX_FILE;
+    DocumentProperties(book, created);
+    XlsxFormats formats(book);
+    WriteScorecard(book, formats);
+    WriteTables(book, formats);
+    WriteCharts(book, formats);
+    return workbook_close(book);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.good() || in.eof();
+}
+
+int Fail(const std::string& text)
+{
+    TheFailure = text;
+    return -1;
+}
+
+}  // namespace
+
+int WriteXlsxWorkbook(const std::string& path, std::time_t created)
+{
+    TheFailure.clear();
+    PartialFile file;
+    if (!CreatePartialFile(path, file)) return Fail("Could not create a new file beside " + path + ".");
+    // libxlsxwriter writes only to a named file; it fills a scratch file beside the new one,
+    // whose bytes then go into the new file.
+    const std::string scratch = file.Path + ".xlsx";
+    const lxw_error error = WriteBook(scratch, created);
+    std::string bytes;
+    const bool written = error == LXW_NO_ERROR && ReadWholeFile(scratch, bytes) && !bytes.empty();
+    std::remove(scratch.c_str());
+    if (!written || !WritePartialFile(file, bytes.data(), bytes.size())) {
+        DiscardPartialFile(file);
+        const std::string reason = error == LXW_NO_ERROR ? "" : std::string(" (") + lxw_strerror(error) + ")";
+        return Fail("Could not write the workbook " + path + reason + ".");
+    }
+    if (!CommitPartialFile(file)) return Fail("Could not replace " + path + " with the new workbook.");
+    return 0;
+}
+
+std::string XlsxFailureText()
+{
+    return TheFailure;
+}
