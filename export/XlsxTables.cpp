@@ -189,6 +189,9 @@ void BallRow(XlsxTable& table, int i, const BallRecord& ball, int place, int sco
     extra(ExtraNoBall);
     extra(ExtraBye);
     extra(ExtraLegBye);
+    const bool otherExtra = ball.ExtraType != ExtraWide && ball.ExtraType != ExtraNoBall && ball.ExtraType != ExtraBye &&
+                            ball.ExtraType != ExtraLegBye;
+    table.Number(otherExtra ? ball.ExtraRuns : 0);  // penalty runs and any other kind the file names
     table.Number(ball.RunsOffBat + ball.ExtraRuns);
     wicket ? table.Number(ball.WicketNo) : table.Blank();
     wicket ? table.Text(ball.HowOut == HowOutBowled ? "bowled" : HowOutWords(ball.HowOut)) : table.Blank();
@@ -202,7 +205,7 @@ void BallsTable(lxw_workbook* book, XlsxFormats& formats)
     const MatchData& m = Match();
     XlsxTable table(book, formats, "Balls",
                     {"Innings", "Over", "Ball", "Bowler", "Striker", "Non-striker", "Off bat", "Wides", "No-balls",
-                     "Byes", "Leg-byes", "Runs", "Wicket", "How out", "Batsman out", "Score"});
+                     "Byes", "Leg-byes", "Other extras", "Runs", "Wicket", "How out", "Batsman out", "Score"});
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(i)) continue;
         int score = 0, place = 0;
