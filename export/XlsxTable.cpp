@@ -3,21 +3,26 @@
 #include <algorithm>
 
 XlsxTable::XlsxTable(lxw_workbook* book, XlsxFormats& formats, const char* sheetName, std::vector<std::string> headings)
-    : sheet_(workbook_add_worksheet(book, sheetName)), formats_(formats), headings_(std::move(headings))
+    : sheet_(workbook_add_worksheet(book, sheetName)),
+      formats_(formats),
+      plain_(formats.Plain()),
+      whole_(formats.Number("")),
+      headings_(std::move(headings))
 {
     constexpr double ColumnChars = 12;
-    worksheet_set_column(sheet_, 0, static_cast<lxw_col_t>(headings_.size() - 1), ColumnChars, formats_.Plain());
+    worksheet_set_column(sheet_, 0, static_cast<lxw_col_t>(headings_.size() - 1), ColumnChars, plain_);
     worksheet_freeze_panes(sheet_, 1, 0);
 }
 
 void XlsxTable::Text(const std::string& text)
 {
-    worksheet_write_string(sheet_, row_, column_++, Utf8(text).c_str(), formats_.Plain());
+    worksheet_write_string(sheet_, row_, column_++, Utf8(text).c_str(), plain_);
 }
 
 void XlsxTable::Number(double value, const char* numberFormat)
 {
-    worksheet_write_number(sheet_, row_, column_++, value, formats_.Number(numberFormat));
+    lxw_format* format = numberFormat[0] == '\0' ? whole_ : formats_.Number(numberFormat);
+    worksheet_write_number(sheet_, row_, column_++, value, format);
 }
 
 void XlsxTable::Finish(const char* name)

@@ -22,6 +22,8 @@ public:
 private:
     lxw_worksheet* sheet_;
     XlsxFormats& formats_;
+    lxw_format* plain_;
+    lxw_format* whole_;
     std::vector<std::string> headings_;
     lxw_row_t row_ = 0;
     lxw_col_t column_ = 0;

@@ -176,7 +176,9 @@ void PartnershipsTable(lxw_workbook* book, XlsxFormats& formats)
 void BallRow(XlsxTable& table, int i, const BallRecord& ball, int place, int score)
 {
     const bool wicket = ball.WicketNo > 0;
-    auto extra = [&](int type) { ball.ExtraType == type ? table.Number(ball.ExtraRuns) : table.Number(0); };
+    // Extras stand only in the column of their kind; the others stay empty, which also keeps the
+    // table small enough to write quickly.
+    auto extra = [&](bool kind) { kind && ball.ExtraRuns > 0 ? table.Number(ball.ExtraRuns) : table.Blank(); };
     table.NextRow();
     table.Number(i);
     table.Number(ball.Over);
@@ -185,13 +187,13 @@ void BallRow(XlsxTable& table, int i, const BallRecord& ball, int place, int sco
     table.Text(Batsman(i, ball.Striker));
     table.Text(Batsman(i, ball.NonStriker));
     table.Number(ball.RunsOffBat);
-    extra(ExtraWide);
-    extra(ExtraNoBall);
-    extra(ExtraBye);
-    extra(ExtraLegBye);
-    const bool otherExtra = ball.ExtraType != ExtraWide && ball.ExtraType != ExtraNoBall && ball.ExtraType != ExtraBye &&
-                            ball.ExtraType != ExtraLegBye;
-    table.Number(otherExtra ? ball.ExtraRuns : 0);  // penalty runs and any other kind the file names
+    extra(ball.ExtraType == ExtraWide);
+    extra(ball.ExtraType == ExtraNoBall);
+    extra(ball.ExtraType == ExtraBye);
+    extra(ball.ExtraType == ExtraLegBye);
+    // Penalty runs and any other kind the file names.
+    extra(ball.ExtraType != ExtraWide && ball.ExtraType != ExtraNoBall && ball.ExtraType != ExtraBye &&
+          ball.ExtraType != ExtraLegBye);
     table.Number(ball.RunsOffBat + ball.ExtraRuns);
     wicket ? table.Number(ball.WicketNo) : table.Blank();
     wicket ? table.Text(ball.HowOut == HowOutBowled ? "bowled" : HowOutWords(ball.HowOut)) : table.Blank();

@@ -144,7 +144,8 @@ def read_with_pandas(path, cells, model, real):
     # The made-up test matches have ball records that need not add up to their cards; real ones do.
     if real:
         check(runs == card_totals(cells), "%s: Balls runs %s, innings totals %s" % (name, runs, card_totals(cells)))
-    parts = balls["Off bat"] + balls["Wides"] + balls["No-balls"] + balls["Byes"] + balls["Leg-byes"] + balls["Other extras"]
+    kinds = ["Wides", "No-balls", "Byes", "Leg-byes", "Other extras"]
+    parts = balls["Off bat"] + balls[kinds].fillna(0).sum(axis=1)
     check((parts == balls["Runs"]).all(), "%s: Balls runs are not off the bat plus extras" % name)
 
 
