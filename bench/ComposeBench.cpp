@@ -9,11 +9,10 @@
 
 #include "CairoDevice.h"
 #include "ComposePage.h"
-#include "HandheldFile.h"
-#include "LoadDatabase.h"
-#include "MatchData.h"
 #include "ExportMatches.h"
+#include "OpenBuiltMatch.h"
 #include "PagePlan.h"
+#include "Paper.h"
 #include "RecordingDevice.h"
 #include "ViewState.h"
 
@@ -24,13 +23,8 @@ constexpr int32_t PrinterDpi = 600;
 bool OpenMaximalMatch()
 {
     const std::string path = "maximal-match-compose-bench.pdb";
-    SaveHandheldFile(path, WriteHandheldFile(MaximalExportMatch()));
-    ResetMatch();
-    ResetView();
-    Match().DatabasePath = path;
-    bool loaded = LoadDatabase() == 1;
+    bool loaded = OpenBuiltMatch(MaximalExportMatch(), path);
     std::remove(path.c_str());
-    BuildPagePlan();
     return loaded && View.PageCount > 0;
 }
 
@@ -55,10 +49,11 @@ cairo_status_t DiscardBytes(void*, const unsigned char*, unsigned int)
 void ComposeIntoPdf(benchmark::State& state)
 {
     if (!OpenMaximalMatch()) state.SkipWithError("the match did not load");
-    const double points = 72.0 / 25.4;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(DiscardBytes, nullptr, 210 * points, 297 * points);
+    const double points = Paper::PointsPerInch / Paper::MillimetresPerInch;
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(DiscardBytes, nullptr, Paper::WidthMm * points, Paper::HeightMm * points);
     cairo_t* cairo = cairo_create(surface);
-    cairo_translate(cairo, 3 * points, 5 * points);
+    cairo_translate(cairo, Paper::PrintableLeftMm * points, Paper::PrintableTopMm * points);
     cairo_scale(cairo, 72.0 / PrinterDpi, 72.0 / PrinterDpi);
     CairoDevice device(cairo, PrinterDpi);
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ExportMatches.h"
+#include "OpenBuiltMatch.h"
 #include "WriteWorkbook.h"
 #include "XlsWriter.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 void ExportMaximalMatch(benchmark::State& state)
 {
-    if (!LoadForExport(MaximalExportMatch(), "maximal-match-export-bench.pdb")) {
+    if (!OpenBuiltMatch(MaximalExportMatch(), "maximal-match-export-bench.pdb")) {
         state.SkipWithError("the match did not load");
         return;
     }

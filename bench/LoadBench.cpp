@@ -4,27 +4,24 @@
 #include <cstdio>
 #include <string>
 
-#include "HandheldFile.h"
 #include "ExportMatches.h"
-#include "LoadDatabase.h"
+#include "HandheldFile.h"
 #include "MatchData.h"
-#include "PagePlan.h"
+#include "OpenMatchFile.h"
 #include "ViewState.h"
 
 namespace {
 
-// Opens the match the way the Open command does: read, then plan the view that is showing.
+// Opens the match the way the Open command does: read, derive, plan the view that is showing.
 void LoadAndPlan(benchmark::State& state, bool summary)
 {
     const std::string path = "maximal-match-bench.pdb";
     SaveHandheldFile(path, WriteHandheldFile(MaximalExportMatch()));
     ResetMatch();
     ResetView();
-    Match().DatabasePath = path;
     View.SummaryView = summary ? -1 : 0;
     for (auto _ : state) {
-        if (LoadDatabase() != 1) state.SkipWithError("the match did not load");
-        BuildPagePlan();
+        if (!OpenMatchFile(path).Opened()) state.SkipWithError("the match did not load");
         benchmark::DoNotOptimize(View.PageCount);
     }
     std::remove(path.c_str());

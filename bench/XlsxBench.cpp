@@ -7,9 +7,9 @@
 #include <string>
 
 #include "ExportMatches.h"
-#include "LoadDatabase.h"
 #include "MatchData.h"
-#include "PagePlan.h"
+#include "OpenBuiltMatch.h"
+#include "OpenMatchFile.h"
 #include "ViewState.h"
 #include "WriteWorkbook.h"
 #include "XlsWriter.h"
@@ -21,15 +21,12 @@ bool LoadSample()
 {
     ResetMatch();
     ResetView();
-    Match().DatabasePath = STUMPLINE_SAMPLES "/test-1249875.pdb";
-    if (LoadDatabase() != 1) return false;
-    BuildPagePlan();
-    return true;
+    return OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened();
 }
 
 bool LoadMaximal()
 {
-    return LoadForExport(MaximalExportMatch(), "xlsx-bench-maximal.pdb");
+    return OpenBuiltMatch(MaximalExportMatch(), "xlsx-bench-maximal.pdb");
 }
 
 void Xlsx(benchmark::State& state, bool (*load)())

@@ -141,12 +141,11 @@ int JsonCommand(int argc, char** argv)
     if (length.BytesRead != length.FileLength)
         lengthWarning = {{"BytesRead", length.BytesRead}, {"FileLength", length.FileLength}};
     Json out;
-    // The summary plan is built first so that the innings rows hold the detail plan's figures
-    // last; both derive the same figures.
+    // Both plans come from the innings the open derived.
     Json summaryPlan = PlanJson(true);
     Json detailPlan = PlanJson(false);
     const MatchData& m = Match();
-    out["MatchInfo"] = Texts(m.MatchInfo, 0, 12);
+    out["MatchInfo"] = Texts(m.MatchInfo, 0, MatchInfoFields);
     out["TeamSheet1"] = Texts(m.TeamSheet1, 0, MaxPositions);
     out["TeamSheet2"] = Texts(m.TeamSheet2, 0, MaxPositions);
     out["InningsCount"] = m.InningsCount;

@@ -2,10 +2,8 @@
 
 #include <cstdio>
 
-#include "FileBytes.h"
-#include "LoadDatabase.h"
-#include "MatchData.h"
 #include "Notice.h"
+#include "OpenMatchFile.h"
 #include "PagePlan.h"
 #include "ViewState.h"
 
@@ -21,16 +19,9 @@ void PrintNotice(const std::string& text, const std::string& caption)
 bool OpenMatch(const std::string& path)
 {
     SetNoticeHandler(PrintNotice);
-    Match().DatabasePath = path;
-    if (!NormalFileExists(path)) {
-        std::fprintf(stderr, "%s\n", NotFoundText);
-        return false;
-    }
-    if (LoadDatabase() == 0) {
-        std::fprintf(stderr, "%s\n", NotAMatchText);
-        return false;
-    }
-    return true;
+    OpenResult result = OpenMatchFile(path);
+    if (!result.Opened()) std::fprintf(stderr, "%s\n", RefusalText(result.Outcome));
+    return result.Opened();
 }
 
 void PlanView(bool summary)

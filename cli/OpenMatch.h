@@ -1,13 +1,14 @@
 #pragma once
 #include <string>
 
-// Loads the match at `path` as the viewer's Open command does, with the viewer's messages on
-// stderr. False (after the message) when the file is missing or refused.
+// Opens the match at `path` as the viewer's Open command does (derived, the detail view planned),
+// with the viewer's messages on stderr. False (after the message) when the file is missing or
+// refused.
 bool OpenMatch(const std::string& path);
 
 // Where a command writes when no output is named: FILE.pdb gives FILE plus `ending` (a name
 // without an extension gets it added).
 std::string OutputBeside(const std::string& input, const std::string& ending);
 
-// Builds the page plan of one view of the open match: false for detail, true for summary.
+// Plans the pages of one view of the open match: false for detail, true for summary.
 void PlanView(bool summary);

@@ -12,19 +12,15 @@
 #include "CairoDevice.h"
 #include "ComposePage.h"
 #include "OpenMatch.h"
+#include "Paper.h"
 #include "ViewState.h"
 
 namespace {
 
-constexpr double PageWidthMm = 210;
-constexpr double PageHeightMm = 297;
-constexpr double MillimetresPerInch = 25.4;
-constexpr double PointsPerInch = 72;
-// The PDF acts as a 600 dpi printer whose printable area starts 3 mm from the left and 5 mm
-// from the top, so every page point lands at its true place on the sheet.
+using namespace Paper;
+// The PDF acts as a 600 dpi printer with the printable area of the paper, so every page point
+// lands at its true place on the sheet.
 constexpr int32_t PdfDpi = 600;
-constexpr double PrintableLeftMm = 3;
-constexpr double PrintableTopMm = 5;
 constexpr int32_t DefaultPngDpi = 150;
 constexpr int32_t MaxPngDpi = 1200;
 
@@ -108,7 +104,7 @@ int PdfCommand(int argc, char** argv)
 
     const double points = PointsPerInch / MillimetresPerInch;
     cairo_surface_t* surface =
-        cairo_pdf_surface_create(options.output.c_str(), PageWidthMm * points, PageHeightMm * points);
+        cairo_pdf_surface_create(options.output.c_str(), WidthMm * points, HeightMm * points);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Stumpline score-Sheet");
     cairo_t* cairo = cairo_create(surface);
     cairo_translate(cairo, PrintableLeftMm * points, PrintableTopMm * points);
@@ -143,7 +139,7 @@ int PngCommand(int argc, char** argv)
 
     const double pixels = options.dpi / MillimetresPerInch;
     cairo_surface_t* surface = cairo_image_surface_create(
-        CAIRO_FORMAT_RGB24, static_cast<int>(PageWidthMm * pixels + 0.5), static_cast<int>(PageHeightMm * pixels + 0.5));
+        CAIRO_FORMAT_RGB24, static_cast<int>(WidthMm * pixels + 0.5), static_cast<int>(HeightMm * pixels + 0.5));
     cairo_t* cairo = cairo_create(surface);
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_paint(cairo);

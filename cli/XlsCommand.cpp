@@ -25,7 +25,6 @@ int XlsCommand(int argc, char** argv)
     if (!ReadFileArguments(argc, argv, input, output)) return Usage();
     if (output.empty()) output = OutputBeside(input, ".xls");
     if (!OpenMatch(input)) return 1;
-    PlanView(false);
     if (WriteWorkbook(output) != 0) {
         std::fprintf(stderr, "%s\n", XlsFailureText().c_str());
         return 1;

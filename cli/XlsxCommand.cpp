@@ -25,7 +25,6 @@ int XlsxCommand(int argc, char** argv)
     if (!ReadFileArguments(argc, argv, input, output)) return Usage();
     if (output.empty()) output = OutputBeside(input, ".xlsx");
     if (!OpenMatch(input)) return 1;
-    PlanView(false);  // derives the innings
     if (WriteXlsxWorkbook(output, std::time(nullptr)) != 0) {
         std::fprintf(stderr, "%s\n", XlsxFailureText().c_str());
         return 1;

@@ -3,19 +3,18 @@
 #include <string>
 
 #include "FileBytes.h"
-#include "OpenDatabase_win.h"
 #include "Workbook.h"
 #include "WriteWorkbook.h"
 #include "XlsWriter.h"
 
 // Any existing file but a folder is asked about, hidden and system files too: the export would
 // replace it.
-bool ChooseExportFile(HWND owner)
+bool ChooseExportFile(HWND owner, FileDialog dialog)
 {
     std::string& path = Workbook().ExportPath;
     path.clear();
     DWORD options = OFN_HIDEREADONLY | OFN_LONGNAMES;
-    if (!ShowOpenDialog(owner, "Export to Excel File", path, "", "Excel files (*.xls)|*.xls", "", options))
+    if (!dialog(owner, "Export to Excel File", path, "", "Excel files (*.xls)|*.xls", "", options))
         return false;
     if (path.empty()) {
         MessageBoxA(nullptr, "Excel Database not specified.", "Procedure Error", MB_OK);
@@ -26,8 +25,8 @@ bool ChooseExportFile(HWND owner)
     return MessageBoxA(nullptr, question.c_str(), "Decision time.", MB_OKCANCEL) == IDOK;
 }
 
-void ExportWorkbook(HWND mainWindow)
+void ExportWorkbook(HWND mainWindow, FileDialog dialog)
 {
-    if (!ChooseExportFile(mainWindow)) return;
+    if (!ChooseExportFile(mainWindow, dialog)) return;
     if (WriteWorkbook(Workbook().ExportPath) != 0) MessageBoxA(nullptr, XlsFailureText().c_str(), "Windows 32 API error", MB_OK);
 }

@@ -1,11 +1,19 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
+// The shell's open-file dialog (ShowOpenDialog), passed in so that the export does not reach up
+// into the shell.
+using FileDialog = int (*)(HWND owner, const std::string& title, std::string& fileName,
+                           const std::string& initialFolder, const std::string& filter,
+                           const std::string& defaultExtension, DWORD& options);
+
 // The export's file choice: the open-file dialog titled "Export to Excel File", then the checks
 // on the name. True when the export may go ahead; the name is left in Workbook().ExportPath
 // exactly as the dialog gave it (no extension is added).
-bool ChooseExportFile(HWND owner);
+bool ChooseExportFile(HWND owner, FileDialog dialog);
 
 // The Excel export command: the file choice, then the workbook of the loaded match. A workbook
 // that could not be written is reported in a message box saying what failed; the old file stays.
-void ExportWorkbook(HWND mainWindow);
+void ExportWorkbook(HWND mainWindow, FileDialog dialog);

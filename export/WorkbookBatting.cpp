@@ -1,19 +1,9 @@
-#include "BattingRows.h"
-#include "FormatNumber.h"
+#include "BattingFigures.h"
 #include "MatchData.h"
-#include "Numbers.h"
 #include "Workbook.h"
 #include "WorkbookCells.h"
 
 namespace {
-
-// His runs as a whole number, in brackets when he retired and carried on later (those runs are
-// counted on the later row).
-std::string RunsCell(const BattingRow& row)
-{
-    const std::string runs = WholeText(row.runs);
-    return row.resumption > 0 ? "(" + runs + ")" : runs;
-}
 
 // A rule above the block: every column gets a bordered cell, then the side and the innings.
 void TitleRow(int i, int row)
@@ -42,27 +32,25 @@ void Headings(int row)
 void BatsmanRow(int i, int p, const BattingRow& batsman, int row)
 {
     const MatchData& m = Match();
-    PutCell(row, ColumnA, WholeText(p) + ".", AlignRight);
+    PutCell(row, ColumnA, batsman.position, AlignRight);
     PutCell(row, ColumnB, m.BatName[i][p], AlignLeft);
-    const DismissalWords dismissal = DismissalInWords(batsman);
+    const DismissalWords dismissal = SummaryDismissal(batsman);
     PutCell(row, ColumnI, dismissal.howOut, AlignLeft);
     PutCell(row, ColumnJ, dismissal.bowler, AlignLeft);
     if (batsman.retired) PutCell(row, ColumnJ, "*", AlignLeft);
-    PutCell(row, ColumnK, RunsCell(batsman), AlignRight);
+    PutCell(row, ColumnK, batsman.runsInWorkbook, AlignRight);
     PutCell(row, ColumnC, m.BatTimeIn[i][p], AlignLeft);
     if (m.BatTimeOut[i][p] != NoTime) PutCell(row, ColumnD, m.BatTimeOut[i][p], AlignLeft);
-    if (batsman.fours > 0) PutCell(row, ColumnG, WholeText(batsman.fours), AlignRight);
-    if (batsman.sixes > 0) PutCell(row, ColumnH, WholeText(batsman.sixes), AlignRight);
-    // Under half a minute at the crease still shows, as 0.
-    if (batsman.hasMinutes) PutCell(row, ColumnE, WholeText(batsman.minutes), AlignRight);
-    if (RoundHalfEven(batsman.balls) > 0) PutCell(row, ColumnF, WholeText(batsman.balls), AlignRight);
+    PutShown(row, ColumnG, batsman.fours);
+    PutShown(row, ColumnH, batsman.sixes);
+    PutShown(row, ColumnE, batsman.minutes);
+    PutShown(row, ColumnF, batsman.ballsInWorkbook);
 }
 
 // Extras, total with overs and run rate, wickets, in the score-sheet's words; the penalties show
 // whether or not the innings has overs, and the wickets are the innings' own count.
-int InningsTotals(int i, const TotalsTexts& totals, int row)
+int InningsTotals(const TotalsTexts& totals, int row)
 {
-    const MatchData& m = Match();
     PutCell(row, ColumnJ, "Extras", AlignLeft);
     PutCell(row, ColumnK, totals.extras, AlignRight);
     if (!totals.penalties.empty()) {
@@ -80,7 +68,7 @@ int InningsTotals(int i, const TotalsTexts& totals, int row)
     }
     ++row;
     PutCell(row, ColumnJ, "Wickets", AlignLeft);
-    PutCell(row, ColumnK, FormatNumber(m.InnWickets[i], "###"), AlignRight);
+    PutCell(row, ColumnK, totals.wicketsInWorkbook, AlignRight);
     return row;
 }
 
@@ -100,7 +88,7 @@ int FallOfWickets(int i, const BattingFacts& facts, int row)
         ++row;
         PutCell(row, ColumnA, wicket.label, AlignRight);
         PutCell(row, ColumnB, m.FowBatName[i][w], AlignLeft);
-        PutCell(row, ColumnC, WholeText(m.FowScore[i][w]), AlignRight);
+        PutCell(row, ColumnC, wicket.score, AlignRight);
         PutCell(row, ColumnD, m.FowOver[i][w], AlignRight);
     }
     return row;
@@ -117,7 +105,7 @@ void ExportBatting(int i)
     const BattingFacts facts = WorkOutBatting(i);
     for (int p = 1; p <= MaxPositions; ++p)
         if (facts.rows[p].wentIn) BatsmanRow(i, p, facts.rows[p], ++row);
-    row = InningsTotals(i, facts.totals, row + 1);
+    row = InningsTotals(facts.totals, row + 1);
     ++row;  // an empty row before the fall of wickets
     row = FallOfWickets(i, facts, row);
     ++row;

@@ -1,7 +1,5 @@
 #include "BowlingFigures.h"
-#include "FormatNumber.h"
 #include "MatchData.h"
-#include "Numbers.h"
 #include "Workbook.h"
 #include "WorkbookCells.h"
 
@@ -19,54 +17,41 @@ void Headings(int i, int row)
     PutCell(row, ColumnH, "Wi", AlignRight);
 }
 
-// A figure shows only when it is above 0.
-void PutCount(int row, int column, double value)
-{
-    if (RoundHalfEven(value) > 0) PutCell(row, column, WholeText(value), AlignRight);
-}
-
 void BowlerRow(int i, int k, const BowlerFigures& bowler, int row)
 {
-    PutCell(row, ColumnA, WholeText(k) + ".", AlignRight);
+    PutCell(row, ColumnA, bowler.position, AlignRight);
     PutCell(row, ColumnB, Match().BowlName[i][k], AlignLeft);
-    PutCount(row, ColumnC, bowler.wides);
-    PutCount(row, ColumnD, bowler.noBalls);
-    PutCell(row, ColumnE, FormatNumber(bowler.overs, "##0.0"), AlignRight);
-    PutCount(row, ColumnF, bowler.maidens);
-    PutCount(row, ColumnG, bowler.runs);
-    PutCount(row, ColumnH, bowler.wickets);
+    PutShown(row, ColumnC, bowler.wides.inWorkbook);
+    PutShown(row, ColumnD, bowler.noBalls.inWorkbook);
+    PutShown(row, ColumnE, bowler.overs.inWorkbook);
+    PutShown(row, ColumnF, bowler.maidens.inWorkbook);
+    PutShown(row, ColumnG, bowler.runs.inWorkbook);
+    PutShown(row, ColumnH, bowler.wickets.inWorkbook);
 }
 
-void TotalsRow(int i, const BowlingFacts& facts, int row)
+void TotalsRow(const BowlingTotals& totals, int row)
 {
-    const MatchData& m = Match();
-    PutCount(row, ColumnC, m.InnWides[i]);
-    PutCount(row, ColumnD, m.InnNoBalls[i]);
-    if (m.InnOvers[i] > 0) PutCell(row, ColumnE, FormatNumber(m.InnOvers[i], "##0.0"), AlignRight);
-    PutCount(row, ColumnF, facts.maidens);
-    PutCount(row, ColumnG, facts.runs);
-    PutCount(row, ColumnH, facts.wickets);
+    PutShown(row, ColumnC, totals.wides);
+    PutShown(row, ColumnD, totals.noBalls);
+    PutShown(row, ColumnE, totals.overs);
+    PutShown(row, ColumnF, totals.maidens);
+    PutShown(row, ColumnG, totals.runs);
+    PutShown(row, ColumnH, totals.wickets);
 }
 
 // Byes and leg-byes are not in the bowlers' runs; with them the runs column adds up to the
 // innings' runs against the bowling.
-int ByesRows(int i, const BowlingFacts& facts, int row)
+int ByesRows(const BowlingTotals& totals, int row)
 {
-    const MatchData& m = Match();
-    if (m.InnByes[i] > 0) {
+    const struct {
+        const char* label;
+        const std::string& runs;
+    } lines[] = {{"Byes", totals.byes}, {"Leg-byes", totals.legByes}, {"Total", totals.runsWithByes}};
+    for (const auto& line : lines) {
+        if (line.runs.empty()) continue;
         ++row;
-        PutCell(row, ColumnB, "Byes", AlignLeft);
-        PutCell(row, ColumnG, WholeText(m.InnByes[i]), AlignRight);
-    }
-    if (m.InnLegByes[i] > 0) {
-        ++row;
-        PutCell(row, ColumnB, "Leg-byes", AlignLeft);
-        PutCell(row, ColumnG, WholeText(m.InnLegByes[i]), AlignRight);
-    }
-    if (m.InnByes[i] + m.InnLegByes[i] > 0) {
-        ++row;
-        PutCell(row, ColumnB, "Total", AlignLeft);
-        PutCell(row, ColumnG, WholeText(m.InnByes[i] + m.InnLegByes[i] + facts.runs), AlignRight);
+        PutCell(row, ColumnB, line.label, AlignLeft);
+        PutCell(row, ColumnG, line.runs, AlignRight);
     }
     return row;
 }
@@ -81,7 +66,7 @@ void ExportBowling(int i)
     const BowlingFacts facts = WorkOutBowling(i);
     for (int k = 1; k <= MaxPositions; ++k)
         if (facts.bowlers[k].bowled) BowlerRow(i, k, facts.bowlers[k], ++row);
-    TotalsRow(i, facts, ++row);
-    row = ByesRows(i, facts, row);
+    TotalsRow(facts.totals, ++row);
+    row = ByesRows(facts.totals, row);
     row += 2;
 }

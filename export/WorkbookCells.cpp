@@ -1,7 +1,5 @@
 #include "WorkbookCells.h"
 
-#include "FormatNumber.h"
-#include "Numbers.h"
 #include "Workbook.h"
 #include "XlsWriter.h"
 
@@ -14,7 +12,7 @@ void PutCell(int row, int column, std::string_view text, int alignment)
     XlsLabel(text, row, column, Font0, alignment, Unprotected, GeneralFormat);
 }
 
-std::string WholeText(double value)
+void PutShown(int row, int column, const std::string& text)
 {
-    return FormatNumber(RoundHalfEven(value), "");
+    if (!text.empty()) PutCell(row, column, text, AlignRight);
 }

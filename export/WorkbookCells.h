@@ -37,5 +37,5 @@ public:
 // A text cell in font 0 with the General format, neither hidden nor locked.
 void PutCell(int row, int column, std::string_view text, int alignment);
 
-// A whole number in general form ("0", "23").
-std::string WholeText(double value);
+// A cell for a figure that is shown, none for an empty text.
+void PutShown(int row, int column, const std::string& text);

@@ -25,16 +25,17 @@ void SheetSettings()
 
 struct DetailLine {
     const char* label;
-    int field;  // of MatchInfo
+    MatchInfoField field;
 };
 
 // Title, teams, venue and date stand as stored; the umpires, scorer and toss come trimmed from
 // the derived step.
 constexpr DetailLine LeftDetails[] = {
-    {"Match:", 1}, {"Team 1:", 2}, {"Team 2:", 3}, {"Venue:", 4}, {"Date:", 5},
+    {"Match:", MatchTitle}, {"Team 1:", MatchTeam1}, {"Team 2:", MatchTeam2}, {"Venue:", MatchVenue}, {"Date:", MatchDate},
 };
 constexpr DetailLine RightDetails[] = {
-    {"Umpire 1:", 6}, {"Umpire 2:", 7}, {"Umpire 3:", 8}, {"Toss:", 12}, {"Scorer:", 9},
+    {"Umpire 1:", MatchUmpire1}, {"Umpire 2:", MatchUmpire2}, {"Umpire 3:", MatchUmpire3}, {"Toss:", MatchToss},
+    {"Scorer:", MatchScorer},
 };
 
 }  // namespace

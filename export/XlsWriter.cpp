@@ -32,7 +32,7 @@ bool WriteFormats()
     return true;
 }
 
-// A plain exchange sort: the list is short and this keeps equal rows where they were.
+// The record lists its rows ascending; a row asked for twice is written twice.
 void SortPageBreaks(std::vector<int32_t>& rows)
 {
     for (std::size_t a = 0; a + 1 < rows.size(); ++a)

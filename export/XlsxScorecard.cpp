@@ -94,7 +94,7 @@ void PageSetup(lxw_worksheet* sheet)
     worksheet_set_margins(sheet, MarginInches, MarginInches, MarginInches, MarginInches);
     worksheet_fit_to_pages(sheet, 1, 0);
     worksheet_repeat_rows(sheet, 0, DetailRows - 1);
-    const std::string header = "&C&\"Arial,Bold\"" + HeaderText(TrimSpaces(Match().MatchInfo[1]));
+    const std::string header = "&C&\"Arial,Bold\"" + HeaderText(TrimSpaces(Match().MatchInfo[MatchTitle]));
     worksheet_set_header(sheet, header.c_str());
     worksheet_set_footer(sheet, "&CPage &P of &N");
 }

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "BattingRows.h"
+#include "BattingFigures.h"
 #include "BowlingFigures.h"
 #include "MatchData.h"
 #include "Numbers.h"
@@ -43,8 +43,8 @@ void BattingTable(lxw_workbook* book, XlsxFormats& formats)
         for (int p = 1; p <= MaxPositions; ++p) {
             const BattingRow& row = facts.rows[p];
             if (!row.wentIn) continue;
-            const DismissalWords dismissal = DismissalInWords(row);
-            const double balls = RoundHalfEven(row.balls);
+            const DismissalWords dismissal = SummaryDismissal(row);
+            const double balls = NumericValue(row.ballsInWorkbook);
             table.NextRow();
             table.Number(i);
             table.Text(m.BattingTeam[i]);
@@ -54,9 +54,9 @@ void BattingTable(lxw_workbook* book, XlsxFormats& formats)
             table.Text(row.notOut ? "" : dismissal.bowler);
             table.Number(RoundHalfEven(row.runs));
             table.Number(balls);
-            row.hasMinutes ? table.Number(row.minutes) : table.Blank();
-            table.Number(row.fours);
-            table.Number(row.sixes);
+            row.minutes.empty() ? table.Blank() : table.Number(NumericValue(row.minutes));
+            table.Number(NumericValue(row.fours));
+            table.Number(NumericValue(row.sixes));
             balls > 0 ? table.Number(RoundHalfEven(row.runs) * 100 / balls, "0.00") : table.Blank();
             table.Text(m.BatTimeIn[i][p]);
             m.BatTimeOut[i][p] != NoTime ? table.Text(m.BatTimeOut[i][p]) : table.Blank();
@@ -78,19 +78,21 @@ void BowlingTable(lxw_workbook* book, XlsxFormats& formats)
         for (int k = 1; k <= MaxPositions; ++k) {
             const BowlerFigures& bowler = facts.bowlers[k];
             if (!bowler.bowled) continue;
-            const double balls = BallsOfOvers(bowler.overs);
+            const double overs = NumericValue(bowler.overs.inWorkbook);
+            const double runs = NumericValue(bowler.runs.inWorkbook);
+            const double balls = BallsOfOvers(overs);
             table.NextRow();
             table.Number(i);
             table.Text(m.BowlingTeam[i]);
             table.Number(k);
             table.Text(m.BowlName[i][k]);
-            table.Number(bowler.overs, "0.0");
-            table.Number(RoundHalfEven(bowler.maidens));
-            table.Number(RoundHalfEven(bowler.runs));
-            table.Number(RoundHalfEven(bowler.wickets));
-            table.Number(RoundHalfEven(bowler.wides));
-            table.Number(RoundHalfEven(bowler.noBalls));
-            balls > 0 ? table.Number(RoundHalfEven(bowler.runs) * 6 / balls, "0.00") : table.Blank();
+            table.Number(overs, "0.0");
+            table.Number(NumericValue(bowler.maidens.inWorkbook));
+            table.Number(runs);
+            table.Number(NumericValue(bowler.wickets.inWorkbook));
+            table.Number(NumericValue(bowler.wides.inWorkbook));
+            table.Number(NumericValue(bowler.noBalls.inWorkbook));
+            balls > 0 ? table.Number(runs * 6 / balls, "0.00") : table.Blank();
         }
     }
     table.Finish("Bowling");

@@ -15,7 +15,7 @@ std::string TheFailure;
 
 constexpr const char* Program = "Stumpline Viewer " STUMPLINE_VERSION;
 
-std::string Detail(int field)
+std::string Detail(MatchInfoField field)
 {
     return Utf8(TrimSpaces(Match().MatchInfo[field]));
 }
@@ -23,10 +23,9 @@ std::string Detail(int field)
 // Title, the two sides, the scorer as author when the file names one, and this program.
 void DocumentProperties(lxw_workbook* book, std::time_t created)
 {
-    constexpr int TitleField = 1, Team1Field = 2, Team2Field = 3, ScorerField = 9;
-    const std::string title = Detail(TitleField);
-    const std::string subject = Detail(Team1Field) + " v " + Detail(Team2Field);
-    const std::string author = Detail(ScorerField);
+    const std::string title = Detail(MatchTitle);
+    const std::string subject = Detail(MatchTeam1) + " v " + Detail(MatchTeam2);
+    const std::string author = Detail(MatchScorer);
     const std::string comments = std::string("Written by ") + Program;
     lxw_doc_properties properties = {};
     properties.title = const_cast<char*>(title.c_str());

@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-#include "LoadDatabase.h"
-#include "MatchData.h"
+#include "OpenMatchFile.h"
 
 std::string FuzzOutputPath(const char* ending)
 {
@@ -19,6 +18,5 @@ bool LoadFuzzedMatch(const uint8_t* data, size_t size)
     if (!file) return false;
     std::fwrite(data, 1, size, file);
     std::fclose(file);
-    Match().DatabasePath = path;
-    return LoadDatabase() == 1;
+    return OpenMatchFile(path).Opened();
 }

@@ -11,7 +11,6 @@ namespace {
 constexpr int BallsInOver = 6;
 constexpr float WholeOverAt = 0.6f;
 constexpr float NoOverBelow = 0.09f;
-constexpr int OverColumns = 18;
 
 // A player number from the file names an entry of the sheet only when it lies in the sheet;
 // anything else (and 0, the unused entry) gives no name.
@@ -25,15 +24,15 @@ std::string SheetEntry(const Name (&sheet)[MaxPositions + 1], std::string_view p
 void TrimHeaderTexts()
 {
     MatchData& m = Match();
-    for (int k : {6, 7, 8, 9, 12}) m.MatchInfo[k] = std::string(TrimSpaces(m.MatchInfo[k]));
+    for (int k : {MatchUmpire1, MatchUmpire2, MatchUmpire3, MatchScorer, MatchToss}) m.MatchInfo[k] = std::string(TrimSpaces(m.MatchInfo[k]));
 }
 
 void DeriveNames(int i)
 {
     MatchData& m = Match();
     bool teamOneBats = m.InningsHeader[i][HeaderBattingSide] == "1";
-    m.BattingTeam[i] = (teamOneBats ? m.MatchInfo[2] : m.MatchInfo[3]).str();
-    m.BowlingTeam[i] = (teamOneBats ? m.MatchInfo[3] : m.MatchInfo[2]).str();
+    m.BattingTeam[i] = (teamOneBats ? m.MatchInfo[MatchTeam1] : m.MatchInfo[MatchTeam2]).str();
+    m.BowlingTeam[i] = (teamOneBats ? m.MatchInfo[MatchTeam2] : m.MatchInfo[MatchTeam1]).str();
     const auto& battingSheet = teamOneBats ? m.TeamSheet1 : m.TeamSheet2;
     const auto& fieldingSheet = teamOneBats ? m.TeamSheet2 : m.TeamSheet1;
     for (int p = 1; p <= MaxPositions; ++p) {
@@ -111,11 +110,10 @@ float OverColumnsOf(int innings, int position)
     return m.BowlPart[innings][position].OpenOvers + m.BowlOversNum[innings][position];
 }
 
-// One grid row holds 18 over columns; a longer spell takes further rows.
 int32_t GridRowsOf(float overColumns)
 {
     if (!(overColumns > 0)) return 0;
-    return 1 + static_cast<int32_t>(std::floor((overColumns - NoOverBelow) / OverColumns));
+    return 1 + static_cast<int32_t>(std::floor((overColumns - NoOverBelow) / OverBoxesPerRow));
 }
 
 void DeriveInnings()

@@ -7,7 +7,6 @@
 #include "FileBytes.h"
 #include "HandheldLayout.h"
 #include "MatchData.h"
-#include "Notice.h"
 #include "Numbers.h"
 #include "RecordReader.h"
 
@@ -267,38 +266,32 @@ void LoadInnings(RecordReader& reader, int i, const InningsBlock& block)
     if (block.balls > 0) WriteOverScore(i, m.BallEvent[i][block.balls].Over, tally.score, tally.wickets);
 }
 
-void ShowLengthWarning(int64_t bytesRead, std::size_t fileLength)
-{
-    const std::string lineBreak = "\n\r";
-    std::string text = "The file: " + lineBreak + Match().DatabasePath + lineBreak + lineBreak + "Bytes read (" +
-                       std::to_string(bytesRead) + ") <> Length of file (" + std::to_string(fileLength) + ")" +
-                       lineBreak + lineBreak + "Print-out not guaranteed, but give it a try anyway." + lineBreak;
-    ShowNotice(text, "File Status uncertain.");
-}
-
 }  // namespace
 
-int32_t LoadDatabase()
+int32_t LoadDatabaseBytes(const std::vector<uint8_t>& file)
 {
-    MatchData& m = Match();
-    if (!NormalFileExists(m.DatabasePath)) return 0;
-    std::vector<uint8_t> file;
-    if (!ReadWholeFile(m.DatabasePath, file)) return 0;
-
     RecordReader reader(file);
     if (reader.ReadAt(CreatorOffset, 3) != "Stl") return 0;
     InningsBlock blocks[MaxInnings + 1];
     if (!FindInningsBlocks(file, blocks)) return 0;
 
     reader.ReadAt(RecordCountOffset, 2);
+    MatchData& m = Match();
     m.InningsCount = 0;
     ReadMatchFields(reader);
     for (int i = 1; i <= MaxInnings; ++i)
         if (blocks[i].present) LoadInnings(reader, i, blocks[i]);
 
     LastLength = {reader.Position(), static_cast<int64_t>(file.size())};
-    if (LastLength.BytesRead != LastLength.FileLength) ShowLengthWarning(reader.Position(), file.size());
     return 1;
+}
+
+int32_t LoadDatabase()
+{
+    const std::string& path = Match().DatabasePath;
+    std::vector<uint8_t> file;
+    if (!NormalFileExists(path) || !ReadWholeFile(path, file)) return 0;
+    return LoadDatabaseBytes(file);
 }
 
 LengthCheck LastLengthCheck()

@@ -1,8 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
-// Reads the match at Match().DatabasePath into the model: 1 when loaded, 0 when refused. A file
-// that is refused leaves the model as it was.
+// Reads the handheld's match file from its bytes into the model: 1 when loaded, 0 when refused.
+// A file that is refused leaves the model as it was.
+int32_t LoadDatabaseBytes(const std::vector<uint8_t>& bytes);
+
+// The same for the file at Match().DatabasePath: 0 also when it cannot be read.
 int32_t LoadDatabase();
 
 // The two refusals of an open, worded alike by the viewer and the command line.

@@ -40,6 +40,21 @@ enum ExtraTypeCode : int {
 constexpr int FielderSubstitute = -1;
 constexpr int FielderUnknown = -2;
 
+// The match details, MatchInfo 1..12; 10 and 11 are kept but shown nowhere.
+enum MatchInfoField : int {
+    MatchTitle = 1,
+    MatchTeam1 = 2,
+    MatchTeam2 = 3,
+    MatchVenue = 4,
+    MatchDate = 5,
+    MatchUmpire1 = 6,
+    MatchUmpire2 = 7,
+    MatchUmpire3 = 8,
+    MatchScorer = 9,
+    MatchToss = 12,
+};
+constexpr int MatchInfoFields = 12;
+
 // Innings header fields the viewer uses.
 enum HeaderField : int {
     HeaderBattingSide = 1,
@@ -86,7 +101,7 @@ using Code5 = ShortText<5>;
 
 // The open match: written by the reader and the derived-figure step, read by everyone else.
 struct MatchData {
-    Name MatchInfo[13];
+    Name MatchInfo[MatchInfoFields + 1];
     Name TeamSheet1[MaxPositions + 1];
     Name TeamSheet2[MaxPositions + 1];
     Code5 InningsPresent[MaxInnings + 1];

@@ -1,6 +1,5 @@
 #include "PagePlan.h"
 
-#include "DeriveInnings.h"
 #include "MatchData.h"
 #include "ViewState.h"
 
@@ -8,7 +7,6 @@ PagePlanState Plan;
 
 namespace {
 
-constexpr int SplitAboveRows = 21;
 constexpr int SummaryFixedRows = 20;
 constexpr int SummaryRowsAtFullHeight = 64;
 constexpr float SummarySheetHeight = 270.0f;
@@ -20,19 +18,16 @@ void AddPage(int code)
     Plan.PagePlan[View.PageCount] = code;
 }
 
-// An innings the file does not hold keeps whatever its rows held before (another match's
-// figures, or empty texts that would count as 15 batsmen): it is never derived and gets no page.
+// An innings the file does not hold gets no page.
 void PlanDetailPages()
 {
-    MatchData& m = Match();
+    const MatchData& m = Match();
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(i)) continue;
-        m.CurInnings = i;
-        DeriveInnings();
         // Only the page this innings just added may become its batting page.
         if (m.InnBatsmen[i] == 0) continue;
         AddPage(i);
-        if (m.InnBatsmen[i] + m.InnBowlerRows[i] > SplitAboveRows) {
+        if (m.InnBatsmen[i] + m.InnBowlerRows[i] > DetailPageRows) {
             Plan.PagePlan[View.PageCount] = i + BattingPageCode;
             AddPage(i + BowlingPageCode);
         }
@@ -48,28 +43,24 @@ int SummarySheetRows(int first)
 
 void PlanSummaryPages()
 {
-    MatchData& m = Match();
+    const MatchData& m = Match();
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(i)) continue;
-        m.CurInnings = i;
-        DeriveInnings();
         if (m.InnBatsmen[i] > 0 && (i == 1 || i == 3)) AddPage(i);
     }
     Plan.SummaryRowHeight = SummaryFullRowHeight;
     int rows = SummarySheetRows(1);
     if (SummarySheetRows(3) > rows) rows = SummarySheetRows(3);
-    if (rows > SummaryRowsAtFullHeight) Plan.SummaryRowHeight = SummarySheetHeight / rows;
+    if (rows > SummaryRowsAtFullHeight) Plan.SummaryRowHeight = SummarySheetHeight / static_cast<float>(rows);
 }
 
 }  // namespace
 
 void BuildPagePlan()
 {
-    MatchData& m = Match();
     View.PageCount = 0;
     for (int32_t& code : Plan.PagePlan) code = 0;
-    for (auto& shifts : Plan.GridBoxShift) for (int32_t& shift : shifts) shift = 0;
-    for (int i = 0; i <= MaxInnings; ++i) m.InnBatsmen[i] = m.InnBowlerRows[i] = 0;
+    ++Plan.Build;
 
     if (View.SummaryView == 0)
         PlanDetailPages();

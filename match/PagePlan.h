@@ -8,17 +8,20 @@
 constexpr int BattingPageCode = 4;
 constexpr int BowlingPageCode = 8;
 constexpr int MaxPages = 8;
+// The 10 mm rows of a detail page below its header, for the batting card and the bowling block
+// together; an innings that needs more is split over a batting page and a bowling page.
+constexpr int DetailPageRows = 21;
 
 struct PagePlanState {
     int32_t PagePlan[MaxPages + 1] = {};
     float SummaryRowHeight = 0.0f;  // millimetres; keeps its last summary value in the detail view
-    // Whole over boxes by which a bowler's ball marks are pushed right after his boxes
-    // overflowed, by bowling position and innings; kept by the ball-by-ball grid between pages.
-    int32_t GridBoxShift[MaxPositions + 1][MaxInnings + 1] = {};
+    // Counts the builds, so that what a drawer keeps from page to page of one plan (the ball
+    // grid's box shifts) starts afresh with the next.
+    uint32_t Build = 0;
 };
 
 extern PagePlanState Plan;
 
-// Derives every innings the file holds and plans the pages of the current view; then page 1,
+// Plans the pages of the current view from the derived innings (DeriveMatch); then page 1,
 // a pending view reset, and no last paint.
 void BuildPagePlan();

@@ -1,6 +1,9 @@
+#include "BallGrid.h"
+
 #include <string>
 
 #include "BowlingFigures.h"
+#include "BowlingLayout.h"
 #include "Canvas.h"
 #include "DeriveInnings.h"
 #include "DetailSections.h"
@@ -8,13 +11,15 @@
 #include "MatchData.h"
 #include "PagePlan.h"
 
+BallGridState BallGrid;
+
 namespace {
 
 constexpr int32_t MarkSize = 6;
-constexpr int OverBoxes = 18;
 constexpr float DotDrop = 0.3f;
 constexpr int32_t LineCharacters = 4;
-constexpr float LastMarkLine = 10;
+
+using namespace BowlingLayout;
 
 // Where the next mark goes: the delivery's box and the line within it.
 struct WritePosition {
@@ -53,27 +58,28 @@ Box BoxOf(const RowOffsets& offsets, int bowler, int32_t bowlerOver)
     const int32_t row = offsets.before[bowler] + bowler + GridRowsOf(static_cast<float>(bowlerOver)) - 1;
     Box box;
     // A bowler's over 0 (not in a file the handheld writes) falls in the column before his first.
-    box.column = 1 + (bowlerOver - 1) % OverBoxes;
-    box.top = 10.0f * Canvas.BowlRowBase + 45 + 10.0f * row;
+    box.column = 1 + (bowlerOver - 1) % OverBoxesPerRow;
+    box.top = RowPitch * static_cast<float>(Canvas.BowlRowBase) + BoxTop + RowPitch * static_cast<float>(row);
     return box;
 }
 
 void PutBallMark(WritePosition& at, const RowOffsets& offsets)
 {
-    int32_t& shift = Plan.GridBoxShift[at.bowler][at.innings];
+    int32_t& shift = BallGrid.GridBoxShift[at.bowler][at.innings];
     // The first over of each of the bowler's rows starts without a shift.
-    if (at.bowlerOver % OverBoxes == 1) shift = 0;
+    if (at.bowlerOver % OverBoxesPerRow == 1) shift = 0;
     const Box box = BoxOf(offsets, at.bowler, at.bowlerOver);
     const int32_t length = static_cast<int32_t>(at.mark.size());
     if (at.characters > 0 && length > LineCharacters - at.characters) {
-        at.line += 2;
+        at.line += MarkLinePitch;
         if (at.line > LastMarkLine) {
-            at.line = 4;
+            at.line = FirstMarkLine;
             ++shift;  // the marks continue in the box to the right
         }
         at.characters = 0;
     }
-    const float x = 48.3f + 5.0f * box.column + 1.15f * at.characters + 5.0f * shift;
+    const float x = MarkX0 + BoxWidth * static_cast<float>(box.column) + MarkWidth * static_cast<float>(at.characters) +
+                    BoxWidth * static_cast<float>(shift);
     const float y = box.top + at.line + at.drop;
     PlaceText(x, y, at.mark, MarkSize);
     at.characters += length;
@@ -83,9 +89,9 @@ void PutBallMark(WritePosition& at, const RowOffsets& offsets)
 void WriteOverNumber(WritePosition& at, const RowOffsets& offsets, int32_t over)
 {
     const Box box = BoxOf(offsets, at.bowler, at.bowlerOver);
-    at.line = 2;
-    PlaceText(49.0f + 5 * box.column, box.top + 2, FormatNumber(over, ""), MarkSize);
-    at.line = 4;
+    PlaceText(OverNumberX0 + BoxWidth * static_cast<float>(box.column), box.top + OverNumberLine, FormatNumber(over, ""),
+              MarkSize);
+    at.line = FirstMarkLine;
     at.characters = 0;
 }
 
@@ -150,6 +156,10 @@ void DrawBallGrid()
 {
     const MatchData& m = Match();
     const int i = m.CurInnings;
+    if (BallGrid.PlanBuild != Plan.Build) {
+        BallGrid = BallGridState();
+        BallGrid.PlanBuild = Plan.Build;
+    }
     const RowOffsets offsets = GridRowOffsets(WorkOutBowling(i));
     SetAlignment(AlignBottom);
     WritePosition at;

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "BattingRows.h"
+#include "BattingCardLayout.h"
+#include "BattingFigures.h"
 #include "Canvas.h"
 #include "DetailSections.h"
-#include "FormatNumber.h"
 #include "MatchData.h"
 
 namespace {
@@ -15,15 +15,22 @@ constexpr int32_t StarSize = 17;
 constexpr int32_t StrokesSize = 7;
 constexpr int32_t EndMarkSize = 14;
 constexpr int32_t FowNameSize = 6;
-constexpr std::size_t StrokesLine = 70;
+constexpr std::size_t StrokesPerLine = 70;
 constexpr std::size_t StrokesKept = 275;
 constexpr std::size_t FowNameWidth = 8;
-constexpr float StrokesLeft = 63.5f;
 
-// Row k's texts stand on y = 10k + offset.
-float RowY(int k, float offset)
+using namespace BattingCardLayout;
+
+// The band under the card's last row b.
+float BandY(float b, float line)
 {
-    return 10.0f * k + offset;
+    return RowPitch * b + line;
+}
+
+// Row k's texts stand on y = 10k + line.
+float RowY(int k, float line)
+{
+    return RowPitch * static_cast<float>(k) + line;
 }
 
 void DrawHeadings(int i)
@@ -31,73 +38,62 @@ void DrawHeadings(int i)
     const MatchData& m = Match();
     const bool twoEach = m.InningsCount > 2;
     SetAlignment(AlignBottom);
-    PlaceText(15, twoEach ? 30 : 32, m.BattingTeam[i], NameSize);
-    if (twoEach) PlaceText(15, 34, InningsLabel(i), NameSize);
-    PlaceText(65, 32, "Runs scored", NameSize);
-    PlaceText(155, 32, "How out", NameSize);
-    PlaceText(185, 32, "Total", NameSize);
-    PlaceText(54, 29, "Tm In", HeadingSmallSize);
-    PlaceText(54, 34, "Tm out", HeadingSmallSize);
+    PlaceText(TeamX, twoEach ? TeamAboveInningsLine : RunsLine, m.BattingTeam[i], NameSize);
+    if (twoEach) PlaceText(TeamX, LowerLine, InningsLabel(i), NameSize);
+    PlaceText(StrokesHeadingX, RunsLine, "Runs scored", NameSize);
+    PlaceText(HowOutHeadingX, RunsLine, "How out", NameSize);
+    PlaceText(TotalHeadingX, RunsLine, "Total", NameSize);
+    PlaceText(TimeX, UpperLine, "Tm In", HeadingSmallSize);
+    PlaceText(TimeX, LowerLine, "Tm out", HeadingSmallSize);
     SetAlignment(AlignBottomRight);
-    PlaceText(145, 29, "x4", HeadingSmallSize);
-    PlaceText(145, 34, "x6", HeadingSmallSize);
-    PlaceText(152, 29, "min", HeadingSmallSize);
-    PlaceText(152, 34, "balls", HeadingSmallSize);
-}
-
-struct DismissalLines {
-    std::string first;
-    std::string second;
-};
-
-// The summary's words, shortened for the card's two lines: "b Smith", "c&b Smith".
-DismissalLines DismissalOf(const BattingRow& row)
-{
-    if (row.howOut == HowOutBowled) return {"", "b " + row.bowler};
-    if (row.howOut == HowOutCaught && row.caughtAndBowled) return {"", "c&b " + row.bowler};
-    return {DismissalInWords(row).howOut, CreditsBowler(row.howOut) ? "b " + row.bowler : ""};
+    PlaceText(FoursRightX, UpperLine, "x4", HeadingSmallSize);
+    PlaceText(FoursRightX, LowerLine, "x6", HeadingSmallSize);
+    PlaceText(MinutesRightX, UpperLine, "min", HeadingSmallSize);
+    PlaceText(MinutesRightX, LowerLine, "balls", HeadingSmallSize);
 }
 
 void DrawDismissal(int k, const BattingRow& row)
 {
     SetAlignment(AlignBottom);
+    const DismissalLines lines = DetailCardDismissal(row);
     if (row.notOut) {
-        PlaceText(154, RowY(k, 31), "not out", DismissalSize);
-        PlaceText(170, RowY(k, 34), "*", StarSize);
+        // Not out stands between the two lines, with its star in the retired star's place.
+        PlaceText(DismissalX, RowY(k, NotOutLine), lines.first, DismissalSize);
+        PlaceText(StarX, RowY(k, LowerLine), lines.second, StarSize);
     } else {
-        const DismissalLines lines = DismissalOf(row);
-        PlaceText(154, RowY(k, 29), lines.first, DismissalSize);
-        PlaceText(154, RowY(k, 34), lines.second, DismissalSize);
+        PlaceText(DismissalX, RowY(k, UpperLine), lines.first, DismissalSize);
+        PlaceText(DismissalX, RowY(k, LowerLine), lines.second, DismissalSize);
     }
-    if (row.retired) PlaceText(170, RowY(k, 34), "*", StarSize);
+    if (row.retired) PlaceText(StarX, RowY(k, LowerLine), "*", StarSize);
 }
 
-void DrawCount(float x, float y, double value, bool shown)
+// An empty text is a count not shown.
+void DrawCount(float x, float y, const std::string& text)
 {
-    if (shown) PlaceText(x, y, FormatNumber(value, ""), NameSize);
+    if (!text.empty()) PlaceText(x, y, text, NameSize);
 }
 
 void DrawBatsmanRow(int i, int k, const BattingRow& row)
 {
     const MatchData& m = Match();
     SetAlignment(AlignBottomRight);
-    PlaceText(18, RowY(k, 31), FormatNumber(k, "") + ".", NameSize);
+    PlaceText(NumberRightX, RowY(k, NotOutLine), row.position, NameSize);
     SetAlignment(AlignBottom);
-    PlaceText(19, RowY(k, 31), m.BatName[i][k], NameSize);
+    PlaceText(NameX, RowY(k, NotOutLine), m.BatName[i][k], NameSize);
     DrawDismissal(k, row);
 
     SetAlignment(AlignBottomRight);
-    PlaceText(192, RowY(k, 32), row.runsText, NameSize);
+    PlaceText(RunsRightX, RowY(k, RunsLine), row.runsOnCards, NameSize);
 
     SetAlignment(AlignBottom);
-    PlaceText(54, RowY(k, 29), m.BatTimeIn[i][k], NameSize);
-    if (m.BatTimeOut[i][k] != NoTime) PlaceText(54, RowY(k, 34), m.BatTimeOut[i][k], NameSize);
+    PlaceText(TimeX, RowY(k, UpperLine), m.BatTimeIn[i][k], NameSize);
+    if (m.BatTimeOut[i][k] != NoTime) PlaceText(TimeX, RowY(k, LowerLine), m.BatTimeOut[i][k], NameSize);
 
     SetAlignment(AlignBottomRight);
-    DrawCount(145, RowY(k, 29), row.fours, row.fours > 0);
-    DrawCount(145, RowY(k, 34), row.sixes, row.sixes > 0);
-    DrawCount(152, RowY(k, 29), row.minutes, row.hasMinutes);
-    DrawCount(152, RowY(k, 34), row.balls, row.balls > 0);
+    DrawCount(FoursRightX, RowY(k, UpperLine), row.fours);
+    DrawCount(FoursRightX, RowY(k, LowerLine), row.sixes);
+    DrawCount(MinutesRightX, RowY(k, UpperLine), row.minutes);
+    DrawCount(MinutesRightX, RowY(k, LowerLine), row.ballsOnCards);
 }
 
 void DrawFallOfWickets(int i, const BattingFacts& facts)
@@ -105,18 +101,20 @@ void DrawFallOfWickets(int i, const BattingFacts& facts)
     const MatchData& m = Match();
     const float b = static_cast<float>(m.InnBatsmen[i]);
     SetAlignment(AlignBottom);
-    if (m.InnWickets[i] > 0) PlaceText(13.5f, 10 * b + 38, "FoW", HeadingSmallSize);
+    if (m.InnWickets[i] > 0) PlaceText(FowHeadingX, BandY(b, FowHeadingLine), "FoW", HeadingSmallSize);
     for (int w = 1; w <= MaxPositions; ++w) {
         if (!facts.wickets[w].shown) continue;
-        const float column = 9.0f * w;
+        // Wicket w's column ends at the card's edge plus w columns.
+        const float columnRight = Left + FowColumnWidth * static_cast<float>(w);
         SetAlignment(AlignBottomRight);
-        PlaceText(column + 12, 10 * b + 39, facts.wickets[w].label, NameSize);
-        PlaceText(column + 12, 10 * b + 44, FormatNumber(m.FowScore[i][w], ""), NameSize);
+        PlaceText(columnRight - 1, BandY(b, BandFirstLine), facts.wickets[w].label, NameSize);
+        PlaceText(columnRight - 1, BandY(b, BandSecondLine), facts.wickets[w].score, NameSize);
         SetAlignment(AlignBottom);
         std::string name = m.FowBatName[i][w].substr(0, FowNameWidth);
         name.resize(FowNameWidth, ' ');
-        PlaceText(column + 4.5f, 10 * b + 47.1f, name, FowNameSize);
-        PlaceText(column + 4.5f, 10 * b + 49.6f, m.FowOver[i][w] + " ov", FowNameSize);
+        const float nameX = columnRight - FowColumnWidth + 0.5f;
+        PlaceText(nameX, BandY(b, FowNameLine), name, FowNameSize);
+        PlaceText(nameX, BandY(b, FowOverLine), m.FowOver[i][w] + " ov", FowNameSize);
     }
 }
 
@@ -125,25 +123,25 @@ void DrawTotals(int i, const BattingFacts& facts)
     const MatchData& m = Match();
     const float b = static_cast<float>(m.InnBatsmen[i]);
     SetAlignment(AlignBottom);
-    PlaceText(171, 10 * b + 39, "Extras", NameSize);
-    PlaceText(171, 10 * b + 44, "Total", NameSize);
-    PlaceText(171, 10 * b + 49, "Wickets", NameSize);
+    PlaceText(TotalsLabelX, BandY(b, BandFirstLine), "Extras", NameSize);
+    PlaceText(TotalsLabelX, BandY(b, BandSecondLine), "Total", NameSize);
+    PlaceText(TotalsLabelX, BandY(b, BandThirdLine), "Wickets", NameSize);
     const TotalsTexts& totals = facts.totals;
     SetAlignment(AlignBottomRight);
-    PlaceText(192, 10 * b + 39, totals.extras, NameSize);
-    PlaceText(192, 10 * b + 44, totals.total, NameSize);
-    PlaceText(192, 10 * b + 49, totals.wickets, NameSize);
+    PlaceText(TotalsValueRightX, BandY(b, BandFirstLine), totals.extras, NameSize);
+    PlaceText(TotalsValueRightX, BandY(b, BandSecondLine), totals.total, NameSize);
+    PlaceText(TotalsValueRightX, BandY(b, BandThirdLine), totals.wicketsOnCards, NameSize);
     if (totals.overs.empty()) return;
 
     const bool penalties = !totals.penalties.empty();
     SetAlignment(AlignBottom);
-    if (penalties) PlaceText(152, 10 * b + 39, "Penalties", NameSize);
-    PlaceText(152, 10 * b + 44, "Overs", NameSize);
-    PlaceText(152, 10 * b + 49, "Rate", NameSize);
+    if (penalties) PlaceText(OversLabelX, BandY(b, BandFirstLine), "Penalties", NameSize);
+    PlaceText(OversLabelX, BandY(b, BandSecondLine), "Overs", NameSize);
+    PlaceText(OversLabelX, BandY(b, BandThirdLine), "Rate", NameSize);
     SetAlignment(AlignBottomRight);
-    if (penalties) PlaceText(168, 10 * b + 39, totals.penalties, NameSize);
-    PlaceText(168, 10 * b + 44, totals.overs, NameSize);
-    PlaceText(168, 10 * b + 49, totals.rate, NameSize);
+    if (penalties) PlaceText(OversValueRightX, BandY(b, BandFirstLine), totals.penalties, NameSize);
+    PlaceText(OversValueRightX, BandY(b, BandSecondLine), totals.overs, NameSize);
+    PlaceText(OversValueRightX, BandY(b, BandThirdLine), totals.rate, NameSize);
 }
 
 // Strokes in lines of 70 characters, from the device's current position; a long innings is cut
@@ -159,16 +157,16 @@ void DrawStrokes(int i, int k, const BattingRow& row)
         // A position that did not bat holds no dismissal, whatever its codes say: a mark there
         // would land in the fall-of-wickets band or the over boxes below the card.
         if (row.notOut || !row.wentIn) return;
-        DrawRule(StrokesLeft, RowY(k, 29.6f), 0, 0, "H");
-        PlaceText(StrokesLeft, RowY(k, 29.6f), std::string(" ") + EndMark, EndMarkSize);
+        DrawRule(StrokesX, RowY(k, EndMarkAloneLine), 0, 0, "H");
+        PlaceText(StrokesX, RowY(k, EndMarkAloneLine), std::string(" ") + EndMark, EndMarkSize);
         return;
     }
 
-    float y = RowY(k, 27.5f);
-    for (std::size_t from = 0; from < strokes.size(); from += StrokesLine) {
-        DrawRule(StrokesLeft, y, 0, 0, "H");
-        PlaceText(StrokesLeft, y, std::string_view(strokes).substr(from, StrokesLine), StrokesSize);
-        y += 2.5f;
+    float y = RowY(k, StrokesLine);
+    for (std::size_t from = 0; from < strokes.size(); from += StrokesPerLine) {
+        DrawRule(StrokesX, y, 0, 0, "H");
+        PlaceText(StrokesX, y, std::string_view(strokes).substr(from, StrokesPerLine), StrokesSize);
+        y += StrokesLinePitch;
     }
     // Nor does one that did not bat, whatever strokes the file gives it.
     const bool noMark = !row.wentIn || row.notOut || (row.retired && m.BatBowler[i][k] == "0");

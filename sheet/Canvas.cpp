@@ -1,18 +1,18 @@
 #include "Canvas.h"
 
 #include "Numbers.h"
+#include "Paper.h"
 #include "ViewState.h"
 
 CanvasState Canvas;
 
 namespace {
 
-constexpr double MillimetresPerInch = 25.4;
-constexpr double PointsPerInch = 72.0;
-// The page point that lands on the device origin: the printable area starts 3 mm from the left
-// and 5 mm from the top of the sheet.
-constexpr double OriginX = 3.0;
-constexpr double OriginY = 5.0;
+using Paper::MillimetresPerInch;
+using Paper::PointsPerInch;
+// The page point that lands on the device origin.
+constexpr double OriginX = Paper::PrintableLeftMm;
+constexpr double OriginY = Paper::PrintableTopMm;
 constexpr double MinimumExtent = 0.001;
 constexpr double ThinnestPenPerScale = 0.102;
 

@@ -61,10 +61,6 @@ void ComposePage()
 
 void ComposePaperPage(PageDevice& device, int page)
 {
-    View.DrawDevice = &device;
-    View.DrawScale = View.PrintScale;
-    View.DrawOriginX = 0;
-    View.DrawOriginY = 0;
-    View.DrawPage = page;
+    DrawingScope paper(device, page);
     ComposePage();
 }

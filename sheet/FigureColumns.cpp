@@ -1,18 +1,15 @@
 #include "FigureColumns.h"
 
-#include <string_view>
+#include <string>
 
 #include "Canvas.h"
-#include "FormatNumber.h"
-#include "MatchData.h"
 
 namespace {
 
-constexpr const char* OversMask = "##0.0";
-
-void DrawFigure(const FigureColumn& column, float y, double value, int32_t size, std::string_view mask = "")
+// An empty text is a figure not shown.
+void DrawFigure(const FigureColumn& column, float y, const std::string& text, int32_t size)
 {
-    if (value > 0) PlaceText(column.valueX, y, FormatNumber(value, mask), size);
+    if (!text.empty()) PlaceText(column.valueX, y, text, size);
 }
 
 }  // namespace
@@ -25,25 +22,24 @@ void DrawFigureHeadings(const FigureColumns& c, float y, int32_t size)
 
 void DrawBowlerFigures(const FigureColumns& c, float y, const BowlerFigures& bowler, int32_t size)
 {
-    DrawFigure(c.byes, y, bowler.byes, size);
-    DrawFigure(c.legByes, y, bowler.legByes, size);
-    DrawFigure(c.wides, y, bowler.wides, size);
-    DrawFigure(c.noBalls, y, bowler.noBalls, size);
-    DrawFigure(c.overs, y, bowler.overs, size, OversMask);
-    DrawFigure(c.maidens, y, bowler.maidens, size);
-    DrawFigure(c.runs, y, bowler.runs, size);
-    DrawFigure(c.wickets, y, bowler.wickets, size);
+    DrawFigure(c.byes, y, bowler.byes.onCards, size);
+    DrawFigure(c.legByes, y, bowler.legByes.onCards, size);
+    DrawFigure(c.wides, y, bowler.wides.onCards, size);
+    DrawFigure(c.noBalls, y, bowler.noBalls.onCards, size);
+    DrawFigure(c.overs, y, bowler.overs.onCards, size);
+    DrawFigure(c.maidens, y, bowler.maidens.onCards, size);
+    DrawFigure(c.runs, y, bowler.runs.onCards, size);
+    DrawFigure(c.wickets, y, bowler.wickets.onCards, size);
 }
 
-void DrawBowlingTotals(const FigureColumns& c, float y, int i, const BowlingFacts& facts, int32_t size)
+void DrawBowlingTotals(const FigureColumns& c, float y, const BowlingTotals& totals, int32_t size)
 {
-    const MatchData& m = Match();
-    DrawFigure(c.byes, y, m.InnByes[i], size);
-    DrawFigure(c.legByes, y, m.InnLegByes[i], size);
-    DrawFigure(c.wides, y, m.InnWides[i], size);
-    DrawFigure(c.noBalls, y, m.InnNoBalls[i], size);
-    DrawFigure(c.overs, y, m.InnOvers[i], size, OversMask);
-    DrawFigure(c.maidens, y, facts.maidens, size);
-    DrawFigure(c.runs, y, facts.runs, size);
-    DrawFigure(c.wickets, y, facts.wickets, size);
+    DrawFigure(c.byes, y, totals.byes, size);
+    DrawFigure(c.legByes, y, totals.legByes, size);
+    DrawFigure(c.wides, y, totals.wides, size);
+    DrawFigure(c.noBalls, y, totals.noBalls, size);
+    DrawFigure(c.overs, y, totals.overs, size);
+    DrawFigure(c.maidens, y, totals.maidens, size);
+    DrawFigure(c.runs, y, totals.runs, size);
+    DrawFigure(c.wickets, y, totals.wickets, size);
 }

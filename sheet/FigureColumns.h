@@ -18,8 +18,8 @@ struct FigureColumns {
 // The column headings, written with the alignment the caller has set.
 void DrawFigureHeadings(const FigureColumns& columns, float y, int32_t size);
 
-// A bowler's figures, each only when above 0, with the alignment the caller has set.
+// A bowler's figures as the cards show them, with the alignment the caller has set.
 void DrawBowlerFigures(const FigureColumns& columns, float y, const BowlerFigures& bowler, int32_t size);
 
 // The innings' extras by kind and overs, with the sums of the bowlers' maidens, runs and wickets.
-void DrawBowlingTotals(const FigureColumns& columns, float y, int innings, const BowlingFacts& facts, int32_t size);
+void DrawBowlingTotals(const FigureColumns& columns, float y, const BowlingTotals& totals, int32_t size);

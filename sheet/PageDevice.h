@@ -30,13 +30,14 @@ public:
     virtual void MoveTo(int32_t x, int32_t y) = 0;
     virtual DevicePoint CurrentPosition() = 0;
 
-    // A solid black line from the current position to (x, y), the end point itself not painted;
-    // pen width 0 is the device's thinnest line. The current position moves to (x, y). A pen is
-    // made and deleted for each line.
+    // Draws a solid black line from the current position to (x, y), `penWidth` device units wide
+    // and centred on that path; width 0 is the thinnest line the device draws. Moves the current
+    // position to (x, y). A line leaves nothing behind for the next call.
     virtual void LineTo(int32_t x, int32_t y, int32_t penWidth) = 0;
 
-    // Black Windows-1252 text in Times New Roman whose character cell (ascent plus descent) is
-    // `cellHeight` units tall, placed by the current alignment. A font is made and deleted for
-    // each text.
+    // Draws the bytes as Windows-1252 characters in black, in Times New Roman or a face of its
+    // metrics, the character cell (ascent plus descent) `cellHeight` units tall, placed by the
+    // current alignment; with AlignBottomUpdateCp the current position moves by the text's
+    // advance. A text leaves nothing behind for the next call.
     virtual void Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight) = 0;
 };

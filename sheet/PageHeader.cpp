@@ -12,17 +12,17 @@ constexpr int32_t HeaderSize = 11;
 std::string Title()
 {
     const MatchData& m = Match();
-    return m.MatchInfo[1].str() + ", " + m.MatchInfo[2].str() + " vs " + m.MatchInfo[3].str() + ", " +
-           m.MatchInfo[4].str() + ", " + m.MatchInfo[5].str();
+    return m.MatchInfo[MatchTitle].str() + ", " + m.MatchInfo[MatchTeam1].str() + " vs " +
+           m.MatchInfo[MatchTeam2].str() + ", " + m.MatchInfo[MatchVenue].str() + ", " + m.MatchInfo[MatchDate].str();
 }
 
 // The non-empty umpires joined by ", "; the derived step has trimmed them already.
 std::string Umpires()
 {
     const MatchData& m = Match();
-    const std::string& one = m.MatchInfo[6].str();
-    const std::string& two = m.MatchInfo[7].str();
-    const std::string& three = m.MatchInfo[8].str();
+    const std::string& one = m.MatchInfo[MatchUmpire1].str();
+    const std::string& two = m.MatchInfo[MatchUmpire2].str();
+    const std::string& three = m.MatchInfo[MatchUmpire3].str();
     const std::string afterOne = !one.empty() && !two.empty() ? ", " : "";
     const bool joinThree = !three.empty() && (!two.empty() || !one.empty());
     const std::string afterTwo = joinThree ? ", " : "";
@@ -36,9 +36,9 @@ void PlaceHeaderTexts(float firstLine, float secondLine)
     const MatchData& m = Match();
     SetAlignment(AlignBottom);
     PlaceText(15, firstLine, Title(), HeaderSize);
-    if (!m.MatchInfo[12].empty()) PlaceText(130, firstLine, "Toss: " + m.MatchInfo[12].str(), HeaderSize);
+    if (!m.MatchInfo[MatchToss].empty()) PlaceText(130, firstLine, "Toss: " + m.MatchInfo[MatchToss].str(), HeaderSize);
     PlaceText(15, secondLine, Umpires(), HeaderSize);
-    PlaceText(130, secondLine, "Scorer: " + m.MatchInfo[9].str(), HeaderSize);
+    PlaceText(130, secondLine, "Scorer: " + m.MatchInfo[MatchScorer].str(), HeaderSize);
     PlaceText(177, secondLine, "Page " + FormatNumber(View.DrawPage, ""), HeaderSize);
 }
 

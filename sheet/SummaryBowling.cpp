@@ -1,47 +1,42 @@
 #include "BowlingFigures.h"
 #include "Canvas.h"
 #include "FigureColumns.h"
-#include "FormatNumber.h"
 #include "MatchData.h"
+#include "SummaryLayout.h"
 #include "SummarySections.h"
 
 namespace {
 
 constexpr int32_t TextSize = 11;
-constexpr float LineBase = 17;
-constexpr float RuleBase = 18;
-constexpr float TotalsBase = 19;  // the totals line sits 2 mm lower than the bowler lines
 
-const FigureColumns Columns{
-    {"Bye", 143, 147}, {"LB", 149, 153}, {"Wd", 155, 159}, {"NB", 161, 165},
-    {"Ov", 169.5f, 174}, {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
-};
+using namespace SummaryLayout;
+const FigureColumns& Columns = BowlingFigureColumns;
 
 void DrawHeading(int n, int32_t row)
 {
-    const float y = SummaryRowY(LineBase, row);
+    const float y = SummaryRowY(BowlingLineBase, row);
     SetAlignment(AlignBottom);
-    PlaceText(105, y, Match().BowlingTeam[n], TextSize);
+    PlaceText(RightHalfLeft, y, Match().BowlingTeam[n], TextSize);
     DrawFigureHeadings(Columns, y, TextSize);
 }
 
 void DrawBowlerLine(int n, int k, const BowlerFigures& bowler, int32_t row)
 {
-    const float y = SummaryRowY(LineBase, row);
+    const float y = SummaryRowY(BowlingLineBase, row);
     SetAlignment(AlignBottomRight);
-    PlaceText(108, y, FormatNumber(k, "") + ".", TextSize);
+    PlaceText(BowlerNumberRightX, y, bowler.position, TextSize);
     SetAlignment(AlignBottom);
-    PlaceText(110, y, Match().BowlName[n][k], TextSize);
+    PlaceText(BowlerNameX, y, Match().BowlName[n][k], TextSize);
     SetAlignment(AlignBottomRight);
     DrawBowlerFigures(Columns, y, bowler, TextSize);
 }
 
 // The innings' extras by kind and overs, and the sums of the bowlers; no label.
-void DrawTotalsLine(int n, const BowlingFacts& facts, int32_t row)
+void DrawTotalsLine(const BowlingFacts& facts, int32_t row)
 {
-    const float y = SummaryRowY(TotalsBase, row);
+    const float y = SummaryRowY(BowlingTotalsBase, row);
     SetAlignment(AlignBottomRight);
-    DrawBowlingTotals(Columns, y, n, facts, TextSize);
+    DrawBowlingTotals(Columns, y, facts.totals, TextSize);
 }
 
 }  // namespace
@@ -57,8 +52,8 @@ void DrawSummaryBowling(int n)
     const BowlingFacts facts = WorkOutBowling(n);
     for (int k = 1; k <= MaxPositions; ++k)
         if (facts.bowlers[k].bowled) DrawBowlerLine(n, k, facts.bowlers[k], ++row);
-    DrawRule(145, SummaryRowY(RuleBase, row), 48, 0.2f, "H");
-    DrawTotalsLine(n, facts, ++row);
+    DrawRule(BowlingRuleLeft, SummaryRowY(BowlingRuleBase, row), PageRight - BowlingRuleLeft, 0.2f, "H");
+    DrawTotalsLine(facts, ++row);
 
     row += 2;
     SummaryRows.SummaryBowlRow = row;

@@ -5,5 +5,5 @@ SummaryRowState SummaryRows;
 
 float SummaryRowY(float base, int32_t row)
 {
-    return base + Plan.SummaryRowHeight * row;
+    return base + Plan.SummaryRowHeight * static_cast<float>(row);
 }

@@ -3,27 +3,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "CommandIds.h"
+#include "CommandTable_win.h"
 #include "ShellState_win.h"
 
 namespace {
-
-// The buttons in the order both moments switch them.
-const int ToolbarOrder[] = {
-    CmdClose,     CmdSave,      CmdPageSetup,    CmdPrint,    CmdActualSize, CmdZoom150, CmdZoomIn,
-    CmdZoomOut,   CmdFirstPage, CmdPreviousPage, CmdNextPage, CmdLastPage,   CmdSwitchView,
-};
-
-const int OpenMenuOrder[] = {
-    CmdPrint,   CmdClose,     CmdSave,     CmdPageSetup,    CmdZoom150,  CmdActualSize, CmdZoomIn,
-    CmdZoomOut, CmdFirstPage, CmdNextPage, CmdPreviousPage, CmdLastPage, CmdSwitchView, CmdExportExcel,
-};
-
-// Save and Page Setup stay enabled in the menu after a Close.
-const int CloseMenuOrder[] = {
-    CmdPrint,   CmdClose,     CmdExportExcel,  CmdZoom150,  CmdActualSize, CmdZoomIn,
-    CmdZoomOut, CmdFirstPage, CmdNextPage,     CmdPreviousPage, CmdLastPage, CmdSwitchView,
-};
 
 // One menu item by command id: enabled or grayed.
 void SetMenuItemEnabled(int command, bool enabled)
@@ -32,26 +15,45 @@ void SetMenuItemEnabled(int command, bool enabled)
     info.cbSize = sizeof(info);
     info.fMask = MIIM_STATE;
     info.fState = enabled ? 0 : MFS_GRAYED;
-    SetMenuItemInfoA(Shell.MenuBar, command, FALSE, &info);
+    SetMenuItemInfoA(Shell.MenuBar, static_cast<UINT>(command), FALSE, &info);
 }
 
 // One toolbar button: enabled, or indeterminate and not enabled.
 void SetButtonEnabled(int command, bool enabled)
 {
-    SendMessageA(Shell.ToolbarWindow, TB_INDETERMINATE, command, MAKELPARAM(!enabled, 0));
-    SendMessageA(Shell.ToolbarWindow, TB_ENABLEBUTTON, command, MAKELPARAM(enabled, 0));
+    SendMessageA(Shell.ToolbarWindow, TB_INDETERMINATE, static_cast<WPARAM>(command), MAKELPARAM(!enabled, 0));
+    SendMessageA(Shell.ToolbarWindow, TB_ENABLEBUTTON, static_cast<WPARAM>(command), MAKELPARAM(enabled, 0));
+}
+
+void ApplyToMenu(const CommandRow& row, CommandState state)
+{
+    if (state == CommandState::Enabled) SetMenuItemEnabled(row.Id, true);
+    if (state == CommandState::Grayed) SetMenuItemEnabled(row.Id, false);
+}
+
+void ApplyToButton(const CommandRow& row, CommandState state)
+{
+    if (state == CommandState::Enabled) SetButtonEnabled(row.Id, true);
+    if (state == CommandState::Grayed || state == CommandState::ButtonOff) SetButtonEnabled(row.Id, false);
+}
+
+// The menu first, then the buttons from left to right.
+void ApplyMoment(Moment moment)
+{
+    for (const CommandRow& row : CommandTable())
+        if (row.Kind == MenuRow::Command) ApplyToMenu(row, StateAfter(row, moment));
+    for (int place = 0; place < ToolbarPlaces(); ++place)
+        if (const CommandRow* row = ButtonAt(place)) ApplyToButton(*row, StateAfter(*row, moment));
 }
 
 }  // namespace
 
 void ApplyOpenAvailability()
 {
-    for (int command : OpenMenuOrder) SetMenuItemEnabled(command, true);
-    for (int command : ToolbarOrder) SetButtonEnabled(command, true);
+    ApplyMoment(Moment::Open);
 }
 
 void ApplyCloseAvailability()
 {
-    for (int command : CloseMenuOrder) SetMenuItemEnabled(command, false);
-    for (int command : ToolbarOrder) SetButtonEnabled(command, false);
+    ApplyMoment(Moment::Close);
 }

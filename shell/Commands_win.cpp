@@ -1,14 +1,13 @@
 #include "Commands_win.h"
 
 #include "Availability_win.h"
-#include "CommandIds.h"
+#include "CommandTable_win.h"
 #include "ExportCommand_win.h"
-#include "OpenDatabase_win.h"
+#include "OpenCommand_win.h"
 #include "PagePlan.h"
-#include "PrintCommands_win.h"
 #include "Printing_win.h"
+#include "PrintCommands_win.h"
 #include "ShellState_win.h"
-#include "SmallDialogs_win.h"
 #include "ViewState.h"
 
 namespace {
@@ -29,46 +28,26 @@ void SetZoom(float zoom)
     Repaint();
 }
 
-// The limits are tested before the step, so zoom ends just above 4 or just below 0.25.
-void ZoomIn()
-{
-    if (View.ZoomFactor <= LargestZoomToGrow) View.ZoomFactor = View.ZoomFactor * ZoomStep;
-    Repaint();
-}
-
-void ZoomOut()
-{
-    if (View.ZoomFactor >= SmallestZoomToShrink) View.ZoomFactor = View.ZoomFactor / ZoomStep;
-    Repaint();
-}
-
 void ShowPage(int32_t page)
 {
     View.CurrentPage = page;
     Repaint();
 }
 
-void NextPage()
+}  // namespace
+
+void OpenCommand(HWND mainWindow)
 {
-    int32_t page = View.CurrentPage + 1;
-    ShowPage(page > View.PageCount ? View.PageCount : page);
+    OpenDatabase(mainWindow);
 }
 
-void PreviousPage()
+void ExportExcelCommand(HWND mainWindow)
 {
-    int32_t page = View.CurrentPage - 1;
-    ShowPage(page <= 1 ? 1 : page);
-}
-
-void SwitchView()
-{
-    View.SummaryView = ~View.SummaryView;
-    BuildPagePlan();
-    Repaint();
+    ExportWorkbook(mainWindow, ShowOpenDialog);
 }
 
 // The match, the plan, the page, the zoom and the view mode all stay for the next open.
-void CloseDatabase()
+void CloseDatabase(HWND)
 {
     View.DatabaseLoaded = 0;
     Repaint();
@@ -76,7 +55,62 @@ void CloseDatabase()
     SetStatusText(NoDatabaseText);
 }
 
-}  // namespace
+void ExitCommand(HWND)
+{
+    EndProgram();
+}
+
+void EnlargeTo150(HWND)
+{
+    SetZoom(1.5f);
+}
+
+void ShowActualSize(HWND)
+{
+    SetZoom(1.0f);
+}
+
+// The limits are tested before the step, so zoom ends just above 4 or just below 0.25.
+void ZoomIn(HWND)
+{
+    if (View.ZoomFactor <= LargestZoomToGrow) View.ZoomFactor = View.ZoomFactor * ZoomStep;
+    Repaint();
+}
+
+void ZoomOut(HWND)
+{
+    if (View.ZoomFactor >= SmallestZoomToShrink) View.ZoomFactor = View.ZoomFactor / ZoomStep;
+    Repaint();
+}
+
+void ShowFirstPage(HWND)
+{
+    ShowPage(1);
+}
+
+void ShowNextPage(HWND)
+{
+    int32_t page = View.CurrentPage + 1;
+    ShowPage(page > View.PageCount ? View.PageCount : page);
+}
+
+void ShowPreviousPage(HWND)
+{
+    int32_t page = View.CurrentPage - 1;
+    ShowPage(page <= 1 ? 1 : page);
+}
+
+void ShowLastPage(HWND)
+{
+    ShowPage(View.PageCount);
+}
+
+void SwitchView(HWND)
+{
+    View.SummaryView = ~View.SummaryView;
+    BuildPagePlan();
+    Repaint();
+}
 
 // Exit does not destroy the window first: the message loop ends with the window still there.
 void EndProgram()
@@ -89,30 +123,6 @@ void EndProgram()
 void OnCommand(HWND mainWindow, int command)
 {
     Shell.MenuBar = GetMenu(mainWindow);
-    switch (command) {
-    case CmdOpen: OpenDatabase(mainWindow); break;
-    case CmdClose: CloseDatabase(); break;
-    case CmdPageSetup: ShowPageSetup(mainWindow); break;
-    case CmdPrint: PrintScoreSheet(mainWindow); break;
-    case CmdExportExcel: ExportWorkbook(mainWindow); break;
-    case CmdExit: EndProgram(); break;
-    case CmdSave:
-    case CmdExportAccess:
-    case CmdExportRunsmith:
-    case CmdExportHtml:
-    case CmdExportText:
-    case CmdBallByBall:
-    case CmdHelp: ShowNotYetAvailable(mainWindow); break;
-    case CmdZoom150: SetZoom(1.5f); break;
-    case CmdActualSize: SetZoom(1.0f); break;
-    case CmdZoomIn: ZoomIn(); break;
-    case CmdZoomOut: ZoomOut(); break;
-    case CmdFirstPage: ShowPage(1); break;
-    case CmdNextPage: NextPage(); break;
-    case CmdPreviousPage: PreviousPage(); break;
-    case CmdLastPage: ShowPage(View.PageCount); break;
-    case CmdSwitchView: SwitchView(); break;
-    case CmdAbout: ShowAboutBox(mainWindow); break;
-    default: break;
-    }
+    const CommandRow* row = FindCommand(command);
+    if (row) row->Action(mainWindow);
 }

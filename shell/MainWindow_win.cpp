@@ -54,6 +54,8 @@ void OnCreate(HWND window)
     LayOutDisplay();
     Shell.MenuBar = BuildMenuBar();
     SetMenu(window, Shell.MenuBar);
+    // SetMenu shortens the client area and its WM_SIZE moves the status bar: the text goes to the
+    // bar once more in its final place, as the start-up has always sent it twice.
     SetStatusText(NoDatabaseText);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
 #include <windows.h>
 
-// The menu bar, built at run time; only Open, Exit, Help and About start enabled.
+// The menu bar, built at run time from the command table, each item in its start state.
 HMENU BuildMenuBar();

@@ -2,18 +2,19 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 #include "CommandIds.h"
+#include "CommandTable_win.h"
 
 namespace {
 
-constexpr BYTE Disabled = TBSTATE_INDETERMINATE;
-
-TBBUTTON Button(int picture, int command, BYTE state)
+TBBUTTON Button(const CommandRow& row)
 {
     TBBUTTON button = {};
-    button.iBitmap = picture;
-    button.idCommand = command;
-    button.fsState = state;
+    button.iBitmap = row.Picture;
+    button.idCommand = row.Id;
+    button.fsState = row.AtStart == CommandState::Enabled ? TBSTATE_ENABLED : TBSTATE_INDETERMINATE;
     button.fsStyle = TBSTYLE_BUTTON;
     return button;
 }
@@ -26,34 +27,23 @@ TBBUTTON Separator()
     return button;
 }
 
-// Next page stands after previous page, and actual size before enlarged.
-const TBBUTTON ButtonTable[ToolbarButtons] = {
-    Button(1, CmdOpen, TBSTATE_ENABLED),
-    Button(12, CmdClose, Disabled),
-    Button(2, CmdSave, Disabled),
-    Separator(),
-    Button(3, CmdPageSetup, Disabled),
-    Button(21, CmdPrint, Disabled),
-    Separator(),
-    Button(10, CmdActualSize, Disabled),
-    Button(9, CmdZoom150, Disabled),
-    Button(7, CmdZoomIn, Disabled),
-    Button(8, CmdZoomOut, Disabled),
-    Separator(),
-    Button(17, CmdFirstPage, Disabled),
-    Button(18, CmdPreviousPage, Disabled),
-    Button(19, CmdNextPage, Disabled),
-    Button(20, CmdLastPage, Disabled),
-    Separator(),
-    Button(15, CmdSwitchView, Disabled),
-};
+std::vector<TBBUTTON> ButtonRecords()
+{
+    std::vector<TBBUTTON> records;
+    for (int place = 0; place < ToolbarPlaces(); ++place) {
+        const CommandRow* row = ButtonAt(place);
+        records.push_back(row ? Button(*row) : Separator());
+    }
+    return records;
+}
 
 }  // namespace
 
 HWND CreateMainToolbar(HWND parent, HINSTANCE instance)
 {
     HBITMAP strip = LoadBitmapA(instance, "TOOLBAR");
+    const std::vector<TBBUTTON> records = ButtonRecords();
     return CreateToolbarEx(parent, WS_CHILD | TBSTYLE_TOOLTIPS, ToolbarId, ToolbarPictures, nullptr,
-                           reinterpret_cast<UINT_PTR>(strip), ButtonTable, ToolbarButtons, 0, 0, 24, 24,
-                           sizeof(TBBUTTON));
+                           reinterpret_cast<UINT_PTR>(strip), records.data(), static_cast<int>(records.size()),
+                           0, 0, 24, 24, sizeof(TBBUTTON));
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <windows.h>
 
-constexpr int ToolbarButtons = 18;
 constexpr int ToolbarPictures = 22;
 
-// The toolbar (hidden until sized) with its tooltips, over the TOOLBAR strip.
+// The toolbar (hidden until sized) with its tooltips, over the TOOLBAR strip; its buttons are the
+// command table's, each in its start state.
 HWND CreateMainToolbar(HWND parent, HINSTANCE instance);

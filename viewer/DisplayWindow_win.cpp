@@ -3,6 +3,8 @@
 #include "ComposePage.h"
 #include "GdiDevice_win.h"
 #include "Numbers.h"
+#include "Paper.h"
+#include "SelectedObject_win.h"
 #include "ViewState.h"
 
 DisplayState Display;
@@ -19,20 +21,15 @@ constexpr COLORREF ShadowColour = RGB(90, 90, 90);
 constexpr COLORREF SheetColour = RGB(255, 255, 255);
 constexpr COLORREF OutlineColour = RGB(0, 0, 0);
 constexpr COLORREF EmptyColour = RGB(128, 128, 128);
-constexpr float MillimetresPerInch = 25.4f;
+// The window's sums are in 32-bit floats.
+constexpr float MillimetresPerInch = static_cast<float>(Paper::MillimetresPerInch);
 
 // A rectangle with a one-pixel outline, in window coordinates.
 void DrawBox(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, COLORREF outline, COLORREF fill)
 {
-    HPEN pen = CreatePen(PS_SOLID, 1, outline);
-    HBRUSH brush = CreateSolidBrush(fill);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    SelectedObject pen(dc, CreatePen(PS_SOLID, 1, outline));
+    SelectedObject brush(dc, CreateSolidBrush(fill));
     Rectangle(dc, left, top, right, bottom);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(brush);
-    DeleteObject(pen);
 }
 
 void DrawFilled(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, COLORREF colour)
@@ -102,7 +99,6 @@ void PaintDisplay(HWND window)
     GetClientRect(window, &client);
     Display.ClientWidth = client.right;
     Display.ClientHeight = client.bottom;
-    View.DrawScale = View.ZoomFactor;
     Display.DisplayDpiX = GetDeviceCaps(dc, LOGPIXELSX);
     Display.DisplayDpiY = GetDeviceCaps(dc, LOGPIXELSY);
     SheetGeometry geometry = ComputeSheetGeometry(Display.DisplayDpiX, Display.DisplayDpiY, View.ZoomFactor);
@@ -115,14 +111,12 @@ void PaintDisplay(HWND window)
         return;
     }
     if (View.ViewResetPending != 0) ResetScrolling(window);
-    View.DrawOriginX = Display.ScrollX - 5;
-    View.DrawOriginY = Display.ScrollY - 5;
     PaintSheet(dc, geometry);
     GdiDevice device(dc);
-    View.DrawDevice = &device;
-    View.DrawPage = View.CurrentPage;
-    ComposePage();
-    View.DrawDevice = nullptr;  // the device ends with the paint
+    {
+        DrawingScope display(device, View.ZoomFactor, Display.ScrollX - 5, Display.ScrollY - 5, View.CurrentPage);
+        ComposePage();
+    }
     EndPaint(window, &paint);
 }
 
@@ -264,8 +258,8 @@ SheetGeometry ComputeSheetGeometry(int32_t dpiX, int32_t dpiY, float zoom)
     SheetGeometry g;
     g.SheetLeft = 5;
     g.SheetTop = 5;
-    g.SheetRight = RoundHalfEven(static_cast<float>(dpiX * 210) / MillimetresPerInch * zoom + 5);
-    g.SheetBottom = RoundHalfEven(static_cast<float>(dpiY * 297) / MillimetresPerInch * zoom + 5);
+    g.SheetRight = RoundHalfEven(static_cast<float>(dpiX * Paper::WidthMm) / MillimetresPerInch * zoom + 5);
+    g.SheetBottom = RoundHalfEven(static_cast<float>(dpiY * Paper::HeightMm) / MillimetresPerInch * zoom + 5);
     g.ShadowLeft = g.SheetLeft + 5;
     g.ShadowTop = g.SheetTop + 5;
     g.ShadowRight = g.SheetRight + 5;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "SelectedObject_win.h"
+
 namespace {
 
 constexpr COLORREF Black = RGB(0, 0, 0);
@@ -50,20 +52,14 @@ DevicePoint GdiDevice::CurrentPosition()
 
 void GdiDevice::LineTo(int32_t x, int32_t y, int32_t penWidth)
 {
-    HPEN pen = CreatePen(PS_SOLID, penWidth, Black);
-    HGDIOBJ previous = SelectObject(dc_, pen);
+    SelectedObject pen(dc_, CreatePen(PS_SOLID, penWidth, Black));
     ::LineTo(dc_, x, y);
-    SelectObject(dc_, previous);
-    DeleteObject(pen);
 }
 
 // Under TA_UPDATECP the point is ignored and the text starts at the current position.
 void GdiDevice::Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight)
 {
-    HFONT font = CreateSheetFont(cellHeight);
-    HGDIOBJ previous = SelectObject(dc_, font);
+    SelectedObject font(dc_, CreateSheetFont(cellHeight));
     SetTextColor(dc_, Black);
     TextOutA(dc_, x, y, text.data(), static_cast<int>(text.size()));
-    SelectObject(dc_, previous);
-    DeleteObject(font);
 }

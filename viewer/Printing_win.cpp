@@ -2,9 +2,8 @@
 
 #include "ComposePage.h"
 #include "GdiDevice_win.h"
-#include "LoadDatabase.h"
 #include "MatchData.h"
-#include "PagePlan.h"
+#include "OpenMatchFile.h"
 #include "ViewState.h"
 
 PrintJobState Printing;
@@ -50,8 +49,8 @@ BOOL CALLBACK PrintAbortProc(HDC, int)
     return Printing.PrintCancelled == 0;
 }
 
-// One page, with every drawing variable set afresh: a display paint in a pump since the last page
-// has overwritten them. Wine's printer driver calls the abort procedure only while the document
+// One page, with drawing variables of its own: a display paint in a pump since the last page has
+// set and cleared its own. Wine's printer driver calls the abort procedure only while the document
 // starts, so the job runs it once itself after each page; a cancel pressed meanwhile stops the
 // job at the end of that page, as the drivers of Windows do from EndPage. False when the page
 // could not be started or ended, or the user has cancelled.
@@ -59,7 +58,8 @@ bool PrintPage(HDC printer, GdiDevice& device, int32_t page)
 {
     if (StartPage(printer) <= 0) return false;
     SetBkMode(printer, TRANSPARENT);
-    ComposePaperPage(device, page);
+    DrawingScope paper(device, page);
+    ComposePage();
     PrintAbortProc(printer, 0);
     if (Printing.PrintCancelled != 0) return false;
     return EndPage(printer) > 0;
@@ -83,7 +83,6 @@ void PrintDocument(HDC printer)
     document.lpszDocName = name;
     GdiDevice device(printer);
     if (StartDocA(printer, &document) > 0 && !PrintPages(printer, device)) Printing.PrintFailed = 1;
-    View.DrawDevice = nullptr;  // the device ends with the job
     if (Printing.PrintFailed != 0 || Printing.PrintCancelled != 0)
         AbortDoc(printer);
     else
@@ -104,12 +103,11 @@ void ReleasePrinterDC()
 void RunPrintJob(HWND mainWindow)
 {
     EnableWindow(mainWindow, FALSE);
-    if (LoadDatabase() == 0) {
+    if (!OpenMatchFile(Match().DatabasePath).Opened()) {
         EnableWindow(mainWindow, TRUE);
         ReleasePrinterDC();
         return;
     }
-    BuildPagePlan();
     // The whole display shows the reset view, not just the parts the dialogs uncover.
     RedrawWindow(mainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     Printing.PrintFailed = 0;

@@ -19,7 +19,7 @@ struct ViewState {
     int32_t LastPaintedScrollY = 0;
     int32_t LastPaintedHeight = 0;
 
-    // Drawing variables: whoever calls the composer sets all five right before the call.
+    // Drawing variables: set for each call of the composer by a DrawingScope.
     PageDevice* DrawDevice = nullptr;
     float DrawScale = 0.0f;
     int32_t DrawOriginX = 0;
@@ -31,3 +31,16 @@ extern ViewState View;
 
 // The values of a fresh start.
 void ResetView();
+
+// Sets the drawing variables for drawing on `device`; on leaving, the device is no longer
+// View.DrawDevice and the other four are back to a fresh start's, so nothing keeps pointing at a
+// device that has ended.
+class DrawingScope {
+public:
+    DrawingScope(PageDevice& device, float scale, int32_t originX, int32_t originY, int32_t page);
+    // On paper: the print scale, from the printable area's corner.
+    DrawingScope(PageDevice& device, int32_t page);
+    ~DrawingScope();
+    DrawingScope(const DrawingScope&) = delete;
+    DrawingScope& operator=(const DrawingScope&) = delete;
+};

@@ -8,6 +8,7 @@
 
 #include "ExportFixture.h"
 #include "ExportMatches.h"
+#include "OpenBuiltMatch.h"
 #include "MatchData.h"
 #include "SheetCells.h"
 #include "Workbook.h"
@@ -33,7 +34,7 @@ protected:
     }
     void TearDown() override { ResetXlsWriter(); }
 
-    void Load(const HandheldMatch& match) { ASSERT_TRUE(LoadForExport(match, folder + "/match.pdb")); }
+    void Load(const HandheldMatch& match) { ASSERT_TRUE(OpenBuiltMatch(match, folder + "/match.pdb")); }
 
     // Exports the loaded model and reads the cells back.
     std::map<std::string, SheetCell> Export()
@@ -161,44 +162,6 @@ TEST_F(WorkbookTest, DismissalsInTheirWords)
     EXPECT_EQ(cells.at("J10").Text, "");
     EXPECT_EQ(cells.at("I11").Text, "not out");
     EXPECT_EQ(cells.at("J11").Text, "*");
-}
-
-TEST_F(WorkbookTest, DismissalTextsForEachHowOutCode)
-{
-    struct Case {
-        const char* howOut;
-        const char* fielder;
-        const char* bowler;
-        const char* howOutText;
-        const char* bowlerText;
-    };
-    const Case cases[] = {
-        {"0", "0", "2", "bowled", "Away 3"},
-        {"1", "-2", "2", "lbw Unknown", "Away 3"},
-        {"2", "0", "1", "hw Away 1", "Away 1"},
-        {"3", "-1", "2", "c Sub", "Away 3"},
-        {"3", "2", "2", "caught & bowled", "Away 3"},
-        {"4", "4", "1", "s Away 5", "Away 1"},
-        {"5", "5", "1", "r/o Away 6", ""},
-        {"6", "0", "1", "obstructing field", ""},
-        {"9", "0", "1", "timed out", ""},
-        {"11", "0", "0", "retired injured", "*"},
-        // Damaged codes: nothing is read outside the tables.
-        {"99", "0", "1", "", ""},
-        {"-3", "0", "1", "", ""},
-        {"1", "50", "77", "lbw ", ""},
-        {"3", "-7", "2", "c ", "Away 3"},
-    };
-    for (const Case& c : cases) {
-        HandheldMatch match = SmallExportMatch();
-        match.Innings[1].BatHowOut[1] = c.howOut;
-        match.Innings[1].BatFielder[1] = c.fielder;
-        match.Innings[1].BatBowler[1] = c.bowler;
-        Load(match);
-        auto cells = Export();
-        EXPECT_EQ(cells.at("I8").Text, c.howOutText) << c.howOut << " " << c.fielder << " " << c.bowler;
-        EXPECT_EQ(cells.at("J8").Text, c.bowlerText) << c.howOut << " " << c.fielder << " " << c.bowler;
-    }
 }
 
 TEST_F(WorkbookTest, OversRateAndPenalties)

@@ -7,9 +7,9 @@
 #include "ConvertMatch.h"
 #include "Cricsheet.h"
 #include "HandheldFile.h"
-#include "LoadDatabase.h"
 #include "MatchData.h"
 #include "Numbers.h"
+#include "OpenMatchFile.h"
 #include "PagePlan.h"
 #include "ViewState.h"
 
@@ -53,9 +53,7 @@ protected:
         ResetView();
         const std::string path = testing::TempDir() + "returning-batsman.pdb";
         ASSERT_TRUE(SaveHandheldFile(path, WriteHandheldFile(ConvertMatch(ReadCricsheet(ReturningBatsmanMatch())))));
-        Match().DatabasePath = path;
-        ASSERT_EQ(LoadDatabase(), 1);
-        BuildPagePlan();
+        ASSERT_TRUE(OpenMatchFile(path).Opened());
     }
 };
 

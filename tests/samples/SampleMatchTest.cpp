@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "CodePage.h"
-#include "LoadDatabase.h"
 #include "MatchData.h"
 #include "Notice.h"
 #include "Numbers.h"
+#include "OpenMatchFile.h"
 #include "PagePlan.h"
 #include "ScorecardFacts.h"
 #include "ViewState.h"
@@ -111,16 +111,14 @@ protected:
         ResetView();
         notices_.clear();
         SetNoticeHandler([this](const std::string& text, const std::string& caption) { notices_.push_back(caption + "|" + text); });
-        Match().DatabasePath = std::string(STUMPLINE_SAMPLES_DIR) + "/" + GetParam().Name + ".pdb";
-        loaded_ = LoadDatabase();
-        BuildPagePlan();
+        loaded_ = OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/" + GetParam().Name + ".pdb").Opened();
         facts_ = ReadScorecard(std::string(STUMPLINE_MATCHES_DIR) + "/" + GetParam().Name + ".json");
-        ASSERT_EQ(loaded_, 1);
+        ASSERT_TRUE(loaded_);
         ASSERT_EQ(static_cast<int>(facts_.size()), GetParam().Innings);
         ASSERT_EQ(Match().InningsCount, GetParam().Innings);
     }
 
-    int loaded_ = 0;
+    bool loaded_ = false;
     std::vector<std::string> notices_;
     std::vector<InningsFacts> facts_;
 };
@@ -271,9 +269,7 @@ TEST(RetiredHurtSample, CockbainRetiresInjuredAndCountsNoWicket)
 {
     ResetMatch();
     ResetView();
-    Match().DatabasePath = std::string(STUMPLINE_SAMPLES_DIR) + "/retired-hurt-1250290.pdb";
-    ASSERT_EQ(LoadDatabase(), 1);
-    BuildPagePlan();
+    ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/retired-hurt-1250290.pdb").Opened());
     const MatchData& m = Match();
     const int p = LastRowOf(2, "IA Cockbain");
     ASSERT_GT(p, 0);
@@ -292,8 +288,7 @@ TEST(RetiredHurtSample, CockbainRetiresInjuredAndCountsNoWicket)
 TEST(MultiDaySample, PlaysOverSeveralDaysWithLunchAndTea)
 {
     ResetMatch();
-    Match().DatabasePath = std::string(STUMPLINE_SAMPLES_DIR) + "/test-1249875.pdb";
-    ASSERT_EQ(LoadDatabase(), 1);
+    ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/test-1249875.pdb").Opened());
     const MatchData& m = Match();
     const BallRecord& first = m.BallEvent[1][1];
     const BallRecord& last = m.BallEvent[4][BallCount(4)];

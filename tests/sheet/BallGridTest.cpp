@@ -1,3 +1,4 @@
+#include "BallGrid.h"
 #include "Canvas.h"
 #include "DetailSections.h"
 #include "PagePlan.h"
@@ -141,7 +142,7 @@ TEST_F(BallGridTest, MarksSpillIntoTheNextBoxAndShiftTheRestOfTheRow)
     near(texts[17], MarkX(2, 0), 59);
     near(texts[18], MarkX(1, 1), 59);
     near(texts[36], MarkX(3, 0), 59);
-    EXPECT_EQ(Plan.GridBoxShift[1][1], 1);
+    EXPECT_EQ(BallGrid.GridBoxShift[1][1], 1);
     // Over 3's number stays in its own box; its six is one box further right.
     EXPECT_EQ(texts[37].text, "3");
     near(texts[37], 49 + 5 * 3, 57);
@@ -153,6 +154,19 @@ TEST_F(BallGridTest, MarksSpillIntoTheNextBoxAndShiftTheRestOfTheRow)
     const std::vector<DeviceCall> again = device->Texts();
     ASSERT_EQ(again.size(), 2 * texts.size());
     for (size_t k = 0; k < texts.size(); ++k) EXPECT_EQ(Describe(again[texts.size() + k]), Describe(texts[k]));
+}
+
+// The shifts live from page to page of one plan, and the next plan starts without them.
+TEST_F(BallGridTest, ANewPagePlanStartsWithoutBoxShifts)
+{
+    Bowl(1, 1, 1, "1");
+    Bowled({{1, 1, 1, 1}});
+    BallGrid.GridBoxShift[2][1] = 3;
+    Draw();
+    EXPECT_EQ(BallGrid.GridBoxShift[2][1], 3);
+    BuildPagePlan();
+    DrawBallGrid();
+    EXPECT_EQ(BallGrid.GridBoxShift[2][1], 0);
 }
 
 TEST_F(BallGridTest, RecordsThatAreNoDeliveriesOrNameNoBowlerAreSkipped)

@@ -17,42 +17,19 @@ protected:
     }
 };
 
-TEST_F(BattingCardTest, WordsEachDismissal)
+// The wording is the figures' own; the card puts the dismissal on two lines of size 9.
+TEST_F(BattingCardTest, PlacesTheDismissalOnTwoLines)
 {
-    struct Case {
-        const char* howOut;
-        const char* fielder;
-        const char* bowler;
-        Texts first;   // at (154, 10k + 29)
-        Texts second;  // at (154, 10k + 34)
-    } cases[] = {
-        {"0", "0", "2", {""}, {"b Away 5"}},
-        {"3", "2", "1", {""}, {"c&b Away 3"}},  // fielder 2 is player 3, the bowler himself
-        {"3", "-1", "1", {"c Sub"}, {"b Away 3"}},
-        {"3", "4", "1", {"c Away 5"}, {"b Away 3"}},
-        {"5", "-1", "0", {"r/o Sub"}, {""}},
-        {"1", "-2", "2", {"lbw Unknown"}, {"b Away 5"}},
-        {"4", "0", "2", {"s Away 1"}, {"b Away 5"}},
-        {"7", "0", "0", {"handled ball"}, {""}},
-        {"-1", "0", "1", {""}, {""}},
-        // Codes and positions past the tables name nothing.
-        {"40", "0", "40", {""}, {""}},
-        {"3", "30", "1", {"c "}, {"b Away 3"}},
-    };
-    int k = 0;
-    for (const Case& c : cases) {
-        ++k;
-        Bat(1, k, k);
-        Out(k, c.howOut, c.fielder, c.bowler);
-    }
+    Bat(1, 1, 1);
+    Bat(1, 2, 2);
+    Out(1, "3", "4", "1");
+    Out(2, "0", "0", "2");
     Derive(1);
     DrawBattingCard();
-    k = 0;
-    for (const Case& c : cases) {
-        ++k;
-        EXPECT_EQ(TextsAt(154, 10 * k + 29), c.first) << "how out " << c.howOut;
-        EXPECT_EQ(TextsAt(154, 10 * k + 34), c.second) << "how out " << c.howOut;
-    }
+    ExpectTextAt(OnlyText("c Away 5"), 154, 39, AlignBottom, 9);
+    ExpectTextAt(OnlyText("b Away 3"), 154, 44, AlignBottom, 9);
+    EXPECT_EQ(TextsAt(154, 49), Texts{""});  // bowled has an empty first line
+    ExpectTextAt(OnlyText("b Away 5"), 154, 54, AlignBottom, 9);
     EXPECT_EQ(device->Alignment(), AlignBottom);
 }
 

@@ -1,8 +1,10 @@
+#include <algorithm>
+
 #include "Canvas.h"
 #include "ComposePage.h"
 #include "DetailSections.h"
-#include "HandheldFile.h"
-#include "LoadDatabase.h"
+#include "MatchBuilders.h"
+#include "OpenBuiltMatch.h"
 #include "PagePlan.h"
 #include "SheetFixture.h"
 #include "ViewState.h"
@@ -14,29 +16,12 @@ using Texts = std::vector<std::string>;
 // Innings 1 with 11 batsmen and 11 one-over bowlers (two pages), innings 2 with 2 and 1 (one).
 HandheldMatch TwoInnings()
 {
-    HandheldMatch match;
+    HandheldMatch match = SmallMatch();
     match.MatchInfo[1] = "Cup";
-    match.MatchInfo[2] = "Home";
-    match.MatchInfo[3] = "Away";
-    for (int n = 1; n <= 11; ++n) {
-        match.TeamSheet1[n] = "Home " + std::to_string(n);
-        match.TeamSheet2[n] = "Away " + std::to_string(n);
-    }
-    const int batsmen[] = {0, 11, 2};
-    const int bowlers[] = {0, 11, 1};
-    for (int i = 1; i <= 2; ++i) {
-        match.InningsPresent[i] = "1";
-        HandheldInnings& inn = match.Innings[i];
-        inn.Header[1] = i == 1 ? "1" : "2";
-        for (int p = 1; p <= batsmen[i]; ++p) {
-            inn.BatPlayerNo[p] = std::to_string(p);
-            inn.BatTimeIn[p] = {11, 0};
-        }
-        for (int b = 1; b <= bowlers[i]; ++b) {
-            inn.BowlPlayerNo[b] = std::to_string(b);
-            inn.BowlOvers[b] = "1";
-        }
-    }
+    match.Innings[1] = InningsWith(11, 11, "1");
+    match.InningsPresent[2] = "1";
+    match.Innings[2] = InningsWith(2, 1, "1");
+    match.Innings[2].Header[1] = "2";
     return match;
 }
 
@@ -45,12 +30,8 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
-        ResetMatch();
         const std::string path = testing::TempDir() + "ComposePageTest-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdb";
-        ASSERT_TRUE(SaveHandheldFile(path, WriteHandheldFile(TwoInnings())));
-        Match().DatabasePath = path;
-        ASSERT_EQ(LoadDatabase(), 1);
-        BuildPagePlan();
+        ASSERT_TRUE(OpenBuiltMatch(TwoInnings(), path));
     }
     // Draws a page on a fresh device of the given resolution.
     void Compose(int page, int32_t dpi = TestDpi)
@@ -115,6 +96,31 @@ TEST_F(ComposePageTest, PagesThePlanDoesNotHoldStayEmpty)
     Plan.PagePlan[4] = 3;
     Compose(4);
     EXPECT_TRUE(device->Calls().empty());
+}
+
+// The device a page was drawn on ends with its page: it is not left behind for the next drawer.
+TEST_F(ComposePageTest, APaperPageLeavesNoDeviceBehind)
+{
+    {
+        RecordingDevice paper(TestDpi, TestDpi);
+        ComposePaperPage(paper, 3);
+        const std::vector<DeviceCall> texts = paper.Texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DeviceCall& call) { return call.text == "Page 3"; }));
+    }
+    EXPECT_EQ(View.DrawDevice, nullptr);
+    EXPECT_EQ(View.DrawPage, 0);
+
+    RecordingDevice display(TestDpi, TestDpi);
+    {
+        DrawingScope drawing(display, 1.5f, 7, 9, 2);
+        EXPECT_EQ(View.DrawDevice, &display);
+        EXPECT_EQ(View.DrawScale, 1.5f);
+        EXPECT_EQ(View.DrawOriginX, 7);
+        EXPECT_EQ(View.DrawOriginY, 9);
+        EXPECT_EQ(View.DrawPage, 2);
+    }
+    EXPECT_EQ(View.DrawDevice, nullptr);
+    EXPECT_EQ(View.DrawScale, 0.0f);
 }
 
 }  // namespace

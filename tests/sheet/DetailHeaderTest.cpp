@@ -21,9 +21,9 @@ TEST_F(DetailHeaderTest, JoinsOnlyTheUmpiresThatAreNamed)
     };
     for (const Case& c : cases) {
         SetUp();
-        Match().MatchInfo[6] = c.one;
-        Match().MatchInfo[7] = c.two;
-        Match().MatchInfo[8] = c.three;
+        Match().MatchInfo[MatchUmpire1] = c.one;
+        Match().MatchInfo[MatchUmpire2] = c.two;
+        Match().MatchInfo[MatchUmpire3] = c.three;
         DrawDetailHeader();
         ExpectTextAt(OnlyText(c.line), 15, 24, AlignBottom, 11);
     }
@@ -32,8 +32,8 @@ TEST_F(DetailHeaderTest, JoinsOnlyTheUmpiresThatAreNamed)
 TEST_F(DetailHeaderTest, WritesTitleTossScorerAndPageInABox)
 {
     MatchData& m = Match();
-    m.MatchInfo[1] = "League";
-    m.MatchInfo[12] = "Home won the toss";
+    m.MatchInfo[MatchTitle] = "League";
+    m.MatchInfo[MatchToss] = "Home won the toss";
     View.DrawPage = 3;
     DrawDetailHeader();
     // Empty venue and date keep both separators.

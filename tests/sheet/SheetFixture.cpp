@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "BallGrid.h"
 #include "Canvas.h"
 #include "DeriveInnings.h"
 #include "Numbers.h"
@@ -23,6 +24,7 @@ void SheetTest::SetUp()
     ResetMatch();
     ResetView();
     Plan = PagePlanState();
+    BallGrid = BallGridState();
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
     View.DrawDevice = device.get();
     View.DrawScale = 1;
@@ -31,8 +33,8 @@ void SheetTest::SetUp()
     Canvas = CanvasState();
     Canvas.DrawDpiX = Canvas.DrawDpiY = TestDpi;
     MatchData& m = Match();
-    m.MatchInfo[2] = "Home";
-    m.MatchInfo[3] = "Away";
+    m.MatchInfo[MatchTeam1] = "Home";
+    m.MatchInfo[MatchTeam2] = "Away";
     for (int n = 1; n <= MaxPositions; ++n) {
         m.TeamSheet1[n] = "Home " + std::to_string(n);
         m.TeamSheet2[n] = "Away " + std::to_string(n);

@@ -22,7 +22,7 @@ protected:
         DrawSummaryBatting(1);
     }
     // Texts on a line of the card (base 16).
-    Texts On(double x, int32_t row) const { return TextsNear(x, Line(16, row)); }
+    Texts On(double x, int32_t row) const { return TextsNear(x, SummaryRowY(16, row)); }
     bool HasLine(double x, double y, double length) const
     {
         for (const DeviceCall& line : device->Lines())
@@ -51,9 +51,9 @@ TEST_F(SummaryBattingTest, PacksTheLinesOfTheBatsmenWhoWentIn)
     EXPECT_FALSE(HasText("1st Innings"));  // one innings a side
 
     // Positions 1, 2 and 4 on rows 5, 6 and 7.
-    ExpectTextNear(OnlyText("1."), 18, Line(16, 5), AlignBottomRight);
-    ExpectTextNear(OnlyText("2."), 18, Line(16, 6), AlignBottomRight);
-    ExpectTextNear(OnlyText("4."), 18, Line(16, 7), AlignBottomRight);
+    ExpectTextNear(OnlyText("1."), 18, SummaryRowY(16, 5), AlignBottomRight);
+    ExpectTextNear(OnlyText("2."), 18, SummaryRowY(16, 6), AlignBottomRight);
+    ExpectTextNear(OnlyText("4."), 18, SummaryRowY(16, 7), AlignBottomRight);
     EXPECT_FALSE(HasText("3."));
     EXPECT_EQ(On(19, 7), Texts{"Home 4"});
     EXPECT_EQ(On(54, 7), Texts{"11:00"});
@@ -66,50 +66,12 @@ TEST_F(SummaryBattingTest, PacksTheLinesOfTheBatsmenWhoWentIn)
     EXPECT_EQ(On(171, 9), Texts{"Total"});
     EXPECT_EQ(On(192, 9), Texts{"35"});
     EXPECT_EQ(On(192, 10), Texts{"0"});
-    EXPECT_TRUE(HasLine(105, Line(17, 10), 88));
+    EXPECT_TRUE(HasLine(105, SummaryRowY(17, 10), 88));
     EXPECT_EQ(device->Lines().size(), 2u);
     EXPECT_EQ(SummaryRows.SummaryBowlRow, 11);
     // No wickets: no fall-of-wickets headings.
     EXPECT_FALSE(HasText("FoW"));
     EXPECT_EQ(device->Alignment(), AlignBottom);
-}
-
-TEST_F(SummaryBattingTest, WordsEachDismissalInFull)
-{
-    struct Case {
-        const char* howOut;
-        const char* fielder;
-        const char* bowler;
-        Texts howOutLine;  // at x 105
-        Texts bowlerLine;  // at x 145
-    } cases[] = {
-        {"0", "0", "2", {"bowled"}, {"Away 5"}},
-        {"3", "2", "1", {"caught & bowled"}, {"Away 3"}},  // fielder 2 is player 3, the bowler himself
-        {"3", "-1", "1", {"c Sub"}, {"Away 3"}},
-        {"3", "4", "1", {"c Away 5"}, {"Away 3"}},
-        {"5", "-1", "0", {"r/o Sub"}, {""}},
-        {"1", "-2", "2", {"lbw Unknown"}, {"Away 5"}},
-        {"4", "0", "2", {"s Away 1"}, {"Away 5"}},
-        {"7", "0", "0", {"handled ball"}, {""}},
-        {"10", "0", "0", {"retired"}, {"", "*"}},
-        {"0", "0", "0", {"not out"}, {"*"}},
-        {"-1", "0", "1", {""}, {""}},
-        // Codes and positions past the tables name nothing.
-        {"40", "0", "40", {""}, {""}},
-    };
-    int k = 0;
-    for (const Case& c : cases) {
-        ++k;
-        Bat(1, k, k);
-        Out(k, c.howOut, c.fielder, c.bowler);
-    }
-    DrawCard();
-    k = 0;
-    for (const Case& c : cases) {
-        ++k;
-        EXPECT_EQ(On(105, 4 + k), c.howOutLine) << "how out " << c.howOut;
-        EXPECT_EQ(On(145, 4 + k), c.bowlerLine) << "how out " << c.howOut;
-    }
 }
 
 TEST_F(SummaryBattingTest, ARetiredBatsmanWhoComesBackCarriesHisCounts)
@@ -162,18 +124,18 @@ TEST_F(SummaryBattingTest, TheFallOfWicketsIsAListBesideTheBowling)
     // Totals row 16 is also the row of the list's headings (base 18).
     const int32_t r = 16;
     EXPECT_EQ(On(171, r), Texts{"Extras"});
-    ExpectTextNear(OnlyText("FoW"), 15, Line(18, r), AlignBottom);
-    ExpectTextNear(OnlyText("Score"), 23, Line(18, r), AlignBottom);
-    ExpectTextNear(OnlyText("Over"), 70, Line(18, r), AlignBottom);
+    ExpectTextNear(OnlyText("FoW"), 15, SummaryRowY(18, r), AlignBottom);
+    ExpectTextNear(OnlyText("Score"), 23, SummaryRowY(18, r), AlignBottom);
+    ExpectTextNear(OnlyText("Over"), 70, SummaryRowY(18, r), AlignBottom);
     const char* labels[] = {"1", "2", "3", "*", "4", "5", "6", "7", "8", "9"};
     for (int w = 1; w <= 10; ++w) {
-        const double y = Line(18, r + w);
+        const double y = SummaryRowY(18, r + w);
         EXPECT_EQ(TextsNear(20, y), Texts{labels[w - 1]}) << "wicket " << w;
         EXPECT_EQ(TextsNear(29, y), Texts{std::to_string(10 * w)});
         EXPECT_EQ(TextsNear(75, y), Texts{std::to_string(w) + ".2"});
     }
     // The whole name, neither cut nor padded.
-    EXPECT_EQ(TextsNear(32, Line(18, r + 10)), Texts{"Longer Name Than Eight"});
+    EXPECT_EQ(TextsNear(32, SummaryRowY(18, r + 10)), Texts{"Longer Name Than Eight"});
     // Nine wickets, as on the detail card.
     EXPECT_EQ(On(192, r + 2), Texts{"9"});
     // The next card starts two rows below the last wicket's line, clear of it.
@@ -223,7 +185,7 @@ TEST_F(SummaryBattingTest, TheSecondInningsOfAPageGoesOnWhereTheFirstLeftOff)
     Derive(3);
     SummaryRows.SummaryRow = 30;
     DrawSummaryBatting(2);
-    EXPECT_TRUE(HasLine(13, Line(16, 29), 180));
+    EXPECT_TRUE(HasLine(13, SummaryRowY(16, 29), 180));
     EXPECT_EQ(On(54, 30), Texts{"1st Innings"});
     EXPECT_EQ(On(18, 32), Texts{"1."});
 

@@ -16,11 +16,8 @@ protected:
     }
 };
 
-// The y of row r with base b, in the sheet's own 32-bit arithmetic.
-inline double Line(float base, int32_t row)
-{
-    return base + Plan.SummaryRowHeight * row;
-}
+// Rows are placed with the sheet's own SummaryRowY; its formula is held by the tests that expect
+// the millimetres of the row pitch 4.219 (24.438, 28.657, 101.38).
 
 // Expects a size-11 text within one device unit of page point (x, y), with the alignment.
 void ExpectTextNear(const DeviceCall& text, double x, double y, int alignment);

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "ComposePage.h"
+#include "DeriveMatch.h"
 #include "SummaryFixture.h"
 #include "ViewState.h"
 
@@ -27,9 +28,10 @@ protected:
         }
         for (int b = 1; b <= bowlers; ++b) Bowl(i, b, b, "1");
     }
-    // Plans the summary view and draws one of its pages.
+    // Derives the innings, plans the summary view and draws one of its pages.
     void Compose(int page)
     {
+        DeriveMatch();
         View.SummaryView = -1;
         BuildPagePlan();
         device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
@@ -52,8 +54,8 @@ protected:
 TEST_F(SummaryPageTest, TheHeaderTakesTheFirstTwoRowsWithoutABox)
 {
     MatchData& m = Match();
-    m.MatchInfo[1] = "League";
-    m.MatchInfo[12] = "Home won the toss";
+    m.MatchInfo[MatchTitle] = "League";
+    m.MatchInfo[MatchToss] = "Home won the toss";
     Innings(1, 2, 0, 1);
     Innings(2, 2, 0, 1);
     Compose(1);
@@ -89,9 +91,9 @@ TEST_F(SummaryPageTest, TheLongerOfFallOfWicketsAndBowlingPushesTheNextInningsDo
         Compose(1);
         const std::vector<DeviceCall> rules = CardRules();
         ASSERT_EQ(rules.size(), 2u);
-        EXPECT_LE(std::abs(rules[1].fromY - Y(Line(16, c.nextTitleRow - 1))), 1) << c.wickets << " wickets";
+        EXPECT_LE(std::abs(rules[1].fromY - Y(SummaryRowY(16, c.nextTitleRow - 1))), 1) << c.wickets << " wickets";
         // Innings 2's batting side heads its card on the next row.
-        EXPECT_EQ(TextsNear(15, Line(16, c.nextTitleRow)), Texts{"Away"}) << c.wickets << " wickets";
+        EXPECT_EQ(TextsNear(15, SummaryRowY(16, c.nextTitleRow)), Texts{"Away"}) << c.wickets << " wickets";
         // Everything of innings 1 stands above that rule.
         for (const DeviceCall& call : device->Calls()) {
             if (call.kind == DeviceCall::Line && call.fromY == rules[1].fromY) break;
@@ -109,10 +111,10 @@ TEST_F(SummaryPageTest, ASecondInningsWithoutBatsmenStillGetsItsCard)
     Compose(1);
     ASSERT_EQ(CardRules().size(), 2u);
     // Innings 1 ends on row 14 (totals 7, bowling 10 to 12); innings 2's title there.
-    EXPECT_EQ(TextsNear(15, Line(16, 14)), Texts{"Away"});
-    EXPECT_EQ(TextsNear(15, Line(16, 15)), Texts{"Batsman"});
-    EXPECT_EQ(TextsNear(171, Line(16, 16)), Texts{"Extras"});
-    for (int32_t row : {16, 17, 18}) EXPECT_EQ(TextsNear(192, Line(16, row)), Texts{"0"}) << row;
+    EXPECT_EQ(TextsNear(15, SummaryRowY(16, 14)), Texts{"Away"});
+    EXPECT_EQ(TextsNear(15, SummaryRowY(16, 15)), Texts{"Batsman"});
+    EXPECT_EQ(TextsNear(171, SummaryRowY(16, 16)), Texts{"Extras"});
+    for (int32_t row : {16, 17, 18}) EXPECT_EQ(TextsNear(192, SummaryRowY(16, row)), Texts{"0"}) << row;
 }
 
 TEST_F(SummaryPageTest, AnInningsTheFileDoesNotHoldIsLeftOut)

@@ -353,3 +353,18 @@ TEST(OverScore, IsTheScoreAfterTheLastRecordOfTheOver)
 }
 
 }  // namespace
+
+namespace {
+
+// The bytes entry reads no file: the model's path plays no part.
+TEST(LoadDatabaseBytes, ReadsTheBytesAlone)
+{
+    ResetMatch();
+    Match().DatabasePath = "no-such-match.pdb";
+    EXPECT_EQ(LoadDatabaseBytes({}), 0);
+    EXPECT_EQ(LoadDatabaseBytes(WriteHandheldFile(SmallMatch())), 1);
+    EXPECT_EQ(Match().MatchInfo[1].str(), "Friendly");
+    EXPECT_EQ(Match().InningsCount, 1);
+}
+
+}  // namespace

@@ -21,15 +21,11 @@ protected:
     void SetUp() override { StartClean(); }
 };
 
-TEST_F(PagePlanTest, StartsAsAFreshViewer)
+// The view's own defaults are held by the Windows program's start-up test.
+TEST_F(PagePlanTest, AFreshModelHoldsOnlyTheHowOutTexts)
 {
-    EXPECT_FLOAT_EQ(View.ZoomFactor, 1.25f);
-    EXPECT_EQ(View.CurrentPage, 1);
-    EXPECT_EQ(View.PageCount, 0);
-    EXPECT_EQ(View.SummaryView, 0);
-    EXPECT_EQ(View.DatabaseLoaded, 0);
     EXPECT_EQ(Match().InningsCount, 0);
-    EXPECT_TRUE(Match().MatchInfo[1].empty());
+    EXPECT_TRUE(Match().MatchInfo[MatchTitle].empty());
     EXPECT_EQ(Match().HowOutText[11], "retired injured");
     EXPECT_EQ(Match().HowOutText[12], "");
 }
@@ -71,20 +67,6 @@ TEST_F(PagePlanTest, PlansFourInningsInBothViews)
 
 TEST_F(PagePlanTest, NarrowsSummaryRowsAbove64)
 {
-    struct Case {
-        int batsmen;
-        float rowHeight;
-    };
-    // One innings: 20 fixed rows + batsmen + one row for the bowler.
-    for (Case c : {Case{15, 4.219f}, Case{1, 4.219f}}) {
-        StartClean();
-        HandheldMatch match = SmallMatch();
-        match.Innings[1] = InningsWith(c.batsmen, 1, "4");
-        ASSERT_EQ(LoadMatch(match), 1);
-        PlannedPages(true);
-        EXPECT_FLOAT_EQ(Plan.SummaryRowHeight, c.rowHeight);
-    }
-    StartClean();
     HandheldMatch match = SmallMatch();
     match.InningsPresent[2] = "1";
     match.Innings[1] = InningsWith(15, 7, "4");  // 15 + 7 + 14 + 8 + 20 = 64

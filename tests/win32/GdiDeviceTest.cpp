@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "GdiDevice_win.h"
+#include "SelectedObject_win.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ public:
     }
     HDC Dc() const { return dc_; }
 
-    // The box around every non-white pixel; empty when nothing was drawn.
+    // Pixel for pixel the same picture.
     bool SameAs(const MemoryPicture& other) const
     {
         for (int y = 0; y < 200; ++y)
@@ -39,6 +40,7 @@ public:
         return true;
     }
 
+    // The box around every non-white pixel; empty when nothing was drawn.
     RECT Ink() const
     {
         RECT box = {400, 200, -1, -1};
@@ -137,14 +139,13 @@ TEST(GdiDevice, WritesTheSheetsBytesAsWindows1252Characters)
     EXPECT_GE(bytes.Ink().right, 0);
 
     MemoryPicture characters;
-    HFONT font = CreateFontW(30, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, FF_ROMAN,
-                             L"Times New Roman");
-    HGDIOBJ previous = SelectObject(characters.Dc(), font);
-    SetTextAlign(characters.Dc(), TA_BOTTOM);
-    const wchar_t text[] = L"44\u00BB 1\u00B0 Sj\u00F8berg Mu\u00F1oz";
-    TextOutW(characters.Dc(), 20, 100, text, static_cast<int>(wcslen(text)));
-    SelectObject(characters.Dc(), previous);
-    DeleteObject(font);
+    {
+        SelectedObject font(characters.Dc(), CreateFontW(30, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                                         0, 0, 0, FF_ROMAN, L"Times New Roman"));
+        SetTextAlign(characters.Dc(), TA_BOTTOM);
+        const wchar_t text[] = L"44\u00BB 1\u00B0 Sj\u00F8berg Mu\u00F1oz";
+        TextOutW(characters.Dc(), 20, 100, text, static_cast<int>(wcslen(text)));
+    }
     EXPECT_TRUE(bytes.SameAs(characters));
 }
 
@@ -158,6 +159,28 @@ TEST(GdiDevice, LeavesNoFontOrPenSelected)
     device.LineTo(100, 100, 2);
     EXPECT_EQ(GetCurrentObject(picture.Dc(), OBJ_FONT), font);
     EXPECT_EQ(GetCurrentObject(picture.Dc(), OBJ_PEN), pen);
+}
+
+// The guard of the display window's boxes and of the device's pens and fonts.
+TEST(GdiDevice, ASelectedObjectIsPutBackAndDeletedAtTheEndOfItsScope)
+{
+    MemoryPicture picture;
+    HGDIOBJ brushBefore = GetCurrentObject(picture.Dc(), OBJ_BRUSH);
+    HGDIOBJ penBefore = GetCurrentObject(picture.Dc(), OBJ_PEN);
+    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0));
+    HPEN pen = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+    {
+        SelectedObject selectedBrush(picture.Dc(), brush);
+        SelectedObject selectedPen(picture.Dc(), pen);
+        EXPECT_EQ(GetCurrentObject(picture.Dc(), OBJ_BRUSH), brush);
+        EXPECT_EQ(GetCurrentObject(picture.Dc(), OBJ_PEN), pen);
+        Rectangle(picture.Dc(), 10, 10, 50, 50);
+    }
+    EXPECT_EQ(GetCurrentObject(picture.Dc(), OBJ_BRUSH), brushBefore);
+    EXPECT_EQ(GetCurrentObject(picture.Dc(), OBJ_PEN), penBefore);
+    EXPECT_EQ(GetObjectType(brush), 0u);  // deleted
+    EXPECT_EQ(GetObjectType(pen), 0u);
+    EXPECT_EQ(picture.Ink().left, 9);  // the 3-pixel pen is centred on the outline
 }
 
 TEST(GdiDevice, ReadsTheDevicesResolution)

@@ -2,44 +2,98 @@
 #include <commctrl.h>
 
 #include <set>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "CommandIds.h"
+#include "CommandTable_win.h"
 #include "DisplayWindow_win.h"
 #include "MatchData.h"
 #include "ShellState_win.h"
+#include "Toolbar_win.h"
 #include "TestMatches.h"
 #include "ViewState.h"
 #include "ViewerFixture.h"
 
 namespace {
 
-const std::vector<int> MenuCommands = {
-    CmdOpen,    CmdClose,      CmdSave,   CmdPageSetup, CmdPrint,     CmdExit,        CmdExportAccess,
-    CmdExportRunsmith, CmdExportExcel, CmdExportHtml, CmdExportText, CmdBallByBall, CmdZoom150, CmdActualSize,
-    CmdZoomIn,  CmdZoomOut,    CmdFirstPage, CmdNextPage, CmdPreviousPage, CmdLastPage, CmdSwitchView,
-    CmdHelp,    CmdAbout,
-};
+// The commands and buttons as the command table holds them.
+std::vector<int> MenuCommands()
+{
+    std::vector<int> commands;
+    for (const CommandRow& row : CommandTable())
+        if (row.Kind == MenuRow::Command) commands.push_back(row.Id);
+    return commands;
+}
 
-const std::vector<int> ToolbarCommands = {
-    CmdOpen,   CmdClose,     CmdSave,     CmdPageSetup,    CmdPrint,    CmdZoom150,   CmdActualSize,
-    CmdZoomIn, CmdZoomOut,   CmdFirstPage, CmdNextPage,    CmdPreviousPage, CmdLastPage, CmdSwitchView,
-};
+std::set<int> ToolbarCommands()
+{
+    std::set<int> commands;
+    for (int place = 0; place < ToolbarPlaces(); ++place)
+        if (const CommandRow* row = ButtonAt(place)) commands.insert(row->Id);
+    return commands;
+}
 
-const std::set<int> OpenMenu = {
-    CmdOpen,    CmdClose,     CmdSave,     CmdPageSetup,    CmdPrint,    CmdExit,       CmdExportExcel, CmdZoom150,
-    CmdActualSize, CmdZoomIn, CmdZoomOut,  CmdFirstPage,    CmdNextPage, CmdPreviousPage, CmdLastPage, CmdSwitchView,
-    CmdHelp,    CmdAbout,
-};
+// Items that no moment enables: the exports still to come and Ball by Ball.
+const std::set<int> NeverEnabled = {CmdExportAccess, CmdExportRunsmith, CmdExportHtml, CmdExportText, CmdBallByBall};
+
+std::set<int> AllMenuCommandsBut(const std::set<int>& left)
+{
+    std::set<int> commands;
+    for (int command : MenuCommands())
+        if (!left.count(command)) commands.insert(command);
+    return commands;
+}
 
 // The availability table's moment: the menu items and toolbar buttons that are enabled.
 void ExpectAvailability(const std::set<int>& menu, const std::set<int>& toolbar)
 {
-    for (int command : MenuCommands) EXPECT_EQ(MenuItemEnabled(command), menu.count(command) == 1) << command;
-    for (int command : ToolbarCommands) {
+    for (int command : MenuCommands()) EXPECT_EQ(MenuItemEnabled(command), menu.count(command) == 1) << command;
+    for (int command : ToolbarCommands()) {
         LRESULT expected = toolbar.count(command) ? TBSTATE_ENABLED : TBSTATE_INDETERMINATE;
         EXPECT_EQ(ButtonState(command), expected) << command;
     }
+}
+
+std::string ItemText(HMENU menu, int position)
+{
+    char text[128] = {};
+    GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof(text), MF_BYPOSITION);
+    return text;
+}
+
+// Compares one pop-up of the real menu with the table's rows from `next` to the pop-up's end;
+// answers the row after that end.
+std::size_t ExpectMenuFollowsTable(HMENU menu, std::size_t next)
+{
+    const std::span<const CommandRow> rows = CommandTable();
+    int position = 0;
+    while (next < rows.size() && rows[next].Kind != MenuRow::EndPopup) {
+        const CommandRow& row = rows[next++];
+        MENUITEMINFOA info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU;
+        if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info)) {
+            ADD_FAILURE() << "no menu item for row " << next - 1;
+            return rows.size();
+        }
+        switch (row.Kind) {
+        case MenuRow::Separator: EXPECT_TRUE(info.fType & MFT_SEPARATOR) << position; break;
+        case MenuRow::Popup:
+            EXPECT_EQ(ItemText(menu, position), row.MenuText);
+            EXPECT_NE(info.hSubMenu, nullptr) << row.MenuText;
+            if (info.hSubMenu) next = ExpectMenuFollowsTable(info.hSubMenu, next);
+            break;
+        default:
+            EXPECT_EQ(ItemText(menu, position), row.MenuText);
+            EXPECT_EQ(static_cast<int>(info.wID), row.Id) << row.MenuText;
+            EXPECT_EQ((info.fState & MFS_GRAYED) == 0, row.AtStart == CommandState::Enabled) << row.MenuText;
+        }
+        ++position;
+    }
+    EXPECT_EQ(GetMenuItemCount(menu), position) << "items after row " << next;
+    return next + 1;
 }
 
 }  // namespace
@@ -61,7 +115,7 @@ TEST_F(ViewerTest, AFreshStartOffersOnlyOpenExitHelpAndAbout)
 TEST_F(ViewerTest, OpenAndCloseMoveTheMenuAndToolbarStates)
 {
     OpenThroughDialog(ThreePageMatchFile());
-    ExpectAvailability(OpenMenu, std::set<int>(ToolbarCommands.begin(), ToolbarCommands.end()));
+    ExpectAvailability(AllMenuCommandsBut(NeverEnabled), ToolbarCommands());
 
     PostCommand(CmdClose);
     // Save and Page Setup stay enabled in the menu; their buttons do not.
@@ -70,25 +124,50 @@ TEST_F(ViewerTest, OpenAndCloseMoveTheMenuAndToolbarStates)
     EXPECT_EQ(View.DatabaseLoaded, 0);
 
     OpenThroughDialog(ThreePageMatchFile());
-    ExpectAvailability(OpenMenu, std::set<int>(ToolbarCommands.begin(), ToolbarCommands.end()));
+    ExpectAvailability(AllMenuCommandsBut(NeverEnabled), ToolbarCommands());
 }
 
-TEST_F(ViewerTest, TheToolbarHoldsTheButtonsInTheirOrder)
+TEST_F(ViewerTest, TheMenuBarFollowsTheCommandTable)
 {
-    const int expected[] = {
-        CmdOpen,     CmdClose,    CmdSave,      0, CmdPageSetup,    CmdPrint,    0,           CmdActualSize, CmdZoom150,
-        CmdZoomIn,   CmdZoomOut,  0,            CmdFirstPage,    CmdPreviousPage, CmdNextPage, CmdLastPage, 0,
-        CmdSwitchView,
-    };
-    const int pictures[] = {1, 12, 2, 0, 3, 21, 0, 10, 9, 7, 8, 0, 17, 18, 19, 20, 0, 15};
-    ASSERT_EQ(SendMessageA(Shell.ToolbarWindow, TB_BUTTONCOUNT, 0, 0), 18);
-    for (int i = 0; i < 18; ++i) {
+    ExpectMenuFollowsTable(GetMenu(Shell.MainWindow), 0);
+}
+
+// Separators stand in the places no button takes; every button has its tooltip.
+TEST_F(ViewerTest, TheToolbarFollowsTheCommandTable)
+{
+    ASSERT_EQ(SendMessageA(Shell.ToolbarWindow, TB_BUTTONCOUNT, 0, 0), ToolbarPlaces());
+    for (int place = 0; place < ToolbarPlaces(); ++place) {
+        const CommandRow* row = ButtonAt(place);
         TBBUTTON button = {};
-        SendMessageA(Shell.ToolbarWindow, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&button));
-        EXPECT_EQ(button.idCommand, expected[i]) << i;
-        EXPECT_EQ(button.iBitmap, pictures[i]) << i;
-        EXPECT_EQ(button.fsStyle, expected[i] ? TBSTYLE_BUTTON : TBSTYLE_SEP) << i;
+        SendMessageA(Shell.ToolbarWindow, TB_GETBUTTON, static_cast<WPARAM>(place), reinterpret_cast<LPARAM>(&button));
+        EXPECT_EQ(button.idCommand, row ? row->Id : 0) << place;
+        EXPECT_EQ(button.iBitmap, row ? row->Picture : 0) << place;
+        EXPECT_EQ(button.fsStyle, row ? TBSTYLE_BUTTON : TBSTYLE_SEP) << place;
+        if (!row) continue;
+        char tip[64] = {};
+        EXPECT_GT(LoadStringA(Shell.ProgramInstance, static_cast<UINT>(row->Id), tip, sizeof(tip)), 0) << row->Id;
+        EXPECT_LT(row->Picture, ToolbarPictures) << row->Id;
     }
+}
+
+// A newcomer's slip in the table: an id twice, two buttons in one place, a pop-up left open.
+TEST(CommandTable, HoldsEachCommandAndEachPlaceOnceAndClosesEveryPopup)
+{
+    std::set<int> ids, places;
+    int depth = 0;
+    for (const CommandRow& row : CommandTable()) {
+        if (row.Kind == MenuRow::Popup) ++depth;
+        if (row.Kind == MenuRow::EndPopup) {
+            EXPECT_GE(--depth, 0);
+        }
+        if (row.Kind != MenuRow::Command) continue;
+        EXPECT_TRUE(ids.insert(row.Id).second) << row.Id;
+        EXPECT_NE(row.Action, nullptr) << row.Id;
+        if (row.ToolbarPlace != NoButton) {
+            EXPECT_TRUE(places.insert(row.ToolbarPlace).second) << row.Id;
+        }
+    }
+    EXPECT_EQ(depth, 0);
 }
 
 // The tooltip asks the main window for the text under the button's command id.

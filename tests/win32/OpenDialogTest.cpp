@@ -1,6 +1,6 @@
 #include "CommandIds.h"
 #include "MatchData.h"
-#include "OpenDatabase_win.h"
+#include "OpenCommand_win.h"
 #include "ShellState_win.h"
 #include "TestMatches.h"
 #include "ViewState.h"

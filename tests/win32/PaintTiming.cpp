@@ -11,7 +11,7 @@
 #include "ComposePage.h"
 #include "GdiDevice_win.h"
 #include "MatchData.h"
-#include "OpenDatabase_win.h"
+#include "OpenCommand_win.h"
 #include "ShellState_win.h"
 #include "TestMatches.h"
 #include "ViewState.h"
@@ -41,12 +41,10 @@ void PrintPageCalls()
 {
     HDC dc = GetDC(Shell.DisplayWindow);
     CountingDevice device(dc);
-    View.DrawDevice = &device;
-    View.DrawScale = View.ZoomFactor;
-    View.DrawOriginX = View.DrawOriginY = -5;
-    View.DrawPage = 1;
-    ComposePage();
-    View.DrawDevice = nullptr;
+    {
+        DrawingScope display(device, View.ZoomFactor, -5, -5, 1);
+        ComposePage();
+    }
     ReleaseDC(Shell.DisplayWindow, dc);
     std::printf("page 1 draws %d texts and %d lines\n", device.Texts, device.Lines);
 }

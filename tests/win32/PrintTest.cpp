@@ -60,7 +60,6 @@ std::vector<std::string> PlanTexts(int page)
 {
     RecordingDevice device(300, 300);
     ComposePaperPage(device, page);
-    View.DrawDevice = nullptr;
     std::vector<std::string> texts;
     for (const DeviceCall& call : device.Texts()) {
         std::string text = Cp1252ToUtf8(call.text);

@@ -1,4 +1,4 @@
-#include "BattingRows.h"
+#include "BattingFigures.h"
 
 #include "FormatNumber.h"
 #include "Numbers.h"
@@ -61,13 +61,28 @@ struct Carried {
     int32_t minutes[MaxPositions + 1] = {};
 };
 
-// A count shown only when the row has some of its own (`shown`), then with what was carried to it.
-int32_t WithCarried(bool shown, int32_t own, int32_t (&carried)[MaxPositions + 1], int k, int resumption)
+// A count with what was carried to it, handed on to the row's resumption.
+int32_t WithCarried(int32_t own, int32_t (&carried)[MaxPositions + 1], int k, int resumption)
 {
-    if (!shown) return 0;
     const int32_t value = own + carried[k];
     if (resumption > 0) carried[resumption] = value;
     return value;
+}
+
+std::string Plain(double value)
+{
+    return FormatNumber(value, "");
+}
+
+std::string Whole(double value)
+{
+    return Plain(RoundHalfEven(value));
+}
+
+// A carried count as text when the row has some of its own.
+std::string CountText(bool shown, int32_t own, int32_t (&carried)[MaxPositions + 1], int k, int resumption)
+{
+    return shown ? Plain(WithCarried(own, carried, k, resumption)) : std::string();
 }
 
 void WorkOutCounts(int i, int k, BattingRow& row, Carried& carried)
@@ -77,12 +92,18 @@ void WorkOutCounts(int i, int k, BattingRow& row, Carried& carried)
     const int32_t fours = CountOf(strokes, '4') + CountOf(strokes, '5');
     const int32_t sixes = CountOf(strokes, '6');
     const int32_t seconds = m.BatSeconds[i][k];
-    row.fours = WithCarried(fours > 0, fours, carried.fours, k, row.resumption);
-    row.sixes = WithCarried(sixes > 0, sixes, carried.sixes, k, row.resumption);
-    row.minutes = WithCarried(seconds > 0, RoundHalfEven(seconds / 60.0), carried.minutes, k, row.resumption);
-    row.hasMinutes = seconds > 0;
+    row.fours = CountText(fours > 0, fours, carried.fours, k, row.resumption);
+    row.sixes = CountText(sixes > 0, sixes, carried.sixes, k, row.resumption);
+    row.minutes = CountText(seconds > 0, RoundHalfEven(seconds / 60.0), carried.minutes, k, row.resumption);
     const double balls = NumericValue(m.BatBalls[i][k]);
-    row.balls = balls > 0 ? balls : 0;
+    if (balls > 0) row.ballsOnCards = Plain(balls);
+    if (RoundHalfEven(balls) > 0) row.ballsInWorkbook = Whole(balls);
+}
+
+// Runs in brackets for a retired row that resumes: they are counted on the later row.
+std::string RunsText(const std::string& runs, const BattingRow& row)
+{
+    return row.resumption > 0 ? "(" + runs + ")" : runs;
 }
 
 void WorkOutFallOfWickets(int i, BattingFacts& facts)
@@ -97,8 +118,9 @@ void WorkOutFallOfWickets(int i, BattingFacts& facts)
             wicket.label = "*";
             ++facts.retirementsSeen;
         } else {
-            wicket.label = FormatNumber(w - facts.retirementsSeen, "");
+            wicket.label = Plain(w - facts.retirementsSeen);
         }
+        wicket.score = Plain(m.FowScore[i][w]);
     }
 }
 
@@ -126,7 +148,7 @@ bool CreditsBowler(int32_t howOut)
            howOut == HowOutStumped;
 }
 
-DismissalWords DismissalInWords(const BattingRow& row)
+DismissalWords SummaryDismissal(const BattingRow& row)
 {
     if (row.notOut) return {"not out", "*"};
     if (row.howOut == HowOutBowled) return {"bowled", row.bowler};
@@ -138,6 +160,16 @@ DismissalWords DismissalInWords(const BattingRow& row)
     return {words, ""};
 }
 
+DismissalLines DetailCardDismissal(const BattingRow& row)
+{
+    if (row.notOut) return {"not out", "*"};
+    if (row.howOut == HowOutBowled) return {"", "b " + row.bowler};
+    if (row.howOut == HowOutCaught && row.caughtAndBowled) return {"", "c&b " + row.bowler};
+    return {SummaryDismissal(row).howOut, CreditsBowler(row.howOut) ? "b " + row.bowler : ""};
+}
+
+namespace {
+
 // The rate divides by the overs figure as written (12 overs and 3 balls as 12.3).
 TotalsTexts TotalsOf(int i, const BattingFacts& facts)
 {
@@ -145,7 +177,8 @@ TotalsTexts TotalsOf(int i, const BattingFacts& facts)
     TotalsTexts texts;
     texts.extras = FormatNumber(m.InnExtras[i], "###");
     texts.total = FormatNumber(facts.total, "###");
-    texts.wickets = FormatNumber(facts.wicketsShown, "###");
+    texts.wicketsOnCards = FormatNumber(m.InnWickets[i] - facts.retirementsSeen, "###");
+    texts.wicketsInWorkbook = FormatNumber(m.InnWickets[i], "###");
     if (m.InnPenalties[i] > 0) texts.penalties = FormatNumber(m.InnPenalties[i], "##0");
     if (m.InnOvers[i] > 0) {
         texts.overs = FormatNumber(m.InnOvers[i], "##0.0");
@@ -153,6 +186,8 @@ TotalsTexts TotalsOf(int i, const BattingFacts& facts)
     }
     return texts;
 }
+
+}  // namespace
 
 BattingFacts WorkOutBatting(int i)
 {
@@ -169,17 +204,15 @@ BattingFacts WorkOutBatting(int i)
         if (row.resumption > 0) facts.rows[row.resumption].resumed = true;
         WorkOutDismissal(i, k, row);
 
+        row.position = Plain(k) + ".";
         row.runs = NumericValue(m.BatRuns[i][k]);
-        row.runsText = FormatNumber(row.runs, "");
-        if (row.resumption > 0)
-            row.runsText = "(" + row.runsText + ")";
-        else
-            facts.cardTotal = RoundHalfEven(facts.cardTotal + row.runs);
+        row.runsOnCards = RunsText(Plain(row.runs), row);
+        row.runsInWorkbook = RunsText(Whole(row.runs), row);
+        if (row.resumption == 0) facts.cardTotal = RoundHalfEven(facts.cardTotal + row.runs);
         WorkOutCounts(i, k, row, carried);
     }
     WorkOutFallOfWickets(i, facts);
     facts.total = facts.cardTotal + m.InnExtras[i];
-    facts.wicketsShown = m.InnWickets[i] - facts.retirementsSeen;
     facts.totals = TotalsOf(i, facts);
     return facts;
 }

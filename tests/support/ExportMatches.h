@@ -3,7 +3,7 @@
 
 #include "HandheldFile.h"
 
-// Matches the export is tried on, built as the handheld stores them.
+// Matches the export is tried on (and the benchmarks: the largest), built as the handheld stores them.
 
 // One innings of three batsmen and two bowlers over two overs: small enough to spell out cell by cell.
 HandheldMatch SmallExportMatch();
@@ -16,7 +16,3 @@ HandheldMatch VariedExportMatch();
 // The largest match the viewer holds: four innings, fifteen batsmen and bowlers, every name of
 // the full 24 characters, 3000 balls an innings.
 HandheldMatch MaximalExportMatch();
-
-// Writes the match to `path`, loads it into a fresh model and derives its figures as the viewer
-// does after opening it. False when it did not load.
-bool LoadForExport(const HandheldMatch& match, const std::string& path);

@@ -1,13 +1,11 @@
-#include "OpenDatabase_win.h"
+#include "OpenCommand_win.h"
 
 #include <cstring>
 #include <vector>
 
 #include "Availability_win.h"
-#include "FileBytes.h"
-#include "LoadDatabase.h"
 #include "MatchData.h"
-#include "PagePlan.h"
+#include "OpenMatchFile.h"
 #include "ShellState_win.h"
 
 namespace {
@@ -83,16 +81,12 @@ int32_t OpenDatabase(HWND mainWindow)
 // A refused file leaves the open match, the page plan and the status bar as they were.
 int32_t OpenDatabasePath()
 {
-    if (!NormalFileExists(Match().DatabasePath)) {
-        ShowProcedureError(NotFoundText);
-        return 0;
-    }
-    if (LoadDatabase() == 0) {
-        ShowProcedureError(NotAMatchText);
+    OpenResult result = OpenMatchFile(Match().DatabasePath);
+    if (!result.Opened()) {
+        ShowProcedureError(RefusalText(result.Outcome));
         return 0;
     }
     ApplyOpenAvailability();
-    BuildPagePlan();
     InvalidateRect(Shell.DisplayWindow, nullptr, TRUE);
     SetStatusText(Match().DatabasePath.c_str());
     return 1;

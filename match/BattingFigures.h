@@ -5,22 +5,28 @@
 
 #include "MatchData.h"
 
-// What a batting card shows of one batting position; the detail card, the summary card and the
-// workbook each place and word these facts their own way.
+// What a batting line shows of one batting position, decided once for the detail card, the
+// summary card and the workbook, which only place it. A text left empty is not shown.
 struct BattingRow {
     bool wentIn = false;    // time in is not "00:00"
     bool notOut = false;    // bowler and how-out both "0"
-    bool retired = false;   // how-out "10" or "11"
+    bool retired = false;   // how-out "10" or "11"; every output marks the row with "*"
     int resumption = 0;     // for a retired row: the later position of the same batsman, 0 none
     bool resumed = false;   // an earlier retired row carries on here
+    std::string position;   // "3."
     double runs = 0;
-    std::string runsText;   // in brackets for a retired row that resumes: those runs are not in the total
-    // Counts with what an earlier retired row carried on; 0 leaves the cell empty.
-    int32_t fours = 0;
-    int32_t sixes = 0;
-    int32_t minutes = 0;
-    bool hasMinutes = false;  // he was at the crease for some seconds (under half a minute shows "0")
-    double balls = 0;
+    // In brackets for a retired row that resumes: those runs are not in the total. The cards
+    // show the runs as stored, the workbook as a whole number.
+    std::string runsOnCards;
+    std::string runsInWorkbook;
+    // With what an earlier retired row carried on; shown when the row has some of its own.
+    std::string fours;
+    std::string sixes;
+    std::string minutes;  // shown for any seconds at the crease, "0" under half a minute
+    // Not carried. The cards show the balls as stored when above 0, the workbook the whole
+    // number when that is above 0.
+    std::string ballsOnCards;
+    std::string ballsInWorkbook;
     // The dismissal: a how-out code outside the texts gives none.
     int32_t howOut = -1;
     bool caughtAndBowled = false;  // caught by the bowler himself
@@ -31,14 +37,17 @@ struct BattingRow {
 struct FallOfWicket {
     bool shown = false;     // the wicket has a batsman's name
     std::string label;      // "*" for a retirement, else the wicket's number less the retirements before it
+    std::string score;
 };
 
-// The totals block as every card words it, each text empty where it is not shown: penalties only
-// when there are some, overs and rate only when the innings has overs.
+// The totals block, each text empty where it is not shown: penalties only when there are some,
+// overs and rate only when the innings has overs. The cards show the wickets less the
+// retirements in the fall of wickets; the workbook the innings' own count.
 struct TotalsTexts {
     std::string extras;
     std::string total;
-    std::string wickets;  // less the retirements seen
+    std::string wicketsOnCards;
+    std::string wicketsInWorkbook;
     std::string penalties;
     std::string overs;
     std::string rate;
@@ -49,8 +58,7 @@ struct BattingFacts {
     FallOfWicket wickets[MaxPositions + 1];
     int32_t cardTotal = 0;        // runs of the rows that count, without extras
     int32_t total = 0;            // card total plus extras
-    int32_t retirementsSeen = 0;  // fall-of-wickets columns shown as "*"
-    int32_t wicketsShown = 0;     // wickets less the retirements seen
+    int32_t retirementsSeen = 0;  // fall-of-wickets entries shown as "*"
     TotalsTexts totals;
 };
 
@@ -69,11 +77,19 @@ std::string HowOutWords(int32_t howOut);
 // Bowled, caught, lbw, hit wicket and stumped: the wicket is the bowler's.
 bool CreditsBowler(int32_t howOut);
 
-// A dismissal written out, as the summary card and the workbook give it: "bowled",
-// "caught & bowled", "c Smith", "r/o Sub", "retired"..., beside the bowler's plain name where
-// the wicket is his; "not out" beside "*" for a batsman not out.
+// A dismissal as the summary card and the workbook write it: "bowled", "caught & bowled",
+// "c Smith", "r/o Sub", "retired"..., beside the bowler's plain name where the wicket is his;
+// "not out" beside "*" for a batsman not out.
 struct DismissalWords {
     std::string howOut;
     std::string bowler;
 };
-DismissalWords DismissalInWords(const BattingRow& row);
+DismissalWords SummaryDismissal(const BattingRow& row);
+
+// The same dismissal on the detail card's two lines, with the bowler's part shortened:
+// "b Smith", "c&b Smith" on the second line; "not out" and "*" for a batsman not out.
+struct DismissalLines {
+    std::string first;
+    std::string second;
+};
+DismissalLines DetailCardDismissal(const BattingRow& row);

@@ -1,10 +1,5 @@
 #include "ExportMatches.h"
 
-#include "LoadDatabase.h"
-#include "MatchData.h"
-#include "PagePlan.h"
-#include "ViewState.h"
-
 namespace {
 
 HandheldBall Delivery(int over, int bowler, int striker, int nonStriker, int runs)
@@ -223,16 +218,4 @@ HandheldMatch MaximalExportMatch()
         }
     }
     return match;
-}
-
-bool LoadForExport(const HandheldMatch& match, const std::string& path)
-{
-    if (!SaveHandheldFile(path, WriteHandheldFile(match))) return false;
-    ResetMatch();
-    ResetView();
-    Match().DatabasePath = path;
-    if (LoadDatabase() != 1) return false;
-    View.SummaryView = 0;
-    BuildPagePlan();
-    return true;
 }

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "LoadDatabase.h"
+
+// How an open ended. A refused file leaves the open match, its figures and its page plan as they
+// were.
+enum class OpenOutcome { Opened, NotFound, NotAMatch };
+
+struct OpenResult {
+    OpenOutcome Outcome = OpenOutcome::NotFound;
+    // Bytes read against the file's length (when opened); the length warning showed when they differ.
+    LengthCheck Length;
+    bool Opened() const { return Outcome == OpenOutcome::Opened; }
+    bool LengthWarned() const { return Opened() && Length.BytesRead != Length.FileLength; }
+};
+
+// Opens the match file at `path` as the viewer does: Match().DatabasePath becomes `path`, the file
+// is read into the model (with the length warning as a notice), every innings is derived and the
+// current view is planned.
+OpenResult OpenMatchFile(std::string path);
+
+// What the user is told about a refused open: NotFoundText or NotAMatchText (empty when opened).
+const char* RefusalText(OpenOutcome outcome);

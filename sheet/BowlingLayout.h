@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DeriveInnings.h"
+#include "FigureColumns.h"
+
+// The detail bowling block, its frame and the ball-by-ball over boxes, in page millimetres. The
+// block starts at 10R + 50 with R the page's bowling row base: a heading row, then 10 mm rows of
+// 18 over boxes, one per bowler (more for long spells), the totals row and the over-score strip.
+namespace BowlingLayout {
+
+constexpr float Left = 13;
+constexpr float Width = 180;
+constexpr float Right = Left + Width;
+constexpr float GridLeft = 53;  // the first over box
+constexpr float BoxWidth = 5;
+constexpr float GridRight = GridLeft + BoxWidth * OverBoxesPerRow;  // the extras columns start here
+constexpr int ExtrasColumns = 4;  // byes, leg-byes, wides, no-balls
+constexpr float ExtrasColumnWidth = 6;
+constexpr float OversLeft = GridRight + ExtrasColumnWidth * ExtrasColumns;
+constexpr float FigureRules[] = {174.5f, 180, 186.5f};  // between overs, maidens, runs and wickets
+inline const FigureColumns AnalysisFigureColumns{
+    {"Bye", 144, 148}, {"LB", 150, 154}, {"Wd", 156, 160}, {"NB", 162, 166},
+    {"Ov", 169.5f, 174}, {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
+};
+
+constexpr float NumberRightX = 18;
+constexpr float NameX = 18;  // the name starts where the number ends
+constexpr float TeamX = 15;
+
+// Rows, on 10R plus these; bowler k's first row is 10 (k + rows taken before him) further down.
+constexpr float RowPitch = 10;
+constexpr float BlockTop = 50;
+constexpr float HeadingLine = 54;
+constexpr float BowlerLine = 51;
+constexpr float BoxTop = 45;  // over boxes of grid row g start at 10R + 45 + 10g
+// Below the last of the n grid rows, on 10 (n + R) plus these.
+constexpr float BlockBottom = 55;
+constexpr float TotalsLine = 59;
+constexpr float TotalsRule = 60;
+constexpr float OverScoresLine = 57;
+
+// Inside an over box: the over's number at its top, marks on lines 2 mm apart.
+constexpr float OverNumberX0 = 49;  // box c's number at 49 + 5c
+constexpr float MarkX0 = 48.3f;     // box c's first mark at 48.3 + 5c
+constexpr float MarkWidth = 1.15f;  // per character
+constexpr float OverNumberLine = 2;
+constexpr float FirstMarkLine = 4;
+constexpr float MarkLinePitch = 2;
+constexpr float LastMarkLine = 10;
+
+// The score after every over, 25 to a line of 2 mm under the block.
+constexpr float OverScoreX0 = 10;  // column c at 10 + 5c
+constexpr float OverScorePitch = 5;
+constexpr float OverScoreLinePitch = 2;
+
+}  // namespace BowlingLayout

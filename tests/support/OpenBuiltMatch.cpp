@@ -1,0 +1,13 @@
+#include "OpenBuiltMatch.h"
+
+#include "MatchData.h"
+#include "OpenMatchFile.h"
+#include "ViewState.h"
+
+bool OpenBuiltMatch(const HandheldMatch& match, const std::string& path)
+{
+    ResetMatch();
+    ResetView();
+    if (!SaveHandheldFile(path, WriteHandheldFile(match))) return false;
+    return OpenMatchFile(path).Opened();
+}

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "MatchData.h"
+#include "MatchFixture.h"
+#include "OpenMatchFile.h"
+#include "PagePlan.h"
+#include "ViewState.h"
+
+namespace {
+
+class OpenMatchFileTest : public testing::Test {
+protected:
+    void SetUp() override { StartClean(); }
+    // A file of the test's own holding these bytes.
+    std::string FileOf(const std::vector<uint8_t>& bytes, const std::string& name)
+    {
+        std::string path = testing::TempDir() + "OpenMatchFileTest-" + name + ".pdb";
+        EXPECT_TRUE(SaveHandheldFile(path, bytes));
+        return path;
+    }
+    MatchData& m = Match();
+};
+
+// Innings 1 on two detail pages (11 batsmen and 11 bowlers), innings 2 on one.
+HandheldMatch ThreeDetailPages()
+{
+    HandheldMatch match = SmallMatch();
+    match.Innings[1] = InningsWith(11, 11, "1");
+    match.InningsPresent[2] = "1";
+    match.Innings[2] = InningsWith(2, 1, "1");
+    match.Innings[2].Header[1] = "2";
+    return match;
+}
+
+TEST_F(OpenMatchFileTest, ARefusalSaysWhyAndLeavesTheOpenMatchAndItsPlan)
+{
+    HandheldMatch foreign = SmallMatch();
+    foreign.Creator = "Memo";
+    HandheldMatch tooLong = SmallMatch();
+    tooLong.Innings[1].Header[18] = "3001";  // more balls than the viewer holds
+    struct Case {
+        std::string path;
+        OpenOutcome outcome;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"", OpenOutcome::NotFound, NotFoundText},
+        {testing::TempDir() + "no-such-match.pdb", OpenOutcome::NotFound, NotFoundText},
+        {".", OpenOutcome::NotFound, NotFoundText},
+        {FileOf(WriteHandheldFile(foreign), "foreign"), OpenOutcome::NotAMatch, NotAMatchText},
+        {FileOf(WriteHandheldFile(tooLong), "too-long"), OpenOutcome::NotAMatch, NotAMatchText},
+        {FileOf({}, "empty"), OpenOutcome::NotAMatch, NotAMatchText},
+    };
+    const std::string open = FileOf(WriteHandheldFile(ThreeDetailPages()), "open");
+    for (const Case& c : cases) {
+        StartClean();
+        ASSERT_TRUE(OpenMatchFile(open).Opened());
+        ASSERT_EQ(View.PageCount, 3);
+        View.CurrentPage = 2;
+
+        OpenResult result = OpenMatchFile(c.path);
+        EXPECT_EQ(result.Outcome, c.outcome) << c.path;
+        EXPECT_STREQ(RefusalText(result.Outcome), c.text) << c.path;
+        EXPECT_FALSE(result.LengthWarned()) << c.path;
+        EXPECT_EQ(m.DatabasePath, c.path);  // the print job's re-read names the file asked for
+        EXPECT_EQ(m.InningsCount, 2) << c.path;
+        EXPECT_EQ(m.InnBatsmen[1], 11) << c.path;
+        EXPECT_EQ(View.PageCount, 3) << c.path;
+        EXPECT_EQ(Plan.PagePlan[2], 9) << c.path;
+        EXPECT_EQ(View.CurrentPage, 2) << c.path;
+        EXPECT_TRUE(Notices().empty()) << c.path;
+    }
+}
+
+TEST_F(OpenMatchFileTest, AnOpenedFileIsDerivedAndPlannedWithItsLengthChecked)
+{
+    std::vector<uint8_t> bytes = WriteHandheldFile(ThreeDetailPages());
+    OpenResult whole = OpenMatchFile(FileOf(bytes, "whole"));
+    EXPECT_EQ(whole.Outcome, OpenOutcome::Opened);
+    EXPECT_STREQ(RefusalText(whole.Outcome), "");
+    EXPECT_FALSE(whole.LengthWarned());
+    EXPECT_EQ(whole.Length.FileLength, static_cast<int64_t>(bytes.size()));
+    EXPECT_EQ(m.BattingTeam[2], "Away");
+    EXPECT_EQ(m.InnBatsmen[2], 2);
+    EXPECT_EQ(View.PageCount, 3);
+    EXPECT_EQ(View.DatabaseLoaded, 1);
+    EXPECT_TRUE(Notices().empty());
+
+    bytes.resize(bytes.size() + 16, 0);
+    OpenResult padded = OpenMatchFile(FileOf(bytes, "padded"));
+    EXPECT_TRUE(padded.Opened());
+    EXPECT_TRUE(padded.LengthWarned());
+    EXPECT_EQ(padded.Length.BytesRead + 16, padded.Length.FileLength);
+    EXPECT_EQ(Notices().size(), 1u);
+    EXPECT_EQ(View.PageCount, 3);
+}
+
+// The workbook and the summary view read the innings rows without planning a view of their own.
+TEST_F(OpenMatchFileTest, InningsTheNewFileLacksCountNothingOfTheMatchBefore)
+{
+    HandheldMatch four = SmallMatch();
+    for (int i = 1; i <= 4; ++i) {
+        four.InningsPresent[i] = "1";
+        four.Innings[i] = InningsWith(11, 5, "10");
+    }
+    ASSERT_TRUE(OpenMatchFile(FileOf(WriteHandheldFile(four), "four")).Opened());
+    ASSERT_EQ(m.InnBatsmen[4], 11);
+
+    HandheldMatch gap = SmallMatch();
+    gap.InningsPresent[3] = "1";
+    gap.Innings[3] = InningsWith(3, 2, "4");
+    ASSERT_TRUE(OpenMatchFile(FileOf(WriteHandheldFile(gap), "gap")).Opened());
+    const int batsmen[] = {0, 2, 0, 3, 0};
+    const int bowlerRows[] = {0, 0, 0, 2, 0};
+    for (int i = 1; i <= MaxInnings; ++i) {
+        EXPECT_EQ(m.InnBatsmen[i], batsmen[i]) << i;
+        EXPECT_EQ(m.InnBowlerRows[i], bowlerRows[i]) << i;
+    }
+}
+
+}  // namespace
