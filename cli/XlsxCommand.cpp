@@ -1,7 +1,6 @@
 #include "XlsxCommand.h"
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "FileArguments.h"
@@ -25,7 +24,7 @@ int XlsxCommand(int argc, char** argv)
     if (!ReadFileArguments(argc, argv, input, output)) return Usage();
     if (output.empty()) output = OutputBeside(input, ".xlsx");
     if (!OpenMatch(input)) return 1;
-    if (WriteXlsxWorkbook(output, std::time(nullptr)) != 0) {
+    if (WriteXlsxWorkbook(output, MatchSavedTime()) != 0) {
         std::fprintf(stderr, "%s\n", XlsxFailureText().c_str());
         return 1;
     }

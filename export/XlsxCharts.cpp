@@ -132,6 +132,8 @@ void WriteCharts(lxw_workbook* book, XlsxFormats& formats)
     }
     for (lxw_row_t over = 1; over <= longest; ++over) worksheet_write_number(sheet, over, 0, over, formats.Number(""));
     if (data.empty()) return;
+    constexpr double DataColumnChars = 16;  // room for a side's name in the headings
+    worksheet_set_column(sheet, 1, static_cast<lxw_col_t>(ColumnsPerInnings * data.size()), DataColumnChars, nullptr);
     const lxw_col_t chartColumn = static_cast<lxw_col_t>(2 + ColumnsPerInnings * data.size());
     constexpr lxw_row_t ChartRows = 16;
     lxw_row_t row = 1;

@@ -1,6 +1,8 @@
 #include "XlsxWorkbook.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -83,6 +85,14 @@ int WriteXlsxWorkbook(const std::string& path, std::time_t created)
     }
     if (!CommitPartialFile(file)) return Fail("Could not replace " + path + " with the new workbook.");
     return 0;
+}
+
+std::time_t MatchSavedTime()
+{
+    std::error_code error;
+    const auto saved = std::filesystem::last_write_time(std::filesystem::path(Match().DatabasePath), error);
+    if (error) return std::time(nullptr);
+    return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(saved));
 }
 
 std::string XlsxFailureText()

@@ -11,3 +11,8 @@ int WriteXlsxWorkbook(const std::string& path, std::time_t created);
 
 // What stopped the last XLSX workbook, in words naming the file; empty when nothing failed.
 std::string XlsxFailureText();
+
+// The creation time both the command line and the Windows program give the workbook: when the
+// open match file was last saved, so the same match always makes the same bytes. Now, when the
+// file cannot say.
+std::time_t MatchSavedTime();
