@@ -20,7 +20,7 @@ bool OpenMatch(const std::string& path)
 {
     SetNoticeHandler(PrintNotice);
     OpenResult result = OpenMatchFile(path);
-    if (!result.Opened()) std::fprintf(stderr, "%s\n", RefusalText(result.Outcome));
+    if (!result.Opened()) std::fprintf(stderr, "%s\n", RefusalMessage(result).c_str());
     return result.Opened();
 }
 

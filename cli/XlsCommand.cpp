@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CommandOutput.h"
 #include "FileArguments.h"
 #include "OpenMatch.h"
 #include "WriteWorkbook.h"
@@ -24,6 +25,7 @@ int XlsCommand(int argc, char** argv)
     std::string output;
     if (!ReadFileArguments(argc, argv, input, output)) return Usage();
     if (output.empty()) output = OutputBeside(input, ".xls");
+    if (OutputIsInput(input, output)) return 1;
     if (!OpenMatch(input)) return 1;
     if (WriteWorkbook(output) != 0) {
         std::fprintf(stderr, "%s\n", XlsFailureText().c_str());

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CommandOutput.h"
 #include "FileArguments.h"
 #include "OpenMatch.h"
 #include "XlsxWorkbook.h"
@@ -23,6 +24,7 @@ int XlsxCommand(int argc, char** argv)
     std::string output;
     if (!ReadFileArguments(argc, argv, input, output)) return Usage();
     if (output.empty()) output = OutputBeside(input, ".xlsx");
+    if (OutputIsInput(input, output)) return 1;
     if (!OpenMatch(input)) return 1;
     if (WriteXlsxWorkbook(output, MatchSavedTime()) != 0) {
         std::fprintf(stderr, "%s\n", XlsxFailureText().c_str());

@@ -4,6 +4,7 @@
 
 #include "FileBytes.h"
 #include "MatchData.h"
+#include "OutputFile.h"
 #include "Workbook.h"
 #include "WriteWorkbook.h"
 #include "XlsWriter.h"
@@ -29,6 +30,12 @@ bool ChooseFile(HWND owner, FileDialog dialog, const ExportDialog& kind, std::st
     if (!dialog(owner, kind.title, path, "", kind.filter, kind.defaultExtension, options)) return false;
     if (path.empty()) {
         MessageBoxA(nullptr, "Excel Database not specified.", "Procedure Error", MB_OK);
+        return false;
+    }
+    // Writing the workbook over the match it is made from would lose the match.
+    if (SameFile(path, Match().DatabasePath)) {
+        const std::string refusal = path + " is the open match file. Choose another name.";
+        MessageBoxA(nullptr, refusal.c_str(), "Procedure Error", MB_OK);
         return false;
     }
     if (!NormalFileExists(path)) return true;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "MatchData.h"
-#include "PartialFile.h"
+#include "OutputFile.h"
 #include "XlsxSheets.h"
 
 namespace {
@@ -64,26 +64,29 @@ int Fail(const std::string& text)
     return -1;
 }
 
+// libxlsxwriter writes only to a named file: it fills a scratch file beside the new one (or in the
+// temporary folder when the target is a device), whose bytes then go out through the output file.
+std::string ScratchPath(const OutputFile& out)
+{
+    if (!out.PartialPath().empty()) return out.PartialPath() + ".xlsx";
+    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    return (std::filesystem::temp_directory_path() / ("stumpline-" + std::to_string(tick) + ".xlsx")).string();
+}
+
 }  // namespace
 
 int WriteXlsxWorkbook(const std::string& path, std::time_t created)
 {
     TheFailure.clear();
-    PartialFile file;
-    if (!CreatePartialFile(path, file)) return Fail("Could not create a new file beside " + path + ".");
-    // libxlsxwriter writes only to a named file; it fills a scratch file beside the new one,
-    // whose bytes then go into the new file.
-    const std::string scratch = file.Path + ".xlsx";
+    OutputFile out;
+    if (!out.Open(path)) return Fail(out.FailureText());
+    const std::string scratch = ScratchPath(out);
     const lxw_error error = WriteBook(scratch, created);
     std::string bytes;
-    const bool written = error == LXW_NO_ERROR && ReadWholeFile(scratch, bytes) && !bytes.empty();
+    const bool made = error == LXW_NO_ERROR && ReadWholeFile(scratch, bytes) && !bytes.empty();
     std::remove(scratch.c_str());
-    if (!written || !WritePartialFile(file, bytes.data(), bytes.size())) {
-        DiscardPartialFile(file);
-        const std::string reason = error == LXW_NO_ERROR ? "" : std::string(" (") + lxw_strerror(error) + ")";
-        return Fail("Could not write the workbook " + path + reason + ".");
-    }
-    if (!CommitPartialFile(file)) return Fail("Could not replace " + path + " with the new workbook.");
+    if (!made) return Fail("Cannot write " + path + ": " + (error == LXW_NO_ERROR ? "the workbook was lost" : lxw_strerror(error)) + ".");
+    if (!out.Write(bytes.data(), bytes.size()) || !out.Commit()) return Fail(out.FailureText());
     return 0;
 }
 

@@ -197,7 +197,7 @@ BattingFacts WorkOutBatting(int i)
     Carried carried;
     for (int k = 1; k <= MaxPositions; ++k) {
         BattingRow& row = facts.rows[k];
-        if (m.BatTimeIn[i][k] == NoTime) continue;
+        if (!m.BatWentIn[i][k]) continue;
         row.wentIn = true;
         row.retired = IsRetirement(m.BatHowOut[i][k]);
         if (row.retired) row.resumption = ResumptionOf(i, k);

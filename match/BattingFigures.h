@@ -8,7 +8,7 @@
 // What a batting line shows of one batting position, decided once for the detail card, the
 // summary card and the workbook, which only place it. A text left empty is not shown.
 struct BattingRow {
-    bool wentIn = false;    // time in is not "00:00"
+    bool wentIn = false;    // he batted
     bool notOut = false;    // bowler and how-out both "0"
     bool retired = false;   // how-out "10" or "11"; every output marks the row with "*"
     int resumption = 0;     // for a retired row: the later position of the same batsman, 0 none

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int BallsInOver = 6;
 constexpr float WholeOverAt = 0.6f;
 constexpr float NoOverBelow = 0.09f;
 
@@ -54,8 +53,9 @@ void DeriveBattingTimes(int i)
         m.BatStartStamp[i][p] = 0;
         m.BatEndStamp[i][p] = 0;
         m.BatTimeOut[i][p] = m.BatTimeOutFile[i][p];
-        bool wentIn = m.BatTimeIn[i][p] != NoTime;
-        if (wentIn && m.BatTimeOut[i][p] == NoTime) {
+        bool wentIn = m.BatWentIn[i][p];
+        // A batsman still in goes out at the last ball, where the file gives times at all.
+        if (wentIn && m.TimesKnown && m.BatTimeOut[i][p] == NoTime) {
             m.BatTimeOut[i][p] = TwoDigits(last.Hour) + ":" + TwoDigits(last.Minute);
             m.BatEndStamp[i][p] = last.PlayStamp;
         }
@@ -80,7 +80,8 @@ void DeriveOvers(int i)
     MatchData& m = Match();
     m.InnOvers[i] = static_cast<float>(HeaderValue(i, HeaderOvers));
     double ballsInPart = HeaderValue(i, HeaderPartOverBalls);
-    m.InnPartOver[i] = ballsInPart >= BallsInOver ? 1.0f : static_cast<float>(ballsInPart / 10);
+    // The over counts as complete at the match's balls per over (6; 5 in sets of five).
+    m.InnPartOver[i] = ballsInPart >= m.BallsPerOver ? 1.0f : static_cast<float>(ballsInPart / 10);
     m.InnOversBegun[i] = RoundHalfEven(m.InnOvers[i]);
     if (m.InnPartOver[i] < WholeOverAt) {
         m.InnOvers[i] += m.InnPartOver[i];

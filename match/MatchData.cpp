@@ -38,6 +38,23 @@ void ResetMatch()
         TheMatch = std::move(fresh);
 }
 
+void ClearBallByBallFacts(MatchData& m)
+{
+    m.TimesKnown = true;
+    m.BallsPerOver = HandheldBallsPerOver;
+    for (std::string* text : {&m.MatchType, &m.EventName, &m.EventStage, &m.City, &m.MatchDates, &m.MatchStartDate,
+                              &m.TossWinner, &m.TossDecision, &m.MatchResult, &m.PlayerOfMatch})
+        text->clear();
+    m.EventMatchNumber = 0;
+    for (std::string& list : m.Replacements) list.clear();
+    for (int i = 0; i <= MaxInnings; ++i) {
+        m.InnDeclared[i] = m.InnForfeited[i] = m.InnFollowOn[i] = m.InnSuperOver[i] = false;
+        m.InnTargetRuns[i] = m.InnTargetOvers[i] = m.InnPenaltiesBefore[i] = m.InnPenaltiesAfter[i] = 0;
+        for (std::string& name : m.BatSubstitute[i]) name.clear();
+        for (int16_t& delivery : m.BallDelivery[i]) delivery = 0;
+    }
+}
+
 bool InningsHeld(int innings)
 {
     if (innings < 1 || innings > MaxInnings) return false;

@@ -10,6 +10,7 @@ constexpr int MaxPositions = 15;  // batting and bowling positions, wickets, tea
 constexpr int MaxOvers = 500;
 constexpr int MaxBalls = 3000;
 constexpr int HowOutCodes = 16;
+constexpr int HandheldBallsPerOver = 6;
 
 // A time of "00:00" means none: a batsman who did not go in, or no time out.
 constexpr const char* NoTime = "00:00";
@@ -24,6 +25,10 @@ enum HowOutCode : int {
     HowOutRunOut = 5,
     HowOutRetired = 10,
     HowOutRetiredInjured = 11,
+    // Known from ball-by-ball data only; the handheld has no such codes and no texts for them.
+    HowOutRetiredOut = 12,
+    HowOutRetiredNotOut = 13,
+    HowOutAbsentHurt = 14,
 };
 
 // Extra types of a ball record.
@@ -39,6 +44,8 @@ enum ExtraTypeCode : int {
 // Fielder codes below 0; 0 and above are the fielding side's player number minus 1.
 constexpr int FielderSubstitute = -1;
 constexpr int FielderUnknown = -2;
+// No fielder to name: a run-out whose fielder the data does not give, or a dismissal without one.
+constexpr int FielderNone = -3;
 
 // The match details, MatchInfo 1..12; 10 and 11 are kept but shown nowhere.
 enum MatchInfoField : int {
@@ -94,7 +101,7 @@ struct BallRecord {
     int32_t PlayStamp = 0;
 };
 
-using Name = ShortText<25>;
+using Name = FullText;  // the handheld reader cuts its 25-byte fields to 24 characters
 using Code3 = ShortText<3>;
 using Code4 = ShortText<4>;
 using Code5 = ShortText<5>;
@@ -167,6 +174,41 @@ struct MatchData {
     // Score after every over, and every ball in file order.
     std::string OverScore[MaxInnings + 1][MaxOvers + 1];
     BallRecord BallEvent[MaxInnings + 1][MaxBalls + 1];
+
+    // What each reader knows. The handheld gives times of play and nothing below them but the
+    // batsmen who went in; ball-by-ball data gives no times and everything else. Texts are
+    // Windows-1252, in full.
+    bool TimesKnown = true;  // false: no time in, time out or minutes is shown or worked out
+    int32_t BallsPerOver = HandheldBallsPerOver;
+    std::string MatchType;  // "Test", "ODI", "T20", "MDM", ...
+    std::string EventName;
+    std::string EventStage;  // "Final", or the group
+    int32_t EventMatchNumber = 0;
+    std::string City;
+    std::string MatchDates;      // as a range: "18-23 Jun 2021"
+    std::string MatchStartDate;  // the first day, as the data gives it: "2021-06-18"
+    std::string TossWinner;
+    std::string TossDecision;  // "bat" or "field"
+    std::string MatchResult;   // as a scorer writes it: "Pakistan won by 31 runs", "No result"
+    std::string PlayerOfMatch;
+    std::string Replacements[3];  // by team 1 and 2: "X for Y (concussion)", joined by "; "
+
+    // Per innings.
+    bool InnDeclared[MaxInnings + 1] = {};
+    bool InnForfeited[MaxInnings + 1] = {};
+    bool InnFollowOn[MaxInnings + 1] = {};
+    bool InnSuperOver[MaxInnings + 1] = {};
+    int32_t InnTargetRuns[MaxInnings + 1] = {};   // a revised target set for this innings, 0 none
+    int32_t InnTargetOvers[MaxInnings + 1] = {};  // the overs it was set in, 0 not given
+    int32_t InnPenaltiesBefore[MaxInnings + 1] = {};  // penalty runs awarded before the first ball
+    int32_t InnPenaltiesAfter[MaxInnings + 1] = {};   // and after the last; the rest came on balls
+
+    // Per batting position: who batted, filled by both readers; a substitute who took the catch.
+    bool BatWentIn[MaxInnings + 1][MaxPositions + 1] = {};
+    std::string BatSubstitute[MaxInnings + 1][MaxPositions + 1];
+    // The delivery of the data (1, 2, ... in the innings) each ball record came from; 0 for the
+    // handheld, whose records are the deliveries.
+    int16_t BallDelivery[MaxInnings + 1][MaxBalls + 1] = {};
 };
 
 // The one match model of the program.
@@ -174,6 +216,9 @@ MatchData& Match();
 
 // Fresh tables as at start-up: every number 0, every text empty, the how-out texts filled.
 void ResetMatch();
+
+// Forgets what only ball-by-ball data tells, before a handheld file is read in its place.
+void ClearBallByBallFacts(MatchData& m);
 
 // True when the file holds a data block for innings i (its presence value is above 0).
 bool InningsHeld(int innings);

@@ -3,19 +3,29 @@
 #include <cstdint>
 #include <vector>
 
+#include "CricsheetReader.h"
 #include "DeriveMatch.h"
 #include "FileBytes.h"
 #include "MatchData.h"
+#include "MatchFileKind.h"
 #include "Notice.h"
 #include "PagePlan.h"
 
 namespace {
 
-// The one place that decides what kind of match file the bytes hold; the handheld's is the only
-// kind read today, and its reader refuses anything else.
-int32_t LoadMatchBytes(const std::vector<uint8_t>& bytes)
+// The one place that decides what kind of match file the bytes hold: ball-by-ball data is a JSON
+// object; anything else goes to the handheld's reader, which refuses what is not its own.
+bool LoadMatchBytes(const std::vector<uint8_t>& bytes, OpenResult& result)
 {
-    return LoadDatabaseBytes(bytes);
+    if (HoldsJsonObject(bytes)) {
+        if (LoadCricsheetBytes(bytes, result.Problem) == 0) return false;
+        // Nothing of the file is left unread, so there is no length to warn of.
+        result.Length = {static_cast<int64_t>(bytes.size()), static_cast<int64_t>(bytes.size())};
+        return true;
+    }
+    if (LoadDatabaseBytes(bytes) == 0) return false;
+    result.Length = LastLengthCheck();
+    return true;
 }
 
 void ShowLengthWarning(const LengthCheck& length)
@@ -37,10 +47,9 @@ OpenResult OpenMatchFile(std::string path)
     if (!NormalFileExists(path)) return result;
     result.Outcome = OpenOutcome::NotAMatch;
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes) || LoadMatchBytes(bytes) == 0) return result;
+    if (!ReadWholeFile(path, bytes) || !LoadMatchBytes(bytes, result)) return result;
 
     result.Outcome = OpenOutcome::Opened;
-    result.Length = LastLengthCheck();
     if (result.LengthWarned()) ShowLengthWarning(result.Length);
     DeriveMatch();
     BuildPagePlan();
@@ -55,4 +64,10 @@ const char* RefusalText(OpenOutcome outcome)
     case OpenOutcome::Opened: break;
     }
     return "";
+}
+
+std::string RefusalMessage(const OpenResult& result)
+{
+    if (!result.Problem.empty()) return std::string(NotABallByBallMatchText) + ": " + result.Problem;
+    return RefusalText(result.Outcome);
 }

@@ -11,6 +11,8 @@ struct OpenResult {
     OpenOutcome Outcome = OpenOutcome::NotFound;
     // Bytes read against the file's length (when opened); the length warning showed when they differ.
     LengthCheck Length;
+    // Why ball-by-ball data was refused (malformed JSON and where, ...); empty otherwise.
+    std::string Problem;
     bool Opened() const { return Outcome == OpenOutcome::Opened; }
     bool LengthWarned() const { return Opened() && Length.BytesRead != Length.FileLength; }
 };
@@ -22,3 +24,7 @@ OpenResult OpenMatchFile(std::string path);
 
 // What the user is told about a refused open: NotFoundText or NotAMatchText (empty when opened).
 const char* RefusalText(OpenOutcome outcome);
+
+// The same, with the reason when ball-by-ball data was refused:
+// "Not a valid ball-by-ball match: malformed JSON at line 3, column 1".
+std::string RefusalMessage(const OpenResult& result);

@@ -34,6 +34,9 @@ private:
     std::string value_;
 };
 
+// A text of any length, as ball-by-ball data gives names; like a field, it ends at a NUL.
+using FullText = ShortText<std::string::npos>;
+
 // The text without leading and trailing spaces (names and match details are padded by hand).
 inline std::string_view TrimSpaces(std::string_view text)
 {

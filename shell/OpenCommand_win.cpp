@@ -83,7 +83,7 @@ int32_t OpenDatabasePath()
 {
     OpenResult result = OpenMatchFile(Match().DatabasePath);
     if (!result.Opened()) {
-        ShowProcedureError(RefusalText(result.Outcome));
+        ShowProcedureError(RefusalMessage(result).c_str());
         return 0;
     }
     ApplyOpenAvailability();

@@ -233,6 +233,7 @@ TEST_F(WorkbookTest, AnInningsTheFileDoesNotHoldGetsNoBlocks)
     Load(VariedExportMatch());
     // Another match's figures left in the tables of innings 2.
     Match().BatTimeIn[2][1] = "09:00";
+    Match().BatWentIn[2][1] = true;
     Match().BowlOversNum[2][1] = 4;
     Match().BattingTeam[2] = "Stale side";
     auto cells = Export();

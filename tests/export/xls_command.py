@@ -57,10 +57,14 @@ expect(xls(other, "-o", out), 1, "Not a valid Stumpline database.", "not a match
 # A target that cannot be replaced: reported, and left as it was.
 taken = os.path.join(work, "taken." + kind)
 os.makedirs(os.path.join(taken, "inside"))
-expect(xls(small, "-o", taken), 1, "Could not replace %s with the new workbook." % taken, "unreplaceable")
+# The XLSX workbook reports the output file's own words, with the system's reason.
+unreplaceable = {"xls": "Could not replace %s with the new workbook.", "xlsx": "Cannot write %s: "}[kind]
+expect(xls(small, "-o", taken), 1, unreplaceable % taken, "unreplaceable")
 if os.listdir(taken) != ["inside"]:
     failures.append("the unreplaceable target was changed")
-expect(xls(small, "-o", os.path.join(work, "no", "such", "folder." + kind)), 1, "Could not create a new file beside", "no folder")
+nowhere = os.path.join(work, "no", "such", "folder." + kind)
+uncreatable = {"xls": "Could not create a new file beside %s", "xlsx": "Cannot write %s: No such file"}[kind]
+expect(xls(small, "-o", nowhere), 1, uncreatable % nowhere, "no folder")
 
 if open(out, "rb").read() != first:
     failures.append("the failed exports touched an earlier workbook")

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ConvertMatch.h"
-#include "Cricsheet.h"
+#include "CricsheetReader.h"
 #include "HandheldFile.h"
 #include "MatchData.h"
 #include "Numbers.h"
@@ -51,8 +52,11 @@ protected:
     {
         ResetMatch();
         ResetView();
+        const std::string text = ReturningBatsmanMatch();
+        std::string problem;
+        ASSERT_EQ(LoadCricsheetBytes(std::vector<uint8_t>(text.begin(), text.end()), problem), 1) << problem;
         const std::string path = testing::TempDir() + "returning-batsman.pdb";
-        ASSERT_TRUE(SaveHandheldFile(path, WriteHandheldFile(ConvertMatch(ReadCricsheet(ReturningBatsmanMatch())))));
+        ASSERT_TRUE(SaveHandheldFile(path, WriteHandheldFile(ConvertMatch())));
         ASSERT_TRUE(OpenMatchFile(path).Opened());
     }
 };

@@ -1,5 +1,5 @@
-// The bundled sample matches, loaded as the viewer loads them and held against the Cricsheet
-// scorecards they were made from.
+// The real matches, opened directly from their ball-by-ball data and, for the bundled samples,
+// from the handheld files made of them, held against the Cricsheet scorecards.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,17 +18,30 @@
 
 namespace {
 
+enum class Source { Handheld, BallByBall };
+
 struct Sample {
     const char* Name;
     int Innings;
+    Source From;
 };
 
 void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.Name; }
 
 const Sample Samples[] = {
-    {"t20-1239540", 2},          {"odi-1239534", 2},      {"test-1249875", 4},
-    {"retired-hurt-1250290", 2}, {"penalty-1384410", 2}, {"penalty-innings-1268191", 2},
+    {"t20-1239540", 2, Source::Handheld},          {"odi-1239534", 2, Source::Handheld},
+    {"test-1249875", 4, Source::Handheld},         {"retired-hurt-1250290", 2, Source::Handheld},
+    {"penalty-1384410", 2, Source::Handheld},      {"penalty-innings-1268191", 2, Source::Handheld},
+    {"t20-1239540", 2, Source::BallByBall},        {"odi-1239534", 2, Source::BallByBall},
+    {"test-1249875", 4, Source::BallByBall},       {"retired-hurt-1250290", 2, Source::BallByBall},
+    {"penalty-1384410", 2, Source::BallByBall},    {"penalty-innings-1268191", 2, Source::BallByBall},
+    {"superover-1144530", 4, Source::BallByBall},  {"hundred-1252666", 2, Source::BallByBall},
+    {"timed-out-1384429", 2, Source::BallByBall},  {"dl-1144489", 2, Source::BallByBall},
+    {"no-result-1144497", 1, Source::BallByBall},  {"womens-test-1086066", 3, Source::BallByBall},
+    {"shield-1391777", 4, Source::BallByBall},
 };
+
+std::string MatchPath(const std::string& name) { return std::string(STUMPLINE_MATCHES_DIR) + "/" + name + ".json"; }
 
 // As the handheld's 25-byte name fields keep it.
 std::string Stored(const std::string& utf8) { return Utf8ToCp1252(utf8).substr(0, 24); }
@@ -38,17 +51,18 @@ int HowOutCodeOf(const std::string& kind)
     static const std::map<std::string, int> Codes = {
         {"", 0},           {"bowled", 0},  {"lbw", 1},        {"hit wicket", 2},          {"caught", 3},
         {"caught and bowled", 3},          {"stumped", 4},    {"run out", 5},             {"retired hurt", 11},
-        {"retired not out", 10},           {"retired out", 10},
+        {"timed out", 9},                  {"retired out", 12}, {"retired not out", 13},
     };
     return Codes.at(kind);
 }
 
-bool BatsmanWentIn(int i, int p) { return Match().BatTimeIn[i][p] != "00:00"; }
+bool BatsmanWentIn(int i, int p) { return Match().BatWentIn[i][p]; }
 
 bool RetiredRow(int i, int p)
 {
     const MatchData& m = Match();
-    return m.BatHowOut[i][p] == "10" || m.BatHowOut[i][p] == "11";
+    return m.BatHowOut[i][p] == "10" || m.BatHowOut[i][p] == "11" || m.BatHowOut[i][p] == "12" ||
+           m.BatHowOut[i][p] == "13";
 }
 
 // A retired row whose batsman came back later: the sheet brackets its runs.
@@ -103,6 +117,9 @@ const Name& FieldingSheet(int i, int fielderCode)
 
 float OversFigure(int overs, int balls) { return static_cast<float>(overs) + static_cast<float>(balls) / 10.0f; }
 
+// Overs and balls of a count of legal balls, in the match's balls per over.
+float OversOfBalls(int balls, int ballsPerOver) { return OversFigure(balls / ballsPerOver, balls % ballsPerOver); }
+
 class SampleMatch : public testing::TestWithParam<Sample> {
 protected:
     void SetUp() override
@@ -111,12 +128,15 @@ protected:
         ResetView();
         notices_.clear();
         SetNoticeHandler([this](const std::string& text, const std::string& caption) { notices_.push_back(caption + "|" + text); });
-        loaded_ = OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/" + GetParam().Name + ".pdb").Opened();
-        facts_ = ReadScorecard(std::string(STUMPLINE_MATCHES_DIR) + "/" + GetParam().Name + ".json");
+        const std::string handheld = std::string(STUMPLINE_SAMPLES_DIR) + "/" + GetParam().Name + ".pdb";
+        loaded_ = OpenMatchFile(Direct() ? MatchPath(GetParam().Name) : handheld).Opened();
+        facts_ = ReadScorecard(MatchPath(GetParam().Name));
         ASSERT_TRUE(loaded_);
         ASSERT_EQ(static_cast<int>(facts_.size()), GetParam().Innings);
         ASSERT_EQ(Match().InningsCount, GetParam().Innings);
     }
+
+    static bool Direct() { return GetParam().From == Source::BallByBall; }
 
     bool loaded_ = false;
     std::vector<std::string> notices_;
@@ -125,8 +145,10 @@ protected:
 
 TEST_P(SampleMatch, LoadsWholeAndPlansAPagePerInnings)
 {
-    const LengthCheck length = LastLengthCheck();
-    EXPECT_EQ(length.BytesRead, length.FileLength);
+    if (!Direct()) {
+        const LengthCheck length = LastLengthCheck();
+        EXPECT_EQ(length.BytesRead, length.FileLength);
+    }
     EXPECT_TRUE(notices_.empty()) << notices_.front();
     std::vector<int> innings;
     for (int k = 1; k <= View.PageCount; ++k) innings.push_back((Plan.PagePlan[k] - 1) % 4 + 1);
@@ -150,7 +172,8 @@ TEST_P(SampleMatch, InningsTotalsAndExtrasAreTheScorecards)
         EXPECT_EQ(m.InnLegByes[i], f.LegByes);
         EXPECT_EQ(m.InnPenalties[i], f.Penalties);
         EXPECT_EQ(m.InnExtras[i], f.Wides + f.NoBalls + f.Byes + f.LegByes + f.Penalties);
-        const float overs = f.LastOverBalls >= 6 ? static_cast<float>(f.Overs) : OversFigure(f.Overs - 1, f.LastOverBalls);
+        const float overs =
+            f.LastOverBalls >= f.BallsPerOver ? static_cast<float>(f.Overs) : OversFigure(f.Overs - 1, f.LastOverBalls);
         EXPECT_FLOAT_EQ(m.InnOvers[i], overs);
         EXPECT_EQ(m.InnOversBegun[i], f.Overs);
     }
@@ -171,7 +194,7 @@ TEST_P(SampleMatch, EveryBatsmanHasHisRunsBallsAndDismissal)
             EXPECT_EQ(m.BatHowOut[i][p], std::to_string(HowOutCodeOf(bat.HowOut)));
             const int bowler = RoundHalfEven(NumericValue(m.BatBowler[i][p]));
             const int fielder = RoundHalfEven(NumericValue(m.BatFielder[i][p]));
-            if (bat.HowOut.empty() || IsRetirement(bat.HowOut) || bat.HowOut == "run out") {
+            if (HowOutCodeOf(bat.HowOut) > HowOutStumped || bat.HowOut.empty()) {
                 EXPECT_EQ(bowler, 0);
             } else {
                 ASSERT_GT(bowler, 0);
@@ -182,7 +205,13 @@ TEST_P(SampleMatch, EveryBatsmanHasHisRunsBallsAndDismissal)
             }
             if (bat.HowOut == "caught" || bat.HowOut == "stumped" || bat.HowOut == "run out") {
                 if (bat.Fielder.empty()) {
-                    EXPECT_EQ(fielder, FielderUnknown);
+                    // Only the handheld has no way to say that a run-out names nobody.
+                    EXPECT_EQ(fielder, bat.HowOut == "run out" && Direct() ? FielderNone : FielderUnknown);
+                } else if (bat.FielderSubstitute) {
+                    EXPECT_EQ(fielder, FielderSubstitute);
+                    if (Direct()) {
+                        EXPECT_EQ(m.BatSubstitute[i][p], Stored(bat.Fielder));
+                    }
                 } else {
                     ASSERT_GE(fielder, 0);
                     EXPECT_EQ(FieldingSheet(i, fielder), Stored(bat.Fielder));
@@ -203,7 +232,7 @@ TEST_P(SampleMatch, EveryBowlerHasHisFigures)
             SCOPED_TRACE("innings " + std::to_string(i) + ", " + name);
             const int b = BowlerRowOf(i, name);
             ASSERT_GT(b, 0);
-            EXPECT_FLOAT_EQ(m.BowlOversNum[i][b] + m.BowlPart[i][b].OpenBalls / 10.0f, OversFigure(bowl.Balls / 6, bowl.Balls % 6));
+            EXPECT_FLOAT_EQ(m.BowlOversNum[i][b] + m.BowlPart[i][b].OpenBalls / 10.0f, OversOfBalls(bowl.Balls, facts_[i - 1].BallsPerOver));
             EXPECT_EQ(m.BowlMaidens[i][b], std::to_string(bowl.Maidens));
             EXPECT_EQ(m.BowlRuns[i][b], std::to_string(bowl.Runs));
             EXPECT_EQ(m.BowlWickets[i][b], std::to_string(bowl.Wickets));
@@ -227,6 +256,10 @@ TEST_P(SampleMatch, FallOfWicketsAndScoreAfterEveryOver)
             EXPECT_EQ(m.FowScore[i][w], f.Fall[k].Score) << "wicket " << w;
             EXPECT_EQ(m.FowBatName[i][w], Stored(f.Fall[k].PlayerOut)) << "wicket " << w;
             EXPECT_EQ(m.FowOver[i][w].substr(0, m.FowOver[i][w].find('.')), std::to_string(f.Fall[k].Over)) << "wicket " << w;
+            // The handheld counts ball records within the over; the data counts legal balls.
+            if (Direct()) {
+                EXPECT_EQ(m.FowOver[i][w], std::to_string(f.Fall[k].Over) + "." + std::to_string(f.Fall[k].Ball)) << "wicket " << w;
+            }
         }
         EXPECT_TRUE(m.FowBatName[i][f.Fall.size() + 1].empty());
         for (int o = 1; o <= f.Overs; ++o) EXPECT_EQ(m.OverScore[i][o], f.ScoreAfterOver[o - 1]) << "over " << o;
@@ -234,10 +267,29 @@ TEST_P(SampleMatch, FallOfWicketsAndScoreAfterEveryOver)
     }
 }
 
+// Ball-by-ball data holds no times of play, and the reader invents none.
+TEST_P(SampleMatch, BallByBallDataShowsNoTimes)
+{
+    if (!Direct()) GTEST_SKIP() << "the handheld gives times";
+    const MatchData& m = Match();
+    EXPECT_FALSE(m.TimesKnown);
+    EXPECT_EQ(m.MatchInfo[9], "");  // no scorer named either
+    for (int i = 1; i <= m.InningsCount; ++i) {
+        for (int p = 1; p <= MaxPositions; ++p) {
+            SCOPED_TRACE("innings " + std::to_string(i) + ", position " + std::to_string(p));
+            EXPECT_EQ(m.BatTimeIn[i][p], "");
+            EXPECT_EQ(m.BatTimeOut[i][p], "");
+            EXPECT_EQ(m.BatSeconds[i][p], 0);
+        }
+        for (int k = 1; k <= BallCount(i); ++k) EXPECT_EQ(m.BallEvent[i][k].PlayStamp, 0);
+    }
+}
+
 // Playing time counts breaks of five minutes or more as 40 seconds: the minutes at the crease
 // must come out near the balls faced at about 40 seconds a ball.
 TEST_P(SampleMatch, TimesRunOnLikeAMatchDay)
 {
+    if (Direct()) GTEST_SKIP() << "ball-by-ball data gives no times";
     const MatchData& m = Match();
     long previous = 0;
     int longBreaks = 0;
@@ -260,6 +312,7 @@ TEST_P(SampleMatch, TimesRunOnLikeAMatchDay)
 INSTANTIATE_TEST_SUITE_P(Bundled, SampleMatch, testing::ValuesIn(Samples),
                          [](const testing::TestParamInfo<Sample>& info) {
                              std::string name = info.param.Name;
+                             name += info.param.From == Source::Handheld ? "_handheld" : "_json";
                              for (char& c : name)
                                  if (c == '-') c = '_';
                              return name;

@@ -28,9 +28,10 @@ void Appear(InningsFacts& inn, const std::string& name)
     inn.Batters[name];
 }
 
-InningsFacts ReadInnings(const json& node)
+InningsFacts ReadInnings(const json& node, int ballsPerOver)
 {
     InningsFacts inn;
+    inn.BallsPerOver = ballsPerOver;
     inn.Team = node.at("team").get<std::string>();
     const json penalties = node.value("penalty_runs", json::object());
     const int before = penalties.value("pre", 0), after = penalties.value("post", 0);
@@ -71,18 +72,20 @@ InningsFacts ReadInnings(const json& node)
                 BatterFacts& b = inn.Batters[out];
                 b.HowOut = kind;
                 b.Bowler = bowlerName;
-                b.Fielder = w.contains("fielders") ? w.at("fielders")[0].value("name", std::string()) : "";
+                const bool fielded = w.contains("fielders") && !w.at("fielders").empty();
+                b.Fielder = fielded ? w.at("fielders")[0].value("name", std::string()) : "";
+                b.FielderSubstitute = fielded && w.at("fielders")[0].value("substitute", false);
                 if (BowlersWicket(kind)) ++bowler.Wickets;
                 if (IsRetirement(kind))
                     ++inn.Retirements;
                 else
                     ++inn.Wickets;
                 ++fallen;
-                inn.Fall.push_back({inn.Total, out, kind, static_cast<int>(o)});
+                inn.Fall.push_back({inn.Total, out, kind, static_cast<int>(o), legal});
             }
         }
         if (o + 1 == overs.size()) inn.Total += after;
-        if (conceded.size() == 1 && legal >= 6 && conceded.begin()->second == 0) ++inn.Bowlers[conceded.begin()->first].Maidens;
+        if (conceded.size() == 1 && legal >= ballsPerOver && conceded.begin()->second == 0) ++inn.Bowlers[conceded.begin()->first].Maidens;
         inn.ScoreAfterOver.push_back(std::to_string(inn.Total) + "/" + std::to_string(fallen));
         inn.LastOverBalls = legal;
     }
@@ -100,6 +103,7 @@ std::vector<InningsFacts> ReadScorecard(const std::string& path)
     if (!in) throw std::runtime_error("cannot read " + path);
     const json root = json::parse(in);
     std::vector<InningsFacts> innings;
-    for (const json& node : root.at("innings")) innings.push_back(ReadInnings(node));
+    const int ballsPerOver = root.at("info").value("balls_per_over", 6);
+    for (const json& node : root.at("innings")) innings.push_back(ReadInnings(node, ballsPerOver));
     return innings;
 }

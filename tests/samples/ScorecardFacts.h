@@ -12,6 +12,7 @@ struct BatterFacts {
     std::string HowOut;   // the Cricsheet kind; empty when not out
     std::string Bowler;   // the bowler of the ball he was out on
     std::string Fielder;  // the first fielder named, if any
+    bool FielderSubstitute = false;
 };
 
 struct BowlerFacts {
@@ -26,6 +27,7 @@ struct WicketFacts {
     std::string PlayerOut;
     std::string Kind;
     int Over = 0;  // 0-based
+    int Ball = 0;  // legal balls of the over up to this one
 };
 
 struct InningsFacts {
@@ -34,6 +36,7 @@ struct InningsFacts {
     int Wickets = 0;      // retirements are no wickets
     int Retirements = 0;
     int Wides = 0, NoBalls = 0, Byes = 0, LegByes = 0, Penalties = 0;
+    int BallsPerOver = 6;
     int Overs = 0;          // overs begun
     int LastOverBalls = 0;  // legal balls of the last of them
     std::vector<std::string> BattingOrder;

@@ -49,6 +49,7 @@ void SheetTest::HoldInnings(int i)
     m.InningsHeader[i][HeaderBattingSide] = "1";
     for (int k = 1; k <= MaxPositions; ++k) {
         m.BatTimeIn[i][k] = m.BatTimeOutFile[i][k] = "00:00";
+        m.BatWentIn[i][k] = false;
         m.BatHowOut[i][k] = m.BatBowler[i][k] = "0";
     }
 }
@@ -58,6 +59,7 @@ void SheetTest::Bat(int i, int k, int playerNo, const std::string& runs)
     MatchData& m = Match();
     m.BatPlayerNo[i][k] = std::to_string(playerNo);
     m.BatTimeIn[i][k] = "11:00";
+    m.BatWentIn[i][k] = true;
     m.BatRuns[i][k] = runs;
     m.BatHowOut[i][k] = "0";
     m.BatBowler[i][k] = "1";

@@ -124,6 +124,7 @@ TEST_F(SummaryPageTest, AnInningsTheFileDoesNotHoldIsLeftOut)
     // Rows of innings 2 left from an earlier match.
     m.BattingTeam[2] = "Old side";
     m.BatTimeIn[2][1] = "10:00";
+    m.BatWentIn[2][1] = true;
     m.BatName[2][1] = "Old batsman";
     Compose(1);
     EXPECT_EQ(Count("Batsman"), 1);

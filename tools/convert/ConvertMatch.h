@@ -1,7 +1,10 @@
 #pragma once
-#include "Cricsheet.h"
+#include <stdexcept>
+
 #include "HandheldFile.h"
 
-// The whole match as the handheld would have stored it: match details, both team sheets and up
-// to four innings. Throws std::runtime_error when the match does not fit the handheld.
-HandheldMatch ConvertMatch(const CsMatch& match);
+// The match in the model (as the ball-by-ball reader left it) as the handheld would have stored
+// it: match details cut to its fields, both team sheets, the innings with invented times of
+// play, which the handheld needs to mark who batted. Throws std::runtime_error when the match
+// has no room in the handheld's file.
+HandheldMatch ConvertMatch();

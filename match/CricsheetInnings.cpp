@@ -1,25 +1,21 @@
-#include "ConvertInnings.h"
+#include "CricsheetInnings.h"
 
+#include <cstdint>
 #include <map>
-#include <stdexcept>
 
-#include "MatchData.h"
+#include "BallTally.h"
+#include "CodePage.h"
 
 namespace {
-
-// Fielder code for a dismissal in which no fielder takes part (bowled, lbw, hit wicket, the
-// retirements, not out). The sheet writes the fielder's name after "lbw" and "hw", and names
-// no one for a negative code other than the substitute's and the unknown fielder's.
-constexpr int NoFielder = -3;
 
 struct Batsman {
     std::string Name;
     int PlayerNo = 0;
     int Runs = 0, Balls = 0;
     int HowOut = -1;  // not out
-    int Fielder = NoFielder;
+    int Fielder = FielderNone;
+    std::string Substitute;  // the substitute who took the catch or ran him out
     int BowlerPos = 0;
-    HandheldTime In, Out;
 };
 
 // A bowler's part of one over of the innings.
@@ -45,47 +41,50 @@ int HowOutCode(const std::string& kind)
         {"caught and bowled", HowOutCaught}, {"stumped", HowOutStumped},
         {"run out", HowOutRunOut},       {"obstructing the field", 6},
         {"handled the ball", 7},         {"hit the ball twice", 8},
-        {"timed out", 9},                {"retired out", HowOutRetired},
-        {"retired not out", HowOutRetired}, {"retired hurt", HowOutRetiredInjured},
+        {"timed out", 9},                {"retired out", HowOutRetiredOut},
+        {"retired not out", HowOutRetiredNotOut}, {"retired hurt", HowOutRetiredInjured},
     };
     auto code = Codes.find(kind);
-    if (code == Codes.end()) throw std::runtime_error("unknown dismissal \"" + kind + "\"");
+    if (code == Codes.end()) throw CricsheetRefusal("not a Cricsheet match: unknown dismissal \"" + kind + "\"");
     return code->second;
 }
 
-bool IsRetirement(int code) { return code == HowOutRetired || code == HowOutRetiredInjured; }
-
-HandheldTime Clock(const PlayStampTime& t) { return {t.Hour, t.Minute}; }
+// A batsman who retires, and may come back while the innings lasts.
+bool IsRetirement(int code)
+{
+    return code == HowOutRetiredInjured || code == HowOutRetiredNotOut || code == HowOutRetiredOut;
+}
 
 uint8_t Byte(int value, const char* what)
 {
-    if (value < 0 || value > 255) throw std::runtime_error(std::string("too many ") + what + " for the handheld");
+    if (value < 0 || value > 255) throw CricsheetRefusal(std::string("too many ") + what + " for the sheet");
     return static_cast<uint8_t>(value);
 }
 
 class InningsWriter {
 public:
-    InningsWriter(const InningsSides& sides, int ballsPerOver, PlayClock& clock)
-        : sides_(sides), ballsPerOver_(ballsPerOver), clock_(clock)
+    InningsWriter(const InningsSides& sides, int ballsPerOver, MatchData& m, int i)
+        : sides_(sides), ballsPerOver_(ballsPerOver), m_(m), i_(i)
     {
     }
 
-    HandheldInnings Write(const CsInnings& innings);
+    void Write(const CsInnings& innings);
 
 private:
     void Deliver(const CsInnings& innings, const CsOver& over, std::size_t k);
-    BallGap GapBefore(const CsOver& over, std::size_t k) const;
-    std::vector<HandheldBall> SetExtras(const CsDelivery& d, HandheldBall& ball);
-    void Tally(const CsDelivery& d, const HandheldBall& ball, int overIndex);
-    void Dismiss(const CsWicket& wicket, const CsDelivery& d, int bowlerPos, HandheldBall& ball);
+    std::vector<BallRecord> SetExtras(const CsDelivery& d, BallRecord& ball);
+    void Tally(const CsDelivery& d, const BallRecord& ball, int overIndex);
+    void Dismiss(const CsWicket& wicket, const CsDelivery& d, int bowlerPos, BallRecord& ball);
     int BatPosition(const std::string& name);
+    int NewBatsman(const std::string& name);
     int BowlPosition(const std::string& name);
-    int FielderCode(const CsWicket& wicket, const CsDelivery& d) const;
-    void Record(HandheldBall ball);
-    // A record that is not a delivery (bowler 0) at the same time and batsmen as `at`,
-    // carrying penalty runs as an extra of no kind.
-    static HandheldBall Award(const HandheldBall& at, int penaltyRuns);
+    void SetFielder(const CsWicket& wicket, const CsDelivery& d, Batsman& out) const;
+    void Record(const BallRecord& ball);
+    // A record that is not a delivery (bowler 0) with the same batsmen as `at`, carrying
+    // penalty runs as an extra of no kind.
+    static BallRecord Award(const BallRecord& at, int penaltyRuns);
     void MarkShared(const CsOver& over);
+    void AddAbsentHurt(const CsInnings& innings);
     void WriteBatting();
 
     struct UnfinishedOver {
@@ -99,37 +98,43 @@ private:
 
     const InningsSides& sides_;
     int ballsPerOver_;
-    PlayClock& clock_;
-    HandheldInnings out_;
-    std::vector<Batsman> batsmen_;       // by batting position minus 1
+    MatchData& m_;
+    int i_;
+    int records_ = 0;
+    int16_t delivery_ = 0;                // of the data, 1-based; never above the ball records
+    std::vector<Batsman> batsmen_;        // by batting position minus 1
     std::map<std::string, int> atCrease_; // name -> batting position
     std::map<std::string, int> retired_;  // name -> position he retired from
-    std::vector<Bowler> bowlers_;        // by bowling position minus 1
+    std::vector<Bowler> bowlers_;         // by bowling position minus 1
     int wickets_ = 0;
+    std::string atOver_;                      // "12.4" at the delivery being recorded
+    std::string fallAt_[MaxPositions + 1];    // by wicket number
     int extras_ = 0, penalties_ = 0;
-    HandheldBall last_;
+    BallRecord last_;
 };
 
-HandheldInnings InningsWriter::Write(const CsInnings& innings)
+void InningsWriter::Write(const CsInnings& innings)
 {
-    for (std::size_t o = 0; o < innings.Overs.size(); ++o) {
-        if (o > 0) clock_.EndOver();
-        const CsOver& over = innings.Overs[o];
+    for (const CsOver& over : innings.Overs) {
         for (std::size_t k = 0; k < over.Deliveries.size(); ++k) Deliver(innings, over, k);
         MarkShared(over);
     }
-    if (innings.PenaltyAfter > 0 && !out_.Balls.empty()) {
+    if (innings.PenaltyAfter > 0 && records_ > 0) {
         // Penalty runs awarded after the last ball: a record that is not a delivery, so they
         // count in the score after the last over and in nothing of any bowler.
         Record(Award(last_, innings.PenaltyAfter));
     }
     penalties_ += innings.PenaltyBefore + innings.PenaltyAfter;
     extras_ += innings.PenaltyBefore + innings.PenaltyAfter;
+    AddAbsentHurt(innings);
     WriteBatting();
     const UnfinishedOver unfinished = Unfinished(innings);
     WriteBowling(unfinished);
     WriteHeader(unfinished);
-    return out_;
+    TallyBalls(m_, i_, records_);
+    // The tally counts ball records within the over, as the handheld does; the data knows the
+    // legal balls, which wides and no-balls are not.
+    for (int w = 1; w <= wickets_; ++w) m_.FowOver[i_][w] = fallAt_[w];
 }
 
 void InningsWriter::MarkShared(const CsOver& over)
@@ -142,33 +147,35 @@ void InningsWriter::MarkShared(const CsOver& over)
         }
 }
 
-void InningsWriter::Record(HandheldBall ball)
+void InningsWriter::Record(const BallRecord& ball)
 {
-    if (out_.Balls.size() >= static_cast<std::size_t>(MaxBalls)) throw std::runtime_error("more than 3000 ball records");
-    out_.AddBall(ball);
+    if (records_ >= MaxBalls) throw CricsheetRefusal("an innings of more than 3000 balls is too large for the sheet");
+    ++records_;
+    m_.BallEvent[i_][records_] = ball;
+    m_.BallDelivery[i_][records_] = delivery_;
     last_ = ball;
 }
 
 void InningsWriter::Deliver(const CsInnings& innings, const CsOver& over, std::size_t k)
 {
     const CsDelivery& d = over.Deliveries[k];
-    if (over.Index + 1 > MaxOvers) throw std::runtime_error("more than 500 overs");
-    const PlayStampTime at = clock_.Ball(GapBefore(over, k));
-    const bool firstBall = out_.Balls.empty();
+    if (over.Index + 1 > MaxOvers) throw CricsheetRefusal("an innings of more than 500 overs is too large for the sheet");
+    const bool firstBall = records_ == 0;
+    ++delivery_;
+    // The over as a scorer gives it at a fall of wicket: completed overs and legal balls so far.
+    int legal = 0;
+    for (std::size_t b = 0; b <= k; ++b) legal += over.Deliveries[b].Legal() ? 1 : 0;
+    atOver_ = std::to_string(over.Index) + "." + std::to_string(legal);
 
-    HandheldBall ball;
+    BallRecord ball;
     ball.Over = static_cast<uint16_t>(over.Index + 1);
     ball.Bowler = static_cast<uint8_t>(BowlPosition(d.Bowler));
     ball.Striker = static_cast<uint8_t>(BatPosition(d.Batter));
     ball.NonStriker = static_cast<uint8_t>(BatPosition(d.NonStriker));
-    ball.Day = at.Day;
-    ball.Hour = at.Hour;
-    ball.Minute = at.Minute;
-    ball.Second = at.Second;
     ball.RunsOffBat = Byte(d.BatterRuns, "runs off one ball");
     if (firstBall && innings.PenaltyBefore > 0) Record(Award(ball, innings.PenaltyBefore));
 
-    std::vector<HandheldBall> following = SetExtras(d, ball);
+    std::vector<BallRecord> following = SetExtras(d, ball);
     // A bowler taking over in mid-over starts an over line of his own. A ball that is already
     // an extra of some kind cannot say so; his balls then join his previous over's box.
     if (k > 0 && d.Bowler != over.Deliveries[k - 1].Bowler && ball.ExtraType == ExtraNone)
@@ -182,44 +189,30 @@ void InningsWriter::Deliver(const CsInnings& innings, const CsOver& over, std::s
             Dismiss(d.Wickets[w], d, ball.Bowler, ball);
             continue;
         }
-        HandheldBall more = Award(ball, 0);
+        BallRecord more = Award(ball, 0);
         Dismiss(d.Wickets[w], d, ball.Bowler, more);
         following.push_back(more);
     }
     Record(ball);
-    for (const HandheldBall& f : following) Record(f);
+    for (const BallRecord& f : following) Record(f);
 }
 
-BallGap InningsWriter::GapBefore(const CsOver& over, std::size_t k) const
+BallRecord InningsWriter::Award(const BallRecord& at, int penaltyRuns)
 {
-    BallGap gap;
-    if (out_.Balls.empty()) return gap;
-    gap.NewOver = k == 0;
-    if (k > 0) {
-        const CsDelivery& previous = over.Deliveries[k - 1];
-        gap.AfterWicket = !previous.Wickets.empty();
-        gap.AfterBoundary = previous.BatterRuns == 4 || previous.BatterRuns == 6;
-        gap.AfterRebowl = !previous.Legal();
-    }
-    return gap;
-}
-
-HandheldBall InningsWriter::Award(const HandheldBall& at, int penaltyRuns)
-{
-    HandheldBall award = at;
+    BallRecord award = at;
     award.Bowler = 0;
     award.RunsOffBat = award.ExtraType = award.HowOut = award.WicketNo = award.OutBatPos = 0;
     award.ExtraRuns = Byte(penaltyRuns, "penalty runs");
     return award;
 }
 
-std::vector<HandheldBall> InningsWriter::SetExtras(const CsDelivery& d, HandheldBall& ball)
+std::vector<BallRecord> InningsWriter::SetExtras(const CsDelivery& d, BallRecord& ball)
 {
     // A ball record holds one kind of extra. Byes or leg-byes run off a no-ball follow on a
     // record of their own for the same bowler (the grid shows them as a mark after the
     // no-ball); penalty runs stand on the ball as an extra of no kind, or, beside another
     // kind, on a following record that is not a delivery.
-    std::vector<HandheldBall> following;
+    std::vector<BallRecord> following;
     int penaltyLeft = d.Penalty;
     if (d.Wides > 0) {
         ball.ExtraType = ExtraWide;
@@ -238,7 +231,7 @@ std::vector<HandheldBall> InningsWriter::SetExtras(const CsDelivery& d, Handheld
         penaltyLeft = 0;
     }
     if (d.NoBalls > 0 && (d.Byes > 0 || d.LegByes > 0)) {
-        HandheldBall runs = ball;
+        BallRecord runs = ball;
         runs.RunsOffBat = 0;
         runs.ExtraType = d.Byes > 0 ? ExtraBye : ExtraLegBye;
         runs.ExtraRuns = Byte(d.Byes > 0 ? d.Byes : d.LegByes, "byes");
@@ -248,7 +241,7 @@ std::vector<HandheldBall> InningsWriter::SetExtras(const CsDelivery& d, Handheld
     return following;
 }
 
-void InningsWriter::Tally(const CsDelivery& d, const HandheldBall& ball, int overIndex)
+void InningsWriter::Tally(const CsDelivery& d, const BallRecord& ball, int overIndex)
 {
     Batsman& striker = batsmen_[ball.Striker - 1];
     striker.Runs += d.BatterRuns;
@@ -263,35 +256,41 @@ void InningsWriter::Tally(const CsDelivery& d, const HandheldBall& ball, int ove
     penalties_ += d.Penalty;
 }
 
-void InningsWriter::Dismiss(const CsWicket& wicket, const CsDelivery& d, int bowlerPos, HandheldBall& ball)
+void InningsWriter::Dismiss(const CsWicket& wicket, const CsDelivery& d, int bowlerPos, BallRecord& ball)
 {
     const int code = HowOutCode(wicket.Kind);
     const int pos = BatPosition(wicket.PlayerOut);
     Batsman& out = batsmen_[pos - 1];
     out.HowOut = code;
-    out.Fielder = FielderCode(wicket, d);
+    SetFielder(wicket, d, out);
     out.BowlerPos = code <= HowOutStumped ? bowlerPos : 0;
-    out.Out = HandheldTime{ball.Hour, ball.Minute};
     atCrease_.erase(wicket.PlayerOut);
     if (IsRetirement(code)) retired_[wicket.PlayerOut] = pos;
     if (code <= HowOutStumped) ++bowlers_[bowlerPos - 1].Wickets;
     // Retirements take a wicket number too: the sheet marks them "*" in the fall of wickets
     // and leaves them out of the wickets it shows.
-    if (++wickets_ > MaxPositions) throw std::runtime_error("more than 15 wickets");
+    if (++wickets_ > MaxPositions) throw CricsheetRefusal("more than 15 wickets in an innings");
     ball.HowOut = static_cast<uint8_t>(code);
     ball.WicketNo = static_cast<uint8_t>(wickets_);
     ball.OutBatPos = static_cast<uint8_t>(pos);
+    fallAt_[wickets_] = atOver_;
 }
 
 int InningsWriter::BatPosition(const std::string& name)
 {
     auto in = atCrease_.find(name);
     if (in != atCrease_.end()) return in->second;
+    const int pos = NewBatsman(name);
+    atCrease_[name] = pos;
+    return pos;
+}
+
+int InningsWriter::NewBatsman(const std::string& name)
+{
     Batsman b;
     b.Name = name;
     b.PlayerNo = sides_.Batting.PlayerNo(name);
-    if (b.PlayerNo == 0) throw std::runtime_error(name + " is on no team sheet");
-    b.In = Clock(clock_.Before(60));
+    if (b.PlayerNo == 0) throw CricsheetRefusal("not a Cricsheet match: " + name + " is on no team sheet");
     // A batsman who retired and comes back goes in again at a new position. His runs and balls
     // there are his whole innings: the sheet brackets the retired row's runs and leaves them out
     // of the total, and carries fours, sixes and minutes, but not balls, to the new row.
@@ -300,11 +299,10 @@ int InningsWriter::BatPosition(const std::string& name)
         b.Runs = batsmen_[earlier->second - 1].Runs;
         b.Balls = batsmen_[earlier->second - 1].Balls;
     }
-    if (batsmen_.size() >= static_cast<std::size_t>(MaxPositions)) throw std::runtime_error("more than 15 batting positions");
+    if (batsmen_.size() >= static_cast<std::size_t>(MaxPositions))
+        throw CricsheetRefusal("more than 15 batsmen in an innings");
     batsmen_.push_back(b);
-    const int pos = static_cast<int>(batsmen_.size());
-    atCrease_[name] = pos;
-    return pos;
+    return static_cast<int>(batsmen_.size());
 }
 
 int InningsWriter::BowlPosition(const std::string& name)
@@ -314,20 +312,47 @@ int InningsWriter::BowlPosition(const std::string& name)
     Bowler b;
     b.Name = name;
     b.PlayerNo = sides_.Fielding.PlayerNo(name);
-    if (b.PlayerNo == 0) throw std::runtime_error(name + " is on no team sheet");
-    if (bowlers_.size() >= static_cast<std::size_t>(MaxPositions)) throw std::runtime_error("more than 15 bowlers");
+    if (b.PlayerNo == 0) throw CricsheetRefusal("not a Cricsheet match: " + name + " is on no team sheet");
+    if (bowlers_.size() >= static_cast<std::size_t>(MaxPositions))
+        throw CricsheetRefusal("more than 15 bowlers in an innings");
     bowlers_.push_back(b);
     return static_cast<int>(bowlers_.size());
 }
 
-int InningsWriter::FielderCode(const CsWicket& wicket, const CsDelivery& d) const
+// The fielder as the sheet names him: a player of the fielding side, a substitute (with his
+// name where the data gives it), none for a run-out the data names no one for, or unknown.
+void InningsWriter::SetFielder(const CsWicket& wicket, const CsDelivery& d, Batsman& out) const
 {
-    if (wicket.Kind == "caught and bowled") return sides_.Fielding.PlayerNo(d.Bowler) - 1;
-    if (wicket.Kind != "caught" && wicket.Kind != "stumped" && wicket.Kind != "run out") return NoFielder;
-    if (wicket.Fielders.empty() || wicket.Fielders.front().Name.empty()) return FielderUnknown;
-    if (wicket.Fielders.front().Substitute) return FielderSubstitute;
-    const int n = sides_.Fielding.PlayerNo(wicket.Fielders.front().Name);
-    return n > 0 ? n - 1 : FielderUnknown;
+    out.Fielder = FielderNone;
+    out.Substitute.clear();
+    if (wicket.Kind == "caught and bowled") {
+        out.Fielder = sides_.Fielding.PlayerNo(d.Bowler) - 1;
+        return;
+    }
+    if (wicket.Kind != "caught" && wicket.Kind != "stumped" && wicket.Kind != "run out") return;
+    if (wicket.Fielders.empty() || wicket.Fielders.front().Name.empty()) {
+        out.Fielder = wicket.Kind == "run out" ? FielderNone : FielderUnknown;
+        return;
+    }
+    const CsFielder& fielder = wicket.Fielders.front();
+    if (fielder.Substitute) {
+        out.Fielder = FielderSubstitute;
+        out.Substitute = fielder.Name;
+        return;
+    }
+    const int n = sides_.Fielding.PlayerNo(fielder.Name);
+    out.Fielder = n > 0 ? n - 1 : FielderUnknown;
+}
+
+// Listed below those who batted, as the scorecard lists them.
+void InningsWriter::AddAbsentHurt(const CsInnings& innings)
+{
+    for (const std::string& name : innings.AbsentHurt) {
+        bool batted = false;
+        for (const Batsman& b : batsmen_) batted = batted || b.Name == name;
+        if (batted) continue;
+        batsmen_[static_cast<std::size_t>(NewBatsman(name) - 1)].HowOut = HowOutAbsentHurt;
+    }
 }
 
 void InningsWriter::WriteBatting()
@@ -335,14 +360,14 @@ void InningsWriter::WriteBatting()
     for (std::size_t k = 0; k < batsmen_.size(); ++k) {
         const Batsman& b = batsmen_[k];
         const int p = static_cast<int>(k + 1);
-        out_.BatPlayerNo[p] = std::to_string(b.PlayerNo);
-        out_.BatRuns[p] = std::to_string(b.Runs);
-        out_.BatBalls[p] = std::to_string(b.Balls);
-        out_.BatHowOut[p] = std::to_string(b.HowOut < 0 ? 0 : b.HowOut);
-        out_.BatFielder[p] = std::to_string(b.Fielder);
-        out_.BatBowler[p] = std::to_string(b.BowlerPos);
-        out_.BatTimeIn[p] = b.In;
-        out_.BatTimeOut[p] = b.Out;  // 00:00 for a batsman still in: the sheet takes the last ball's time
+        m_.BatPlayerNo[i_][p] = std::to_string(b.PlayerNo);
+        m_.BatRuns[i_][p] = std::to_string(b.Runs);
+        m_.BatBalls[i_][p] = std::to_string(b.Balls);
+        m_.BatHowOut[i_][p] = std::to_string(b.HowOut < 0 ? 0 : b.HowOut);
+        m_.BatFielder[i_][p] = std::to_string(b.Fielder);
+        m_.BatBowler[i_][p] = std::to_string(b.BowlerPos);
+        m_.BatWentIn[i_][p] = true;
+        m_.BatSubstitute[i_][p] = Utf8ToCp1252(b.Substitute);
     }
 }
 
@@ -363,7 +388,7 @@ InningsWriter::UnfinishedOver InningsWriter::Unfinished(const CsInnings& innings
 void InningsWriter::WriteBowling(const UnfinishedOver& unfinished)
 {
     // The innings' last over is its unfinished over (header fields 5 and 6), even when all its
-    // balls were bowled: the handheld completes an over only when the next one starts. Its
+    // balls were bowled: a scorer completes an over only when the next one starts. Its
     // bowler's figures leave it out (part counted 0), unless the over was shared or his other
     // overs leave balls over; then his figures hold every ball he bowled (part counted 1), as do
     // those of anyone else who bowled in it.
@@ -389,37 +414,41 @@ void InningsWriter::WriteBowling(const UnfinishedOver& unfinished)
         }
         const int overs = balls / ballsPerOver_;
         const int begun = static_cast<int>(counted.size());
-        out_.BowlPlayerNo[p] = std::to_string(b.PlayerNo);
-        out_.BowlOvers[p] = std::to_string(overs);
-        out_.BowlMaidens[p] = std::to_string(maidens);
-        out_.BowlRuns[p] = std::to_string(runs);
-        out_.BowlWickets[p] = std::to_string(b.Wickets);
+        m_.BowlPlayerNo[i_][p] = std::to_string(b.PlayerNo);
+        m_.BowlOvers[i_][p] = std::to_string(overs);
+        m_.BowlMaidens[i_][p] = std::to_string(maidens);
+        m_.BowlRuns[i_][p] = std::to_string(runs);
+        m_.BowlWickets[i_][p] = std::to_string(b.Wickets);
         // Wides and no-balls as the runs they gave, so that the columns add up to the innings'
         // extras of those kinds on the totals row.
-        out_.BowlWides[p] = std::to_string(b.Wides);
-        out_.BowlNoBalls[p] = std::to_string(b.NoBalls);
-        out_.BowlPart[p][0] = Byte(begun > overs ? begun - overs : 0, "overs");  // open overs
-        out_.BowlPart[p][1] = static_cast<uint8_t>(balls % ballsPerOver_);    // open balls
-        out_.BowlPart[p][2] = partCounted ? 1 : 0;
+        m_.BowlWides[i_][p] = std::to_string(b.Wides);
+        m_.BowlNoBalls[i_][p] = std::to_string(b.NoBalls);
+        BowlPartRecord& part = m_.BowlPart[i_][p];
+        part.OpenOvers = Byte(begun > overs ? begun - overs : 0, "overs");
+        part.OpenBalls = static_cast<uint8_t>(balls % ballsPerOver_);
+        part.PartCounted = partCounted ? 1 : 0;
     }
 }
 
 void InningsWriter::WriteHeader(const UnfinishedOver& unfinished)
 {
-    out_.Header[HeaderBattingSide] = sides_.TeamOneBats ? "1" : "2";
-    out_.Header[HeaderWickets] = std::to_string(wickets_);
-    out_.Header[HeaderPartOverBowler] = std::to_string(unfinished.Bowler);
-    out_.Header[HeaderPartOverBalls] = std::to_string(unfinished.Balls);
-    out_.Header[HeaderOvers] = std::to_string(unfinished.Over < 0 ? 0 : unfinished.Over);
+    Code5(&header)[HeaderFields + 1] = m_.InningsHeader[i_];
+    header[HeaderBattingSide] = sides_.TeamOneBats ? "1" : "2";
+    header[HeaderWickets] = std::to_string(wickets_);
+    header[HeaderPartOverBowler] = std::to_string(unfinished.Bowler);
+    header[HeaderPartOverBalls] = std::to_string(unfinished.Balls);
+    header[HeaderOvers] = std::to_string(unfinished.Over < 0 ? 0 : unfinished.Over);
     // Extras include the penalty runs, so that the sheet's total (batsmen's runs and extras) is
     // the innings' score; field 23 shows how many of them were penalties.
-    out_.Header[HeaderExtras] = std::to_string(extras_);
-    out_.Header[HeaderPenalties] = std::to_string(penalties_);
+    header[HeaderExtras] = std::to_string(extras_);
+    header[HeaderBallCount] = std::to_string(records_);
+    header[HeaderPenalties] = std::to_string(penalties_);
+    m_.InnPenalties[i_] = penalties_;
 }
 
 }  // namespace
 
-HandheldInnings ConvertInnings(const CsInnings& innings, const InningsSides& sides, int ballsPerOver, PlayClock& clock)
+void ReadCricsheetInnings(const CsInnings& innings, const InningsSides& sides, int ballsPerOver, MatchData& m, int i)
 {
-    return InningsWriter(sides, ballsPerOver, clock).Write(innings);
+    InningsWriter(sides, ballsPerOver, m, i).Write(innings);
 }

@@ -1,0 +1,58 @@
+// Opening the four-innings Test from its ball-by-ball data (read, derive) through to both page plans, beside
+// the JSON library parsing the same bytes and doing nothing else.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CricsheetReader.h"
+#include "DeriveMatch.h"
+#include "FileBytes.h"
+#include "MatchData.h"
+#include "PagePlan.h"
+#include "ViewState.h"
+
+namespace {
+
+std::vector<uint8_t> TestMatchBytes()
+{
+    std::vector<uint8_t> bytes;
+    ReadWholeFile(std::string(STUMPLINE_MATCHES_DIR) + "/test-1249875.json", bytes);
+    return bytes;
+}
+
+void ParseAlone(benchmark::State& state)
+{
+    const std::vector<uint8_t> bytes = TestMatchBytes();
+    for (auto _ : state) {
+        nlohmann::json root = nlohmann::json::parse(bytes.begin(), bytes.end());
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+void OpenAndPlanBothViews(benchmark::State& state)
+{
+    const std::vector<uint8_t> bytes = TestMatchBytes();
+    ResetMatch();
+    ResetView();
+    std::string problem;
+    for (auto _ : state) {
+        if (LoadCricsheetBytes(bytes, problem) != 1) state.SkipWithError(problem.c_str());
+        DeriveMatch();
+        View.SummaryView = 0;
+        BuildPagePlan();
+        View.SummaryView = -1;
+        BuildPagePlan();
+        benchmark::DoNotOptimize(View.PageCount);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+}  // namespace
+
+BENCHMARK(ParseAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndPlanBothViews)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,86 @@
+#pragma once
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// One match in Cricsheet's ball-by-ball JSON (data versions 1.0.0 and 1.1.0), reduced to what a
+// score-sheet needs. Texts are UTF-8 as Cricsheet gives them.
+
+// Why a file is not taken: the reason, in words for the user.
+struct CricsheetRefusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct CsFielder {
+    std::string Name;  // empty when Cricsheet names nobody
+    bool Substitute = false;
+};
+
+struct CsWicket {
+    std::string PlayerOut;
+    std::string Kind;  // "caught", "run out", "retired hurt", ...
+    std::vector<CsFielder> Fielders;
+};
+
+struct CsDelivery {
+    std::string Batter, NonStriker, Bowler;
+    int BatterRuns = 0;
+    int Wides = 0, NoBalls = 0, Byes = 0, LegByes = 0, Penalty = 0;
+    std::vector<CsWicket> Wickets;
+
+    int Total() const { return BatterRuns + Wides + NoBalls + Byes + LegByes + Penalty; }
+    bool Legal() const { return Wides == 0 && NoBalls == 0; }
+};
+
+struct CsOver {
+    int Index = 0;  // 0-based over of the innings
+    std::vector<CsDelivery> Deliveries;
+};
+
+// A player who came in for another during the match (a concussion replacement, or a bowler
+// finishing an injured bowler's over).
+struct CsReplacement {
+    std::string Team;  // empty when the data does not say
+    std::string In, Out, Reason, Role;
+};
+
+struct CsInnings {
+    std::string Team;
+    std::vector<CsOver> Overs;
+    int PenaltyBefore = 0;  // innings-level penalty runs awarded before the first ball
+    int PenaltyAfter = 0;   // and after the last
+    bool Declared = false, Forfeited = false, SuperOver = false;
+    int TargetRuns = 0, TargetOvers = 0;
+    std::vector<std::string> AbsentHurt;
+    std::vector<CsReplacement> Replacements;
+};
+
+struct CsOutcome {
+    std::string Winner;
+    int ByRuns = 0, ByWickets = 0, ByInnings = 0;
+    std::string Result;      // "draw", "tie", "no result"
+    std::string Method;      // "D/L", "DLS", ...
+    std::string Eliminator;  // who won the super over of a tie
+    std::string BowlOut;
+};
+
+struct CsMatch {
+    std::string MatchType;  // "Test", "ODI", "T20", ...
+    std::vector<std::string> Teams;
+    std::map<std::string, std::vector<std::string>> Players;  // by team, as listed
+    std::string Venue, City;
+    std::vector<std::string> Dates;  // "YYYY-MM-DD"
+    std::string EventName, EventStage;
+    int EventMatchNumber = 0;
+    std::vector<std::string> Umpires, TvUmpires;
+    std::string TossWinner, TossDecision;
+    std::vector<std::string> PlayerOfMatch;
+    CsOutcome Outcome;
+    int BallsPerOver = 6;
+    std::vector<CsInnings> Innings;  // in the order of the file, super overs included
+};
+
+// Reads a match from the bytes of a Cricsheet JSON file. Throws CricsheetRefusal with the reason
+// when the bytes are not such a match (malformed JSON says where: line and column).
+CsMatch ReadCricsheet(const char* bytes, std::size_t size);

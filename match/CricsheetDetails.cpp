@@ -1,0 +1,203 @@
+#include "CricsheetDetails.h"
+
+#include <algorithm>
+
+#include "CodePage.h"
+
+namespace {
+
+void AddOnce(std::vector<std::string>& names, const std::string& name)
+{
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+std::vector<std::string> BattingOrder(const CsMatch& match, const std::string& team)
+{
+    std::vector<std::string> order;
+    for (const CsInnings& innings : match.Innings) {
+        if (innings.Team != team) continue;
+        for (const CsOver& over : innings.Overs)
+            for (const CsDelivery& d : over.Deliveries) {
+                AddOnce(order, d.Batter);
+                AddOnce(order, d.NonStriker);
+                for (const CsWicket& w : d.Wickets) AddOnce(order, w.PlayerOut);
+            }
+    }
+    return order;
+}
+
+// Bowlers who are on no list of the side (a replacement the data names only when he bowls).
+std::vector<std::string> Bowlers(const CsMatch& match, const std::string& team)
+{
+    std::vector<std::string> bowlers;
+    for (const CsInnings& innings : match.Innings) {
+        if (innings.Team == team) continue;
+        for (const CsOver& over : innings.Overs)
+            for (const CsDelivery& d : over.Deliveries) AddOnce(bowlers, d.Bowler);
+    }
+    return bowlers;
+}
+
+// The event with its stage or match number: "World Cup, Final", "Vitality Blast, South".
+std::string Title(const CsMatch& match)
+{
+    std::string title = match.EventName.empty() ? MatchTypeLabel(match.MatchType) : match.EventName;
+    if (!match.EventStage.empty())
+        title += ", " + match.EventStage;
+    else if (match.EventMatchNumber > 0)
+        title += ", match " + std::to_string(match.EventMatchNumber);
+    return title;
+}
+
+std::string Nth(const std::vector<std::string>& texts, std::size_t k) { return k < texts.size() ? texts[k] : ""; }
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+    return joined;
+}
+
+std::string Counted(int n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string MethodText(const std::string& method)
+{
+    if (method.empty()) return "";
+    if (method == "D/L" || method == "DLS") return " (" + method + " method)";
+    return " (" + method + ")";
+}
+
+// "Shubman Gill for Mayank Agarwal (concussion)"; a bowler finishing another's over says so.
+std::string ReplacementText(const CsReplacement& r)
+{
+    std::string text = r.In + " for " + r.Out;
+    if (!r.Role.empty()) text += " as " + r.Role;
+    if (!r.Reason.empty()) text += " (" + r.Reason + ")";
+    return text;
+}
+
+void FillReplacements(const CsMatch& match, MatchData& m)
+{
+    for (const CsInnings& innings : match.Innings)
+        for (const CsReplacement& r : innings.Replacements) {
+            // A role replacement names no team: he bowls, so he is of the fielding side.
+            const std::string& team = r.Team.empty() ? (innings.Team == match.Teams[0] ? match.Teams[1] : match.Teams[0]) : r.Team;
+            const int t = team == match.Teams[0] ? 1 : team == match.Teams[1] ? 2 : 0;
+            if (t == 0) continue;
+            std::string& list = m.Replacements[t];
+            list += (list.empty() ? "" : "; ") + Utf8ToCp1252(ReplacementText(r));
+        }
+}
+
+}  // namespace
+
+std::string MatchTypeLabel(const std::string& type)
+{
+    if (type == "T20" || type == "IT20") return "T20";
+    if (type == "ODI" || type == "ODM") return "ODI";
+    return type;
+}
+
+int TeamSheet::PlayerNo(const std::string& name) const
+{
+    for (std::size_t n = 0; n < Names.size(); ++n)
+        if (Names[n] == name) return static_cast<int>(n + 1);
+    return 0;
+}
+
+std::vector<TeamSheet> BuildTeamSheets(const CsMatch& match)
+{
+    std::vector<TeamSheet> sheets;
+    for (const std::string& team : match.Teams) {
+        TeamSheet sheet;
+        sheet.Names = BattingOrder(match, team);
+        auto listed = match.Players.find(team);
+        if (listed != match.Players.end())
+            for (const std::string& name : listed->second) AddOnce(sheet.Names, name);
+        for (const std::string& name : Bowlers(match, team)) AddOnce(sheet.Names, name);
+        if (sheet.Names.size() > static_cast<std::size_t>(MaxPositions))
+            throw CricsheetRefusal(team + " has more than 15 players");
+        sheets.push_back(sheet);
+    }
+    return sheets;
+}
+
+std::string DateRange(const std::vector<std::string>& dates)
+{
+    static const char* const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (const std::string& d : dates)
+        if (d.size() != 10 || d[4] != '-' || d[7] != '-' ||
+            !std::all_of(d.begin(), d.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); }))
+            return Joined(dates);  // not the usual YYYY-MM-DD: shown as given
+    if (dates.empty()) return "";
+    auto day = [](const std::string& d) { return std::to_string(std::stoi(d.substr(8, 2))); };
+    auto month = [](const std::string& d) { return std::string(Months[(std::stoi(d.substr(5, 2)) + 11) % 12]); };
+    auto year = [](const std::string& d) { return d.substr(0, 4); };
+    const std::string& first = dates.front();
+    const std::string& last = dates.back();
+    if (dates.size() == 1 || first == last) return day(first) + " " + month(first) + " " + year(first);
+    if (first.substr(0, 7) == last.substr(0, 7)) return day(first) + "-" + day(last) + " " + month(first) + " " + year(first);
+    if (year(first) == year(last)) return day(first) + " " + month(first) + " - " + day(last) + " " + month(last) + " " + year(last);
+    return day(first) + " " + month(first) + " " + year(first) + " - " + day(last) + " " + month(last) + " " + year(last);
+}
+
+std::string ResultText(const CsOutcome& o)
+{
+    if (!o.Winner.empty()) {
+        std::string text = o.Winner + " won";
+        if (o.ByInnings > 0)
+            text += " by an innings and " + Counted(o.ByRuns, "run", "runs");
+        else if (o.ByRuns > 0)
+            text += " by " + Counted(o.ByRuns, "run", "runs");
+        else if (o.ByWickets > 0)
+            text += " by " + Counted(o.ByWickets, "wicket", "wickets");
+        return text + MethodText(o.Method);
+    }
+    if (o.Result == "tie") {
+        if (!o.Eliminator.empty()) return "Match tied; " + o.Eliminator + " won the super over";
+        if (!o.BowlOut.empty()) return "Match tied; " + o.BowlOut + " won the bowl-out";
+        return "Match tied";
+    }
+    if (o.Result == "no result") return "No result";
+    if (o.Result == "draw") return "Match drawn";
+    return o.Result;
+}
+
+void FillMatchDetails(const CsMatch& match, MatchData& m)
+{
+    const std::string toss = match.TossWinner.empty() ? "" : match.TossWinner + ", to " + match.TossDecision;
+    const std::string texts[13] = {
+        "",
+        Title(match),
+        match.Teams[0],
+        match.Teams[1],
+        match.Venue,
+        DateRange(match.Dates),
+        Nth(match.Umpires, 0),
+        Nth(match.Umpires, 1),
+        Nth(match.TvUmpires, 0),
+        "",  // the data names no scorer
+        "",
+        "",
+        toss,
+    };
+    for (int k = 1; k <= 12; ++k) m.MatchInfo[k] = Utf8ToCp1252(texts[k]);
+    m.TimesKnown = false;
+    m.BallsPerOver = match.BallsPerOver;
+    m.MatchType = Utf8ToCp1252(match.MatchType);
+    m.EventName = Utf8ToCp1252(match.EventName);
+    m.EventStage = Utf8ToCp1252(match.EventStage);
+    m.EventMatchNumber = match.EventMatchNumber;
+    m.City = Utf8ToCp1252(match.City);
+    m.MatchDates = m.MatchInfo[5].str();
+    m.MatchStartDate = Utf8ToCp1252(Nth(match.Dates, 0));
+    m.TossWinner = Utf8ToCp1252(match.TossWinner);
+    m.TossDecision = Utf8ToCp1252(match.TossDecision);
+    m.MatchResult = Utf8ToCp1252(ResultText(match.Outcome));
+    m.PlayerOfMatch = Utf8ToCp1252(Joined(match.PlayerOfMatch));
+    FillReplacements(match, m);
+}

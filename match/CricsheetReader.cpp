@@ -1,0 +1,98 @@
+#include "CricsheetReader.h"
+
+#include <memory>
+
+#include "CodePage.h"
+#include "CricsheetData.h"
+#include "CricsheetDetails.h"
+#include "CricsheetInnings.h"
+#include "MatchData.h"
+#include "Notice.h"
+
+namespace {
+
+// The innings the sheet shows: the match's own first, then super overs while there is room.
+struct InningsOrder {
+    std::vector<const CsInnings*> Shown;
+    std::vector<const CsInnings*> LeftOut;
+};
+
+InningsOrder OrderInnings(const CsMatch& match)
+{
+    InningsOrder order;
+    for (const CsInnings& innings : match.Innings)
+        if (!innings.SuperOver) order.Shown.push_back(&innings);
+    if (order.Shown.size() > static_cast<std::size_t>(MaxInnings))
+        throw CricsheetRefusal("a match of more than four innings is too large for the sheet");
+    for (const CsInnings& innings : match.Innings)
+        if (innings.SuperOver)
+            (order.Shown.size() < static_cast<std::size_t>(MaxInnings) ? order.Shown : order.LeftOut).push_back(&innings);
+    return order;
+}
+
+// Follow-on: the side that batted second goes in again at once.
+bool FollowsOn(const std::vector<const CsInnings*>& shown, std::size_t k)
+{
+    return k == 2 && !shown[k]->SuperOver && shown[1]->Team == shown[2]->Team;
+}
+
+void ReadInnings(const CsMatch& match, const std::vector<TeamSheet>& sheets, const std::vector<const CsInnings*>& shown,
+                 MatchData& m)
+{
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const CsInnings& innings = *shown[k];
+        const bool teamOneBats = innings.Team == match.Teams[0];
+        if (!teamOneBats && innings.Team != match.Teams[1])
+            throw CricsheetRefusal("not a Cricsheet match: " + innings.Team + " is not in this match");
+        const int i = static_cast<int>(k + 1);
+        const InningsSides sides{sheets[teamOneBats ? 0 : 1], sheets[teamOneBats ? 1 : 0], teamOneBats};
+        m.InningsPresent[i] = "1";
+        m.InningsCount = i;
+        m.CurInnings = i;
+        ReadCricsheetInnings(innings, sides, match.BallsPerOver, m, i);
+        m.InnDeclared[i] = innings.Declared;
+        m.InnForfeited[i] = innings.Forfeited;
+        m.InnSuperOver[i] = innings.SuperOver;
+        m.InnFollowOn[i] = FollowsOn(shown, k);
+        m.InnTargetRuns[i] = innings.TargetRuns;
+        m.InnTargetOvers[i] = innings.TargetOvers;
+        m.InnPenaltiesBefore[i] = innings.PenaltyBefore;
+        m.InnPenaltiesAfter[i] = innings.PenaltyAfter;
+    }
+}
+
+void NoticeLeftOut(const CsMatch& match, const std::vector<const CsInnings*>& leftOut)
+{
+    if (leftOut.empty()) return;
+    std::string text = "The sheet has room for four innings: ";
+    text += std::to_string(leftOut.size()) + (leftOut.size() == 1 ? " further super over" : " further super overs");
+    text += " of " + Utf8ToCp1252(match.Teams[0]) + " v " + Utf8ToCp1252(match.Teams[1]) + " left out.";
+    ShowNotice(text, "Super overs left out");
+}
+
+}  // namespace
+
+int32_t LoadCricsheetBytes(const std::vector<uint8_t>& bytes, std::string& problem)
+{
+    // Read into a fresh model, so that a refused file leaves the open match as it was.
+    auto fresh = std::make_unique<MatchData>();
+    InningsOrder order;
+    try {
+        const CsMatch match = ReadCricsheet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        order = OrderInnings(match);
+        const std::vector<TeamSheet> sheets = BuildTeamSheets(match);
+        for (std::size_t n = 0; n < sheets[0].Names.size(); ++n) fresh->TeamSheet1[n + 1] = Utf8ToCp1252(sheets[0].Names[n]);
+        for (std::size_t n = 0; n < sheets[1].Names.size(); ++n) fresh->TeamSheet2[n + 1] = Utf8ToCp1252(sheets[1].Names[n]);
+        FillMatchDetails(match, *fresh);
+        ReadInnings(match, sheets, order.Shown, *fresh);
+        MatchData& m = Match();
+        fresh->DatabasePath = m.DatabasePath;
+        for (int code = 0; code < HowOutCodes; ++code) fresh->HowOutText[code] = m.HowOutText[code];
+        m = std::move(*fresh);
+        NoticeLeftOut(match, order.LeftOut);
+    } catch (const CricsheetRefusal& refusal) {
+        problem = refusal.what();
+        return 0;
+    }
+    return 1;
+}

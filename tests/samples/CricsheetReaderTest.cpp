@@ -1,0 +1,344 @@
+// The ball-by-ball reader on what only its data tells (header details, the result, super overs,
+// sets of five balls) and on files it must refuse.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CricsheetReader.h"
+#include "DeriveMatch.h"
+#include "MatchData.h"
+#include "Notice.h"
+#include "OpenMatchFile.h"
+#include "PagePlan.h"
+#include "ViewState.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+// Loads a hand-made match as an open does: read, derive every innings, plan the view.
+int32_t LoadText(const std::string& text, std::string& problem)
+{
+    const int32_t loaded = LoadCricsheetBytes(Bytes(text), problem);
+    if (loaded == 1) {
+        DeriveMatch();
+        BuildPagePlan();
+    }
+    return loaded;
+}
+
+class CricsheetReader : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetMatch();
+        ResetView();
+        SetNoticeHandler([this](const std::string& text, const std::string& caption) { notices.push_back(caption + ": " + text); });
+    }
+
+    void Open(const std::string& name)
+    {
+        const OpenResult result = OpenMatchFile(std::string(STUMPLINE_MATCHES_DIR) + "/" + name + ".json");
+        ASSERT_TRUE(result.Opened()) << result.Problem;
+    }
+
+    std::vector<std::string> notices;
+};
+
+struct Outcome {
+    const char* Match;
+    const char* Result;
+    const char* PlayerOfMatch;
+};
+
+void PrintTo(const Outcome& o, std::ostream* out) { *out << o.Match; }
+
+class MatchOutcome : public CricsheetReader, public testing::WithParamInterface<Outcome> {};
+
+TEST_P(MatchOutcome, IsWordedAsAScorerWritesIt)
+{
+    Open(GetParam().Match);
+    EXPECT_EQ(Match().MatchResult, GetParam().Result);
+    EXPECT_EQ(Match().PlayerOfMatch, GetParam().PlayerOfMatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealMatches, MatchOutcome,
+                         testing::Values(Outcome{"t20-1239540", "Pakistan won by 31 runs", "Shaheen Shah Afridi"},
+                                         Outcome{"odi-1239534", "England won by 5 wickets", "CR Woakes"},
+                                         Outcome{"dl-1144489", "Sri Lanka won by 34 runs (D/L method)", "N Pradeep"},
+                                         Outcome{"superover-1144530", "Match tied; England won the super over", "BA Stokes"},
+                                         Outcome{"no-result-1144497", "No result", ""},
+                                         Outcome{"womens-test-1086066", "Match drawn", "EA Perry"},
+                                         Outcome{"penalty-innings-1268191", "Malta won by 2 runs", "Bilal Muhammad"},
+                                         Outcome{"test-1249875", "New Zealand won by 8 wickets", "KA Jamieson"}));
+
+TEST_F(CricsheetReader, KeepsTheHeaderDetailsInFull)
+{
+    Open("penalty-1384410");
+    const MatchData& m = Match();
+    EXPECT_EQ(m.MatchInfo[1], "ICC Cricket World Cup, match 19");
+    EXPECT_EQ(m.MatchInfo[4], "Bharat Ratna Shri Atal Bihari Vajpayee Ekana Cricket Stadium, Lucknow");
+    EXPECT_EQ(m.MatchInfo[5], "21 Oct 2023");
+    EXPECT_EQ(m.MatchInfo[9], "");  // the data names no scorer
+    EXPECT_EQ(m.MatchInfo[12], "Netherlands, to bat");
+    EXPECT_EQ(m.EventMatchNumber, 19);
+
+    Open("test-1249875");
+    EXPECT_EQ(m.MatchInfo[1], "ICC World Test Championship, Final");
+    EXPECT_EQ(m.MatchDates, "18-23 Jun 2021");
+    EXPECT_EQ(m.TossWinner, "New Zealand");
+    EXPECT_EQ(m.TossDecision, "field");
+    EXPECT_EQ(m.MatchInfo[6], "MA Gough");
+    EXPECT_EQ(m.MatchInfo[7], "RK Illingworth");
+    EXPECT_EQ(m.MatchInfo[8], "RA Kettleborough");  // the third umpire
+    EXPECT_EQ(m.Replacements[1], "JJ Bumrah for I Sharma as bowler (injury)");
+}
+
+TEST_F(CricsheetReader, MarksDeclarationsAndTheRevisedTarget)
+{
+    Open("womens-test-1086066");
+    EXPECT_FALSE(Match().InnDeclared[1]);
+    EXPECT_TRUE(Match().InnDeclared[2]);
+    EXPECT_FALSE(Match().InnFollowOn[3]);
+    Open("dl-1144489");
+    EXPECT_EQ(Match().InnTargetRuns[2], 187);
+    EXPECT_EQ(Match().InnTargetOvers[2], 41);
+}
+
+TEST_F(CricsheetReader, PutsTheSuperOversAfterTheMatchInnings)
+{
+    Open("superover-1144530");
+    const MatchData& m = Match();
+    ASSERT_EQ(m.InningsCount, 4);
+    const bool super[] = {false, false, true, true};
+    const char* batting[] = {"New Zealand", "England", "England", "New Zealand"};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(m.InnSuperOver[i], super[i - 1]) << "innings " << i;
+        EXPECT_EQ(m.BattingTeam[i], batting[i - 1]) << "innings " << i;
+    }
+    // Each super over: one over of six balls, 15 runs.
+    EXPECT_FLOAT_EQ(m.InnOvers[3], 1.0f);
+    EXPECT_EQ(m.OverScore[3][1], "15/0");
+    EXPECT_EQ(m.OverScore[4][1], "15/1");
+    EXPECT_TRUE(notices.empty());
+}
+
+// Two more super overs than the sheet has room for: the fifth and sixth innings are left out,
+// and the user is told.
+TEST_F(CricsheetReader, LeavesOutSuperOversBeyondFourInningsWithANotice)
+{
+    const std::string ball = R"({"batter":"A","non_striker":"B","bowler":"C","runs":{"batter":1,"extras":0,"total":1}})";
+    const std::string home = R"({"team":"Home","overs":[{"over":0,"deliveries":[)" + ball + "]}]";
+    const std::string away = std::string(R"({"team":"Away","overs":[{"over":0,"deliveries":[)") +
+                             R"({"batter":"C","non_striker":"D","bowler":"A","runs":{"batter":1,"extras":0,"total":1}})" + "]}]";
+    const std::string text = R"({"info":{"teams":["Home","Away"]},"innings":[)" + home + "}," + away + "}," + home +
+                             R"(,"super_over":true},)" + away + R"(,"super_over":true},)" + home + R"(,"super_over":true},)" +
+                             away + R"(,"super_over":true}]})";
+    std::string problem;
+    ASSERT_EQ(LoadText(text, problem), 1) << problem;
+    EXPECT_EQ(Match().InningsCount, 4);
+    EXPECT_TRUE(Match().InnSuperOver[3]);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("2 further super overs of Home v Away left out"), std::string::npos) << notices[0];
+}
+
+TEST_F(CricsheetReader, CountsSetsOfFiveBallsInFives)
+{
+    Open("hundred-1252666");
+    const MatchData& m = Match();
+    EXPECT_EQ(m.BallsPerOver, 5);
+    // 100 balls are 20.0 sets, never 19.5.
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_FLOAT_EQ(m.InnOvers[i], 20.0f) << "innings " << i;
+        EXPECT_EQ(m.InnOversBegun[i], 20) << "innings " << i;
+    }
+    // Every bowler's sets and balls add up to the innings' 100 balls.
+    for (int i = 1; i <= 2; ++i) {
+        int balls = 0;
+        for (int b = 1; b <= MaxPositions; ++b) {
+            const float overs = m.BowlOversNum[i][b] + m.BowlPart[i][b].OpenBalls / 10.0f;
+            const int whole = static_cast<int>(overs + 0.01f);
+            balls += whole * 5 + static_cast<int>((overs - static_cast<float>(whole)) * 10 + 0.5f);
+        }
+        EXPECT_EQ(balls, 100) << "innings " << i;
+    }
+}
+
+TEST_F(CricsheetReader, AHandheldFileAfterwardsForgetsWhatOnlyTheDataTold)
+{
+    Open("hundred-1252666");
+    ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/t20-1239540.pdb").Opened());
+    const MatchData& m = Match();
+    EXPECT_TRUE(m.TimesKnown);
+    EXPECT_EQ(m.BallsPerOver, 6);
+    EXPECT_EQ(m.MatchResult, "");
+    EXPECT_EQ(m.PlayerOfMatch, "");
+}
+
+struct Refusal {
+    const char* What;
+    std::string Text;
+    const char* Problem;
+};
+
+void PrintTo(const Refusal& r, std::ostream* out) { *out << r.What; }
+
+std::string Players(const char* team, int count)
+{
+    std::string list = std::string("\"") + team + "\":[";
+    for (int n = 1; n <= count; ++n) list += (n > 1 ? ",\"" : "\"") + std::string(team) + std::to_string(n) + "\"";
+    return list + "]";
+}
+
+std::string Delivery(const std::string& batter, const std::string& nonStriker, const std::string& bowler)
+{
+    return R"({"batter":")" + batter + R"(","non_striker":")" + nonStriker + R"(","bowler":")" + bowler +
+           R"(","runs":{"batter":0,"extras":0,"total":0}})";
+}
+
+// An innings of `overs` overs with `balls` deliveries in each.
+std::string LongInnings(int overs, int balls)
+{
+    std::string text = R"({"info":{"teams":["H","A"]},"innings":[{"team":"H","overs":[)";
+    for (int o = 0; o < overs; ++o) {
+        text += (o > 0 ? "," : "") + std::string(R"({"over":)") + std::to_string(o) + R"(,"deliveries":[)";
+        for (int k = 0; k < balls; ++k) text += (k > 0 ? "," : "") + Delivery("H1", "H2", "A1");
+        text += "]}";
+    }
+    return text + "]}]}";
+}
+
+class Refusals : public CricsheetReader, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(Refusals, NameTheProblemAndLeaveTheOpenMatchAsItWas)
+{
+    Open("t20-1239540");
+    std::string problem;
+    EXPECT_EQ(LoadText(GetParam().Text, problem), 0);
+    EXPECT_NE(problem.find(GetParam().Problem), std::string::npos) << problem;
+    EXPECT_EQ(Match().MatchInfo[2], "Pakistan");
+    EXPECT_EQ(Match().InningsCount, 2);
+    EXPECT_EQ(Match().MatchResult, "Pakistan won by 31 runs");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandMade, Refusals,
+    testing::Values(
+        Refusal{"EmptyFile", "", "malformed JSON at line 1, column 1"},
+        Refusal{"CutShort", "{\n  \"info\": {\"teams\": [\"H\",\n", "malformed JSON at line 3, column 1"},
+        Refusal{"BadLiteral", "{\"info\":\n {\"teams\": nope}}", "malformed JSON at line 2, column 13"},
+        Refusal{"AList", "[1, 2, 3]", "not a Cricsheet match: the file is no JSON object"},
+        Refusal{"NoInfo", R"({"innings":[]})", "not a Cricsheet match: \"info\" is missing"},
+        Refusal{"NoInnings", R"({"info":{"teams":["H","A"]}})", "\"innings\" is missing"},
+        Refusal{"OneTeam", R"({"info":{"teams":["H"]},"innings":[]})", "a match needs two teams"},
+        Refusal{"TeamsAreNumbers", R"({"info":{"teams":[1,2]},"innings":[]})", "teams is not a text"},
+        Refusal{"InningsOfAStranger", R"({"info":{"teams":["H","A"]},"innings":[{"team":"X"}]})", "X is not in this match"},
+        Refusal{"RunsAreText",
+                R"({"info":{"teams":["H","A"]},"innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"a","non_striker":"b","bowler":"c","runs":{"batter":"4","total":4}}]}]}]})",
+                "runs off the bat is not a count"},
+        Refusal{"TotalDisagrees",
+                R"({"info":{"teams":["H","A"]},"innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"a","non_striker":"b","bowler":"c","runs":{"batter":4,"total":5}}]}]}]})",
+                "do not add up"},
+        Refusal{"UnknownDismissal",
+                R"({"info":{"teams":["H","A"]},"innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"a","non_striker":"b","bowler":"c","runs":{"batter":0,"total":0},"wickets":[{"player_out":"a","kind":"abducted"}]}]}]}]})",
+                "unknown dismissal \"abducted\""},
+        Refusal{"LaterDataVersion", R"({"meta":{"data_version":"2.0.0"},"info":{"teams":["H","A"]},"innings":[]})",
+                "data version 2.0.0"},
+        Refusal{"SixteenPlayers", "{\"info\":{\"teams\":[\"H\",\"A\"],\"players\":{" + Players("H", 16) + "}},\"innings\":[]}",
+                "H has more than 15 players"},
+        Refusal{"FiveInnings",
+                R"({"info":{"teams":["H","A"]},"innings":[{"team":"H"},{"team":"A"},{"team":"H"},{"team":"A"},{"team":"H"}]})",
+                "more than four innings"},
+        Refusal{"Over501", LongInnings(501, 1), "more than 500 overs"},
+        Refusal{"Balls3010", LongInnings(301, 10), "more than 3000 balls"}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.What); });
+
+// The limits themselves fit: 500 overs of 3000 balls.
+TEST_F(CricsheetReader, TakesAnInningsAtTheLimits)
+{
+    std::string problem;
+    ASSERT_EQ(LoadText(LongInnings(500, 6), problem), 1) << problem;
+    EXPECT_EQ(BallCount(1), 3000);
+    EXPECT_EQ(Match().OverScore[1][500], "0/0");
+}
+
+}  // namespace
+
+namespace {
+
+struct Dismissal {
+    const char* Wicket;  // the wicket of the data, as JSON
+    int HowOut;
+    int Fielder;
+    const char* Substitute;
+    bool BowlersWicket;
+};
+
+void PrintTo(const Dismissal& d, std::ostream* out) { *out << d.Wicket; }
+
+class Dismissals : public CricsheetReader, public testing::WithParamInterface<Dismissal> {};
+
+// One ball on which H1 is out as the case says; A2 is the fielding side's second player.
+TEST_P(Dismissals, AreKeptAsTheDataGivesThem)
+{
+    const std::string text = std::string(R"({"info":{"teams":["H","A"],"players":{"H":["H1","H2"],"A":["A1","A2"]}},)") +
+                             R"("innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"H1","non_striker":"H2",)" +
+                             R"("bowler":"A1","runs":{"batter":0,"total":0},"wickets":[)" + GetParam().Wicket + "]}]}]}]}";
+    std::string problem;
+    ASSERT_EQ(LoadText(text, problem), 1) << problem;
+    const MatchData& m = Match();
+    EXPECT_EQ(m.BatHowOut[1][1], std::to_string(GetParam().HowOut));
+    EXPECT_EQ(m.BatFielder[1][1], std::to_string(GetParam().Fielder));
+    EXPECT_EQ(m.BatSubstitute[1][1], GetParam().Substitute);
+    EXPECT_EQ(m.BatBowler[1][1], GetParam().BowlersWicket ? "1" : "0");
+    EXPECT_EQ(m.BowlWickets[1][1], GetParam().BowlersWicket ? "1" : "0");
+    EXPECT_EQ(m.FowBatPos[1][1], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, Dismissals,
+    testing::Values(
+        Dismissal{R"({"player_out":"H1","kind":"caught","fielders":[{"name":"A2"}]})", HowOutCaught, 1, "", true},
+        Dismissal{R"({"player_out":"H1","kind":"caught","fielders":[{"name":"S Sub","substitute":true}]})", HowOutCaught,
+                  FielderSubstitute, "S Sub", true},
+        Dismissal{R"({"player_out":"H1","kind":"caught"})", HowOutCaught, FielderUnknown, "", true},
+        Dismissal{R"({"player_out":"H1","kind":"caught and bowled"})", HowOutCaught, 0, "", true},
+        Dismissal{R"({"player_out":"H1","kind":"run out","fielders":[{"name":"A2"}]})", HowOutRunOut, 1, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"run out"})", HowOutRunOut, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"run out","fielders":[{}]})", HowOutRunOut, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"stumped","fielders":[{"name":"A2"}]})", HowOutStumped, 1, "", true},
+        Dismissal{R"({"player_out":"H1","kind":"hit wicket"})", HowOutHitWicket, FielderNone, "", true},
+        Dismissal{R"({"player_out":"H1","kind":"obstructing the field"})", 6, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"handled the ball"})", 7, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"hit the ball twice"})", 8, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"timed out"})", 9, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"retired hurt"})", HowOutRetiredInjured, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"retired out"})", HowOutRetiredOut, FielderNone, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"retired not out"})", HowOutRetiredNotOut, FielderNone, "", false}));
+
+// Penalty runs before the first ball, on a ball and after the last all count in the total and
+// the extras, and in no bowler's figures; an absent batter is listed below those who batted.
+TEST_F(CricsheetReader, KeepsPenaltiesAndAbsentHurt)
+{
+    const std::string text =
+        std::string(R"({"info":{"teams":["H","A"],"players":{"H":["H1","H2","H3"],"A":["A1"]}},"innings":[{"team":"H",)") +
+        R"("penalty_runs":{"pre":5,"post":5},"absent_hurt":["H3"],"overs":[{"over":0,"deliveries":[)" +
+        R"({"batter":"H1","non_striker":"H2","bowler":"A1","runs":{"batter":1,"total":6},"extras":{"penalty":5}}]}]}]})";
+    std::string problem;
+    ASSERT_EQ(LoadText(text, problem), 1) << problem;
+    const MatchData& m = Match();
+    EXPECT_EQ(m.InnPenalties[1], 15);
+    EXPECT_EQ(m.InnPenaltiesBefore[1], 5);
+    EXPECT_EQ(m.InnPenaltiesAfter[1], 5);
+    EXPECT_EQ(m.InnExtras[1], 15);
+    EXPECT_EQ(m.OverScore[1][1], "16/0");
+    EXPECT_EQ(m.BowlRuns[1][1], "1");
+    EXPECT_EQ(m.InnBatsmen[1], 3);
+    EXPECT_EQ(m.BatName[1][3], "H3");
+    EXPECT_EQ(m.BatHowOut[1][3], std::to_string(HowOutAbsentHurt));
+    EXPECT_TRUE(m.FowBatName[1][1].empty());  // absent hurt is no wicket
+}
+
+}  // namespace
