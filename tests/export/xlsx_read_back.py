@@ -60,6 +60,22 @@ def card_totals(cells):
     return [int(cells[(r, 10)][0]) for (r, c), (text, _) in sorted(cells.items()) if c == 9 and text == "Total"]
 
 
+def card_batting(cells):
+    """Per innings block of the Excel 2.x worksheet its batting lines: position, name, runs."""
+    blocks = []
+    rows = sorted({r for r, _ in cells})
+    text = lambda r, c: cells.get((r, c), ("", 0))[0]
+    for r in rows:
+        if text(r, 0) == "No." and text(r, 1) == "Batsman":
+            lines = []
+            r += 1
+            while text(r, 9) != "Extras":
+                lines.append((int(text(r, 0).rstrip(".")), text(r, 1), text(r, 10)))
+                r += 1
+            blocks.append(lines)
+    return blocks
+
+
 def read_with_openpyxl(path, cells, model):
     import openpyxl
     book = openpyxl.load_workbook(path)
@@ -125,17 +141,18 @@ def read_with_pandas(path, cells, model, real):
     name = os.path.basename(path)
     batting = pandas.read_excel(path, sheet_name="Batting")
     balls = pandas.read_excel(path, sheet_name="Balls")
-    for inn in model["Innings"]:
-        if not inn.get("Held"):
-            continue
+    held = [inn for inn in model["Innings"] if inn.get("Held")]
+    blocks = card_batting(cells)
+    check(len(blocks) == len(held), "%s: %d batting blocks for %d innings" % (name, len(blocks), len(held)))
+    for inn, card in zip(held, blocks):
         lines = batting[batting["Innings"] == inn["Number"]]
-        went_in = [b for b in inn["Batting"] if b["BatTimeIn"] != "00:00"]
-        check(len(lines) == len(went_in), "%s: innings %d has %d batting rows for %d batsmen" % (
-            name, inn["Number"], len(lines), len(went_in)))
-        for (_, line), bat in zip(lines.iterrows(), went_in):
-            check(line["Batsman"] == bat["BatName"] and int(line["No."]) == bat["Position"] and
-                  str(int(line["Runs"])) == read_back.whole(bat["BatRuns"]),
-                  "%s: innings %d batsman %s reads %s %s" % (name, inn["Number"], bat["BatName"], line["Batsman"], line["Runs"]))
+        check(len(lines) == len(card), "%s: innings %d has %d batting rows for %d on the card" % (
+            name, inn["Number"], len(lines), len(card)))
+        for (_, line), (position, batsman, runs) in zip(lines.iterrows(), card):
+            bat = inn["Batting"][position - 1]
+            check(line["Batsman"] == batsman == bat["BatName"] and int(line["No."]) == position and
+                  str(int(line["Runs"])) == runs.strip("()") == read_back.whole(bat["BatRuns"]),
+                  "%s: innings %d batsman %s reads %s %s" % (name, inn["Number"], batsman, line["Batsman"], line["Runs"]))
     counts = ball_records(model)
     for number, count in counts.items():
         rows = (balls["Innings"] == number).sum()
@@ -213,14 +230,16 @@ def read_with_gnumeric(paths, work, all_cells):
 
 def main():
     reader, stumpline, export_matches, work = sys.argv[1:5]
-    samples = sorted(glob.glob(os.path.join(sys.argv[5], "*.pdb"))) if len(sys.argv) > 5 else []
+    # The handheld samples and the real ball-by-ball matches behind them.
+    samples = sorted(glob.glob(os.path.join(sys.argv[5], "*.pdb")) + glob.glob(os.path.join(sys.argv[5], "matches", "*.json"))) \
+        if len(sys.argv) > 5 else []
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     run([export_matches, work])
     matches = sorted(glob.glob(os.path.join(work, "*.pdb"))) + samples
     books = []
     for match in matches:
-        stem = os.path.join(work, os.path.splitext(os.path.basename(match))[0])
+        stem = os.path.join(work, os.path.basename(match).replace(".", "-"))
         run([stumpline, "xls", match, "-o", stem + ".xls"])
         run([stumpline, "xlsx", match, "-o", stem + ".xlsx"])
         books.append((match, stem + ".xlsx", read_back.written_cells(stem + ".xls")))
