@@ -209,12 +209,11 @@ def check_scorecard_pdf(path, pdf):
     check(len(scorecard) >= 1, "%s: no Scorecard page in the PDF" % name)
     for number, page in enumerate(scorecard, 1):
         lines = page.splitlines()
-        wide = [l for l in lines if re.match(r"^\s*No\.\s+Batsman\s+In\s+Out.*How Out\s+Bowler\s+Runs\s*$", l)]
-        check(wide or "Bowler" in page, "%s: Scorecard page %d lacks a whole heading row" % (name, number))
         check(any("Match:" in l and "Umpire 1:" in l for l in lines),
               "%s: Scorecard page %d is not one page wide" % (name, number))
-    first_innings = sum(1 for p in scorecard if re.search(r"No\.\s+Batsman", p))
-    check(first_innings >= 1, "%s: no batting heading on the Scorecard pages" % name)
+    # The batting headings reach from column A to column K on one line.
+    whole = [l for p in scorecard for l in p.splitlines() if re.match(r"^\s*No\.\s+Batsman\s+In\s+Out.*How Out\s+Bowler\s+Runs\s*$", l)]
+    check(len(whole) >= 1, "%s: no whole batting heading row on the Scorecard pages" % name)
 
 
 def read_with_gnumeric(paths, work, all_cells):
