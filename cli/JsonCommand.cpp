@@ -1,10 +1,12 @@
 #include "JsonCommand.h"
 
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "CodePage.h"
+#include "CommandOutput.h"
 #include "LoadDatabase.h"
 #include "MatchData.h"
 #include "OpenMatch.h"
@@ -127,15 +129,32 @@ Json PlanJson(bool summary)
     return plan;
 }
 
+// FILE.pdb and at most one -o OUT.json; false on anything else.
+bool ReadOptions(int argc, char** argv, std::string& input, std::string& output)
+{
+    for (int k = 0; k < argc; ++k) {
+        if (std::strcmp(argv[k], "-o") == 0 && k + 1 < argc && output.empty())
+            output = argv[++k];
+        else if (input.empty() && argv[k][0] != '-')
+            input = argv[k];
+        else
+            return false;
+    }
+    return !input.empty();
+}
+
 }  // namespace
 
 int JsonCommand(int argc, char** argv)
 {
-    if (argc != 1) {
-        std::fprintf(stderr, "usage: stumpline json FILE.pdb\n");
+    std::string input;
+    std::string output;
+    if (!ReadOptions(argc, argv, input, output)) {
+        std::fprintf(stderr, "usage: stumpline json FILE.pdb [-o OUT.json]\n");
         return 2;
     }
-    if (!OpenMatch(argv[0])) return 1;
+    if (!output.empty() && OutputIsInput(input, output)) return 1;
+    if (!OpenMatch(input)) return 1;
     LengthCheck length = LastLengthCheck();
     Json lengthWarning = nullptr;
     if (length.BytesRead != length.FileLength)
@@ -155,8 +174,7 @@ int JsonCommand(int argc, char** argv)
         out["Innings"].push_back(InningsHeld(i) ? Innings(i) : Json{{"Number", i}, {"Held", false}});
     out["DetailPlan"] = detailPlan;
     out["SummaryPlan"] = summaryPlan;
-    std::string text = out.dump(1);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    return 0;
+    const std::string text = out.dump(1) + "\n";
+    const bool written = output.empty() ? WriteStdout(text) : WriteOutputFile(output, text);
+    return written ? 0 : 1;
 }

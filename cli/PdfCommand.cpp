@@ -10,8 +10,10 @@
 #include <string>
 
 #include "CairoDevice.h"
+#include "CommandOutput.h"
 #include "ComposePage.h"
 #include "OpenMatch.h"
+#include "OutputFile.h"
 #include "Paper.h"
 #include "ViewState.h"
 
@@ -84,10 +86,32 @@ void ReleaseFontCaches()
     FcFini();
 }
 
-int Failed(const std::string& path, cairo_status_t status)
+// Cairo hands its output over piece by piece; a piece that does not reach the file stops it.
+cairo_status_t WriteToOutput(void* closure, const unsigned char* data, unsigned int length)
 {
-    std::fprintf(stderr, "Cannot write %s: %s\n", path.c_str(), cairo_status_to_string(status));
+    OutputFile& out = *static_cast<OutputFile*>(closure);
+    return out.Write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Puts the finished output in place, or says why there is none; the exit code.
+int Finish(OutputFile& out, cairo_status_t status)
+{
+    if (status == CAIRO_STATUS_SUCCESS && out.Commit()) return 0;
+    if (out.Failure() != OutputFailure::None)
+        std::fprintf(stderr, "%s\n", out.FailureText().c_str());
+    else
+        std::fprintf(stderr, "Cannot write %s: %s.\n", out.Target().c_str(), cairo_status_to_string(status));
+    out.Discard();
     return 1;
+}
+
+// The target checked and its output begun before anything is drawn; false after the message.
+bool StartOutput(const Options& options, OutputFile& out)
+{
+    if (OutputIsInput(options.input, options.output)) return false;
+    if (out.Open(options.output)) return true;
+    std::fprintf(stderr, "%s\n", out.FailureText().c_str());
+    return false;
 }
 
 }  // namespace
@@ -102,25 +126,28 @@ int PdfCommand(int argc, char** argv)
     if (int failed = OpenPlan(options)) return failed;
     if (options.output.empty()) options.output = OutputBeside(options.input, ".pdf");
 
+    OutputFile out;
+    if (!StartOutput(options, out)) return 1;
+
     const double points = PointsPerInch / MillimetresPerInch;
-    cairo_surface_t* surface =
-        cairo_pdf_surface_create(options.output.c_str(), WidthMm * points, HeightMm * points);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Stumpline score-Sheet");
-    cairo_t* cairo = cairo_create(surface);
-    cairo_translate(cairo, PrintableLeftMm * points, PrintableTopMm * points);
-    cairo_scale(cairo, PointsPerInch / PdfDpi, PointsPerInch / PdfDpi);
-    CairoDevice device(cairo, PdfDpi);
-    for (int page = 1; page <= View.PageCount; ++page) {
-        ComposePaperPage(device, page);
-        cairo_show_page(cairo);
+    CairoSurface surface(cairo_pdf_surface_create_for_stream(WriteToOutput, &out, WidthMm * points,
+                                                             HeightMm * points));
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Stumpline score-Sheet");
+    {
+        CairoContext cairo(cairo_create(surface.get()));
+        cairo_translate(cairo.get(), PrintableLeftMm * points, PrintableTopMm * points);
+        cairo_scale(cairo.get(), PointsPerInch / PdfDpi, PointsPerInch / PdfDpi);
+        CairoDevice device(cairo.get(), PdfDpi);
+        for (int page = 1; page <= View.PageCount; ++page) {
+            ComposePaperPage(device, page);
+            cairo_show_page(cairo.get());
+        }
     }
-    cairo_destroy(cairo);
-    cairo_surface_finish(surface);
-    const cairo_status_t status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
+    cairo_surface_finish(surface.get());
+    const cairo_status_t status = cairo_surface_status(surface.get());
+    surface.reset();
     ReleaseFontCaches();
-    if (status != CAIRO_STATUS_SUCCESS) return Failed(options.output, status);
-    return 0;
+    return Finish(out, status);
 }
 
 int PngCommand(int argc, char** argv)
@@ -137,19 +164,22 @@ int PngCommand(int argc, char** argv)
     }
     if (options.output.empty()) options.output = OutputBeside(options.input, "-" + std::to_string(options.page) + ".png");
 
+    OutputFile out;
+    if (!StartOutput(options, out)) return 1;
+
     const double pixels = options.dpi / MillimetresPerInch;
-    cairo_surface_t* surface = cairo_image_surface_create(
-        CAIRO_FORMAT_RGB24, static_cast<int>(WidthMm * pixels + 0.5), static_cast<int>(HeightMm * pixels + 0.5));
-    cairo_t* cairo = cairo_create(surface);
-    cairo_set_source_rgb(cairo, 1, 1, 1);
-    cairo_paint(cairo);
-    cairo_translate(cairo, PrintableLeftMm * pixels, PrintableTopMm * pixels);
-    CairoDevice device(cairo, options.dpi);
-    ComposePaperPage(device, options.page);
-    cairo_destroy(cairo);
-    cairo_status_t status = cairo_surface_write_to_png(surface, options.output.c_str());
-    cairo_surface_destroy(surface);
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(WidthMm * pixels + 0.5),
+                                                    static_cast<int>(HeightMm * pixels + 0.5)));
+    {
+        CairoContext cairo(cairo_create(surface.get()));
+        cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+        cairo_paint(cairo.get());
+        cairo_translate(cairo.get(), PrintableLeftMm * pixels, PrintableTopMm * pixels);
+        CairoDevice device(cairo.get(), options.dpi);
+        ComposePaperPage(device, options.page);
+    }
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), WriteToOutput, &out);
+    surface.reset();
     ReleaseFontCaches();
-    if (status != CAIRO_STATUS_SUCCESS) return Failed(options.output, status);
-    return 0;
+    return Finish(out, status);
 }

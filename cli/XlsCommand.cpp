@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "CommandOutput.h"
 #include "OpenMatch.h"
 #include "WriteWorkbook.h"
 #include "XlsWriter.h"
@@ -32,6 +33,7 @@ int XlsCommand(int argc, char** argv)
     }
     if (input.empty()) return Usage();
     if (output.empty()) output = OutputBeside(input, ".xls");
+    if (OutputIsInput(input, output)) return 1;
     if (!OpenMatch(input)) return 1;
     if (WriteWorkbook(output) != 0) {
         std::fprintf(stderr, "%s\n", XlsFailureText().c_str());

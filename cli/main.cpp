@@ -18,7 +18,7 @@ struct Command {
 };
 
 const Command Commands[] = {
-    {"json", JsonCommand, "json FILE.pdb                 the loaded match as JSON"},
+    {"json", JsonCommand, "json FILE.pdb [-o OUT.json]   the loaded match as JSON"},
 #ifndef _WIN32  // PDF and PNG are drawn with cairo
     {"pdf", PdfCommand, "pdf FILE.pdb [--summary] [-o OUT.pdf]   every page of the detail (or summary) score-sheet"},
     {"png", PngCommand, "png FILE.pdb --page N [--summary] [--dpi D] [-o OUT.png]   one page as an image"},

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "FileBytes.h"
+#include "MatchData.h"
+#include "OutputFile.h"
 #include "Workbook.h"
 #include "WriteWorkbook.h"
 #include "XlsWriter.h"
@@ -18,6 +20,12 @@ bool ChooseExportFile(HWND owner, FileDialog dialog)
         return false;
     if (path.empty()) {
         MessageBoxA(nullptr, "Excel Database not specified.", "Procedure Error", MB_OK);
+        return false;
+    }
+    // Writing the workbook over the match it is made from would lose the match.
+    if (SameFile(path, Match().DatabasePath)) {
+        const std::string refusal = path + " is the open match file. Choose another name.";
+        MessageBoxA(nullptr, refusal.c_str(), "Procedure Error", MB_OK);
         return false;
     }
     if (!NormalFileExists(path)) return true;

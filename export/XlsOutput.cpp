@@ -53,7 +53,7 @@ bool XlsWriteThrough(std::string_view bytes)
     XlsWriterState& w = XlsWriter();
     if (!w.Open) return false;
     if (bytes.empty()) return true;
-    return WritePartialFile(w.File, bytes.data(), bytes.size()) || Failed(w);
+    return w.File.Write(bytes.data(), bytes.size()) || Failed(w);
 }
 
 bool XlsEmit(std::string_view chunk)

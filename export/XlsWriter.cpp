@@ -42,7 +42,7 @@ void SortPageBreaks(std::vector<int32_t>& rows)
 
 void Abandon(XlsWriterState& w)
 {
-    DiscardPartialFile(w.File);
+    w.File.Discard();
     w.Open = false;
     w.Ready = false;
     w.Buffer.clear();
@@ -64,12 +64,13 @@ void ResetXlsWriter()
 
 std::string XlsFailureText()
 {
-    const std::string& target = TheWriter.File.Target;
+    const std::string& target = TheWriter.File.Target();
     switch (TheWriter.Failure) {
     case XlsFailure::None: return {};
     case XlsFailure::Create: return "Could not create a new file beside " + target + ".";
     case XlsFailure::Write: return "Could not write the workbook " + target + ".";
     case XlsFailure::Replace: return "Could not replace " + target + " with the new workbook.";
+    case XlsFailure::Refused: return "Could not write the workbook " + target + ": it may not be written.";
     }
     return {};
 }
@@ -87,9 +88,8 @@ int XlsOpen(const std::string& path)
     XlsWriterState& w = TheWriter;
     Abandon(w);
     w.Failure = XlsFailure::None;
-    w.File.Target = path;
-    if (!CreatePartialFile(path, w.File)) {
-        w.Failure = XlsFailure::Create;
+    if (!w.File.Open(path)) {
+        w.Failure = w.File.Failure() == OutputFailure::Refused ? XlsFailure::Refused : XlsFailure::Create;
         return -1;
     }
     w.Open = true;
@@ -120,8 +120,8 @@ int XlsClose()
         return -1;
     }
     w.Open = false;
-    if (!CommitPartialFile(w.File)) {
-        w.Failure = XlsFailure::Replace;
+    if (!w.File.Commit()) {
+        w.Failure = w.File.Failure() == OutputFailure::Replace ? XlsFailure::Replace : XlsFailure::Write;
         return -1;
     }
     return 0;

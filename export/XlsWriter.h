@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "PartialFile.h"
+#include "OutputFile.h"
 
 // The BIFF2 worksheet writer: one workbook open at a time. Every operation answers 0, or -1 when
 // a byte it had to write did not reach the file. Rows and columns are 1-based.
@@ -14,10 +14,11 @@ enum class XlsFailure {
     Create,   // no new file could be made beside the target
     Write,    // some byte of the workbook did not reach its file
     Replace,  // the finished file could not take the target's place
+    Refused,  // the target is a file the user may not write
 };
 
 struct XlsWriterState {
-    PartialFile File;      // the workbook being written, beside its target
+    OutputFile File;       // the workbook being written, beside its target
     bool Open = false;     // from XlsOpen until XlsClose
     int32_t Mode = 0;      // 0 direct, above 0 buffered with that capacity, -1 closing
     std::string Buffer;    // output gathered in buffered mode, up to Mode bytes

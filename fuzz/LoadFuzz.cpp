@@ -1,6 +1,6 @@
 // Any file at all goes through the reader and both page plans without touching memory outside
 // the model's tables.
-#include "FuzzFile.h"
+#include "FuzzMatch.h"
 #include "PagePlan.h"
 #include "ViewState.h"
 

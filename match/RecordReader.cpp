@@ -22,8 +22,12 @@ std::string_view RecordReader::ReadAt(int64_t offset, int width)
     std::memset(buffer_, 0, sizeof buffer_);
     if (offset < 0) return std::string_view(buffer_, width);
     int64_t available = std::clamp<int64_t>(size - offset, 0, width);
-    if (available > 0) std::memcpy(buffer_, file_.data() + offset, static_cast<std::size_t>(available));
-    position_ = offset + available;
+    // Only bytes really read move the position: a record beyond the end reads nothing, and the
+    // length warning must not count bytes the file does not have.
+    if (available > 0) {
+        std::memcpy(buffer_, file_.data() + offset, static_cast<std::size_t>(available));
+        position_ = offset + available;
+    }
     return std::string_view(buffer_, width);
 }
 

@@ -1,12 +1,25 @@
 #pragma once
 #include <cairo.h>
 
+#include <memory>
+
 #include "PageDevice.h"
+
+// Cairo's handles, released when their owner ends.
+struct CairoSurfaceRelease {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct CairoContextRelease {
+    void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
+};
+using CairoSurface = std::unique_ptr<cairo_surface_t, CairoSurfaceRelease>;
+using CairoContext = std::unique_ptr<cairo_t, CairoContextRelease>;
 
 // Draws on a cairo context whose user space is in device units, with GDI's meaning: a positive
 // cell height is ascent plus descent, bottom alignment puts the cell's bottom on y, right
 // alignment ends the text on x, and update-current-position advances by the text's width.
 // Texts are Windows-1252; the face is Liberation Serif, metric-compatible with Times New Roman.
+// The device borrows the context: its owner keeps it alive while the device draws.
 class CairoDevice : public PageDevice {
 public:
     CairoDevice(cairo_t* cairo, int32_t dpi) : cairo_(cairo), dpi_(dpi) {}

@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# Fuzzes the readers and the page planner, then everything behind them (every page composed,
-# the workbook written), each for the given seconds (default 60), seeded with the bundled
-# sample matches; the ball-by-ball reader with the real matches and a dictionary of their words.
-# Needs the clang-san build.
+# Fuzzes the readers and the page planner, every page composed, the workbook written, and the
+# record writer driven by random operation sequences, each for the given seconds (default 60).
+# The handheld targets are seeded with the bundled sample matches, the ball-by-ball reader with
+# the real matches and a dictionary of their words. Needs the clang-san build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-for target in load_fuzz sheet_fuzz cricsheet_fuzz; do
+for target in load_fuzz pages_fuzz workbook_fuzz xls_writer_fuzz cricsheet_fuzz; do
   corpus=build/clang-san/fuzz-corpus/$target
   mkdir -p "$corpus"
   options=()
-  if [ "$target" = cricsheet_fuzz ]; then
+  case "$target" in
+  cricsheet_fuzz)
     cp samples/matches/*.json "$corpus"/
     options=(-dict=fuzz/cricsheet.dict -max_len=1048576)
-  else
-    cp samples/*.pdb "$corpus"/
-  fi
+    ;;
+  xls_writer_fuzz) ;;
+  *) cp samples/*.pdb "$corpus"/ ;;
+  esac
   echo "fuzzing $target for $seconds s"
   build/clang-san/fuzz/$target -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" "$corpus"
 done

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++ clang libclang-rt-14-dev llvm
   mingw-w64 g++-mingw-w64-x86-64-posix
   wine wine64 xvfb xauth
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev

@@ -35,7 +35,8 @@ TEST(LockedTargetTest, AReadOnlyTargetIsKept)
     std::string path = folder + "\\book.xls";
     WriteFileText(path, "old workbook");
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
-    ASSERT_EQ(XlsOpen(path), 0);
+    EXPECT_EQ(XlsOpen(path), -1);
+    EXPECT_EQ(XlsWriter().Failure, XlsFailure::Refused);
     EXPECT_EQ(XlsClose(), -1);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(FileText(path), "old workbook");

@@ -22,7 +22,7 @@ protected:
     void TearDown() override { ResetXlsWriter(); }
 
     // Bytes the open workbook has sent to its file so far.
-    static std::uintmax_t BytesOnDisk() { return std::filesystem::file_size(XlsWriter().File.Path); }
+    static std::uintmax_t BytesOnDisk() { return std::filesystem::file_size(XlsWriter().File.PartialPath()); }
 
     std::string folder;
     std::string path;
@@ -171,7 +171,7 @@ TEST_F(XlsWriterTest, ABufferedWorkbookReachesItsFileWhenClosed)
     ASSERT_EQ(XlsOpen(path), 0);
     for (int row = 1; row <= 100; ++row) XlsLabel("cell", row, 1, 0, 1, 0, 0);
     EXPECT_EQ(BytesOnDisk(), 0u);
-    std::string partial = XlsWriter().File.Path;
+    std::string partial = XlsWriter().File.PartialPath();
     ASSERT_EQ(XlsClose(), 0);
     EXPECT_FALSE(std::filesystem::exists(partial));
     EXPECT_EQ(XlsWriter().Mode, -1);

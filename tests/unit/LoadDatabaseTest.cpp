@@ -271,6 +271,21 @@ TEST_F(LoadDatabaseTest, RecordOffsetsOutsideTheFileReadAsZeros)
     EXPECT_EQ(m.TeamSheet1[3].str(), "Home 3");
 }
 
+// The length warning counts the bytes the reader got: a last record that points past the end
+// reads nothing, so the position stays after that record's list entry, the last bytes read.
+TEST_F(LoadDatabaseTest, TheLengthWarningCountsOnlyBytesReallyRead)
+{
+    std::vector<uint8_t> bytes = WriteHandheldFile(SmallMatch());
+    const int last = (bytes[76] << 8 | bytes[77]) - 1;  // the last no-balls record of the innings
+    const int64_t endOfLastRead = 78 + 8 * last + 4;
+    for (int k = 0; k < 4; ++k) bytes[78 + 8 * last + k] = static_cast<uint8_t>(0x7FFFFFF0u >> (24 - 8 * k));
+    ASSERT_EQ(LoadBytes(bytes), 1);
+    EXPECT_EQ(LastLengthCheck().BytesRead, endOfLastRead);
+    EXPECT_EQ(LastLengthCheck().FileLength, static_cast<int64_t>(bytes.size()));
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_NE(Notices()[0].find("Bytes read (" + std::to_string(endOfLastRead) + ") <>"), std::string::npos);
+}
+
 // A file cut inside its record list: the records whose entries are gone are missing, not read
 // from the file's start, so no team sheet takes the database name and no innings appears.
 TEST_F(LoadDatabaseTest, RecordsWhoseListEntryIsCutOffAreMissing)

@@ -143,3 +143,17 @@ TEST_F(ExportTest, CancellingTheFileChoiceWritesNothing)
     EXPECT_TRUE(dialog.get().Found);
     EXPECT_EQ(GetFileAttributesA(target_.c_str()), INVALID_FILE_ATTRIBUTES);
 }
+
+// The open match itself is refused before any question: its workbook would destroy it.
+TEST_F(ExportTest, TheOpenMatchFileIsRefused)
+{
+    const std::string match = ThreePageMatchFile();
+    const std::string before = ReadFile(match);
+    auto refusal = AnswerDialog("Procedure Error", [](HWND box) { PressButton(box, IDOK); });
+    EXPECT_FALSE(ExportTo(match).Found);
+    SeenDialog seen = refusal.get();
+    ASSERT_TRUE(seen.Found);
+    EXPECT_NE(seen.Texts[0xFFFF].find(" is the open match file. Choose another name."), std::string::npos)
+        << seen.Texts[0xFFFF];
+    EXPECT_EQ(ReadFile(match), before);
+}

@@ -1,13 +1,10 @@
-// Whatever a file holds, every page of both views composes and the workbook writes without
-// reading or writing outside a table.
-#include <cstdio>
-
+// Whatever a file holds, every page of both views composes without reading or writing outside a
+// table.
 #include "ComposePage.h"
-#include "FuzzFile.h"
+#include "FuzzMatch.h"
 #include "PagePlan.h"
 #include "RecordingDevice.h"
 #include "ViewState.h"
-#include "WriteWorkbook.h"
 
 namespace {
 
@@ -28,8 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!LoadFuzzedMatch(data, size)) return 0;
     ComposeEveryPage(true);
     ComposeEveryPage(false);
-    static const std::string workbook = FuzzOutputPath(".xls");
-    WriteWorkbook(workbook);
-    std::remove(workbook.c_str());
     return 0;
 }

@@ -1,0 +1,51 @@
+#include "OutputFile.h"
+
+#include <utility>
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+OutputFile& OutputFile::operator=(OutputFile&& other) noexcept
+{
+    if (this == &other) return *this;
+    Discard();
+    handle_ = std::exchange(other.handle_, -1);
+    target_ = std::move(other.target_);
+    place_ = std::move(other.place_);
+    partial_ = std::exchange(other.partial_, std::string());
+    keepMode_ = other.keepMode_;
+    mode_ = other.mode_;
+    failure_ = other.failure_;
+    error_ = other.error_;
+    return *this;
+}
+
+OutputFile::~OutputFile()
+{
+    Discard();
+}
+
+bool OutputFile::Fail(OutputFailure failure, int error)
+{
+    failure_ = failure;
+    error_ = error;
+    Discard();
+    return false;
+}
+
+std::string OutputFile::FailureText() const
+{
+    if (failure_ == OutputFailure::None) return {};
+    return "Cannot write " + target_ + ": " + Reason() + ".";
+}
+
+// A short name of its own in the target's folder: a target name near the longest a path may be
+// leaves no room for a longer one beside it.
+std::string PartialFileName(const std::string& place, long process, int attempt)
+{
+    const std::size_t slash = place.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? "" : place.substr(0, slash + 1);
+    return folder + "~stl" + std::to_string(process) + "-" + std::to_string(attempt) + ".tmp";
+}

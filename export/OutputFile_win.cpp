@@ -1,0 +1,144 @@
+#include <windows.h>
+
+#include "OutputFile.h"
+
+namespace {
+
+constexpr int Attempts = 100;
+
+// What a replaced file keeps of its old self; read-only targets are refused before.
+constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                 FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+HANDLE Native(intptr_t handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// A device such as NUL or a named pipe, which is written into rather than replaced.
+HANDLE OpenDevice(const std::string& target)
+{
+    HANDLE handle = CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return handle;
+    if (GetFileType(handle) == FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        return INVALID_HANDLE_VALUE;
+    }
+    return handle;
+}
+
+}  // namespace
+
+bool OutputFile::Open(const std::string& target)
+{
+    Discard();
+    target_ = target;
+    place_ = target;
+    failure_ = OutputFailure::None;
+    error_ = 0;
+    keepMode_ = false;
+
+    const DWORD attributes = GetFileAttributesA(target.c_str());
+    // Wine would replace a read-only file where Windows refuses; both refuse here.
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return Fail(OutputFailure::Refused, ERROR_ACCESS_DENIED);
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        keepMode_ = true;
+        mode_ = attributes & KeptAttributes;
+    }
+    HANDLE device = OpenDevice(target);
+    if (device != INVALID_HANDLE_VALUE) {
+        keepMode_ = false;
+        handle_ = reinterpret_cast<intptr_t>(device);
+        return true;
+    }
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        const std::string path = PartialFileName(target, static_cast<long>(GetCurrentProcessId()), attempt);
+        HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            handle_ = reinterpret_cast<intptr_t>(handle);
+            partial_ = path;
+            return true;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS) return Fail(OutputFailure::Create, static_cast<int>(GetLastError()));
+    }
+    return Fail(OutputFailure::Create, ERROR_FILE_EXISTS);
+}
+
+bool OutputFile::Write(const void* data, std::size_t size)
+{
+    if (handle_ == -1) return false;
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+        DWORD put = 0;
+        if (!WriteFile(Native(handle_), bytes, chunk, &put, nullptr))
+            return Fail(OutputFailure::Write, static_cast<int>(GetLastError()));
+        if (put == 0) return Fail(OutputFailure::Write, ERROR_DISK_FULL);
+        bytes += put;
+        size -= put;
+    }
+    return true;
+}
+
+// A rename within the folder: the target is either the old file or the whole new one. It fails,
+// leaving the target alone, when the target is a folder or held open by a program that does not
+// share it for deletion.
+bool OutputFile::PutInPlace()
+{
+    if (keepMode_ && mode_ != 0) SetFileAttributesA(partial_.c_str(), mode_);
+    return MoveFileExA(partial_.c_str(), place_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool OutputFile::Commit()
+{
+    if (handle_ == -1) return false;
+    HANDLE handle = Native(handle_);
+    handle_ = -1;
+    if (partial_.empty()) return CloseHandle(handle) != 0 || Fail(OutputFailure::Write, static_cast<int>(GetLastError()));
+    if (!FlushFileBuffers(handle)) {
+        const DWORD error = GetLastError();
+        CloseHandle(handle);
+        return Fail(OutputFailure::Write, static_cast<int>(error));
+    }
+    if (!CloseHandle(handle)) return Fail(OutputFailure::Write, static_cast<int>(GetLastError()));
+    if (!PutInPlace()) return Fail(OutputFailure::Replace, static_cast<int>(GetLastError()));
+    partial_.clear();
+    return true;
+}
+
+void OutputFile::Discard()
+{
+    if (handle_ != -1) CloseHandle(Native(handle_));
+    handle_ = -1;
+    if (!partial_.empty()) DeleteFileA(partial_.c_str());
+    partial_.clear();
+}
+
+std::string OutputFile::Reason() const
+{
+    char text[256] = {};
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                        static_cast<DWORD>(error_), 0, text, sizeof text, nullptr);
+    std::string reason(text, length);
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) reason.pop_back();
+    return reason.empty() ? "error " + std::to_string(error_) : reason;
+}
+
+bool SameFile(const std::string& first, const std::string& second)
+{
+    BY_HANDLE_FILE_INFORMATION a;
+    BY_HANDLE_FILE_INFORMATION b;
+    auto identify = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
+        HANDLE handle = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+        const bool ok = GetFileInformationByHandle(handle, &info) != 0;
+        CloseHandle(handle);
+        return ok;
+    };
+    return identify(first, a) && identify(second, b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}

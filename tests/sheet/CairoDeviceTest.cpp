@@ -1,0 +1,158 @@
+// The cairo device against GDI's rules, read back from the pixels it paints: where a text ends
+// when right-aligned, how far a text moves the current position, and which pixel rows a pen
+// paints.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CairoDevice.h"
+
+namespace {
+
+struct InkBox {
+    int left = -1;
+    int top = -1;
+    int right = -1;   // last inked column
+    int bottom = -1;  // last inked row
+};
+
+class CairoDeviceTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+        cairo_paint(cairo.get());
+    }
+
+    // 0 white to 255 black.
+    int Ink(int x, int y)
+    {
+        cairo_surface_flush(surface.get());
+        const unsigned char* data = cairo_image_surface_get_data(surface.get());
+        const int stride = cairo_image_surface_get_stride(surface.get());
+        return 255 - data[y * stride + x * 4 + 1];  // the green byte of a grey pixel
+    }
+
+    InkBox Inked()
+    {
+        InkBox box;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (Ink(x, y) > 64) {
+                    if (box.left < 0 || x < box.left) box.left = x;
+                    if (box.top < 0) box.top = y;
+                    if (x > box.right) box.right = x;
+                    box.bottom = y;
+                }
+        return box;
+    }
+
+    static constexpr int Width = 600;
+    static constexpr int Height = 120;
+    CairoSurface surface{cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width, Height)};
+    CairoContext cairo{cairo_create(surface.get())};
+    CairoDevice device{cairo.get(), 600};
+};
+
+// How far "Extras" moves the current position, measured by the device itself.
+int AdvanceOf(CairoDevice& device, const std::string& text)
+{
+    device.SetTextAlign(AlignBottomUpdateCp);
+    device.MoveTo(0, 100);
+    device.Text(0, 0, text, 40);
+    return device.CurrentPosition().x;
+}
+
+TEST_F(CairoDeviceTest, RightAlignedTextEndsWhereLeftAlignedTextOfItsWidthEnds)
+{
+    const int advance = AdvanceOf(device, "Extras");
+    ASSERT_GT(advance, 40);
+    cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+    cairo_paint(cairo.get());
+
+    device.SetTextAlign(AlignBottom);
+    device.Text(400 - advance, 100, "Extras", 40);
+    const InkBox left = Inked();
+    cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+    cairo_paint(cairo.get());
+    device.SetTextAlign(AlignBottomRight);
+    device.Text(400, 100, "Extras", 40);
+    const InkBox right = Inked();
+
+    EXPECT_EQ(right.left, left.left);
+    EXPECT_EQ(right.right, left.right);
+    // The last letter's ink ends just short of x, by its side bearing only.
+    EXPECT_LT(right.right, 400);
+    EXPECT_GT(right.right, 400 - 6);
+}
+
+TEST_F(CairoDeviceTest, TextMovesTheCurrentPositionByItsWidthAndStaysOnItsLine)
+{
+    device.SetTextAlign(AlignBottomUpdateCp);
+    device.MoveTo(20, 100);
+    device.Text(500, 10, "Ex", 40);  // x and y are ignored: the text starts at the current position
+    device.Text(500, 10, "tras", 40);
+    const InkBox pieces = Inked();
+    EXPECT_EQ(device.CurrentPosition().y, 100);
+
+    cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+    cairo_paint(cairo.get());
+    device.SetTextAlign(AlignBottom);
+    device.Text(20, 100, "Extras", 40);
+    const InkBox whole = Inked();
+    // Two texts in a row read as one: each starts where the last ended, to the pixel.
+    EXPECT_NEAR(pieces.left, whole.left, 1);
+    EXPECT_NEAR(pieces.right, whole.right, 1);
+    EXPECT_EQ(pieces.bottom, whole.bottom);
+}
+
+TEST_F(CairoDeviceTest, TheCharacterCellStandsOnTheBottomLine)
+{
+    device.SetTextAlign(AlignBottom);
+    device.Text(20, 100, "Egypt", 40);
+    const InkBox box = Inked();
+    EXPECT_LE(box.bottom, 99);  // the descenders end inside the cell
+    EXPECT_GT(box.bottom, 100 - 6);
+    EXPECT_GE(box.top, 100 - 40);
+}
+
+struct PenCase {
+    int32_t penWidth;
+    int firstRow;  // the rows a horizontal line at y = 50 paints black
+    int lastRow;
+};
+
+class CairoPenTest : public CairoDeviceTest, public testing::WithParamInterface<PenCase> {};
+
+// An odd pen is centred on its pixel row, an even one straddles the line between two rows, as a
+// printer paints them; the end point itself is not painted.
+TEST_P(CairoPenTest, PaintsWholePixelRowsAroundTheLine)
+{
+    const PenCase c = GetParam();
+    device.MoveTo(10, 50);
+    device.LineTo(200, 50, c.penWidth);
+    for (int y = c.firstRow - 2; y <= c.lastRow + 2; ++y) {
+        const bool painted = y >= c.firstRow && y <= c.lastRow;
+        EXPECT_EQ(Ink(100, y) > 192, painted) << "row " << y;
+        EXPECT_EQ(Ink(100, y) < 64, !painted) << "row " << y;
+    }
+    if (c.penWidth <= 1) {
+        EXPECT_GT(Ink(10, 50), 192);
+        EXPECT_LT(Ink(200, 50), 64);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CairoPenTest,
+                         testing::Values(PenCase{0, 50, 50}, PenCase{1, 50, 50}, PenCase{2, 49, 50},
+                                         PenCase{3, 49, 51}, PenCase{4, 48, 51}));
+
+TEST_F(CairoDeviceTest, AVerticalPenIsCentredOnItsPixelColumn)
+{
+    device.MoveTo(100, 10);
+    device.LineTo(100, 90, 1);
+    EXPECT_GT(Ink(100, 50), 192);
+    EXPECT_LT(Ink(99, 50), 64);
+    EXPECT_LT(Ink(101, 50), 64);
+}
+
+}  // namespace
