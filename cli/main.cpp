@@ -8,6 +8,7 @@
 #endif
 #include "ViewState.h"
 #include "XlsCommand.h"
+#include "XlsxCommand.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ const Command Commands[] = {
     {"png", PngCommand, "png FILE.pdb --page N [--summary | --charts] [--dpi D] [-o OUT.png]   one page as an image"},
 #endif
     {"xls", XlsCommand, "xls FILE.pdb [-o OUT.xls]     the match as an Excel workbook"},
+    {"xlsx", XlsxCommand, "xlsx FILE.pdb [-o OUT.xlsx]   the match as an XLSX workbook with tables and charts"},
 };
 
 int Usage()
