@@ -22,12 +22,19 @@ int ResumptionOf(int i, int k)
     return 0;
 }
 
+// A substitute as scorers write him: "sub (Name)", or "sub" when the data does not name him.
+std::string SubstituteName(int i, int k)
+{
+    const std::string& name = Match().BatSubstitute[i][k];
+    return name.empty() ? "sub" : "sub (" + name + ")";
+}
+
 std::string FielderName(int i, int k)
 {
     const MatchData& m = Match();
     const int32_t f = RoundHalfEven(NumericValue(m.BatFielder[i][k]));
     if (f == FielderUnknown) return "Unknown";
-    if (f == FielderSubstitute) return "Sub";
+    if (f == FielderSubstitute) return ScorersWording() ? SubstituteName(i, k) : "Sub";
     // Fielder codes are one below the player number; a code past the team sheet names nobody.
     if (f < 0 || f + 1 > MaxPositions) return {};
     const bool teamOneBats = m.InningsHeader[i][HeaderBattingSide] == "1";
@@ -133,12 +140,24 @@ const char* InningsLabel(int innings)
 
 bool IsRetirement(std::string_view howOut)
 {
-    return howOut == "10" || howOut == "11";
+    return howOut == "10" || howOut == "11" || howOut == "13";
+}
+
+bool ScorersWording()
+{
+    return !Match().TimesKnown;
 }
 
 std::string HowOutWords(int32_t howOut)
 {
     if (howOut < 0 || howOut >= HowOutCodes) return {};
+    // The handheld's short texts stand for the common dismissals; the rest, and what only
+    // ball-by-ball data knows, read in full. Empty: the handheld's text.
+    static const char* const ScorersTexts[HowOutCodes] = {
+        "", "", "", "", "", "", "obstructing the field", "handled the ball", "hit the ball twice", "timed out", "",
+        "retired hurt", "retired out", "retired not out", "absent hurt", "",
+    };
+    if (ScorersWording() && *ScorersTexts[howOut] != '\0') return ScorersTexts[howOut];
     return Match().HowOutText[howOut];
 }
 
@@ -148,15 +167,28 @@ bool CreditsBowler(int32_t howOut)
            howOut == HowOutStumped;
 }
 
+namespace {
+
+// "c Smith". The handheld writes the blank even where no fielder is named ("lbw "); ball-by-ball
+// data names none for an lbw, and a run-out nobody is named for reads "run out".
+std::string WithFielder(const BattingRow& row)
+{
+    if (!ScorersWording()) return HowOutWords(row.howOut) + " " + row.fielder;
+    if (row.fielder.empty()) return row.howOut == HowOutRunOut ? "run out" : HowOutWords(row.howOut);
+    return HowOutWords(row.howOut) + " " + row.fielder;
+}
+
+}  // namespace
+
 DismissalWords SummaryDismissal(const BattingRow& row)
 {
     if (row.notOut) return {"not out", "*"};
     if (row.howOut == HowOutBowled) return {"bowled", row.bowler};
     if (row.howOut == HowOutCaught && row.caughtAndBowled) return {"caught & bowled", row.bowler};
+    if (CreditsBowler(row.howOut)) return {WithFielder(row), row.bowler};
+    if (row.howOut == HowOutRunOut) return {WithFielder(row), ""};
     const std::string words = HowOutWords(row.howOut);
-    if (CreditsBowler(row.howOut)) return {words + " " + row.fielder, row.bowler};
-    if (row.howOut == HowOutRunOut) return {words + " " + row.fielder, ""};
-    // 6..11 name the dismissal alone; codes outside the texts give none.
+    // 6 and above name the dismissal alone; codes outside the texts give none.
     return {words, ""};
 }
 
@@ -178,7 +210,9 @@ TotalsTexts TotalsOf(int i, const BattingFacts& facts)
     texts.extras = FormatNumber(m.InnExtras[i], "###");
     texts.total = FormatNumber(facts.total, "###");
     texts.wicketsOnCards = FormatNumber(m.InnWickets[i] - facts.retirementsSeen, "###");
-    texts.wicketsInWorkbook = FormatNumber(m.InnWickets[i], "###");
+    // The handheld's own count holds its retirements; ball-by-ball data's count them as scorers do.
+    const int32_t workbookWickets = ScorersWording() ? m.InnWickets[i] - facts.retirementsSeen : m.InnWickets[i];
+    texts.wicketsInWorkbook = FormatNumber(workbookWickets, "###");
     if (m.InnPenalties[i] > 0) texts.penalties = FormatNumber(m.InnPenalties[i], "##0");
     if (m.InnOvers[i] > 0) {
         texts.overs = FormatNumber(m.InnOvers[i], "##0.0");

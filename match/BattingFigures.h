@@ -10,7 +10,7 @@
 struct BattingRow {
     bool wentIn = false;    // he batted
     bool notOut = false;    // bowler and how-out both "0"
-    bool retired = false;   // how-out "10" or "11"; every output marks the row with "*"
+    bool retired = false;   // retired and not out (IsRetirement); every output marks the row with "*"
     int resumption = 0;     // for a retired row: the later position of the same batsman, 0 none
     bool resumed = false;   // an earlier retired row carries on here
     std::string position;   // "3."
@@ -30,7 +30,7 @@ struct BattingRow {
     // The dismissal: a how-out code outside the texts gives none.
     int32_t howOut = -1;
     bool caughtAndBowled = false;  // caught by the bowler himself
-    std::string fielder;           // "Sub", "Unknown", a fielding side's player, or empty
+    std::string fielder;  // "Sub" or "sub (Name)", "Unknown", a fielding side's player, or empty
     std::string bowler;
 };
 
@@ -68,17 +68,25 @@ BattingFacts WorkOutBatting(int innings);
 // "1st Innings" for innings 1 and 2 (each side's first), "2nd Innings" for 3 and 4.
 const char* InningsLabel(int innings);
 
-// How-out "10" or "11": a retirement, not a wicket.
+// How-out "10", "11" or "13" (retired, retired hurt, retired not out): not out, so not a wicket.
+// Retired out is out, and counts as one.
 bool IsRetirement(std::string_view howOut);
 
-// "c", "lbw", "r/o"...: the how-out text of a code, empty outside the table.
+// "c", "lbw", "r/o"...: the how-out text of a code, empty outside the table. Ball-by-ball data
+// names the rarer dismissals in full: "obstructing the field", "retired hurt", "absent hurt".
 std::string HowOutWords(int32_t howOut);
+
+// Ball-by-ball data is worded as scorers write it ("retired hurt", "c sub (Name)", "run out"); a
+// handheld file keeps the handheld's own texts. True for ball-by-ball data, the only kind without
+// times of play.
+bool ScorersWording();
 
 // Bowled, caught, lbw, hit wicket and stumped: the wicket is the bowler's.
 bool CreditsBowler(int32_t howOut);
 
 // A dismissal as the summary card and the workbook write it: "bowled", "caught & bowled",
 // "c Smith", "r/o Sub", "retired"..., beside the bowler's plain name where the wicket is his;
+// ball-by-ball data gives "c sub (Name)", "run out" for a run-out nobody is named for, "lbw";
 // "not out" beside "*" for a batsman not out.
 struct DismissalWords {
     std::string howOut;

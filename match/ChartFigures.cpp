@@ -242,7 +242,7 @@ void TallyBowlers(int innings, InningsChart& chart)
 
 bool IsRetirement(int howOut)
 {
-    return howOut == HowOutRetired || howOut == HowOutRetiredInjured;
+    return howOut == HowOutRetired || howOut == HowOutRetiredInjured || howOut == HowOutRetiredNotOut;
 }
 
 InningsChart ChartInnings(int innings)

@@ -79,5 +79,5 @@ void ResetCharts();
 // Fresh figures for every innings; an innings the file lacks gets none.
 void DeriveCharts();
 
-// True for a dismissal code that is a retirement, not a wicket.
+// True for a retirement not out (retired, retired hurt, retired not out): not a wicket.
 bool IsRetirement(int howOut);

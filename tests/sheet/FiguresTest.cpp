@@ -24,6 +24,9 @@ TEST_F(FiguresTest, DismissalWording)
         const char* bowler;
         DismissalLines detailCard;
         DismissalWords summary;  // the summary card's and the workbook's
+        bool retired = false;    // marked "*", not a wicket
+        bool ballByBall = false;
+        const char* substitute = "";  // the substitute the data names
     } cases[] = {
         {"0", "0", "2", {"", "b Away 5"}, {"bowled", "Away 5"}},
         {"1", "-2", "2", {"lbw Unknown", "b Away 5"}, {"lbw Unknown", "Away 5"}},
@@ -36,9 +39,10 @@ TEST_F(FiguresTest, DismissalWording)
         {"5", "5", "1", {"r/o Away 6", ""}, {"r/o Away 6", ""}},
         {"6", "0", "1", {"obstructing field", ""}, {"obstructing field", ""}},
         {"7", "0", "0", {"handled ball", ""}, {"handled ball", ""}},
+        {"8", "0", "0", {"hit ball twice", ""}, {"hit ball twice", ""}},
         {"9", "0", "1", {"timed out", ""}, {"timed out", ""}},
-        {"10", "0", "0", {"retired", ""}, {"retired", ""}},
-        {"11", "0", "0", {"retired injured", ""}, {"retired injured", ""}},
+        {"10", "0", "0", {"retired", ""}, {"retired", ""}, true},
+        {"11", "0", "0", {"retired injured", ""}, {"retired injured", ""}, true},
         {"0", "0", "0", {"not out", "*"}, {"not out", "*"}},
         // Damaged codes and positions past the tables name nothing.
         {"-1", "0", "1", {"", ""}, {"", ""}},
@@ -47,11 +51,34 @@ TEST_F(FiguresTest, DismissalWording)
         {"3", "30", "1", {"c ", "b Away 3"}, {"c ", "Away 3"}},
         {"3", "-7", "2", {"c ", "b Away 5"}, {"c ", "Away 5"}},
         {"1", "50", "77", {"lbw ", "b "}, {"lbw ", ""}},
+        // Ball-by-ball data, worded as scorers write it; fielder -3 names nobody.
+        {"0", "-3", "2", {"", "b Away 5"}, {"bowled", "Away 5"}, false, true},
+        {"1", "-3", "2", {"lbw", "b Away 5"}, {"lbw", "Away 5"}, false, true},
+        {"2", "-3", "1", {"hw", "b Away 3"}, {"hw", "Away 3"}, false, true},
+        {"3", "-1", "1", {"c sub (J Smith)", "b Away 3"}, {"c sub (J Smith)", "Away 3"}, false, true, "J Smith"},
+        {"3", "-1", "1", {"c sub", "b Away 3"}, {"c sub", "Away 3"}, false, true},
+        {"3", "4", "1", {"c Away 5", "b Away 3"}, {"c Away 5", "Away 3"}, false, true},
+        {"3", "2", "1", {"", "c&b Away 3"}, {"caught & bowled", "Away 3"}, false, true},
+        {"4", "-1", "2", {"s sub (J Smith)", "b Away 5"}, {"s sub (J Smith)", "Away 5"}, false, true, "J Smith"},
+        {"5", "-3", "0", {"run out", ""}, {"run out", ""}, false, true},
+        {"5", "5", "0", {"r/o Away 6", ""}, {"r/o Away 6", ""}, false, true},
+        {"5", "-1", "0", {"r/o sub (J Smith)", ""}, {"r/o sub (J Smith)", ""}, false, true, "J Smith"},
+        {"6", "-3", "0", {"obstructing the field", ""}, {"obstructing the field", ""}, false, true},
+        {"7", "-3", "0", {"handled the ball", ""}, {"handled the ball", ""}, false, true},
+        {"8", "-3", "0", {"hit the ball twice", ""}, {"hit the ball twice", ""}, false, true},
+        {"9", "-3", "0", {"timed out", ""}, {"timed out", ""}, false, true},
+        {"11", "-3", "0", {"retired hurt", ""}, {"retired hurt", ""}, true, true},
+        {"12", "-3", "0", {"retired out", ""}, {"retired out", ""}, false, true},
+        {"13", "-3", "0", {"retired not out", ""}, {"retired not out", ""}, true, true},
+        {"14", "-3", "0", {"absent hurt", ""}, {"absent hurt", ""}, false, true},
+        {"0", "-3", "0", {"not out", "*"}, {"not out", "*"}, false, true},
     };
     for (const Case& c : cases) {
         SetUp();
+        Match().TimesKnown = !c.ballByBall;
         Bat(1, 1, 1);
         Out(1, c.howOut, c.fielder, c.bowler);
+        Match().BatSubstitute[1][1] = c.substitute;
         Derive(1);
         const BattingRow row = WorkOutBatting(1).rows[1];
         const DismissalLines card = DetailCardDismissal(row);
@@ -61,7 +88,39 @@ TEST_F(FiguresTest, DismissalWording)
         EXPECT_EQ(card.second, c.detailCard.second) << what;
         EXPECT_EQ(words.howOut, c.summary.howOut) << what;
         EXPECT_EQ(words.bowler, c.summary.bowler) << what;
-        EXPECT_EQ(row.retired, IsRetirement(c.howOut)) << what;
+        EXPECT_EQ(row.retired, c.retired) << what;
+    }
+}
+
+// Retired hurt and retired not out are not out: "*" in the fall of wickets and no wicket; retired
+// out is out. The handheld's workbook keeps the innings' own count, retirements and all.
+TEST_F(FiguresTest, RetirementsAndWickets)
+{
+    struct Case {
+        bool ballByBall;
+        const char* howOut[4];
+        const char* labels[4];
+        const char* wicketsOnCards;
+        const char* wicketsInWorkbook;
+    } cases[] = {
+        {true, {"12", "13", "11", "3"}, {"1", "*", "*", "2"}, "2", "2"},
+        {false, {"3", "10", "11", "3"}, {"1", "*", "*", "2"}, "2", "4"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        MatchData& m = Match();
+        m.TimesKnown = !c.ballByBall;
+        m.InningsHeader[1][HeaderWickets] = "4";
+        for (int k = 1; k <= 4; ++k) {
+            Bat(1, k, k);
+            Out(k, c.howOut[k - 1], "0", c.howOut[k - 1] == std::string("3") ? "1" : "0");
+            m.FowBatPos[1][k] = static_cast<uint8_t>(k);
+        }
+        Derive(1);
+        const BattingFacts facts = WorkOutBatting(1);
+        for (int w = 1; w <= 4; ++w) EXPECT_EQ(facts.wickets[w].label, c.labels[w - 1]) << "wicket " << w;
+        EXPECT_EQ(facts.totals.wicketsOnCards, c.wicketsOnCards);
+        EXPECT_EQ(facts.totals.wicketsInWorkbook, c.wicketsInWorkbook);
     }
 }
 
