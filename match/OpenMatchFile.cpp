@@ -38,6 +38,25 @@ void ShowLengthWarning(const LengthCheck& length)
     ShowNotice(text, "File Status uncertain.");
 }
 
+// Ball-by-ball data of a match abandoned before a ball still names the teams, the venue and the
+// toss; the handheld holds a match only once it is scored.
+bool NoBallBowled()
+{
+    const MatchData& m = Match();
+    if (m.TimesKnown) return false;
+    for (int i = 1; i <= MaxInnings; ++i) {
+        if (!InningsHeld(i)) continue;
+        for (int b = 1; b <= BallCount(i); ++b)
+            if (m.BallEvent[i][b].Bowler != 0) return false;
+    }
+    return true;
+}
+
+void ShowNothingToShow()
+{
+    ShowNotice("No ball was bowled in this match: there is nothing to show.", "Nothing to show");
+}
+
 }  // namespace
 
 OpenResult OpenMatchFile(std::string path)
@@ -53,6 +72,7 @@ OpenResult OpenMatchFile(std::string path)
     if (result.LengthWarned()) ShowLengthWarning(result.Length);
     DeriveMatch();
     BuildPagePlan();
+    if (NoBallBowled()) ShowNothingToShow();
     return result;
 }
 

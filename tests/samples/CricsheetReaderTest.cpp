@@ -2,6 +2,7 @@
 // sets of five balls) and on files it must refuse.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -255,6 +256,40 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"Over501", LongInnings(501, 1), "more than 500 overs"},
         Refusal{"Balls3010", LongInnings(301, 10), "more than 3000 balls"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.What); });
+
+// A match abandoned before a ball opens with its header and says there is nothing to show; one
+// ball is enough to show.
+TEST_F(CricsheetReader, AMatchWithNoBallBowledOpensAndSaysSo)
+{
+    const std::string head =
+        R"({"info":{"teams":["H","A"],"venue":"Lord's","toss":{"winner":"H","decision":"bat"},)"
+        R"("players":{"H":["H1","H2"],"A":["A1"]}},"innings":)";
+    struct Case {
+        const char* what;
+        std::string innings;
+        int inningsCount;
+        bool nothingToShow;
+    } cases[] = {
+        {"no innings", "[]", 0, true},
+        {"innings without overs", R"([{"team":"H","overs":[]},{"team":"A"}])", 2, true},
+        {"one ball", "[{\"team\":\"H\",\"overs\":[{\"over\":0,\"deliveries\":[" + Delivery("H1", "H2", "A1") + "]}]}]", 1,
+         false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        notices.clear();
+        const std::string path = testing::TempDir() + "no-ball-bowled.json";
+        std::ofstream(path, std::ios::binary) << head << c.innings << "}";
+        const OpenResult result = OpenMatchFile(path);
+        ASSERT_TRUE(result.Opened()) << c.what << ": " << result.Problem;
+        EXPECT_EQ(Match().MatchInfo[MatchTeam1], "H") << c.what;
+        EXPECT_EQ(Match().MatchInfo[MatchVenue], "Lord's") << c.what;
+        EXPECT_EQ(Match().InningsCount, c.inningsCount) << c.what;
+        const std::vector<std::string> expected = {
+            "Nothing to show: No ball was bowled in this match: there is nothing to show."};
+        EXPECT_EQ(notices, c.nothingToShow ? expected : std::vector<std::string>()) << c.what;
+    }
+}
 
 // The limits themselves fit: 500 overs of 3000 balls.
 TEST_F(CricsheetReader, TakesAnInningsAtTheLimits)
