@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// True, after saying so, when `output` is the match file `input` itself (by any of its names):
+// writing it would destroy the match before it is read again.
+bool OutputIsInput(const std::string& input, const std::string& output);
+
+// The whole output to the file `output` through OutputFile, or to stdout for "-" (the write and
+// the final flush checked). False after the message, which names `input`.
+bool Deliver(const std::string& input, const std::string& output, std::string_view bytes);
