@@ -171,6 +171,10 @@ int PngCommand(const Task& task, const Request& request)
 void LoadFonts()
 {
     FcInit();
+    // One text drawn finds the sheet's face, which every worker then has without looking for it.
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
+    CairoContext cairo(cairo_create(surface.get()));
+    CairoDevice(cairo.get(), PdfDpi).Text(0, 0, "0", 10);
 }
 
 void ReleaseFontCaches()

@@ -18,12 +18,16 @@ for match in "$root"/samples/matches/*.json; do
 done
 count=$(ls "$work/matches" | wc -l)
 
-seconds() {  # the wall time of one run
+seconds() {  # the best wall time of three runs: other work on the machine only ever slows one down
   python3 - "$@" <<'PY'
 import subprocess, sys, time
-start = time.monotonic()
-subprocess.run(sys.argv[1:], check=True)
-print("%.3f" % (time.monotonic() - start))
+best = None
+for run in range(3):
+    start = time.monotonic()
+    subprocess.run(sys.argv[1:], check=True)
+    took = time.monotonic() - start
+    best = took if best is None else min(best, took)
+print("%.3f" % best)
 PY
 }
 
