@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -104,6 +105,7 @@ int ReadCommandLine(int argc, char** argv, Request& request)
     app.require_subcommand(1);
     std::string page = "1";
     for (const CommandInfo& info : Commands) AddOptions(*app.add_subcommand(info.Name, info.What), info.Kind, request, page);
+    // Listed with the commands; `Help` below answers it before CLI11 reads the rest.
     app.add_subcommand("help", "This text; help COMMAND gives the options of a command.");
     app.footer("Run 'stumpline COMMAND --help' for the options of a command.");
 

@@ -8,7 +8,10 @@
 
 bool OpenMatch(const std::string& path)
 {
-    SetNoticeHandler([&path](const std::string& text, const std::string& caption) { Say(path, caption + " " + text); });
+    SetNoticeHandler([&path](const std::string& text, const std::string& caption) {
+        const bool sentence = !caption.empty() && caption.back() == '.';
+        Say(path, caption + (sentence ? " " : ": ") + text);
+    });
     OpenResult result = OpenMatchFile(path);
     SetNoticeHandler(nullptr);
     if (!result.Opened()) Say(path, RefusalMessage(result));
