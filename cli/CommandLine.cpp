@@ -19,7 +19,7 @@ struct CommandInfo {
 const CommandInfo Commands[] = {
     {"json", OutputKind::Json, "The loaded match as JSON, keyed by the model's own names (stdout without -o)."},
 #ifndef _WIN32  // pages are drawn with cairo
-    {"pdf", OutputKind::Pdf, "Every page of the detail (or summary) score-sheet, A4 portrait."},
+    {"pdf", OutputKind::Pdf, "Every page of the detail (or summary) score-sheet, or of the charts, A4 portrait."},
     {"png", OutputKind::Png, "One page of the score-sheet, or every page, as an image."},
 #endif
     {"xls", OutputKind::Xls, "The match as an Excel 2.x workbook."},
@@ -64,8 +64,12 @@ void AddOptions(CLI::App& command, OutputKind kind, Request& request, std::strin
     command.add_flag("-r,--recursive", request.Recursive, "Take the matches in the folders' folders too");
     command.add_option("-j,--jobs", request.Jobs, "Matches done at once (default: the number of cores)")
         ->check(CLI::Range(1, 1024));
-    if (kind == OutputKind::Pdf || kind == OutputKind::Png)
-        command.add_flag("--summary", request.Summary, "The summary score-sheet instead of the detail one");
+    if (kind == OutputKind::Pdf || kind == OutputKind::Png) {
+        CLI::Option* summary =
+            command.add_flag("--summary", request.Summary, "The summary score-sheet instead of the detail one");
+        command.add_flag("--charts", request.Charts, "The charts of the innings instead of the score-sheet")
+            ->excludes(summary);
+    }
     if (kind == OutputKind::Png) {
         command.add_option("--page", page, "The page to draw, or all for every page (NAME-1.png, NAME-2.png, ...)")
             ->required()

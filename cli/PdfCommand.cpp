@@ -29,10 +29,11 @@ using namespace Paper;
 constexpr int32_t PdfDpi = 600;
 
 // Opens the match and plans the chosen view; false after the message.
-bool OpenPlan(const Task& task, bool summary)
+bool OpenPlan(const Task& task, const Request& request)
 {
     if (!OpenMatch(task.Input)) return false;
-    PlanView(summary);
+    View.ChartsView = request.Charts ? 1 : 0;
+    PlanView(request.Summary);
     if (View.PageCount > 0) return true;
     Say(task.Input, "The score-sheet has no pages.");
     return false;
@@ -61,20 +62,20 @@ std::string InningsEntry(int innings)
 }
 
 // The innings a page shows: a detail page one (whole, or its batting or bowling part), a summary
-// page two.
-std::vector<int> InningsOnPage(int page, bool summary)
+// or charts page two.
+std::vector<int> InningsOnPage(int page, bool paired)
 {
     const int code = Plan.PagePlan[page];
-    if (summary) return {code, code + 1};
+    if (paired) return {code, code + 1};
     return {(code - 1) % MaxInnings + 1};
 }
 
 // One bookmark per innings, at the first page that shows it.
-void AddOutline(cairo_surface_t* surface, bool summary)
+void AddOutline(cairo_surface_t* surface, bool paired)
 {
     bool listed[MaxInnings + 1] = {};
     for (int page = 1; page <= View.PageCount; ++page) {
-        for (int innings : InningsOnPage(page, summary)) {
+        for (int innings : InningsOnPage(page, paired)) {
             if (innings < 1 || innings > Match().InningsCount || !InningsHeld(innings) || listed[innings]) continue;
             listed[innings] = true;
             const std::string link = "page=" + std::to_string(page);
@@ -83,23 +84,28 @@ void AddOutline(cairo_surface_t* surface, bool summary)
     }
 }
 
-void SetMetadata(cairo_surface_t* surface, bool summary)
+const char* Subject(const Request& request)
+{
+    if (request.Charts) return "Score-sheet, charts";
+    return request.Summary ? "Score-sheet, summary" : "Score-sheet, detail";
+}
+
+void SetMetadata(cairo_surface_t* surface, const Request& request)
 {
     const MatchData& m = Match();
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, Cp1252ToUtf8(SheetTitle()).c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT,
-                                   summary ? "Score-sheet, summary" : "Score-sheet, detail");
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT, Subject(request));
     if (!m.MatchInfo[MatchScorer].empty())
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, Cp1252ToUtf8(m.MatchInfo[MatchScorer].str()).c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Stumpline Viewer " STUMPLINE_VERSION);
 }
 
 // Every page of the planned view as a PDF in `bytes`.
-cairo_status_t DrawPdf(bool summary, std::string& bytes)
+cairo_status_t DrawPdf(const Request& request, std::string& bytes)
 {
     const double points = PointsPerInch / MillimetresPerInch;
     CairoSurface surface(cairo_pdf_surface_create_for_stream(Gather, &bytes, WidthMm * points, HeightMm * points));
-    SetMetadata(surface.get(), summary);
+    SetMetadata(surface.get(), request);
     {
         CairoContext cairo(cairo_create(surface.get()));
         cairo_translate(cairo.get(), PrintableLeftMm * points, PrintableTopMm * points);
@@ -110,7 +116,7 @@ cairo_status_t DrawPdf(bool summary, std::string& bytes)
             cairo_show_page(cairo.get());
         }
     }
-    AddOutline(surface.get(), summary);
+    AddOutline(surface.get(), request.Summary || request.Charts);
     cairo_surface_finish(surface.get());
     return cairo_surface_status(surface.get());
 }
@@ -136,16 +142,16 @@ cairo_status_t DrawPng(int page, int dpi, std::string& bytes)
 
 int PdfCommand(const Task& task, const Request& request)
 {
-    if (OutputIsInput(task.Input, task.Output) || !OpenPlan(task, request.Summary)) return 1;
+    if (OutputIsInput(task.Input, task.Output) || !OpenPlan(task, request)) return 1;
     std::string bytes;
-    if (!Drawn(task, DrawPdf(request.Summary, bytes))) return 1;
+    if (!Drawn(task, DrawPdf(request, bytes))) return 1;
     return Deliver(task.Input, task.Output, bytes) ? 0 : 1;
 }
 
 int PngCommand(const Task& task, const Request& request)
 {
     if (request.Page != AllPages && OutputIsInput(task.Input, task.Output)) return 1;
-    if (!OpenPlan(task, request.Summary)) return 1;
+    if (!OpenPlan(task, request)) return 1;
     if (request.Page > View.PageCount) {
         Say(task.Input, "There is no page " + std::to_string(request.Page) + ": the score-sheet has " +
                             std::to_string(View.PageCount) + ".");

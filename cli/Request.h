@@ -17,6 +17,7 @@ struct Request {
     std::vector<std::string> Inputs;  // match files and folders of them
     std::string Output;               // -o: a file, StdoutName, or a folder when there are many matches
     bool Summary = false;
+    bool Charts = false;  // the charts pages instead of the score-sheet
     int Page = 1;
     int Dpi = 150;
     bool Recursive = false;  // -r: the matches in the folders' folders too

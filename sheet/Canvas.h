@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "PageDevice.h"
@@ -31,6 +32,12 @@ void DrawRule(float x, float y, float length, float width, std::string_view dire
 
 // A text at (x, y) in millimetres with the device's current alignment, `size` points tall.
 void PlaceText(float x, float y, std::string_view text, int32_t size);
+
+// A box from (x, y) in millimetres, filled in a grey (0 black, 255 white), no outline.
+void FillBox(float x, float y, float width, float height, int32_t grey);
+
+// Lines in a grey through the page points in turn, `width` millimetres wide as a rule is.
+void DrawPolyline(std::span<const PagePoint> points, float width, int32_t grey);
 
 // Sets the alignment of the drawing device; it stays until the next call.
 void SetAlignment(TextAlignment alignment);

@@ -28,6 +28,7 @@
 #define CmdLastPage 438
 
 #define CmdSwitchView 460
+#define CmdChartsView 461
 
 #define CmdHelp 480
 #define CmdAbout 481

@@ -72,6 +72,8 @@ const CommandRow Table[] = {
     {CmdNextPage,       "&Next Page",             Off,  On,   Off,       14,   19, ShowNextPage},
     {CmdPreviousPage,   "&Previous Page",         Off,  On,   Off,       13,   18, ShowPreviousPage},
     {CmdLastPage,       "&Last Page",             Off,  On,   Off,       15,   20, ShowLastPage},
+    Separator(),
+    {CmdChartsView,     "&Charts",                Off,  On,   Off,       18,   22, ShowCharts},
     EndPopup(),
     Popup("&Score"),
     {CmdSwitchView,     "&Switch Detail/Summary", Off,  On,   Off,       17,   15, SwitchView},

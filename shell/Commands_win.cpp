@@ -105,9 +105,21 @@ void ShowLastPage(HWND)
     ShowPage(View.PageCount);
 }
 
+// From the charts the switch goes back to the sheet they were opened from.
 void SwitchView(HWND)
 {
-    View.SummaryView = ~View.SummaryView;
+    if (View.ChartsView != 0)
+        View.ChartsView = 0;
+    else
+        View.SummaryView = ~View.SummaryView;
+    BuildPagePlan();
+    Repaint();
+}
+
+// Charts on, or off again to the sheet they were opened from.
+void ShowCharts(HWND)
+{
+    View.ChartsView = View.ChartsView != 0 ? 0 : 1;
     BuildPagePlan();
     Repaint();
 }

@@ -22,3 +22,4 @@ void ShowNextPage(HWND mainWindow);
 void ShowPreviousPage(HWND mainWindow);
 void ShowLastPage(HWND mainWindow);
 void SwitchView(HWND mainWindow);
+void ShowCharts(HWND mainWindow);
