@@ -204,7 +204,8 @@ def unwritable_outputs_keep_the_old_files():
 
 def the_pdf_knows_its_match():
     for view, subject, pages in (([], "Score-sheet, detail", ["1", "2", "3", "4"]),
-                                 (["--summary"], "Score-sheet, summary", ["1", "1", "2", "2"])):
+                                 (["--summary"], "Score-sheet, summary", ["1", "1", "2", "2"]),
+                                 (["--charts"], "Score-sheet, charts", ["1", "1", "2", "2"])):
         pdf = os.path.join(work, "known%s.pdf" % "".join(view))
         expect("pdf %s" % subject, run("pdf", TEST_PDB, *view, "-o", pdf), 0)
         info = subprocess.run(["pdfinfo", pdf], capture_output=True).stdout.decode()
