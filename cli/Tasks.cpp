@@ -91,12 +91,11 @@ void RefuseSharedOutputs(std::vector<Task>& tasks)
     }
 }
 
-}  // namespace
-
-int PlanTasks(const Request& request, std::vector<Task>& tasks)
+// The match files the inputs name; `many` when there is more than one input or a folder among
+// them. False after the message when a folder cannot be read.
+bool ListInputs(const Request& request, std::vector<std::string>& matches, bool& many)
 {
-    std::vector<std::string> matches;
-    bool many = request.Inputs.size() > 1;
+    many = request.Inputs.size() > 1;
     for (const std::string& input : request.Inputs) {
         if (!IsFolder(input)) {
             matches.push_back(input);
@@ -105,21 +104,26 @@ int PlanTasks(const Request& request, std::vector<Task>& tasks)
         many = true;
         const bool listed = request.Recursive ? ListFolder<fs::recursive_directory_iterator>(input, matches)
                                               : ListFolder<fs::directory_iterator>(input, matches);
-        if (!listed) return 1;
+        if (!listed) return false;
     }
-    if (matches.empty()) {
-        Say(request.Inputs[0], "No match files (*.pdb, *.json) here.");
-        return 1;
-    }
-    if (!many) {
-        const bool beside = request.Output.empty();
-        const bool toStdout = request.Kind == OutputKind::Json && beside;
-        if (request.Output == StdoutName && request.Kind == OutputKind::Png && request.Page == AllPages)
-            return Usage("-o - takes one page: every page needs a file of its own");
-        tasks.push_back({matches[0], toStdout ? StdoutName : beside ? OutputName(matches[0], request) : request.Output, {}});
-        return 0;
-    }
-    if (request.Output == StdoutName) return Usage("-o - takes one match, and there are " + std::to_string(matches.size()));
+    return true;
+}
+
+// One match: its output is -o's file, or beside it (json: stdout).
+int PlanOne(const Request& request, const std::string& match, std::vector<Task>& tasks)
+{
+    if (request.Output == StdoutName && request.Kind == OutputKind::Png && request.Page == AllPages)
+        return Usage("-o - takes one page: every page needs a file of its own");
+    std::string output = request.Output;
+    if (output.empty()) output = request.Kind == OutputKind::Json ? StdoutName : OutputName(match, request);
+    tasks.push_back({match, output, {}});
+    return 0;
+}
+
+// Many matches: each output beside its match, or in the -o folder, named after the match.
+int PlanMany(const Request& request, const std::vector<std::string>& matches, std::vector<Task>& tasks)
+{
+    if (request.Output == StdoutName) return Usage("-o - takes one match file: name a folder for the outputs of many");
     if (request.Output.empty() && request.Kind == OutputKind::Json)
         return Usage("json writes one match to stdout: name a folder for the outputs of many with -o");
     if (!request.Output.empty() && !MakeFolder(request.Output)) return 1;
@@ -131,4 +135,18 @@ int PlanTasks(const Request& request, std::vector<Task>& tasks)
     }
     RefuseSharedOutputs(tasks);
     return 0;
+}
+
+}  // namespace
+
+int PlanTasks(const Request& request, std::vector<Task>& tasks)
+{
+    std::vector<std::string> matches;
+    bool many = false;
+    if (!ListInputs(request, matches, many)) return 1;
+    if (matches.empty()) {
+        Say(request.Inputs[0], "No match files (*.pdb, *.json) here.");
+        return 1;
+    }
+    return many ? PlanMany(request, matches, tasks) : PlanOne(request, matches[0], tasks);
 }
