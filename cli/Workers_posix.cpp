@@ -11,7 +11,7 @@
 
 namespace {
 
-// A worker for the task, or -1 (after the message) when none could be started.
+// A worker for the task, or -1 when none could be started (too many processes).
 pid_t StartWorker(const Task& task, const TaskRun& run)
 {
     std::fflush(nullptr);  // nothing buffered is written twice
@@ -21,7 +21,6 @@ pid_t StartWorker(const Task& task, const TaskRun& run)
         std::fflush(nullptr);
         _exit(code);
     }
-    if (worker < 0) Say(task.Input, std::string("Cannot start a worker process: ") + std::strerror(errno) + ".");
     return worker;
 }
 
@@ -50,8 +49,8 @@ int RunTasks(const std::vector<Task>& tasks, int jobs, const TaskRun& run)
                 running[worker] = &task;
                 continue;
             }
-            if (!task.Problem.empty()) RunTask(task, run);
-            failed = true;
+            // A task that cannot run is reported here; one no worker could be started for is done here.
+            failed = RunTask(task, run) != 0 || failed;
             progress.Done(task.Input);
         }
         if (running.empty()) continue;
