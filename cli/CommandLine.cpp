@@ -23,6 +23,7 @@ const CommandInfo Commands[] = {
     {"png", OutputKind::Png, "One page of the score-sheet, or every page, as an image."},
 #endif
     {"xls", OutputKind::Xls, "The match as an Excel 2.x workbook."},
+    {"xlsx", OutputKind::Xlsx, "The match as an XLSX workbook: the score-card, tables of every ball, charts."},
 };
 
 constexpr int MostPages = 1000;

@@ -3,7 +3,7 @@
 #include <vector>
 
 // The outputs the tool makes of a match.
-enum class OutputKind { Json, Pdf, Png, Xls };
+enum class OutputKind { Json, Pdf, Png, Xls, Xlsx };
 
 // `png --page all`: every page, NAME-1.png, NAME-2.png, ...
 constexpr int AllPages = 0;

@@ -56,6 +56,7 @@ std::string OutputName(const std::string& match, const Request& request)
     case OutputKind::Json: return OutputBeside(match, ".json");
     case OutputKind::Pdf: return OutputBeside(match, ".pdf");
     case OutputKind::Xls: return OutputBeside(match, ".xls");
+    case OutputKind::Xlsx: return OutputBeside(match, ".xlsx");
     case OutputKind::Png: break;
     }
     if (request.Page == AllPages) return OutputBeside(match, ".png");

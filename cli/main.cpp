@@ -10,6 +10,7 @@
 #include "Tasks.h"
 #include "Workers.h"
 #include "XlsCommand.h"
+#include "XlsxCommand.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ TaskRun CommandFor(const Request& request)
     switch (request.Kind) {
     case OutputKind::Json: return JsonCommand;
     case OutputKind::Xls: return XlsCommand;
+    case OutputKind::Xlsx: return XlsxCommand;
 #ifndef _WIN32
     case OutputKind::Pdf: return [&request](const Task& task) { return PdfCommand(task, request); };
     case OutputKind::Png: return [&request](const Task& task) { return PngCommand(task, request); };

@@ -15,6 +15,7 @@
 #define CmdExportExcel 412
 #define CmdExportHtml 413
 #define CmdExportText 414
+#define CmdExportXlsx 415
 
 #define CmdBallByBall 420
 

@@ -46,6 +46,11 @@ void ExportExcelCommand(HWND mainWindow)
     ExportWorkbook(mainWindow, ShowOpenDialog);
 }
 
+void ExportXlsxCommand(HWND mainWindow)
+{
+    ExportXlsxWorkbook(mainWindow, ShowOpenDialog);
+}
+
 // The match, the plan, the page, the zoom and the view mode all stay for the next open.
 void CloseDatabase(HWND)
 {

@@ -164,12 +164,14 @@ def to_stdout():
     expect("png -o -", png, 0, stderr_empty=True)
     if not is_png(png.stdout):
         failures.append("png -o -: no PNG on stdout")
-    xls = run("xls", TEST_PDB, "-o", "-")
-    expect("xls -o -", xls, 0, stderr_empty=True)
-    expect("xls to a file", run("xls", TEST_PDB, "-o", "file.xls"), 0)
-    if not is_xls(xls.stdout) or xls.stdout != read(os.path.join(work, "file.xls")):
-        failures.append("xls -o -: stdout differs from the workbook written to a file")
-    os.remove(os.path.join(work, "file.xls"))
+    # The workbooks are made as files: -o - gives the bytes -o FILE writes.
+    for kind, whole in (("xls", is_xls), ("xlsx", lambda data: data.startswith(b"PK\x03\x04"))):
+        piped = run(kind, TEST_PDB, "-o", "-")
+        expect(kind + " -o -", piped, 0, stderr_empty=True)
+        expect(kind + " to a file", run(kind, TEST_PDB, "-o", "file." + kind), 0)
+        if not whole(piped.stdout) or piped.stdout != read(os.path.join(work, "file." + kind)):
+            failures.append("%s -o -: stdout differs from the workbook written to a file" % kind)
+        os.remove(os.path.join(work, "file." + kind))
     stray = [f for f in os.listdir(work) if f == "-"]
     if stray:
         failures.append("-o - made a file called -")
