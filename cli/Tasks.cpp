@@ -73,9 +73,12 @@ int Usage(const std::string& text)
 bool MakeFolder(const std::string& folder)
 {
     std::error_code error;
+    if (fs::exists(folder, error) && !IsFolder(folder)) {
+        Say(folder, "Not a folder: with more than one match, -o names the folder for the outputs.");
+        return false;
+    }
     if (fs::create_directories(folder, error) || IsFolder(folder)) return true;
-    Say(folder, error ? "Cannot make the folder for the outputs: " + error.message() + "."
-                      : "Not a folder: with more than one match, -o names the folder for the outputs.");
+    Say(folder, "Cannot make the folder for the outputs: " + error.message() + ".");
     return false;
 }
 

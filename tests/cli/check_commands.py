@@ -121,6 +121,14 @@ def two_inputs_to_a_folder():
         failures.append("two inputs: the folder holds %s" % os.listdir(out))
     elif pdf_pages(os.path.join(out, "test-1249875.pdf")) != 4 or pdf_pages(os.path.join(out, "odi-1239534.pdf")) < 1:
         failures.append("two inputs: the PDFs are not whole")
+    # -o naming a file where the outputs of many should go: refused before any match is read.
+    not_a_folder = os.path.join(work, "two", "a-file")
+    with open(not_a_folder, "wb") as f:
+        f.write(b"kept")
+    expect("two inputs to a file", run("pdf", TEST_PDB, ODI_JSON, "-o", not_a_folder), 1, b"",
+           "stumpline: %s: Not a folder" % not_a_folder)
+    if read(not_a_folder) != b"kept":
+        failures.append("two inputs to a file: the file changed")
 
 
 def a_damaged_match_among_good_ones():
