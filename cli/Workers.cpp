@@ -1,7 +1,9 @@
 #include "Workers.h"
 
+#include "ChartFigures.h"
 #include "MatchData.h"
 #include "Messages.h"
+#include "PagePlan.h"
 #include "ViewState.h"
 #include "Workbook.h"
 #include "XlsWriter.h"
@@ -12,8 +14,12 @@ int RunTask(const Task& task, const TaskRun& run)
         Say(task.Input, task.Problem);
         return 1;
     }
+    // The model, view, plan, charts and workbook writers as at start-up. Drawing runs in a worker
+    // process of its own for each match, which starts with the sheet's state fresh.
     ResetMatch();
     ResetView();
+    ResetPlan();
+    ResetCharts();
     ResetWorkbook();
     ResetXlsWriter();
     return run(task);

@@ -8,6 +8,11 @@
 
 CanvasState Canvas;
 
+void ResetCanvas()
+{
+    Canvas = CanvasState();
+}
+
 namespace {
 
 using Paper::MillimetresPerInch;
