@@ -14,8 +14,8 @@ int RunTask(const Task& task, const TaskRun& run)
         Say(task.Input, task.Problem);
         return 1;
     }
-    // The model, view, plan, charts and workbook writers as at start-up. Drawing runs in a worker
-    // process of its own for each match, which starts with the sheet's state fresh.
+    // The model, view, plan, charts and workbook writers as at start-up. Many matches are drawn in
+    // worker processes, each of which starts with the sheet's state fresh.
     ResetMatch();
     ResetView();
     ResetPlan();
