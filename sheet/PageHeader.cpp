@@ -1,20 +1,21 @@
 #include "Canvas.h"
+#include "ComposePage.h"
 #include "DetailSections.h"
 #include "FormatNumber.h"
 #include "MatchData.h"
 #include "SummarySections.h"
 #include "ViewState.h"
 
-namespace {
-
-constexpr int32_t HeaderSize = 11;
-
-std::string Title()
+std::string SheetTitle()
 {
     const MatchData& m = Match();
     return m.MatchInfo[MatchTitle].str() + ", " + m.MatchInfo[MatchTeam1].str() + " vs " +
            m.MatchInfo[MatchTeam2].str() + ", " + m.MatchInfo[MatchVenue].str() + ", " + m.MatchInfo[MatchDate].str();
 }
+
+namespace {
+
+constexpr int32_t HeaderSize = 11;
 
 // The non-empty umpires joined by ", "; the derived step has trimmed them already.
 std::string Umpires()
@@ -35,7 +36,7 @@ void PlaceHeaderTexts(float firstLine, float secondLine)
 {
     const MatchData& m = Match();
     SetAlignment(AlignBottom);
-    PlaceText(15, firstLine, Title(), HeaderSize);
+    PlaceText(15, firstLine, SheetTitle(), HeaderSize);
     if (!m.MatchInfo[MatchToss].empty()) PlaceText(130, firstLine, "Toss: " + m.MatchInfo[MatchToss].str(), HeaderSize);
     PlaceText(15, secondLine, Umpires(), HeaderSize);
     PlaceText(130, secondLine, "Scorer: " + m.MatchInfo[MatchScorer].str(), HeaderSize);
