@@ -31,8 +31,14 @@ public:
     DevicePoint CurrentPosition() override { return current_; }
     void LineTo(int32_t x, int32_t y, int32_t penWidth) override;
     void Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight) override;
+    int32_t TextWidth(std::string_view text, int32_t cellHeight) override;
 
 private:
+    // Sets the sheet's face at the size whose cell is `cellHeight` units; gives the descent.
+    double SelectFont(int32_t cellHeight);
+    // The advance of a UTF-8 text in the font set.
+    int32_t Advance(const std::string& utf8);
+
     cairo_t* cairo_;
     int32_t dpi_;
     int alignment_ = AlignBottom;

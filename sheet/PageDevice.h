@@ -40,4 +40,7 @@ public:
     // current alignment; with AlignBottomUpdateCp the current position moves by the text's
     // advance. A text leaves nothing behind for the next call.
     virtual void Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight) = 0;
+
+    // The advance of the text as Text would draw it in a cell `cellHeight` units tall.
+    virtual int32_t TextWidth(std::string_view text, int32_t cellHeight) = 0;
 };

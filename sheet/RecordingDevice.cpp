@@ -33,12 +33,17 @@ void RecordingDevice::Text(int32_t x, int32_t y, std::string_view text, int32_t 
     if (alignment_ == AlignBottomUpdateCp) {
         call.x = current_.x;
         call.y = current_.y;
-        current_.x += static_cast<int32_t>(text.size()) * cellHeight / 2;
+        current_.x += TextWidth(text, cellHeight);
     } else {
         call.x = x;
         call.y = y;
     }
     calls_.push_back(call);
+}
+
+int32_t RecordingDevice::TextWidth(std::string_view text, int32_t cellHeight)
+{
+    return static_cast<int32_t>(text.size()) * cellHeight / 2;
 }
 
 std::vector<DeviceCall> RecordingDevice::Texts() const

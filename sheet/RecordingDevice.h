@@ -16,8 +16,8 @@ struct DeviceCall {
     std::string text;
 };
 
-// A device for tests: logs every call. A text advances the current position under
-// update-current-position by half its cell height per character.
+// A device for tests: logs every call. A text is half its cell height wide per character, which
+// is what it advances the current position by under update-current-position.
 class RecordingDevice : public PageDevice {
 public:
     RecordingDevice(int32_t dpiX, int32_t dpiY) : dpiX_(dpiX), dpiY_(dpiY) {}
@@ -29,6 +29,7 @@ public:
     DevicePoint CurrentPosition() override { return current_; }
     void LineTo(int32_t x, int32_t y, int32_t penWidth) override;
     void Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight) override;
+    int32_t TextWidth(std::string_view text, int32_t cellHeight) override;
 
     const std::vector<DeviceCall>& Calls() const { return calls_; }
     std::vector<DeviceCall> Texts() const;

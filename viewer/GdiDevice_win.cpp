@@ -63,3 +63,11 @@ void GdiDevice::Text(int32_t x, int32_t y, std::string_view text, int32_t cellHe
     SetTextColor(dc_, Black);
     TextOutA(dc_, x, y, text.data(), static_cast<int>(text.size()));
 }
+
+int32_t GdiDevice::TextWidth(std::string_view text, int32_t cellHeight)
+{
+    SelectedObject font(dc_, CreateSheetFont(cellHeight));
+    SIZE extent = {};
+    GetTextExtentPoint32A(dc_, text.data(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
+}

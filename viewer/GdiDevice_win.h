@@ -15,6 +15,7 @@ public:
     DevicePoint CurrentPosition() override;
     void LineTo(int32_t x, int32_t y, int32_t penWidth) override;
     void Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight) override;
+    int32_t TextWidth(std::string_view text, int32_t cellHeight) override;
 
 private:
     HDC dc_;
