@@ -149,6 +149,8 @@ std::string TargetText(int innings)
     const int32_t overs = m.InnTargetOvers[innings];
     const std::string text = "Target " + std::to_string(m.InnTargetRuns[innings]);
     if (overs <= 0) return text;
+    // A match of sets of five balls counts its target in balls, as the Hundred does.
+    if (m.BallsPerOver != HandheldBallsPerOver) return text + " in " + std::to_string(overs * m.BallsPerOver) + " balls";
     return text + " in " + std::to_string(overs) + (overs == 1 ? " over" : " overs");
 }
 

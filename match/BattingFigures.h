@@ -73,7 +73,8 @@ const char* InningsLabel(int innings);
 // (the main innings of a match with one are each side's only innings, and are not named).
 bool InningsLabelShown(int innings);
 
-// "Target 187 in 41 overs" for a chasing innings the data sets a target for, else empty.
+// "Target 187 in 41 overs" ("in 100 balls" where an over is not six balls) for a chasing innings
+// the data sets a target for, else empty.
 std::string TargetText(int innings);
 
 // How-out "10" or "11": a retirement, not a wicket.
