@@ -10,7 +10,7 @@ constexpr float Left = 15;
 constexpr float SecondColumn = 130;  // toss, scorer, player of the match
 constexpr float PageX = 177;
 constexpr float Right = 193;  // the right edge of the header box
-constexpr float Gap = 1;      // kept free before the next text
+constexpr float Gap = 2;      // kept free before the next text
 
 constexpr float TitleRoomBeforeToss = SecondColumn - Gap - Left;
 constexpr float TitleRoomAlone = Right - Gap - Left;

@@ -53,6 +53,7 @@ void CloseDatabase(HWND)
     Repaint();
     ApplyCloseAvailability();
     SetStatusText(NoDatabaseText);
+    SetTitleFile("");
 }
 
 void ExitCommand(HWND)
