@@ -32,6 +32,7 @@ struct Options {
     int page = 0;
     int dpi = DefaultPngDpi;
     bool summary = false;
+    bool charts = false;
 };
 
 // A whole number from 1 to `most`, or 0.
@@ -50,8 +51,10 @@ bool ReadOptions(int argc, char** argv, bool png, Options& options)
         const bool hasValue = k + 1 < argc;
         if (std::strcmp(argv[k], "-o") == 0 && hasValue && options.output.empty()) {
             options.output = argv[++k];
-        } else if (std::strcmp(argv[k], "--summary") == 0) {
+        } else if (std::strcmp(argv[k], "--summary") == 0 && !options.charts) {
             options.summary = true;
+        } else if (std::strcmp(argv[k], "--charts") == 0 && !options.summary) {
+            options.charts = true;
         } else if (png && std::strcmp(argv[k], "--page") == 0 && hasValue) {
             options.page = PositiveNumber(argv[++k], 1000);
             if (options.page == 0) return false;
@@ -71,6 +74,7 @@ bool ReadOptions(int argc, char** argv, bool png, Options& options)
 int OpenPlan(const Options& options)
 {
     if (!OpenMatch(options.input)) return 1;
+    View.ChartsView = options.charts ? 1 : 0;
     PlanView(options.summary);
     if (View.PageCount == 0) {
         std::fprintf(stderr, "The score-sheet has no pages.\n");
@@ -120,7 +124,7 @@ int PdfCommand(int argc, char** argv)
 {
     Options options;
     if (!ReadOptions(argc, argv, false, options)) {
-        std::fprintf(stderr, "usage: stumpline pdf FILE.pdb [--summary] [-o OUT.pdf]\n");
+        std::fprintf(stderr, "usage: stumpline pdf FILE.pdb [--summary | --charts] [-o OUT.pdf]\n");
         return 2;
     }
     if (int failed = OpenPlan(options)) return failed;
@@ -154,7 +158,7 @@ int PngCommand(int argc, char** argv)
 {
     Options options;
     if (!ReadOptions(argc, argv, true, options)) {
-        std::fprintf(stderr, "usage: stumpline png FILE.pdb --page N [--summary] [--dpi D] [-o OUT.png]\n");
+        std::fprintf(stderr, "usage: stumpline png FILE.pdb --page N [--summary | --charts] [--dpi D] [-o OUT.png]\n");
         return 2;
     }
     if (int failed = OpenPlan(options)) return failed;

@@ -1,10 +1,10 @@
 #include "XlsCommand.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "CommandOutput.h"
+#include "FileArguments.h"
 #include "OpenMatch.h"
 #include "WriteWorkbook.h"
 #include "XlsWriter.h"
@@ -23,15 +23,7 @@ int XlsCommand(int argc, char** argv)
 {
     std::string input;
     std::string output;
-    for (int k = 0; k < argc; ++k) {
-        if (std::strcmp(argv[k], "-o") == 0 && k + 1 < argc && output.empty())
-            output = argv[++k];
-        else if (input.empty() && argv[k][0] != '-')
-            input = argv[k];
-        else
-            return Usage();
-    }
-    if (input.empty()) return Usage();
+    if (!ReadFileArguments(argc, argv, input, output)) return Usage();
     if (output.empty()) output = OutputBeside(input, ".xls");
     if (OutputIsInput(input, output)) return 1;
     if (!OpenMatch(input)) return 1;

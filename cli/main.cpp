@@ -8,6 +8,7 @@
 #endif
 #include "ViewState.h"
 #include "XlsCommand.h"
+#include "XlsxCommand.h"
 
 namespace {
 
@@ -20,10 +21,11 @@ struct Command {
 const Command Commands[] = {
     {"json", JsonCommand, "json FILE.pdb [-o OUT.json]   the loaded match as JSON"},
 #ifndef _WIN32  // PDF and PNG are drawn with cairo
-    {"pdf", PdfCommand, "pdf FILE.pdb [--summary] [-o OUT.pdf]   every page of the detail (or summary) score-sheet"},
-    {"png", PngCommand, "png FILE.pdb --page N [--summary] [--dpi D] [-o OUT.png]   one page as an image"},
+    {"pdf", PdfCommand, "pdf FILE.pdb [--summary | --charts] [-o OUT.pdf]   every page of the detail (summary, charts) score-sheet"},
+    {"png", PngCommand, "png FILE.pdb --page N [--summary | --charts] [--dpi D] [-o OUT.png]   one page as an image"},
 #endif
     {"xls", XlsCommand, "xls FILE.pdb [-o OUT.xls]     the match as an Excel workbook"},
+    {"xlsx", XlsxCommand, "xlsx FILE.pdb [-o OUT.xlsx]   the match as an XLSX workbook with tables and charts"},
 };
 
 int Usage()

@@ -8,16 +8,26 @@
 #include "Workbook.h"
 #include "WriteWorkbook.h"
 #include "XlsWriter.h"
+#include "XlsxWorkbook.h"
+
+namespace {
+
+struct ExportDialog {
+    const char* title;
+    const char* filter;
+    const char* defaultExtension;
+};
+
+constexpr ExportDialog XlsDialog = {"Export to Excel File", "Excel files (*.xls)|*.xls", ""};
+constexpr ExportDialog XlsxDialog = {"Export to Excel Workbook", "Excel workbooks (*.xlsx)|*.xlsx", "xlsx"};
 
 // Any existing file but a folder is asked about, hidden and system files too: the export would
 // replace it.
-bool ChooseExportFile(HWND owner, FileDialog dialog)
+bool ChooseFile(HWND owner, FileDialog dialog, const ExportDialog& kind, std::string& path)
 {
-    std::string& path = Workbook().ExportPath;
     path.clear();
     DWORD options = OFN_HIDEREADONLY | OFN_LONGNAMES;
-    if (!dialog(owner, "Export to Excel File", path, "", "Excel files (*.xls)|*.xls", "", options))
-        return false;
+    if (!dialog(owner, kind.title, path, "", kind.filter, kind.defaultExtension, options)) return false;
     if (path.empty()) {
         MessageBoxA(nullptr, "Excel Database not specified.", "Procedure Error", MB_OK);
         return false;
@@ -33,8 +43,23 @@ bool ChooseExportFile(HWND owner, FileDialog dialog)
     return MessageBoxA(nullptr, question.c_str(), "Decision time.", MB_OKCANCEL) == IDOK;
 }
 
+}  // namespace
+
+bool ChooseExportFile(HWND owner, FileDialog dialog)
+{
+    return ChooseFile(owner, dialog, XlsDialog, Workbook().ExportPath);
+}
+
 void ExportWorkbook(HWND mainWindow, FileDialog dialog)
 {
     if (!ChooseExportFile(mainWindow, dialog)) return;
     if (WriteWorkbook(Workbook().ExportPath) != 0) MessageBoxA(nullptr, XlsFailureText().c_str(), "Windows 32 API error", MB_OK);
+}
+
+void ExportXlsxWorkbook(HWND mainWindow, FileDialog dialog)
+{
+    std::string path;
+    if (!ChooseFile(mainWindow, dialog, XlsxDialog, path)) return;
+    if (WriteXlsxWorkbook(path, MatchSavedTime()) != 0)
+        MessageBoxA(nullptr, XlsxFailureText().c_str(), "Windows 32 API error", MB_OK);
 }

@@ -17,3 +17,8 @@ bool ChooseExportFile(HWND owner, FileDialog dialog);
 // The Excel export command: the file choice, then the workbook of the loaded match. A workbook
 // that could not be written is reported in a message box saying what failed; the old file stays.
 void ExportWorkbook(HWND mainWindow, FileDialog dialog);
+
+// The XLSX export command: the same file choice in a dialog of its own ("Export to Excel
+// Workbook", .xlsx files, .xlsx added to a name without an extension) and the same overwrite
+// question, then the XLSX workbook of the loaded match; a failure is reported as the .xls one is.
+void ExportXlsxWorkbook(HWND mainWindow, FileDialog dialog);

@@ -5,9 +5,12 @@
 // The worksheet of the loaded match: sheet settings and match details, then per innings a
 // batting block and a bowling-and-extras block, in eleven columns A to K. Every cell is a text.
 
+class SheetCells;
+
 struct WorkbookState {
     int32_t ExportRow = 0;   // the 1-based sheet row at which the blocks write
     std::string ExportPath;  // the workbook file of the last export
+    SheetCells* Cells = nullptr;  // another workbook's sheet taking the cells; none: Excel 2.x records
 };
 
 WorkbookState& Workbook();
@@ -22,3 +25,6 @@ void ExportBatting(int innings);
 // The bowling-and-extras block of innings i, one row below ExportRow; ExportRow ends two rows
 // below its last row.
 void ExportBowling(int innings);
+
+// The whole sheet of the loaded match: details, every innings held, the closing rule.
+void ExportSheet();

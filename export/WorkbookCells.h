@@ -26,6 +26,14 @@ enum CellAlignment : int {
     AlignRightRuleBelow = 64 + 3,
 };
 
+// Takes the sheet's cells in place of the Excel 2.x records, so another workbook shows the same
+// cells in the same places.
+class SheetCells {
+public:
+    virtual ~SheetCells() = default;
+    virtual void Cell(int row, int column, std::string_view text, int alignment) = 0;
+};
+
 // A text cell in font 0 with the General format, neither hidden nor locked.
 void PutCell(int row, int column, std::string_view text, int alignment);
 

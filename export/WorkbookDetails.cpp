@@ -70,7 +70,7 @@ void ResetWorkbook()
 void ExportMatchDetails()
 {
     const MatchData& m = Match();
-    SheetSettings();
+    if (TheWorkbook.Cells == nullptr) SheetSettings();  // another workbook sets up its own sheet
     int row = 1;
     for (const DetailLine& line : LeftDetails) {
         PutCell(row, ColumnA, line.label, AlignLeft);

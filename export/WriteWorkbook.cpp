@@ -18,12 +18,9 @@ void ClosingRow(int row)
 
 }  // namespace
 
-int WriteWorkbook(const std::string& path)
+void ExportSheet()
 {
     MatchData& m = Match();
-    Workbook().ExportPath = path;
-    XlsSetBuffering(1, BufferBytes);
-    if (XlsOpen(path) != 0) return -1;
     ExportMatchDetails();
     const int innings = m.InningsCount;
     for (m.CurInnings = 1; m.CurInnings <= innings; ++m.CurInnings) {
@@ -33,5 +30,13 @@ int WriteWorkbook(const std::string& path)
         ExportBowling(m.CurInnings);
     }
     ClosingRow(Workbook().ExportRow);
+}
+
+int WriteWorkbook(const std::string& path)
+{
+    Workbook().ExportPath = path;
+    XlsSetBuffering(1, BufferBytes);
+    if (XlsOpen(path) != 0) return -1;
+    ExportSheet();
     return XlsClose();
 }

@@ -86,6 +86,13 @@ std::string EofRecord()
     return Body().Record(XlsTypeEof);
 }
 
+std::string CodePageRecord(int codePage)
+{
+    Body body;
+    body.U16(codePage);
+    return body.Record(XlsTypeCodePage);
+}
+
 std::string FormatCountRecord(int highestIndex)
 {
     Body body;

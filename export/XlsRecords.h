@@ -30,6 +30,7 @@ enum XlsRecordType : uint16_t {
     XlsTypeBottomMargin = 0x0029,
     XlsTypePrintGridlines = 0x002B,
     XlsTypeFont = 0x0031,
+    XlsTypeCodePage = 0x0042,
 };
 
 constexpr std::size_t XlsMaxText = 255;
@@ -45,6 +46,8 @@ struct XlsCellAttributes {
 
 std::string BofRecord();
 std::string EofRecord();
+// The code page of the workbook's texts, so readers decode accented names.
+std::string CodePageRecord(int codePage);
 std::string FormatCountRecord(int highestIndex);
 std::string FormatRecord(std::string_view text);
 std::string MarginRecord(int type, double inches);

@@ -93,7 +93,9 @@ int XlsOpen(const std::string& path)
         return -1;
     }
     w.Open = true;
-    if (!XlsEmit(BofRecord()) || !WriteFormats()) {
+    // The handheld's texts are Windows-1252.
+    constexpr int Windows1252 = 1252;
+    if (!XlsEmit(BofRecord()) || !XlsEmit(CodePageRecord(Windows1252)) || !WriteFormats()) {
         Abandon(w);
         return -1;
     }

@@ -1,5 +1,6 @@
 #include "DeriveMatch.h"
 
+#include "ChartFigures.h"
 #include "DeriveInnings.h"
 #include "MatchData.h"
 
@@ -14,4 +15,5 @@ void DeriveMatch()
         m.CurInnings = i;
         DeriveInnings();
     }
+    DeriveCharts();
 }

@@ -41,13 +41,19 @@ int SummarySheetRows(int first)
            SummaryFixedRows;
 }
 
-void PlanSummaryPages()
+// A page for innings 1 and 2 and one for 3 and 4, as the summary sheets have them.
+void PlanPairedPages()
 {
     const MatchData& m = Match();
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(i)) continue;
         if (m.InnBatsmen[i] > 0 && (i == 1 || i == 3)) AddPage(i);
     }
+}
+
+void PlanSummaryPages()
+{
+    PlanPairedPages();
     Plan.SummaryRowHeight = SummaryFullRowHeight;
     int rows = SummarySheetRows(1);
     if (SummarySheetRows(3) > rows) rows = SummarySheetRows(3);
@@ -62,10 +68,13 @@ void BuildPagePlan()
     for (int32_t& code : Plan.PagePlan) code = 0;
     ++Plan.Build;
 
-    if (View.SummaryView == 0)
+    if (View.ChartsView != 0) {
+        PlanPairedPages();
+    } else if (View.SummaryView == 0) {
         PlanDetailPages();
-    else
+    } else {
         PlanSummaryPages();
+    }
 
     View.DatabaseLoaded = 1;
     View.ViewResetPending = 1;

@@ -4,7 +4,8 @@
 #include "MatchData.h"
 
 // Page codes of the detail view: i is innings i whole, i + 4 its batting part, i + 8 its bowling
-// part. In the summary view 1 is the sheet of innings 1 and 2, 3 that of innings 3 and 4.
+// part. In the summary view 1 is the sheet of innings 1 and 2, 3 that of innings 3 and 4; in the
+// charts view 1 and 3 are the charts of those two innings.
 constexpr int BattingPageCode = 4;
 constexpr int BowlingPageCode = 8;
 constexpr int MaxPages = 8;

@@ -29,6 +29,7 @@ public:
     bool empty() const { return value_.empty(); }
     operator std::string_view() const { return value_; }
     bool operator==(std::string_view other) const { return value_ == other; }
+    bool operator==(const ShortText& other) const = default;
 
 private:
     std::string value_;

@@ -67,6 +67,8 @@ void CairoDevice::Text(int32_t x, int32_t y, std::string_view text, int32_t cell
         current_.x += width;
     } else if (alignment_ == AlignBottomRight) {
         left = x - width;
+    } else if (alignment_ == AlignBottomCentre) {
+        left = x - width / 2;
     }
     cairo_set_source_rgb(cairo_, 0, 0, 0);
     cairo_move_to(cairo_, left, bottom - descent);
@@ -81,4 +83,30 @@ int32_t CairoDevice::TextWidth(std::string_view text, int32_t cellHeight)
     const int32_t width = Advance(Cp1252ToUtf8(text));
     cairo_restore(cairo_);
     return width;
+}
+
+void CairoDevice::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t grey)
+{
+    if (right <= left || bottom <= top) return;
+    cairo_save(cairo_);
+    const double level = grey / 255.0;
+    cairo_set_source_rgb(cairo_, level, level, level);
+    cairo_rectangle(cairo_, left, top, right - left, bottom - top);
+    cairo_fill(cairo_);
+    cairo_restore(cairo_);
+}
+
+void CairoDevice::Polyline(std::span<const DevicePoint> points, int32_t penWidth, int32_t grey)
+{
+    if (points.size() < 2) return;
+    cairo_save(cairo_);
+    const double level = grey / 255.0;
+    cairo_set_source_rgb(cairo_, level, level, level);
+    cairo_set_line_width(cairo_, penWidth < 1 ? 1 : penWidth);
+    cairo_set_line_cap(cairo_, penWidth > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cairo_, points[0].x, points[0].y);
+    for (std::size_t k = 1; k < points.size(); ++k) cairo_line_to(cairo_, points[k].x, points[k].y);
+    cairo_stroke(cairo_);
+    cairo_restore(cairo_);
 }

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <string>
+#include <vector>
 
 #include "Numbers.h"
 #include "Paper.h"
@@ -41,19 +42,45 @@ std::string_view Drawable(std::string_view text)
     return text.substr(0, MaxTextLength);
 }
 
+// A page point in device units before the scroll origin is taken off; the scale is multiplied
+// out in double precision.
+double ScaledX(float x)
+{
+    const double scale = View.DrawScale;
+    return scale * Units(x - OriginX, Canvas.DrawDpiX);
+}
+
+double ScaledY(float y)
+{
+    const double scale = View.DrawScale;
+    return scale * Units(y - OriginY, Canvas.DrawDpiY);
+}
+
+DevicePoint DeviceAt(float x, float y)
+{
+    return {RoundHalfEven(ScaledX(x) - View.DrawOriginX), RoundHalfEven(ScaledY(y) - View.DrawOriginY)};
+}
+
+// A width in millimetres as a pen; the thinnest lines are the device's one-pixel pen at any scale.
+int32_t PenWidth(float width)
+{
+    const double scale = View.DrawScale;
+    if (scale * ThinnestPenPerScale >= width) return 0;
+    return Units(scale * width, Canvas.DrawDpiX);
+}
+
 }  // namespace
 
 void DrawRule(float x, float y, float length, float width, std::string_view direction)
 {
     PageDevice& device = *View.DrawDevice;
     const double scale = View.DrawScale;
-    const double px = scale * Units(x - OriginX, Canvas.DrawDpiX);
-    const double py = scale * Units(y - OriginY, Canvas.DrawDpiY);
+    const double px = ScaledX(x);
+    const double py = ScaledY(y);
     device.MoveTo(RoundHalfEven(px - View.DrawOriginX), RoundHalfEven(py - View.DrawOriginY));
     if (width < MinimumExtent || length < MinimumExtent) return;
 
-    int32_t pen = Units(scale * width, Canvas.DrawDpiX);
-    if (scale * ThinnestPenPerScale >= width) pen = 0;
+    const int32_t pen = PenWidth(width);
     // The extent uses the horizontal resolution for vertical rules too.
     const int32_t extent = Units(scale * length, Canvas.DrawDpiX);
     if (direction == "V")
@@ -110,6 +137,23 @@ std::string FitText(std::string_view text, float room, int32_t size)
 void PlaceTextWithin(float x, float y, std::string_view text, int32_t size, float room)
 {
     PlaceText(x, y, FitText(text, room, size), size);
+}
+
+void FillBox(float x, float y, float width, float height, int32_t grey)
+{
+    if (width < MinimumExtent || height < MinimumExtent) return;
+    const DevicePoint topLeft = DeviceAt(x, y);
+    const DevicePoint bottomRight = DeviceAt(x + width, y + height);
+    View.DrawDevice->FillRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, grey);
+}
+
+void DrawPolyline(std::span<const PagePoint> points, float width, int32_t grey)
+{
+    if (points.size() < 2) return;
+    std::vector<DevicePoint> device;
+    device.reserve(points.size());
+    for (const PagePoint& at : points) device.push_back(DeviceAt(at.x, at.y));
+    View.DrawDevice->Polyline(device, PenWidth(width), grey);
 }
 
 void SetAlignment(TextAlignment alignment)

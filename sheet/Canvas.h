@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,12 @@ std::string FitText(std::string_view text, float room, int32_t size);
 
 // PlaceText of the text fitted to `room` millimetres, so that it never runs into its neighbour.
 void PlaceTextWithin(float x, float y, std::string_view text, int32_t size, float room);
+
+// A box from (x, y) in millimetres, filled in a grey (0 black, 255 white), no outline.
+void FillBox(float x, float y, float width, float height, int32_t grey);
+
+// Lines in a grey through the page points in turn, `width` millimetres wide as a rule is.
+void DrawPolyline(std::span<const PagePoint> points, float width, int32_t grey);
 
 // Sets the alignment of the drawing device; it stays until the next call.
 void SetAlignment(TextAlignment alignment);

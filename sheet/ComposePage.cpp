@@ -1,6 +1,7 @@
 #include "ComposePage.h"
 
 #include "Canvas.h"
+#include "ChartSections.h"
 #include "DetailSections.h"
 #include "HeaderLayout.h"
 #include "MatchData.h"
@@ -62,6 +63,10 @@ void ComposePage()
 
     Canvas.DrawDpiX = View.DrawDevice->DpiX();
     Canvas.DrawDpiY = View.DrawDevice->DpiY();
+    if (View.ChartsView != 0) {
+        DrawChartsPage(i);
+        return;
+    }
     if (View.SummaryView != 0) {
         DrawSummaryPage(i);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // Text alignments the sheet uses (the GDI values).
@@ -7,7 +8,12 @@ enum TextAlignment : int {
     AlignBottom = 8,           // x is the left end, y the bottom of the character cell
     AlignBottomRight = 10,     // x is the right end, y the bottom of the character cell
     AlignBottomUpdateCp = 9,   // starts at the current position and moves it to the text's end
+    AlignBottomCentre = 14,    // x is the middle of the text, y the bottom of the character cell
 };
+
+// Grey levels of fills and lines: 0 is black, 255 white.
+constexpr int32_t GreyBlack = 0;
+constexpr int32_t GreyWhite = 255;
 
 struct DevicePoint {
     int32_t x = 0;
@@ -43,4 +49,11 @@ public:
 
     // The advance of the text as Text would draw it in a cell `cellHeight` units tall.
     virtual int32_t TextWidth(std::string_view text, int32_t cellHeight) = 0;
+
+    // A rectangle filled in a grey, without outline; its right and bottom edges are not painted.
+    virtual void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t grey) = 0;
+
+    // Straight lines in a grey through the points in turn, joined round; the current position
+    // stays where it was.
+    virtual void Polyline(std::span<const DevicePoint> points, int32_t penWidth, int32_t grey) = 0;
 };

@@ -1,5 +1,7 @@
 #include "RecordingDevice.h"
 
+#include <utility>
+
 void RecordingDevice::MoveTo(int32_t x, int32_t y)
 {
     current_ = {x, y};
@@ -46,20 +48,44 @@ int32_t RecordingDevice::TextWidth(std::string_view text, int32_t cellHeight)
     return static_cast<int32_t>(text.size()) * cellHeight / 2;
 }
 
+void RecordingDevice::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t grey)
+{
+    DeviceCall call;
+    call.kind = DeviceCall::Fill;
+    call.fromX = left;
+    call.fromY = top;
+    call.x = right;
+    call.y = bottom;
+    call.grey = grey;
+    calls_.push_back(call);
+}
+
+void RecordingDevice::Polyline(std::span<const DevicePoint> points, int32_t penWidth, int32_t grey)
+{
+    DeviceCall call;
+    call.kind = DeviceCall::Polyline;
+    call.size = penWidth;
+    call.grey = grey;
+    call.points.assign(points.begin(), points.end());
+    calls_.push_back(std::move(call));
+}
+
+std::vector<DeviceCall> RecordingDevice::OfKind(DeviceCall::Kind kind) const
+{
+    std::vector<DeviceCall> found;
+    for (const DeviceCall& call : calls_)
+        if (call.kind == kind) found.push_back(call);
+    return found;
+}
+
 std::vector<DeviceCall> RecordingDevice::Texts() const
 {
-    std::vector<DeviceCall> texts;
-    for (const DeviceCall& call : calls_)
-        if (call.kind == DeviceCall::Text) texts.push_back(call);
-    return texts;
+    return OfKind(DeviceCall::Text);
 }
 
 std::vector<DeviceCall> RecordingDevice::Lines() const
 {
-    std::vector<DeviceCall> lines;
-    for (const DeviceCall& call : calls_)
-        if (call.kind == DeviceCall::Line) lines.push_back(call);
-    return lines;
+    return OfKind(DeviceCall::Line);
 }
 
 std::string Describe(const DeviceCall& call)
@@ -71,6 +97,13 @@ std::string Describe(const DeviceCall& call)
     case DeviceCall::Line:
         return "line " + point(call.fromX, call.fromY) + "-" + point(call.x, call.y) + " pen " +
                std::to_string(call.size);
+    case DeviceCall::Fill:
+        return "fill " + point(call.fromX, call.fromY) + "-" + point(call.x, call.y) + " grey " + std::to_string(call.grey);
+    case DeviceCall::Polyline: {
+        std::string text = "polyline";
+        for (const DevicePoint& at : call.points) text += " " + point(at.x, at.y);
+        return text + " pen " + std::to_string(call.size) + " grey " + std::to_string(call.grey);
+    }
     case DeviceCall::Text:
         break;
     }

@@ -15,6 +15,7 @@
 #define CmdExportExcel 412
 #define CmdExportHtml 413
 #define CmdExportText 414
+#define CmdExportXlsx 415
 
 #define CmdBallByBall 420
 
@@ -28,6 +29,7 @@
 #define CmdLastPage 438
 
 #define CmdSwitchView 460
+#define CmdChartsView 461
 
 #define CmdHelp 480
 #define CmdAbout 481

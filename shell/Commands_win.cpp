@@ -46,6 +46,11 @@ void ExportExcelCommand(HWND mainWindow)
     ExportWorkbook(mainWindow, ShowOpenDialog);
 }
 
+void ExportXlsxCommand(HWND mainWindow)
+{
+    ExportXlsxWorkbook(mainWindow, ShowOpenDialog);
+}
+
 // The match, the plan, the page, the zoom and the view mode all stay for the next open.
 void CloseDatabase(HWND)
 {
@@ -106,9 +111,21 @@ void ShowLastPage(HWND)
     ShowPage(View.PageCount);
 }
 
+// From the charts the switch goes back to the sheet they were opened from.
 void SwitchView(HWND)
 {
-    View.SummaryView = ~View.SummaryView;
+    if (View.ChartsView != 0)
+        View.ChartsView = 0;
+    else
+        View.SummaryView = ~View.SummaryView;
+    BuildPagePlan();
+    Repaint();
+}
+
+// Charts on, or off again to the sheet they were opened from.
+void ShowCharts(HWND)
+{
+    View.ChartsView = View.ChartsView != 0 ? 0 : 1;
     BuildPagePlan();
     Repaint();
 }

@@ -11,6 +11,7 @@ void EndProgram();
 // The actions of the shell's own commands, each given the main window as the table calls them.
 void OpenCommand(HWND mainWindow);
 void ExportExcelCommand(HWND mainWindow);
+void ExportXlsxCommand(HWND mainWindow);
 void CloseDatabase(HWND mainWindow);
 void ExitCommand(HWND mainWindow);
 void EnlargeTo150(HWND mainWindow);
@@ -22,3 +23,4 @@ void ShowNextPage(HWND mainWindow);
 void ShowPreviousPage(HWND mainWindow);
 void ShowLastPage(HWND mainWindow);
 void SwitchView(HWND mainWindow);
+void ShowCharts(HWND mainWindow);

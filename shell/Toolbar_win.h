@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-constexpr int ToolbarPictures = 22;
+constexpr int ToolbarPictures = 23;
 
 // The toolbar (hidden until sized) with its tooltips, over the TOOLBAR strip; its buttons are the
 // command table's, each in its start state.

@@ -6,16 +6,25 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
-targets=(load_fuzz pages_fuzz workbook_fuzz xls_writer_fuzz)
+targets=(load_fuzz pages_fuzz workbook_fuzz xls_writer_fuzz cricsheet_fuzz)
 logs=build/clang-san/fuzz-logs
 mkdir -p "$logs"
 
 for target in "${targets[@]}"; do
   corpus=build/clang-san/fuzz-corpus/$target
   mkdir -p "$corpus"
-  if [ "$target" != xls_writer_fuzz ]; then cp samples/*.pdb "$corpus"/; fi
+  options=()
+  case "$target" in
+  cricsheet_fuzz)
+    cp samples/matches/*.json "$corpus"/
+    options=(-dict=fuzz/cricsheet.dict -max_len=1048576)
+    ;;
+  xls_writer_fuzz) ;;
+  *) cp samples/*.pdb "$corpus"/ ;;
+  esac
   if [ "$seconds" -gt 0 ]; then
-    build/clang-san/fuzz/$target -max_total_time="$seconds" -print_final_stats=1 "$corpus" >"$logs/$target.log" 2>&1 &
+    build/clang-san/fuzz/$target -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" "$corpus" \
+      >"$logs/$target.log" 2>&1 &
   fi
 done
 wait

@@ -11,6 +11,7 @@ packages=(
   python3 python3-xlrd libreoffice-calc-nogui
   libcairo2-dev fontconfig fonts-liberation poppler-utils
   cups printer-driver-cups-pdf
+  libxlsxwriter-dev libz-mingw-w64-dev dpkg-dev python3-openpyxl python3-pandas gnumeric
 )
 
 missing=()
@@ -20,11 +21,13 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup: all packages present"
-  exit 0
+else
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "setup: installing ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "setup: installing ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+# The Windows program links libxlsxwriter statically; Debian packages it for Linux only.
+"$(dirname "$0")/build-xlsxwriter-mingw.sh"

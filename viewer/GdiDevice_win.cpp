@@ -1,6 +1,7 @@
 #include "GdiDevice_win.h"
 
 #include <cstring>
+#include <vector>
 
 #include "SelectedObject_win.h"
 
@@ -19,6 +20,12 @@ HFONT CreateSheetFont(int32_t cellHeight)
     font.lfPitchAndFamily = FF_ROMAN;
     std::strcpy(font.lfFaceName, "Times New Roman");
     return CreateFontIndirectA(&font);
+}
+
+COLORREF Grey(int32_t level)
+{
+    const BYTE value = static_cast<BYTE>(level < 0 ? 0 : level > 255 ? 255 : level);
+    return RGB(value, value, value);
 }
 
 }  // namespace
@@ -70,4 +77,25 @@ int32_t GdiDevice::TextWidth(std::string_view text, int32_t cellHeight)
     SIZE extent = {};
     GetTextExtentPoint32A(dc_, text.data(), static_cast<int>(text.size()), &extent);
     return extent.cx;
+}
+
+void GdiDevice::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t grey)
+{
+    const RECT area = {left, top, right, bottom};
+    HBRUSH brush = CreateSolidBrush(Grey(grey));
+    ::FillRect(dc_, &area, brush);
+    DeleteObject(brush);
+}
+
+void GdiDevice::Polyline(std::span<const DevicePoint> points, int32_t penWidth, int32_t grey)
+{
+    if (points.size() < 2) return;
+    std::vector<POINT> gdiPoints;
+    gdiPoints.reserve(points.size());
+    for (const DevicePoint& at : points) gdiPoints.push_back({at.x, at.y});
+    HPEN pen = CreatePen(PS_SOLID, penWidth, Grey(grey));
+    HGDIOBJ previous = SelectObject(dc_, pen);
+    ::Polyline(dc_, gdiPoints.data(), static_cast<int>(gdiPoints.size()));
+    SelectObject(dc_, previous);
+    DeleteObject(pen);
 }

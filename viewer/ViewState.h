@@ -12,6 +12,7 @@ struct ViewState {
     int32_t CurrentPage = 1;
     int32_t PageCount = 0;
     int32_t SummaryView = 0;  // 0 detail, -1 summary
+    int32_t ChartsView = 0;   // not 0: the charts pages, whichever of detail and summary was shown
     int32_t DatabaseLoaded = 0;
     int32_t ViewResetPending = 0;
     int32_t LastPaintedScrollX = 0;

@@ -109,7 +109,7 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
     Load(SmallExportMatch());
     const std::string path = folder + "/small.xls";
     ASSERT_EQ(WriteWorkbook(path), 0);
-    std::string expected = BofRecord() + FormatCountRecord(23);
+    std::string expected = BofRecord() + CodePageRecord(1252) + FormatCountRecord(23);
     for (int index = 0; index < XlsFormatCount; ++index) expected += FormatRecord(XlsFormatText(index));
     expected += Settings();
     for (const ExpectedCell& cell : SmallWorkbook)

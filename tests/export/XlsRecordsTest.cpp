@@ -16,6 +16,11 @@ TEST(XlsRecords, BofAndEof)
     EXPECT_EQ(Hex(EofRecord()), "0A 00 00 00");
 }
 
+TEST(XlsRecords, CodePage)
+{
+    EXPECT_EQ(Hex(CodePageRecord(1252)), "42 00 02 00 E4 04");
+}
+
 TEST(XlsRecords, FormatCount)
 {
     EXPECT_EQ(Hex(FormatCountRecord(23)), "1F 00 02 00 17 00");

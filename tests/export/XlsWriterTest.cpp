@@ -55,10 +55,10 @@ const std::vector<std::string> FormatTable = {
     R"(@)",
 };
 
-// BOF and the number-format table: what every workbook starts with.
+// BOF, the code page and the number-format table: what every workbook starts with.
 std::string Preamble()
 {
-    std::string bytes = BofRecord() + FormatCountRecord(23);
+    std::string bytes = BofRecord() + CodePageRecord(1252) + FormatCountRecord(23);
     for (const std::string& text : FormatTable) bytes += FormatRecord(text);
     return bytes;
 }
@@ -68,12 +68,14 @@ TEST_F(XlsWriterTest, AnEmptyWorkbookIsBofTheFormatTableAndEof)
     ASSERT_EQ(XlsOpen(path), 0);
     ASSERT_EQ(XlsClose(), 0);
     std::vector<XlsRecordSeen> records = RecordsOf(FileText(path));
-    ASSERT_EQ(records.size(), 1u + 1u + 24u + 1u);
+    ASSERT_EQ(records.size(), 1u + 1u + 1u + 24u + 1u);
     EXPECT_EQ(Hex(records.front().Body), "02 00 10 00");
-    EXPECT_EQ(records[1].Type, XlsTypeFormatCount);
-    EXPECT_EQ(Hex(records[1].Body), "17 00");
+    EXPECT_EQ(records[1].Type, XlsTypeCodePage);
+    EXPECT_EQ(Hex(records[1].Body), "E4 04");
+    EXPECT_EQ(records[2].Type, XlsTypeFormatCount);
+    EXPECT_EQ(Hex(records[2].Body), "17 00");
     for (std::size_t k = 0; k < FormatTable.size(); ++k) {
-        const XlsRecordSeen& format = records[2 + k];
+        const XlsRecordSeen& format = records[3 + k];
         EXPECT_EQ(format.Type, XlsTypeFormat);
         EXPECT_EQ(format.Body, std::string(1, static_cast<char>(FormatTable[k].size())) + FormatTable[k]) << k;
     }
@@ -246,10 +248,10 @@ TEST_F(XlsWriterTest, ALongTextIsCutSoItsLengthByteAgrees)
     XlsLabel(std::string(400, 'z'), 1, 1, 0, 1, 0, 0);
     ASSERT_EQ(XlsClose(), 0);
     std::vector<XlsRecordSeen> records = RecordsOf(FileText(path));
-    ASSERT_EQ(records.size(), 28u);
-    EXPECT_EQ(records[26].Type, XlsTypeLabel);
-    EXPECT_EQ(records[26].Body, std::string("\0\0\0\0\0\0\1\xff", 8) + std::string(255, 'z'));
-    EXPECT_EQ(records[27].Type, XlsTypeEof);
+    ASSERT_EQ(records.size(), 29u);
+    EXPECT_EQ(records[27].Type, XlsTypeLabel);
+    EXPECT_EQ(records[27].Body, std::string("\0\0\0\0\0\0\1\xff", 8) + std::string(255, 'z'));
+    EXPECT_EQ(records[28].Type, XlsTypeEof);
 }
 
 }  // namespace

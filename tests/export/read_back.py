@@ -15,7 +15,7 @@ import struct
 import subprocess
 import sys
 
-LABEL, BOF, EOF, FORMATCOUNT, FORMAT, COLWIDTH, DEFAULTROWHEIGHT, FONT = 0x04, 0x09, 0x0A, 0x1F, 0x1E, 0x24, 0x25, 0x31
+LABEL, BOF, EOF, FORMATCOUNT, FORMAT, COLWIDTH, DEFAULTROWHEIGHT, FONT, CODEPAGE = 0x04, 0x09, 0x0A, 0x1F, 0x1E, 0x24, 0x25, 0x31, 0x42
 MARGINS = [0x28, 0x26, 0x27, 0x29]
 COLUMN_WIDTHS = {0: 8, 1: 20, 2: 5, 3: 5, 4: 5, 5: 5, 6: 5, 7: 5, 8: 20, 9: 20, 10: 5}
 
@@ -49,7 +49,7 @@ def written_cells(path):
             row, column, _, _, alignment, length = struct.unpack_from("<HHBBBB", body)
             assert len(body) == 8 + length, "%s: LABEL length byte disagrees with its record" % path
             cells[(row, column)] = (body[8:].decode("cp1252"), alignment)
-    settings = [BOF, FORMATCOUNT] + [FORMAT] * 24 + MARGINS + [FONT] + [COLWIDTH] * 5 + [DEFAULTROWHEIGHT]
+    settings = [BOF, CODEPAGE, FORMATCOUNT] + [FORMAT] * 24 + MARGINS + [FONT] + [COLWIDTH] * 5 + [DEFAULTROWHEIGHT]
     assert kinds[:len(settings)] == settings, "%s: records before the cells are %s" % (path, kinds[:len(settings)])
     assert set(kinds[len(settings):-1]) == {LABEL}, "%s: records other than LABEL among the cells" % path
     assert kinds[-1] == EOF, "%s: does not end with EOF" % path
@@ -62,7 +62,8 @@ def run(args, **kw):
 
 def read_with_xlrd(path, cells):
     import xlrd
-    book = xlrd.open_workbook(path, formatting_info=True, encoding_override="cp1252")
+    # No encoding override: the file's code page must make the accented names come out right.
+    book = xlrd.open_workbook(path, formatting_info=True)
     sheet = book.sheet_by_index(0)
     for (row, column), (text, alignment) in cells.items():
         where = "%s %s%d" % (os.path.basename(path), chr(65 + column), row + 1)

@@ -1,14 +1,16 @@
 #!/usr/bin/python3
-"""`stumpline xls`: where the workbook goes, and how each failure is reported.
+"""`stumpline xls` (or `stumpline xlsx`): where the workbook goes, and how each failure is reported.
 
-usage: xls_command.py STUMPLINE EXPORT_MATCHES WORK_FOLDER
+usage: xls_command.py STUMPLINE EXPORT_MATCHES WORK_FOLDER [xls|xlsx]
 """
 import os
 import shutil
 import subprocess
 import sys
+import zipfile
 
 stumpline, export_matches, work = sys.argv[1:4]
+kind = sys.argv[4] if len(sys.argv) > 4 else "xls"
 shutil.rmtree(work, ignore_errors=True)
 os.makedirs(work)
 subprocess.run([export_matches, work], check=True)
@@ -17,7 +19,7 @@ failures = []
 
 
 def xls(*args):
-    return subprocess.run([stumpline, "xls"] + list(args), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    return subprocess.run([stumpline, kind] + list(args), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
 
 def expect(result, code, stderr_has, what):
@@ -28,22 +30,24 @@ def expect(result, code, stderr_has, what):
 
 def workbook(path):
     data = open(path, "rb").read()
+    if kind == "xlsx":
+        return zipfile.is_zipfile(path) and "xl/workbook.xml" in zipfile.ZipFile(path).namelist()
     return data[:4] == b"\x09\x00\x04\x00" and data[-4:] == b"\x0a\x00\x00\x00"
 
 
 # Without -o the workbook goes beside the match, named after it.
 expect(xls(small), 0, "", "beside the match")
-if not workbook(os.path.join(work, "small.xls")):
+if not workbook(os.path.join(work, "small." + kind)):
     failures.append("no workbook beside the match")
 
-out = os.path.join(work, "out.xls")
+out = os.path.join(work, "out." + kind)
 expect(xls(small, "-o", out), 0, "", "with -o")
-first = open(out, "rb").read()
 expect(xls("-o", out, small), 0, "", "-o first")
+first = open(out, "rb").read()
 
-expect(xls(), 2, "usage: stumpline xls", "no match")
-expect(xls(small, "-o"), 2, "usage: stumpline xls", "-o without a name")
-expect(xls(small, small), 2, "usage: stumpline xls", "two matches")
+expect(xls(), 2, "usage: stumpline %s " % kind, "no match")
+expect(xls(small, "-o"), 2, "usage: stumpline %s " % kind, "-o without a name")
+expect(xls(small, small), 2, "usage: stumpline %s " % kind, "two matches")
 
 expect(xls(os.path.join(work, "missing.pdb"), "-o", out), 1, "Stumpline Database not specified or found.", "missing")
 other = os.path.join(work, "other.pdb")
@@ -51,12 +55,16 @@ open(other, "wb").write(b"\0" * 100)
 expect(xls(other, "-o", out), 1, "Not a valid Stumpline database.", "not a match")
 
 # A target that cannot be replaced: reported, and left as it was.
-taken = os.path.join(work, "taken.xls")
+taken = os.path.join(work, "taken." + kind)
 os.makedirs(os.path.join(taken, "inside"))
-expect(xls(small, "-o", taken), 1, "Could not replace %s with the new workbook." % taken, "unreplaceable")
+# The XLSX workbook reports the output file's own words, with the system's reason.
+unreplaceable = {"xls": "Could not replace %s with the new workbook.", "xlsx": "Cannot write %s: "}[kind]
+expect(xls(small, "-o", taken), 1, unreplaceable % taken, "unreplaceable")
 if os.listdir(taken) != ["inside"]:
     failures.append("the unreplaceable target was changed")
-expect(xls(small, "-o", os.path.join(work, "no", "such", "folder.xls")), 1, "Could not create a new file beside", "no folder")
+nowhere = os.path.join(work, "no", "such", "folder." + kind)
+uncreatable = {"xls": "Could not create a new file beside %s", "xlsx": "Cannot write %s: No such file"}[kind]
+expect(xls(small, "-o", nowhere), 1, uncreatable % nowhere, "no folder")
 
 if open(out, "rb").read() != first:
     failures.append("the failed exports touched an earlier workbook")
@@ -66,5 +74,5 @@ if left:
 
 for message in failures:
     print(message)
-print("xls command: %d failures" % len(failures))
+print("%s command: %d failures" % (kind, len(failures)))
 sys.exit(1 if failures else 0)

@@ -1,6 +1,7 @@
 // The cairo device against GDI's rules, read back from the pixels it paints: where a text ends
 // when right-aligned, how far a text moves the current position, and which pixel rows a pen
 // paints.
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,17 @@
 #include "CairoDevice.h"
 
 namespace {
+
+// Cairo and fontconfig keep their font caches until told to let them go, once every test is done.
+class FontCaches : public testing::Environment {
+public:
+    void TearDown() override
+    {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+testing::Environment* const ReleasedAtTheEnd = testing::AddGlobalTestEnvironment(new FontCaches);
 
 struct InkBox {
     int left = -1;

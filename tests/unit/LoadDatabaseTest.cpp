@@ -334,7 +334,7 @@ TEST_F(LoadDatabaseTest, RefusesAFileFarLargerThanAnyMatch)
     std::filesystem::resize_file(m.DatabasePath, MaxMatchFileBytes + 1);
     EXPECT_EQ(LoadDatabase(), 0);
     std::filesystem::resize_file(m.DatabasePath, MaxMatchFileBytes);
-    EXPECT_EQ(LoadDatabase(), 1);  // with the length warning
+    EXPECT_EQ(LoadDatabase(), 1);  // read short of the length: the open warns of it
     std::filesystem::remove(m.DatabasePath);
 }
 

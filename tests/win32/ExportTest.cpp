@@ -59,22 +59,25 @@ protected:
     void SetUp() override
     {
         ViewerTest::SetUp();
-        ASSERT_TRUE(OpenThroughDialog(ThreePageMatchFile()).Found);
+        match_ = ThreePageMatchFile();
+        ASSERT_TRUE(OpenThroughDialog(match_).Found);
         target_ = TestFolder() + "\\exported.xls";
         DeleteFileA(target_.c_str());
     }
 
-    // File, Export, Excel with the name typed into the real dialog. What the overwrite question
-    // showed, if it came; it is answered with `answer`.
-    SeenDialog ExportTo(const std::string& path, int answer = IDOK)
+    // File, Export, Excel (or the XLSX item with its own dialog) with the name typed into the real
+    // dialog. What the overwrite question showed, if it came; it is answered with `answer`.
+    SeenDialog ExportTo(const std::string& path, int answer = IDOK, int command = CmdExportExcel,
+                        const char* title = "Export to Excel File")
     {
         auto question = AnswerDialog("Decision time.", [answer](HWND box) { PressButton(box, answer); }, QuestionSeconds);
-        auto dialog = AnswerDialog("Export to Excel File", [path](HWND box) { ChooseFile(box, path); });
-        PostCommand(CmdExportExcel);
+        auto dialog = AnswerDialog(title, [path](HWND box) { ChooseFile(box, path); });
+        PostCommand(command);
         EXPECT_TRUE(dialog.get().Found);
         return question.get();
     }
 
+    std::string match_;  // the open match, written once: its time is the XLSX creation time
     std::string target_;
 };
 
@@ -95,6 +98,26 @@ TEST_F(ExportTest, ABallByBallMatchIsExportedAsTheCommandLineExportsIt)
     ASSERT_GT(written.size(), 100u);
     EXPECT_NE(written.find("Match tied; England won the super over"), std::string::npos);
     EXPECT_EQ(written, CommandLineWorkbook(match));
+}
+
+// The same match through the XLSX item and through `stumpline xlsx`: the same bytes, creation time
+// included, since both take it from the match file. The overwrite question guards it as it guards
+// the .xls.
+TEST_F(ExportTest, TheXlsxItemWritesWhatTheCommandLineWrites)
+{
+    const std::string target = TestFolder() + "\\exported.xlsx";
+    DeleteFileA(target.c_str());
+    EXPECT_FALSE(ExportTo(target, IDOK, CmdExportXlsx, "Export to Excel Workbook").Found);
+    const std::string written = ReadFile(target);
+    ASSERT_GT(written.size(), 1000u);
+    const std::string output = TestFolder() + "\\from-command-line.xlsx";
+    ASSERT_TRUE(RunCommandLine("xlsx \"" + match_ + "\" -o \"" + output + "\""));
+    EXPECT_EQ(written, ReadFile(output));
+
+    WriteFile(target, "an older workbook");
+    SeenDialog question = ExportTo(target, IDCANCEL, CmdExportXlsx, "Export to Excel Workbook");
+    ASSERT_TRUE(question.Found);
+    EXPECT_EQ(ReadFile(target), "an older workbook");
 }
 
 // Without -o the workbook goes beside the match; a dot in a folder name is no extension, also

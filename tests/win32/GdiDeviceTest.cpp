@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <cwchar>
 
 #include "GdiDevice_win.h"
@@ -211,4 +212,49 @@ TEST(GdiDevice, ReadsTheDevicesResolution)
     EXPECT_EQ(device.DpiX(), GetDeviceCaps(picture.Dc(), LOGPIXELSX));
     EXPECT_EQ(device.DpiY(), GetDeviceCaps(picture.Dc(), LOGPIXELSY));
     EXPECT_GT(device.DpiX(), 0);
+}
+
+// A fill covers its left and top edges, not its right and bottom ones, in the grey asked for.
+TEST(GdiDevice, FillsABoxInAGrey)
+{
+    MemoryPicture picture;
+    GdiDevice device(picture.Dc());
+    device.FillRect(30, 40, 130, 90, 150);
+    RECT ink = picture.Ink();
+    EXPECT_EQ(ink.left, 30);
+    EXPECT_EQ(ink.top, 40);
+    EXPECT_EQ(ink.right, 129);
+    EXPECT_EQ(ink.bottom, 89);
+    EXPECT_EQ(GetPixel(picture.Dc(), 80, 60), RGB(150, 150, 150));
+}
+
+TEST(GdiDevice, PolylinesJoinTheirPointsAndLeaveThePositionAlone)
+{
+    MemoryPicture picture;
+    GdiDevice device(picture.Dc());
+    device.MoveTo(5, 5);
+    const DevicePoint points[] = {{20, 150}, {120, 50}, {220, 120}};
+    device.Polyline(points, 0, GreyBlack);
+    RECT ink = picture.Ink();
+    EXPECT_EQ(ink.left, 20);
+    EXPECT_EQ(ink.top, 50);
+    EXPECT_EQ(ink.bottom, 150);
+    EXPECT_GE(ink.right, 218);
+    EXPECT_EQ(GetPixel(picture.Dc(), 120, 50), RGB(0, 0, 0));
+    EXPECT_EQ(device.CurrentPosition().x, 5);
+    EXPECT_EQ(device.CurrentPosition().y, 5);
+    EXPECT_EQ(GetCurrentObject(picture.Dc(), OBJ_PEN), GetStockObject(BLACK_PEN));
+}
+
+TEST(GdiDevice, CentredTextsStandAboutTheirPoint)
+{
+    MemoryPicture picture;
+    GdiDevice device(picture.Dc());
+    device.SetTextAlign(AlignBottomCentre);
+    device.Text(200, 100, "Overs", 24);
+    RECT ink = picture.Ink();
+    EXPECT_LE(ink.bottom, 100);
+    EXPECT_LT(ink.left, 195);
+    EXPECT_GT(ink.right, 205);
+    EXPECT_LE(std::abs((ink.left + ink.right) / 2 - 200), 3);
 }

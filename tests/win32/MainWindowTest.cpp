@@ -185,6 +185,7 @@ TEST_F(ViewerTest, TooltipsComeFromTheStringTable)
         {CmdNextPage, "Display next page"},          {CmdPreviousPage, "Display previous page"},
         {CmdLastPage, "Display last page"},          {CmdSwitchView, "Switch between Detail/Summary"},
         {CmdExport, "Export score-sheet"},           {CmdExit, "Exit"},
+        {CmdChartsView, "Show the charts of the match"},
     };
     for (const auto& tip : tips) {
         NMTTDISPINFOA info = {};
@@ -252,7 +253,7 @@ TEST(ProgramFile, ExportsItsWindowProceduresAndCarriesItsResources)
     ASSERT_NE(strip, nullptr);
     BITMAP info = {};
     GetObjectA(strip, sizeof(info), &info);
-    EXPECT_EQ(info.bmWidth, 527);
+    EXPECT_EQ(info.bmWidth, 24 * ToolbarPictures - 1);  // the last cell is 23 pixels wide
     EXPECT_EQ(info.bmHeight, 33);
     DeleteObject(strip);
     HRSRC stripResource = FindResourceA(program, "TOOLBAR", MAKEINTRESOURCEA(2));

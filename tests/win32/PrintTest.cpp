@@ -227,6 +227,29 @@ TEST_F(PrintTest, PrintsTheSummaryViewsPages)
     EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell.DisplayWindow), "screen-summary-page1.png"));
 }
 
+// The charts of the four innings come out on two pages, as the display shows them.
+TEST_F(PrintTest, PrintsTheChartsPages)
+{
+    PostCommand(CmdChartsView);
+    ASSERT_EQ(View.PageCount, 2);
+    PrintQueueWatch queue;
+    auto dialog = AnswerDialog("Print", [](HWND box) { PressButton(box, IDOK); });
+    PostCommand(CmdPrint);
+    ASSERT_TRUE(dialog.get().Found);
+
+    PrintedDocument printed = queue.WaitForDocument(Tag(), PrintSeconds);
+    ASSERT_NE(printed.Job, 0) << "no document came out of the PDF printer";
+    ASSERT_EQ(PrintedPageNumbers(printed, 2), (std::vector<int>{1, 2}));
+    ExpectPrintedPage(printed.PageTexts[0], 1);
+    ExpectPrintedPage(printed.PageTexts[1], 2);
+    EXPECT_NE(printed.PageTexts[0].find("Runs per over"), std::string::npos);
+    EXPECT_TRUE(RenderPrintedPage(printed, 1, ScreenshotFolder() + "/printed-charts-page1.png"));
+    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell.DisplayWindow), "screen-charts-page1.png"));
+    PostCommand(CmdChartsView);
+    EXPECT_EQ(View.ChartsView, 0);
+    EXPECT_EQ(View.PageCount, 5);
+}
+
 // Printing reads a ball-by-ball file again as it reads a handheld one.
 TEST_F(PrintTest, PrintsABallByBallMatch)
 {

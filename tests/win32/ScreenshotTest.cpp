@@ -81,6 +81,22 @@ TEST_F(ScreenshotTest, TheDisplayShowsTheSheetWhereTheGeometrySays)
     ExpectSheetFrame(summary, sheet);
     EXPECT_GT(InkInside(summary, sheet), 2000);
 
+    // The charts, page 2 of them, and back to the summary they were opened from.
+    PostCommand(CmdChartsView);
+    ASSERT_EQ(View.ChartsView, 1);
+    ASSERT_EQ(View.PageCount, 2);
+    Picture charts = CaptureDisplay();
+    Save(charts, "charts-page1-zoom1.25.png");
+    ExpectSheetFrame(charts, sheet);
+    EXPECT_GT(InkInside(charts, sheet), 2000);
+    PostCommand(CmdNextPage);
+    EXPECT_EQ(View.CurrentPage, 2);
+    Save(CaptureDisplay(), "charts-page2-zoom1.25.png");
+    PostCommand(CmdSwitchView);
+    EXPECT_EQ(View.ChartsView, 0);
+    EXPECT_EQ(View.SummaryView, -1);
+    EXPECT_EQ(View.PageCount, 2);
+
     PostCommand(CmdClose);
     Picture closed = CaptureDisplay();
     EXPECT_EQ(closed.At(closed.Width / 2, closed.Height / 2), EmptyGrey);

@@ -221,6 +221,22 @@ void Printer(Canvas& c)
     c.Frame(6, 18, 17, 21, Black);
 }
 
+// The charts: bars of runs per over on an axis, and the worm climbing over them.
+void BarsAndWorm(Canvas& c)
+{
+    c.Line(3, 3, 3, 20, Black);
+    c.Line(3, 20, 21, 20, Black);
+    const int tops[] = {14, 10, 16, 8, 12};
+    for (int k = 0; k < 5; ++k) {
+        c.Fill(5 + 3 * k, tops[k], 6 + 3 * k, 19, Grey);
+        c.Frame(5 + 3 * k, tops[k], 6 + 3 * k, 19, Black);
+    }
+    c.Line(4, 18, 9, 12, Red);
+    c.Line(9, 12, 14, 9, Red);
+    c.Line(14, 9, 20, 3, Red);
+    c.Fill(13, 8, 15, 10, Blue);
+}
+
 using Drawer = void (*)(Canvas&);
 
 // By index, as the toolbar's button table refers to them.
@@ -247,6 +263,7 @@ const Drawer Pictures[ToolbarPictureCount] = {
     NextPage,             // 19
     LastPage,             // 20
     Printer,              // 21
+    BarsAndWorm,          // 22
 };
 
 }  // namespace

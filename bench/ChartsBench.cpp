@@ -1,0 +1,61 @@
+// Composing the charts pages of the largest match on the recording device: four innings of 3000
+// balls, a new pair at the crease on every ball. The figure to read is the time per page; the
+// figures themselves are worked out once when the match is opened, timed on their own.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "ChartFigures.h"
+
+#include "ComposePage.h"
+#include "ExportMatches.h"
+#include "OpenBuiltMatch.h"
+#include "PagePlan.h"
+#include "RecordingDevice.h"
+#include "ViewState.h"
+
+namespace {
+
+constexpr int32_t PrinterDpi = 600;
+
+bool OpenMaximalCharts()
+{
+    const std::string path = "maximal-match-charts-bench.pdb";
+    const bool loaded = OpenBuiltMatch(MaximalExportMatch(), path);
+    std::remove(path.c_str());
+    View.ChartsView = 1;
+    BuildPagePlan();
+    return loaded && View.PageCount == 2;
+}
+
+void ComposeChartsOnRecordingDevice(benchmark::State& state)
+{
+    if (!OpenMaximalCharts()) state.SkipWithError("the match did not load");
+    for (auto _ : state) {
+        for (int page = 1; page <= View.PageCount; ++page) {
+            RecordingDevice device(PrinterDpi, PrinterDpi);
+            ComposePaperPage(device, page);
+            benchmark::DoNotOptimize(device.Calls().size());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * View.PageCount);
+    state.counters["per_page_us"] = benchmark::Counter(static_cast<double>(state.iterations() * View.PageCount),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// What the open adds for the charts: the figures of all four innings, once per match.
+void DeriveMaximalCharts(benchmark::State& state)
+{
+    if (!OpenMaximalCharts()) state.SkipWithError("the match did not load");
+    for (auto _ : state) {
+        DeriveCharts();
+        benchmark::DoNotOptimize(Charts.Innings[4].Partnerships.size());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(ComposeChartsOnRecordingDevice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DeriveMaximalCharts)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+// The whole XLSX export beside the Excel 2.x export of the same match, to files on disk: the
+// four-innings sample and the largest match the viewer holds.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "ExportMatches.h"
+#include "MatchData.h"
+#include "OpenBuiltMatch.h"
+#include "OpenMatchFile.h"
+#include "ViewState.h"
+#include "WriteWorkbook.h"
+#include "XlsWriter.h"
+#include "XlsxWorkbook.h"
+
+namespace {
+
+bool LoadSample()
+{
+    ResetMatch();
+    ResetView();
+    return OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened();
+}
+
+bool LoadMaximal()
+{
+    return OpenBuiltMatch(MaximalExportMatch(), "xlsx-bench-maximal.pdb");
+}
+
+void Xlsx(benchmark::State& state, bool (*load)())
+{
+    if (!load()) return state.SkipWithError("the match did not load");
+    const std::string path = "xlsx-bench.xlsx";
+    for (auto _ : state)
+        if (WriteXlsxWorkbook(path, std::time(nullptr)) != 0) state.SkipWithError(XlsxFailureText().c_str());
+    std::remove(path.c_str());
+}
+
+void Xls(benchmark::State& state, bool (*load)())
+{
+    if (!load()) return state.SkipWithError("the match did not load");
+    const std::string path = "xlsx-bench.xls";
+    for (auto _ : state)
+        if (WriteWorkbook(path) != 0) state.SkipWithError(XlsFailureText().c_str());
+    std::remove(path.c_str());
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Xlsx, FourInningsSample, LoadSample)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Xls, FourInningsSample, LoadSample)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Xlsx, MaximalMatch, LoadMaximal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Xls, MaximalMatch, LoadMaximal)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

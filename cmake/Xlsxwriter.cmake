@@ -1,0 +1,21 @@
+# libxlsxwriter for the XLSX workbook: Debian's package on Linux; for the Windows program the static
+# build that tools/setup.sh makes from Debian's source package, with mingw-w64's zlib.
+if(WIN32)
+  set(STUMPLINE_XLSXWRITER_PREFIX ${PROJECT_SOURCE_DIR}/build/deps/xlsxwriter-mingw
+      CACHE PATH "libxlsxwriter built for mingw-w64 by tools/setup.sh")
+  set(xlsxwriter_library ${STUMPLINE_XLSXWRITER_PREFIX}/lib/libxlsxwriter.a)
+  if(NOT EXISTS ${xlsxwriter_library})
+    message(FATAL_ERROR "libxlsxwriter for mingw-w64 is missing: run tools/setup.sh")
+  endif()
+  find_library(STUMPLINE_MINGW_ZLIB NAMES libz.a z REQUIRED)
+  add_library(stumpline_thirdparty_xlsxwriter STATIC IMPORTED)
+  set_target_properties(stumpline_thirdparty_xlsxwriter PROPERTIES
+    IMPORTED_LOCATION ${xlsxwriter_library}
+    INTERFACE_INCLUDE_DIRECTORIES ${STUMPLINE_XLSXWRITER_PREFIX}/include
+    INTERFACE_LINK_LIBRARIES ${STUMPLINE_MINGW_ZLIB})
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+  add_library(stumpline_thirdparty_xlsxwriter INTERFACE)
+  target_link_libraries(stumpline_thirdparty_xlsxwriter INTERFACE PkgConfig::XLSXWRITER)
+endif()

@@ -1,0 +1,36 @@
+#pragma once
+#include <xlsxwriter.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+// The sheets of the XLSX workbook, each written into the open libxlsxwriter workbook.
+
+// Formats are made once per look and shared by every cell with that look.
+class XlsxFormats {
+public:
+    explicit XlsxFormats(lxw_workbook* book) : book_(book) {}
+    // `alignment` as the Excel 2.x worksheet codes it: 1 left, 3 right, 32 a rule above, 64 below.
+    lxw_format* Get(int alignment, bool bold, const std::string& numberFormat);
+    lxw_format* Heading() { return Get(1, true, ""); }
+    lxw_format* Plain() { return Get(1, false, ""); }
+    lxw_format* Number(const std::string& numberFormat) { return Get(3, false, numberFormat); }
+
+private:
+    lxw_workbook* book_;
+    std::map<std::tuple<int, bool, std::string>, lxw_format*> made_;
+};
+
+// The handheld's Windows-1252 texts as the UTF-8 the workbook holds.
+std::string Utf8(std::string_view text);
+
+// "Scorecard": the Excel 2.x worksheet's cells in the same places, with the card's look.
+void WriteScorecard(lxw_workbook* book, XlsxFormats& formats);
+
+// "Batting", "Bowling", "Fall of wickets", "Partnerships" and "Balls", one Excel table each.
+void WriteTables(lxw_workbook* book, XlsxFormats& formats);
+
+// "Charts": runs per over with the wickets marked, and the worm of every innings.
+void WriteCharts(lxw_workbook* book, XlsxFormats& formats);

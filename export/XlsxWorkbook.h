@@ -1,0 +1,18 @@
+#pragma once
+#include <ctime>
+#include <string>
+
+// Writes the loaded match (with its derived figures) as an XLSX workbook at `path`: the score-card
+// sheet with the Excel 2.x worksheet's cells, the tables of the match, its charts and the document
+// properties, `created` as the creation time. The file at `path` is replaced only by a complete
+// workbook. 0 on success; -1 when it failed, with XlsxFailureText() saying what failed and the old
+// file, if any, left as it was.
+int WriteXlsxWorkbook(const std::string& path, std::time_t created);
+
+// What stopped the last XLSX workbook, in words naming the file; empty when nothing failed.
+std::string XlsxFailureText();
+
+// The creation time both the command line and the Windows program give the workbook: when the
+// open match file was last saved, so the same match always makes the same bytes. Now, when the
+// file cannot say.
+std::time_t MatchSavedTime();

@@ -1,0 +1,116 @@
+#include <string>
+
+#include "ChartAxes.h"
+#include "ChartSections.h"
+#include "FormatNumber.h"
+
+namespace {
+
+constexpr float ListTop = 10.5f;  // below the block's top
+constexpr float ListHeight = 40.0f;
+constexpr float LargestRow = 3.4f;
+constexpr float WicketRight = 117.0f;  // the wicket's number ends here
+constexpr float NamesLeft = 118.5f;
+constexpr float BarLeft = 151.0f;
+constexpr float BarWidth = 26.0f;
+constexpr float FiguresRight = 193.0f;
+constexpr int32_t FirstGrey = 70;    // the batter who went in earlier
+constexpr int32_t SecondGrey = 185;  // his partner
+constexpr int32_t ExtrasGrey = GreyWhite;
+constexpr std::size_t NameLength = 14;
+constexpr int32_t RowSize = 7;
+// More pairs than two per batting position come only from a damaged file; the list stops there.
+constexpr std::size_t MostRows = 2 * MaxPositions;
+
+std::string Surname(const std::string& name)
+{
+    const std::size_t space = name.find_last_of(' ');
+    std::string surname = space == std::string::npos ? name : name.substr(space + 1);
+    return surname.substr(0, NameLength);
+}
+
+// "Mehta & Ahmadi"; two of one surname are told apart by their whole names.
+std::string PairNames(const std::string& first, const std::string& second)
+{
+    if (Surname(first) != Surname(second)) return Surname(first) + " & " + Surname(second);
+    return first.substr(0, NameLength) + " & " + second.substr(0, NameLength);
+}
+
+std::string Ordinal(int n)
+{
+    const int lastTwo = n % 100;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        if (n % 10 == 1) suffix = "st";
+        if (n % 10 == 2) suffix = "nd";
+        if (n % 10 == 3) suffix = "rd";
+    }
+    return std::to_string(n) + suffix;
+}
+
+// "45* (62)": runs, marked when unbroken or ended by a retirement, and balls.
+std::string Figures(const Partnership& p)
+{
+    const char* mark = p.End == PartnershipEnd::Unbroken ? "*" : p.End == PartnershipEnd::Retirement ? " r" : "";
+    return std::to_string(p.Runs) + mark + " (" + std::to_string(p.Balls) + ")";
+}
+
+void DrawBar(const Partnership& p, float y, float height, float runsPerMm)
+{
+    float x = BarLeft;
+    const int32_t shares[] = {p.FirstRuns, p.SecondRuns, p.Extras};
+    const int32_t greys[] = {FirstGrey, SecondGrey, ExtrasGrey};
+    for (int k = 0; k < 3; ++k) {
+        const float width = static_cast<float>(shares[k]) / runsPerMm;
+        FillBox(x, y, width, height, greys[k]);
+        x += width;
+    }
+    if (x > BarLeft) OutlineBox(BarLeft, y, x, y + height);
+}
+
+void DrawKey(float y)
+{
+    const float side = 2.2f;
+    const char* names[] = {"first in", "partner", "extras"};
+    const int32_t greys[] = {FirstGrey, SecondGrey, ExtrasGrey};
+    float x = NamesLeft;
+    SetAlignment(AlignBottom);
+    for (int k = 0; k < 3; ++k) {
+        FillBox(x, y - side, side, side, greys[k]);
+        OutlineBox(x, y - side, x + side, y);
+        PlaceText(x + side + 1, y + 0.2f, names[k], RowSize);
+        x += 17;
+    }
+    PlaceText(x, y + 0.2f, "* unbroken, r retired", RowSize);
+}
+
+}  // namespace
+
+void DrawPartnerships(int innings, const InningsChart& chart, float top)
+{
+    const MatchData& m = Match();
+    SetAlignment(AlignBottom);
+    PlaceText(ChartLayout::Middle + 2, top + 9, "Partnerships: runs (balls)", ChartLayout::LabelSize);
+    const std::size_t count = chart.Partnerships.size() < MostRows ? chart.Partnerships.size() : MostRows;
+    if (count == 0) return;
+    const float fit = ListHeight / static_cast<float>(count);
+    const float row = fit < LargestRow ? fit : LargestRow;
+    int32_t most = 1;
+    for (std::size_t k = 0; k < count; ++k)
+        if (chart.Partnerships[k].Runs > most) most = chart.Partnerships[k].Runs;
+    const float runsPerMm = static_cast<float>(most) / BarWidth;
+
+    float y = top + ListTop;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Partnership& p = chart.Partnerships[k];
+        const float bottom = LevelWith(y + row / 2, RowSize);
+        SetAlignment(AlignBottomRight);
+        PlaceText(WicketRight, bottom, Ordinal(p.Wicket), RowSize);
+        PlaceText(FiguresRight, bottom, Figures(p), RowSize);
+        SetAlignment(AlignBottom);
+        PlaceText(NamesLeft, bottom, PairNames(m.BatName[innings][p.First], m.BatName[innings][p.Second]), RowSize);
+        DrawBar(p, y + row * 0.15f, row * 0.7f, runsPerMm);
+        y += row;
+    }
+    DrawKey(top + ListTop + ListHeight + 3.5f);
+}

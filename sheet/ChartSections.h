@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "ChartFigures.h"
+#include "MatchData.h"
+
+// The charts page: the worm of every innings at the top, then a block for innings i and one for
+// the innings after it (its Manhattan, partnerships and rates).
+void DrawChartsPage(int innings);
+
+// Where the parts of the page stand, in page millimetres.
+namespace ChartLayout {
+constexpr float Left = 13.0f;
+constexpr float Right = 193.0f;
+constexpr float WormTop = 34.0f;      // top of the worm's plot area
+constexpr float WormBottom = 84.0f;
+constexpr float FirstBlockTop = 95.0f;  // an innings block, 97 mm tall
+constexpr float BlockHeight = 97.0f;
+constexpr float PlotLeftGap = 12.0f;  // room for the run numbers left of a plot
+constexpr float Middle = 107.0f;      // the Manhattan and the batters left of it, the rest right
+constexpr int32_t TitleSize = 10;
+constexpr int32_t LabelSize = 8;
+}  // namespace ChartLayout
+
+// The parts, each for one innings and its figures; `top` is the top of the innings block.
+// The worm shows every innings the file holds; charts[i] are the figures of innings i.
+void DrawWorm(const InningsChart (&charts)[MaxInnings + 1]);
+void DrawManhattan(const InningsChart& chart, float top);
+void DrawPartnerships(int innings, const InningsChart& chart, float top);
+void DrawRates(int innings, const InningsChart& chart, float top);
+
+// "Home, 1st Innings": the batting side and which of its innings.
+std::string InningsName(int innings);
+
+// Overs and balls: 14 balls of a 6-ball over are "2.2".
+std::string OversText(int32_t balls, int32_t perOver);
+
+// "245/7 (50.0 overs)".
+std::string InningsScore(const InningsChart& chart);

@@ -1,0 +1,202 @@
+// The charts page of real matches drawn on the recording device: bars and lines read back against
+// the numbers their own axes carry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ChartFigures.h"
+#include "ComposePage.h"
+#include "MatchData.h"
+#include "OpenMatchFile.h"
+#include "PagePlan.h"
+#include "RecordingDevice.h"
+#include "ViewState.h"
+
+namespace {
+
+// Ten device units per millimetre: page point (x, y) lands on ((x - 3) x 10, (y - 5) x 10).
+constexpr int32_t TestDpi = 254;
+int32_t X(double mm) { return static_cast<int32_t>((mm - 3) * 10); }
+int32_t Y(double mm) { return static_cast<int32_t>((mm - 5) * 10); }
+
+constexpr int32_t ManhattanGrey = 150;
+constexpr int32_t FirstInGrey = 70;
+
+// A band of the page in device units.
+struct Band {
+    int32_t left, top, right, bottom;
+    bool Holds(int32_t x, int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+const Band WormBand = {X(13), Y(30), X(193), Y(94)};
+const Band UpperManhattan = {X(13), Y(95), X(107), Y(150)};
+const Band UpperPartnerships = {X(107), Y(95), X(193), Y(146)};  // the rows, not the key below them
+
+class ChartsPageTest : public testing::Test {
+protected:
+    void Open(const char* sample)
+    {
+        ResetMatch();
+        ResetView();
+        View.ChartsView = 1;
+        ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/" + sample + ".pdb").Opened());
+    }
+
+    void Compose(int page)
+    {
+        device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
+        View.PrintScale = 1;
+        ComposePaperPage(*device, page);
+    }
+
+    // The numbers written along an axis inside `band`, by value: their x for a centred (overs)
+    // axis, their y for a right-aligned (runs) one.
+    std::map<int, int32_t> AxisNumbers(const Band& band, int alignment) const
+    {
+        std::map<int, int32_t> at;
+        for (const DeviceCall& text : device->Texts()) {
+            if (text.alignment != alignment || !band.Holds(text.x, text.y)) continue;
+            if (text.text.empty() || text.text.find_first_not_of("0123456789") != std::string::npos) continue;
+            at[std::stoi(text.text)] = alignment == AlignBottomCentre ? text.x : text.y;
+        }
+        return at;
+    }
+
+    // Device units per run (or over) from the lowest and highest numbers of an axis.
+    static double Scale(const std::map<int, int32_t>& numbers)
+    {
+        const auto low = numbers.begin();
+        const auto high = numbers.rbegin();
+        return std::abs(high->second - low->second) / static_cast<double>(high->first - low->first);
+    }
+
+    std::vector<DeviceCall> FillsIn(const Band& band, int32_t grey) const
+    {
+        std::vector<DeviceCall> fills;
+        for (const DeviceCall& fill : device->OfKind(DeviceCall::Fill))
+            if (fill.grey == grey && band.Holds(fill.fromX, fill.fromY)) fills.push_back(fill);
+        return fills;
+    }
+
+    std::unique_ptr<RecordingDevice> device;
+};
+
+TEST_F(ChartsPageTest, PlanHoldsAPageForEachTwoInnings)
+{
+    struct Case {
+        const char* sample;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {{"t20-1239540", {1}}, {"test-1249875", {1, 3}}};
+    for (const Case& c : cases) {
+        Open(c.sample);
+        std::vector<int> codes;
+        for (int page = 1; page <= View.PageCount; ++page) codes.push_back(Plan.PagePlan[page]);
+        EXPECT_EQ(codes, c.codes) << c.sample;
+    }
+}
+
+TEST_F(ChartsPageTest, ThePagesNameTheirInningsUnderTheSheetsHeader)
+{
+    Open("test-1249875");
+    const std::vector<std::vector<std::string>> titles = {
+        {"India, 1st Innings: 217/10 (92.1 overs)", "New Zealand, 1st Innings: 249/10 (99.2 overs)", "Page 1"},
+        {"India, 2nd Innings: 170/10 (73.0 overs)", "New Zealand, 2nd Innings: 140/2 (45.5 overs)", "Page 2"},
+    };
+    for (int page = 1; page <= 2; ++page) {
+        Compose(page);
+        std::vector<std::string> texts;
+        for (const DeviceCall& text : device->Texts()) texts.push_back(text.text);
+        for (const std::string& title : titles[page - 1])
+            EXPECT_NE(std::find(texts.begin(), texts.end(), title), texts.end()) << "page " << page << ": " << title;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Toss: New Zealand, to field"), texts.end());
+    }
+}
+
+TEST_F(ChartsPageTest, ManhattanBarsStandOnTheAxisAsTallAsTheirRuns)
+{
+    Open("t20-1239540");
+    Compose(1);
+    const InningsChart chart = ChartInnings(1);
+    const std::map<int, int32_t> runs = AxisNumbers(UpperManhattan, AlignBottomRight);
+    ASSERT_GE(runs.size(), 3u);
+    const double perRun = Scale(runs);
+
+    const std::vector<DeviceCall> bars = FillsIn(UpperManhattan, ManhattanGrey);
+    std::size_t scoring = 0;
+    for (const OverFigure& over : chart.Overs) scoring += over.Runs > 0 ? 1 : 0;
+    ASSERT_EQ(bars.size(), scoring);
+    std::size_t k = 0;
+    int32_t previousLeft = -1;
+    for (const OverFigure& over : chart.Overs) {
+        if (over.Runs == 0) continue;
+        const DeviceCall& bar = bars[k++];
+        SCOPED_TRACE("over " + std::to_string(over.Over));
+        EXPECT_EQ(bar.y, bars[0].y);  // one baseline
+        EXPECT_NEAR(bar.y - bar.fromY, over.Runs * perRun, 1.5);
+        EXPECT_GT(bar.fromX, previousLeft);
+        previousLeft = bar.fromX;
+    }
+}
+
+TEST_F(ChartsPageTest, TheWormPassesThroughEachOversScore)
+{
+    Open("t20-1239540");
+    Compose(1);
+    const InningsChart chart = ChartInnings(1);
+    const std::map<int, int32_t> overs = AxisNumbers(WormBand, AlignBottomCentre);
+    const std::map<int, int32_t> runs = AxisNumbers(WormBand, AlignBottomRight);
+    ASSERT_GE(overs.size(), 3u);
+    ASSERT_GE(runs.size(), 3u);
+    const double perOver = Scale(overs);
+    const double perRun = Scale(runs);
+
+    // The first innings is the one solid line: from the axes' origin, a point per over.
+    const DeviceCall* line = nullptr;
+    for (const DeviceCall& call : device->Calls())
+        if (call.kind == DeviceCall::Polyline && call.points.size() == chart.Overs.size() + 1 &&
+            call.points[0].x == overs.at(0))
+            line = &call;
+    ASSERT_NE(line, nullptr);
+    const DevicePoint start = line->points[0];
+    for (std::size_t o = 0; o < chart.Overs.size(); ++o) {
+        SCOPED_TRACE("over " + std::to_string(o + 1));
+        const DevicePoint at = line->points[o + 1];
+        EXPECT_NEAR(at.x - start.x, (o + 1) * perOver, 2.0);
+        EXPECT_NEAR(start.y - at.y, chart.Overs[o].Score * perRun, 2.0);
+    }
+}
+
+TEST_F(ChartsPageTest, PartnershipBarsGiveEachBatterHisShare)
+{
+    Open("t20-1239540");
+    Compose(1);
+    const InningsChart chart = ChartInnings(1);
+    const std::vector<DeviceCall> firsts = FillsIn(UpperPartnerships, FirstInGrey);
+    std::vector<const Partnership*> scoring;
+    int32_t most = 0;
+    for (const Partnership& p : chart.Partnerships) {
+        if (p.FirstRuns > 0) scoring.push_back(&p);
+        most = std::max(most, p.Runs);
+    }
+    ASSERT_EQ(firsts.size(), scoring.size());
+    // The longest partnership fills the bar's 26 mm.
+    const double perRun = 260.0 / most;
+    for (std::size_t k = 0; k < firsts.size(); ++k) {
+        EXPECT_NEAR(firsts[k].x - firsts[k].fromX, scoring[k]->FirstRuns * perRun, 1.0) << "partnership " << k + 1;
+        if (k > 0) {
+            EXPECT_GT(firsts[k].fromY, firsts[k - 1].fromY);
+        }
+    }
+    for (const Partnership& p : chart.Partnerships) {
+        const std::string figures = std::to_string(p.Runs) + (p.End == PartnershipEnd::Unbroken ? "*" : "") + " (" +
+                                    std::to_string(p.Balls) + ")";
+        bool found = false;
+        for (const DeviceCall& text : device->Texts()) found = found || text.text == figures;
+        EXPECT_TRUE(found) << figures;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+#!/usr/bin/python3
+"""Exports matches with `stumpline xlsx` beside `stumpline xls` and reads the XLSX workbooks back
+with readers nobody here wrote:
+  openpyxl     every Scorecard cell against the Excel 2.x worksheet's cells (figures as numbers,
+               the rest as the same texts), the look of the headings and rules, the page set-up,
+               the tables and the charts, the document properties;
+  pandas       read_excel of Batting and Balls against the loaded match: runs of every batsman,
+               one Balls row per ball record, the Balls runs adding up to every innings total;
+  libreoffice  headless conversion to CSV (the Scorecard as the Excel 2.x worksheet shows it) and
+               to PDF (the Scorecard one page wide, every page with the match details);
+  gnumeric     ssconvert's CSV of the Scorecard against the Excel 2.x worksheet.
+
+usage: xlsx_read_back.py openpyxl|pandas|libreoffice|gnumeric STUMPLINE EXPORT_MATCHES WORK [SAMPLES]
+"""
+import csv
+import glob
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import zipfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import read_back  # noqa: E402  (the Excel 2.x worksheet's own cells, and the checks against the match)
+
+FIGURE = re.compile(r"^[0-9]+(\.[0-9]+)?$")
+RIGHT = 3
+SHEETS = ["Scorecard", "Batting", "Bowling", "Fall of wickets", "Partnerships", "Balls", "Charts"]
+TABLES = {"Batting": "Batting", "Bowling": "Bowling", "Fall of wickets": "FallOfWickets",
+          "Partnerships": "Partnerships", "Balls": "Balls"}
+check = read_back.check
+failures = read_back.failures
+
+
+def run(args, **kw):
+    return subprocess.run(args, check=True, stdout=subprocess.PIPE, **kw).stdout
+
+
+def is_figure(text, alignment):
+    return alignment & 7 == RIGHT and FIGURE.match(text) is not None
+
+
+def model_of(stumpline, match):
+    return json.loads(run([stumpline, "json", match]).decode("utf-8"))
+
+
+def ball_records(model):
+    """Ball records of each held innings as its header counts them (the viewer holds 3000)."""
+    counts = {}
+    for inn in model["Innings"]:
+        if inn.get("Held"):
+            counts[inn["Number"]] = min(max(int(float(read_back.whole(inn["InningsHeader"][18]))), 0), 3000)
+    return counts
+
+
+def card_totals(cells):
+    """The Total cell of every innings block of the Excel 2.x worksheet, in order."""
+    return [int(cells[(r, 10)][0]) for (r, c), (text, _) in sorted(cells.items()) if c == 9 and text == "Total"]
+
+
+def card_batting(cells):
+    """Per innings block of the Excel 2.x worksheet its batting lines: position, name, runs."""
+    blocks = []
+    rows = sorted({r for r, _ in cells})
+    text = lambda r, c: cells.get((r, c), ("", 0))[0]
+    for r in rows:
+        if text(r, 0) == "No." and text(r, 1) == "Batsman":
+            lines = []
+            r += 1
+            while text(r, 9) != "Extras":
+                lines.append((int(text(r, 0).rstrip(".")), text(r, 1), text(r, 10)))
+                r += 1
+            blocks.append(lines)
+    return blocks
+
+
+def read_with_openpyxl(path, cells, model):
+    import openpyxl
+    book = openpyxl.load_workbook(path)
+    name = os.path.basename(path)
+    check(book.sheetnames == SHEETS, "%s: sheets %s" % (name, book.sheetnames))
+    sheet = book["Scorecard"]
+    for (row, column), (text, alignment) in cells.items():
+        cell = sheet.cell(row + 1, column + 1)
+        where = "%s %s" % (name, cell.coordinate)
+        if is_figure(text, alignment):
+            check(isinstance(cell.value, (int, float)) and not isinstance(cell.value, bool) and
+                  abs(cell.value - float(text)) < 1e-9, "%s: %r for the figure %r" % (where, cell.value, text))
+            check(cell.number_format == ("0.0" if "." in text else "General"), "%s: format %s" % (where, cell.number_format))
+        else:
+            check((cell.value or "") == text, "%s: openpyxl reads %r, the Excel 2.x cell is %r" % (where, cell.value, text))
+        check(cell.alignment.horizontal == ("right" if alignment & 7 == RIGHT else "left"), "%s: alignment" % where)
+        check((cell.border.top.style is not None) == bool(alignment & 32), "%s: rule above" % where)
+        check((cell.border.bottom.style is not None) == bool(alignment & 64), "%s: rule below" % where)
+        check((cell.font.name, cell.font.sz) == ("Arial", 9), "%s: font %s %s" % (where, cell.font.name, cell.font.sz))
+        heading = sheet.cell(row + 1, 1).value in ("No.", "Bowler", "FoW")
+        title = bool(alignment & 32)
+        label = row < 5 and column in (0, 8)
+        check(bool(cell.font.b) == (heading or title or label), "%s: bold %s" % (where, cell.font.b))
+    for line in sheet.iter_rows():
+        for cell in line:
+            if cell.value not in (None, "") and (cell.row - 1, cell.column - 1) not in cells:
+                check(False, "%s %s: a cell the Excel 2.x worksheet has not" % (name, cell.coordinate))
+    widths = {}
+    for dimension in sheet.column_dimensions.values():
+        for column in range(dimension.min, dimension.max + 1):
+            widths[column] = dimension.width
+    for column, width in enumerate([8, 20, 5, 5, 5, 5, 5, 5, 20, 20, 5], 1):
+        got = widths.get(column)
+        check(got is not None and abs(got - width) < 1, "%s: width of column %d is %s" % (name, column, got))
+    check(sheet.freeze_panes == "A6", "%s: frozen panes at %s" % (name, sheet.freeze_panes))
+    check(sheet.page_setup.paperSize in (9, "9"), "%s: paper %s" % (name, sheet.page_setup.paperSize))
+    # A missing fitToWidth is the file format's default of 1.
+    check(sheet.sheet_properties.pageSetUpPr.fitToPage and sheet.page_setup.fitToWidth in (None, 1, "1") and
+          sheet.page_setup.fitToHeight in (0, "0"), "%s: not fitted one page wide" % name)
+    check(sheet.print_title_rows in ("1:5", "$1:$5"), "%s: print titles %s" % (name, sheet.print_title_rows))
+    title = model["MatchInfo"][1].strip()
+    check(title.replace("&", "&&") in sheet.oddHeader.center.text, "%s: header %r" % (name, sheet.oddHeader.center.text))
+    check("&P" in sheet.oddFooter.center.text, "%s: footer %r" % (name, sheet.oddFooter.center.text))
+    check(book.properties.title == title, "%s: title %r" % (name, book.properties.title))
+    scorer = model["MatchInfo"][9].strip()
+    check(book.properties.creator == (scorer or None), "%s: author %r" % (name, book.properties.creator))
+    for sheet_name, table_name in TABLES.items():
+        tables = book[sheet_name].tables
+        check(list(tables.keys()) == [table_name], "%s: tables of %s are %s" % (name, sheet_name, list(tables.keys())))
+        if table_name in tables:
+            ref = tables[table_name].ref
+            last = int(re.sub(r"^[A-Z]+[0-9]+:[A-Z]+", "", ref))
+            check(last == max(book[sheet_name].max_row, 2), "%s: table %s covers %s" % (name, table_name, ref))
+            check(tables[table_name].autoFilter is not None, "%s: table %s has no filter" % (name, table_name))
+    with zipfile.ZipFile(path) as z:
+        charts = [n for n in z.namelist() if n.startswith("xl/charts/chart")]
+    held = len(ball_records(model))
+    check(len(charts) == (held + 1 if held else 0), "%s: %d charts for %d innings" % (name, len(charts), held))
+
+
+def read_with_pandas(path, cells, model, real):
+    import pandas
+    name = os.path.basename(path)
+    batting = pandas.read_excel(path, sheet_name="Batting")
+    balls = pandas.read_excel(path, sheet_name="Balls")
+    held = [inn for inn in model["Innings"] if inn.get("Held")]
+    blocks = card_batting(cells)
+    check(len(blocks) == len(held), "%s: %d batting blocks for %d innings" % (name, len(blocks), len(held)))
+    for inn, card in zip(held, blocks):
+        lines = batting[batting["Innings"] == inn["Number"]]
+        check(len(lines) == len(card), "%s: innings %d has %d batting rows for %d on the card" % (
+            name, inn["Number"], len(lines), len(card)))
+        for (_, line), (position, batsman, runs) in zip(lines.iterrows(), card):
+            bat = inn["Batting"][position - 1]
+            check(line["Batsman"] == batsman == bat["BatName"] and int(line["No."]) == position and
+                  str(int(line["Runs"])) == runs.strip("()") == read_back.whole(bat["BatRuns"]),
+                  "%s: innings %d batsman %s reads %s %s" % (name, inn["Number"], batsman, line["Batsman"], line["Runs"]))
+    counts = ball_records(model)
+    for number, count in counts.items():
+        rows = (balls["Innings"] == number).sum()
+        check(rows == count, "%s: innings %d has %d Balls rows for %d ball records" % (name, number, rows, count))
+    runs = [int(balls[balls["Innings"] == number]["Runs"].sum()) for number in counts]
+    # The made-up test matches have ball records that need not add up to their cards; real ones do.
+    if real:
+        check(runs == card_totals(cells), "%s: Balls runs %s, innings totals %s" % (name, runs, card_totals(cells)))
+    kinds = ["Wides", "No-balls", "Byes", "Leg-byes", "Other extras"]
+    parts = balls["Off bat"] + balls[kinds].fillna(0).sum(axis=1)
+    check((parts == balls["Runs"]).all(), "%s: Balls runs are not off the bat plus extras" % name)
+
+
+def convert(tool_args, work, paths, ending, env):
+    out = os.path.join(work, ending)
+    os.makedirs(out, exist_ok=True)
+    run(tool_args + ["--outdir", out] + paths, env=env, stderr=subprocess.DEVNULL)
+    return [os.path.join(out, os.path.splitext(os.path.basename(p))[0] + "." + ending) for p in paths]
+
+
+def compare_csv(path, reader, grid, cells):
+    """The Scorecard as a CSV against the Excel 2.x worksheet's texts."""
+    rows = max(r for r, _ in cells) + 1
+    for row in range(max(rows, len(grid))):
+        line = grid[row] if row < len(grid) else []
+        for column in range(max(11, len(line))):
+            got = line[column] if column < len(line) else ""
+            expected = cells.get((row, column), ("", 0))[0]
+            check(got == expected, "%s %s%d: %s shows %r, the Excel 2.x cell is %r" % (
+                os.path.basename(path), chr(65 + column), row + 1, reader, got, expected))
+
+
+def read_with_libreoffice(paths, work, all_cells):
+    env = dict(os.environ, HOME=work)
+    soffice = ["soffice", "--headless", "--norestore", "-env:UserInstallation=file://" + os.path.join(work, "lo-profile")]
+    csvs = convert(soffice + ["--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1"], work, paths, "csv", env)
+    for path, csv_path in zip(paths, csvs):
+        with open(csv_path, encoding="utf-8", newline="") as f:
+            compare_csv(path, "LibreOffice", list(csv.reader(f)), all_cells[path])
+    pdfs = convert(soffice + ["--convert-to", "pdf"], work, paths, "pdf", env)
+    for path, pdf in zip(paths, pdfs):
+        check_scorecard_pdf(path, pdf)
+    return pdfs
+
+
+def check_scorecard_pdf(path, pdf):
+    """One page wide: each Scorecard page holds column A's labels and column K's runs side by side,
+    and the match details (the print titles) head every page."""
+    name = os.path.basename(path)
+    info = run(["pdfinfo", pdf]).decode()
+    check("595.3" in info and "841.8" in info, "%s: the PDF pages are not A4 portrait" % name)
+    pages = run(["pdftotext", "-layout", pdf, "-"]).decode("utf-8").split("\f")
+    scorecard = [p for p in pages if "Umpire 1:" in p and "Match:" in p]
+    check(len(scorecard) >= 1, "%s: no Scorecard page in the PDF" % name)
+    for number, page in enumerate(scorecard, 1):
+        lines = page.splitlines()
+        check(any("Match:" in l and "Umpire 1:" in l for l in lines),
+              "%s: Scorecard page %d is not one page wide" % (name, number))
+    # The batting headings reach from column A to column K on one line.
+    whole = [l for p in scorecard for l in p.splitlines() if re.match(r"^\s*No\.\s+Batsman\s+In\s+Out.*How Out\s+Bowler\s+Runs\s*$", l)]
+    check(len(whole) >= 1, "%s: no whole batting heading row on the Scorecard pages" % name)
+
+
+def read_with_gnumeric(paths, work, all_cells):
+    for path in paths:
+        out = os.path.join(work, os.path.splitext(os.path.basename(path))[0] + ".gnumeric.csv")
+        # Cells as Gnumeric shows them, in their number formats.
+        run(["ssconvert", "--export-type=Gnumeric_stf:stf_assistant", "-O", "sheet=Scorecard separator=, format=preserve", path, out],
+            stderr=subprocess.DEVNULL,
+            env=dict(os.environ, HOME=work))
+        with open(out, encoding="utf-8", newline="") as f:
+            compare_csv(path, "ssconvert", list(csv.reader(f)), all_cells[path])
+
+
+def main():
+    reader, stumpline, export_matches, work = sys.argv[1:5]
+    # The handheld samples and the real ball-by-ball matches behind them.
+    samples = sorted(glob.glob(os.path.join(sys.argv[5], "*.pdb")) + glob.glob(os.path.join(sys.argv[5], "matches", "*.json"))) \
+        if len(sys.argv) > 5 else []
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    run([export_matches, work])
+    matches = sorted(glob.glob(os.path.join(work, "*.pdb"))) + samples
+    books = []
+    for match in matches:
+        stem = os.path.join(work, os.path.basename(match).replace(".", "-"))
+        run([stumpline, "xls", match, "-o", stem + ".xls"])
+        run([stumpline, "xlsx", match, "-o", stem + ".xlsx"])
+        books.append((match, stem + ".xlsx", read_back.written_cells(stem + ".xls")))
+    all_cells = {x: c for _, x, c in books}
+    if reader == "libreoffice":
+        read_with_libreoffice([x for _, x, _ in books], work, all_cells)
+    elif reader == "gnumeric":
+        read_with_gnumeric([x for _, x, _ in books], work, all_cells)
+    for match, xlsx, cells in books:
+        model = model_of(stumpline, match)
+        if reader == "openpyxl":
+            read_with_openpyxl(xlsx, cells, model)
+        elif reader == "pandas":
+            read_with_pandas(xlsx, cells, model, match in samples)
+    for message in failures[:40]:
+        print(message)
+    print("%s: %d workbooks, %d Scorecard cells, %d failures" % (
+        reader, len(books), sum(len(c) for _, _, c in books), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
