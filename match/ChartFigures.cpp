@@ -5,6 +5,11 @@
 
 ChartsState Charts;
 
+void ResetCharts()
+{
+    Charts = ChartsState();
+}
+
 namespace {
 
 bool InPositions(int value)

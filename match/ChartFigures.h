@@ -73,6 +73,9 @@ struct ChartsState {
 
 extern ChartsState Charts;
 
+// No chart figures, as at start-up.
+void ResetCharts();
+
 // Fresh figures for every innings; an innings the file lacks gets none.
 void DeriveCharts();
 

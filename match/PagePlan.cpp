@@ -5,6 +5,11 @@
 
 PagePlanState Plan;
 
+void ResetPlan()
+{
+    Plan = PagePlanState();
+}
+
 namespace {
 
 constexpr int SummaryFixedRows = 20;

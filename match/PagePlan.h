@@ -23,6 +23,9 @@ struct PagePlanState {
 
 extern PagePlanState Plan;
 
+// A plan as at start-up: no pages.
+void ResetPlan();
+
 // Plans the pages of the current view from the derived innings (DeriveMatch); then page 1,
 // a pending view reset, and no last paint.
 void BuildPagePlan();

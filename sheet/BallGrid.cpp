@@ -13,6 +13,11 @@
 
 BallGridState BallGrid;
 
+void ResetBallGrid()
+{
+    BallGrid = BallGridState();
+}
+
 namespace {
 
 constexpr int32_t MarkSize = 6;
@@ -157,7 +162,7 @@ void DrawBallGrid()
     const MatchData& m = Match();
     const int i = m.CurInnings;
     if (BallGrid.PlanBuild != Plan.Build) {
-        BallGrid = BallGridState();
+        ResetBallGrid();
         BallGrid.PlanBuild = Plan.Build;
     }
     const RowOffsets offsets = GridRowOffsets(WorkOutBowling(i));

@@ -12,3 +12,6 @@ struct BallGridState {
 };
 
 extern BallGridState BallGrid;
+
+// No box shifts kept, as at start-up.
+void ResetBallGrid();

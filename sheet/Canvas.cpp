@@ -9,6 +9,11 @@
 
 CanvasState Canvas;
 
+void ResetCanvas()
+{
+    Canvas = CanvasState();
+}
+
 namespace {
 
 using Paper::MillimetresPerInch;

@@ -22,6 +22,9 @@ struct CanvasState {
 
 extern CanvasState Canvas;
 
+// Every drawing value of the canvas back to 0.
+void ResetCanvas();
+
 struct PagePoint {
     float x = 0.0f;
     float y = 0.0f;

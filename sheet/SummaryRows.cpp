@@ -3,6 +3,11 @@
 
 SummaryRowState SummaryRows;
 
+void ResetSummaryRows()
+{
+    SummaryRows = SummaryRowState();
+}
+
 float SummaryRowY(float base, int32_t row)
 {
     return base + Plan.SummaryRowHeight * static_cast<float>(row);

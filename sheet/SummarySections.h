@@ -14,6 +14,9 @@ struct SummaryRowState {
 
 extern SummaryRowState SummaryRows;
 
+// The summary rows back to 0.
+void ResetSummaryRows();
+
 // The y in millimetres of a text or rule on `row` with the given base.
 float SummaryRowY(float base, int32_t row);
 

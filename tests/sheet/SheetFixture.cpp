@@ -2,11 +2,10 @@
 
 #include <cstdlib>
 
-#include "BallGrid.h"
+#include "ProgramState.h"
 #include "Canvas.h"
 #include "DeriveInnings.h"
 #include "Numbers.h"
-#include "PagePlan.h"
 #include "ViewState.h"
 
 int32_t X(double millimetres)
@@ -21,16 +20,12 @@ int32_t Y(double millimetres)
 
 void SheetTest::SetUp()
 {
-    ResetMatch();
-    ResetView();
-    Plan = PagePlanState();
-    BallGrid = BallGridState();
+    ResetProgramState();
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
     View.DrawDevice = device.get();
     View.DrawScale = 1;
     View.DrawOriginX = View.DrawOriginY = 0;
     View.DrawPage = 1;
-    Canvas = CanvasState();
     Canvas.DrawDpiX = Canvas.DrawDpiY = TestDpi;
     MatchData& m = Match();
     m.MatchInfo[MatchTeam1] = "Home";

@@ -12,7 +12,7 @@ protected:
     {
         SheetTest::SetUp();
         Plan.SummaryRowHeight = FullRowHeight;
-        SummaryRows = SummaryRowState();
+        ResetSummaryRows();
     }
 };
 
