@@ -27,7 +27,9 @@ void ParseAlone(benchmark::State& state)
 {
     const std::vector<uint8_t> bytes = TestMatchBytes();
     for (auto _ : state) {
-        nlohmann::json root = nlohmann::json::parse(bytes.begin(), bytes.end());
+        // As the reader hands it the bytes.
+        const char* text = reinterpret_cast<const char*>(bytes.data());
+        nlohmann::json root = nlohmann::json::parse(text, text + bytes.size());
         benchmark::DoNotOptimize(root);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));

@@ -120,6 +120,47 @@ Json Innings(int i)
     return innings;
 }
 
+// What only ball-by-ball data tells; a handheld file's output stays as it was, without it.
+Json BallByBallMatch()
+{
+    const MatchData& m = Match();
+    Json match = {
+        {"TimesKnown", m.TimesKnown},
+        {"BallsPerOver", m.BallsPerOver},
+        {"MatchType", Text(m.MatchType)},
+        {"EventName", Text(m.EventName)},
+        {"EventStage", Text(m.EventStage)},
+        {"EventMatchNumber", m.EventMatchNumber},
+        {"City", Text(m.City)},
+        {"MatchDates", Text(m.MatchDates)},
+        {"MatchStartDate", Text(m.MatchStartDate)},
+        {"TossWinner", Text(m.TossWinner)},
+        {"TossDecision", Text(m.TossDecision)},
+        {"MatchResult", Text(m.MatchResult)},
+        {"PlayerOfMatch", Text(m.PlayerOfMatch)},
+        {"Replacements", Texts(m.Replacements, 1, 2)},
+        {"Innings", Json::array()},
+    };
+    for (int i = 1; i <= m.InningsCount; ++i) {
+        Json innings = {
+            {"Number", i},
+            {"InnSuperOver", m.InnSuperOver[i]},
+            {"InnDeclared", m.InnDeclared[i]},
+            {"InnForfeited", m.InnForfeited[i]},
+            {"InnFollowOn", m.InnFollowOn[i]},
+            {"InnTargetRuns", m.InnTargetRuns[i]},
+            {"InnTargetOvers", m.InnTargetOvers[i]},
+            {"InnPenaltiesBefore", m.InnPenaltiesBefore[i]},
+            {"InnPenaltiesAfter", m.InnPenaltiesAfter[i]},
+            {"BatWentIn", Json::array()},
+            {"BatSubstitute", Texts(m.BatSubstitute[i], 1, MaxPositions)},
+        };
+        for (int p = 1; p <= MaxPositions; ++p) innings["BatWentIn"].push_back(m.BatWentIn[i][p]);
+        match["Innings"].push_back(innings);
+    }
+    return match;
+}
+
 Json PlanJson(bool summary)
 {
     PlanView(summary);
@@ -174,6 +215,7 @@ int JsonCommand(int argc, char** argv)
         out["Innings"].push_back(InningsHeld(i) ? Innings(i) : Json{{"Number", i}, {"Held", false}});
     out["DetailPlan"] = detailPlan;
     out["SummaryPlan"] = summaryPlan;
+    if (!m.TimesKnown) out["BallByBall"] = BallByBallMatch();
     const std::string text = out.dump(1) + "\n";
     const bool written = output.empty() ? WriteStdout(text) : WriteOutputFile(output, text);
     return written ? 0 : 1;

@@ -1,5 +1,5 @@
-// Any bytes at all go through the ball-by-ball reader, the derived figures and both page plans without touching
-// memory outside the model's tables.
+// Any bytes at all go through the ball-by-ball reader, the derived figures and both page plans
+// without touching memory outside the model's tables.
 #include <vector>
 
 #include "CricsheetReader.h"

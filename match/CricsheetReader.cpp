@@ -76,10 +76,9 @@ int32_t LoadCricsheetBytes(const std::vector<uint8_t>& bytes, std::string& probl
 {
     // Read into a fresh model, so that a refused file leaves the open match as it was.
     auto fresh = std::make_unique<MatchData>();
-    InningsOrder order;
     try {
         const CsMatch match = ReadCricsheet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        order = OrderInnings(match);
+        const InningsOrder order = OrderInnings(match);
         const std::vector<TeamSheet> sheets = BuildTeamSheets(match);
         for (std::size_t n = 0; n < sheets[0].Names.size(); ++n) fresh->TeamSheet1[n + 1] = Utf8ToCp1252(sheets[0].Names[n]);
         for (std::size_t n = 0; n < sheets[1].Names.size(); ++n) fresh->TeamSheet2[n + 1] = Utf8ToCp1252(sheets[1].Names[n]);

@@ -9,6 +9,7 @@
 #include "CricsheetReader.h"
 #include "DeriveMatch.h"
 #include "MatchData.h"
+#include "MatchFileKind.h"
 #include "Notice.h"
 #include "OpenMatchFile.h"
 #include "PagePlan.h"
@@ -339,6 +340,28 @@ TEST_F(CricsheetReader, KeepsPenaltiesAndAbsentHurt)
     EXPECT_EQ(m.BatName[1][3], "H3");
     EXPECT_EQ(m.BatHowOut[1][3], std::to_string(HowOutAbsentHurt));
     EXPECT_TRUE(m.FowBatName[1][1].empty());  // absent hurt is no wicket
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MatchFileKind, IsToldByTheContentNotTheName)
+{
+    struct Case {
+        std::string Bytes;
+        bool Json;
+    };
+    const Case cases[] = {
+        {"{\"info\":{}}", true},
+        {" \r\n\t{}", true},
+        {"\xEF\xBB\xBF{}", true},  // after a byte-order mark
+        {"", false},
+        {"   ", false},
+        {"[{}]", false},
+        {std::string("Stumpline match\0\0\0{", 19), false},  // a handheld name, whatever follows
+    };
+    for (const Case& c : cases) EXPECT_EQ(HoldsJsonObject(Bytes(c.Bytes)), c.Json) << c.Bytes;
 }
 
 }  // namespace

@@ -268,9 +268,8 @@ TEST_P(SampleMatch, FallOfWicketsAndScoreAfterEveryOver)
 }
 
 // Ball-by-ball data holds no times of play, and the reader invents none.
-TEST_P(SampleMatch, BallByBallDataShowsNoTimes)
+void ExpectNoTimes()
 {
-    if (!Direct()) GTEST_SKIP() << "the handheld gives times";
     const MatchData& m = Match();
     EXPECT_FALSE(m.TimesKnown);
     EXPECT_EQ(m.MatchInfo[9], "");  // no scorer named either
@@ -285,11 +284,14 @@ TEST_P(SampleMatch, BallByBallDataShowsNoTimes)
     }
 }
 
-// Playing time counts breaks of five minutes or more as 40 seconds: the minutes at the crease
-// must come out near the balls faced at about 40 seconds a ball.
-TEST_P(SampleMatch, TimesRunOnLikeAMatchDay)
+// The handheld's times: playing time counts breaks of five minutes or more as 40 seconds, so
+// the minutes at the crease must come out near the balls faced at about 40 seconds a ball.
+TEST_P(SampleMatch, TimesAreThoseTheFileGives)
 {
-    if (Direct()) GTEST_SKIP() << "ball-by-ball data gives no times";
+    if (Direct()) {
+        ExpectNoTimes();
+        return;
+    }
     const MatchData& m = Match();
     long previous = 0;
     int longBreaks = 0;
