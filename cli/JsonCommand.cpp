@@ -1,15 +1,13 @@
 #include "JsonCommand.h"
 
-#include <cstdio>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "CodePage.h"
-#include "CommandOutput.h"
 #include "LoadDatabase.h"
 #include "MatchData.h"
 #include "OpenMatch.h"
+#include "Output.h"
 #include "PagePlan.h"
 #include "ViewState.h"
 
@@ -170,32 +168,12 @@ Json PlanJson(bool summary)
     return plan;
 }
 
-// FILE.pdb and at most one -o OUT.json; false on anything else.
-bool ReadOptions(int argc, char** argv, std::string& input, std::string& output)
-{
-    for (int k = 0; k < argc; ++k) {
-        if (std::strcmp(argv[k], "-o") == 0 && k + 1 < argc && output.empty())
-            output = argv[++k];
-        else if (input.empty() && argv[k][0] != '-')
-            input = argv[k];
-        else
-            return false;
-    }
-    return !input.empty();
-}
-
 }  // namespace
 
-int JsonCommand(int argc, char** argv)
+int JsonCommand(const Task& task)
 {
-    std::string input;
-    std::string output;
-    if (!ReadOptions(argc, argv, input, output)) {
-        std::fprintf(stderr, "usage: stumpline json FILE.pdb [-o OUT.json]\n");
-        return 2;
-    }
-    if (!output.empty() && OutputIsInput(input, output)) return 1;
-    if (!OpenMatch(input)) return 1;
+    if (OutputIsInput(task.Input, task.Output)) return 1;
+    if (!OpenMatch(task.Input)) return 1;
     LengthCheck length = LastLengthCheck();
     Json lengthWarning = nullptr;
     if (length.BytesRead != length.FileLength)
@@ -216,7 +194,5 @@ int JsonCommand(int argc, char** argv)
     out["DetailPlan"] = detailPlan;
     out["SummaryPlan"] = summaryPlan;
     if (!m.TimesKnown) out["BallByBall"] = BallByBallMatch();
-    const std::string text = out.dump(1) + "\n";
-    const bool written = output.empty() ? WriteStdout(text) : WriteOutputFile(output, text);
-    return written ? 0 : 1;
+    return Deliver(task.Input, task.Output, out.dump(1) + "\n") ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Request.h"
 
-// stumpline json FILE.pdb: the loaded and derived match, keyed by the model's own names.
-int JsonCommand(int argc, char** argv);
+// stumpline json: the loaded and derived match, keyed by the model's own names. The exit code.
+int JsonCommand(const Task& task);

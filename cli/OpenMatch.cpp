@@ -1,26 +1,20 @@
 #include "OpenMatch.h"
 
-#include <cstdio>
-
+#include "Messages.h"
 #include "Notice.h"
 #include "OpenMatchFile.h"
 #include "PagePlan.h"
 #include "ViewState.h"
 
-namespace {
-
-void PrintNotice(const std::string& text, const std::string& caption)
-{
-    std::fprintf(stderr, "%s\n%s\n", caption.c_str(), text.c_str());
-}
-
-}  // namespace
-
 bool OpenMatch(const std::string& path)
 {
-    SetNoticeHandler(PrintNotice);
+    SetNoticeHandler([&path](const std::string& text, const std::string& caption) {
+        const bool sentence = !caption.empty() && caption.back() == '.';
+        Say(path, caption + (sentence ? " " : ": ") + text);
+    });
     OpenResult result = OpenMatchFile(path);
-    if (!result.Opened()) std::fprintf(stderr, "%s\n", RefusalMessage(result).c_str());
+    SetNoticeHandler(nullptr);
+    if (!result.Opened()) Say(path, RefusalMessage(result));
     return result.Opened();
 }
 

@@ -2,8 +2,8 @@
 #include <string>
 
 // Opens the match at `path` as the viewer's Open command does (derived, the detail view planned),
-// with the viewer's messages on stderr. False (after the message) when the file is missing or
-// refused.
+// with the viewer's notices and refusals said about the file. False (after the message) when the
+// file is missing or refused.
 bool OpenMatch(const std::string& path);
 
 // Where a command writes when no output is named: FILE.pdb gives FILE plus `ending` (a name

@@ -4,17 +4,21 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <cctype>
 #include <string>
+#include <vector>
 
+#include "BattingFigures.h"
 #include "CairoDevice.h"
-#include "CommandOutput.h"
+#include "CodePage.h"
 #include "ComposePage.h"
+#include "MatchData.h"
+#include "Messages.h"
 #include "OpenMatch.h"
-#include "OutputFile.h"
+#include "Output.h"
+#include "PagePlan.h"
 #include "Paper.h"
+#include "Version.h"
 #include "ViewState.h"
 
 namespace {
@@ -23,120 +27,85 @@ using namespace Paper;
 // The PDF acts as a 600 dpi printer with the printable area of the paper, so every page point
 // lands at its true place on the sheet.
 constexpr int32_t PdfDpi = 600;
-constexpr int32_t DefaultPngDpi = 150;
-constexpr int32_t MaxPngDpi = 1200;
 
-struct Options {
-    std::string input;
-    std::string output;
-    int page = 0;
-    int dpi = DefaultPngDpi;
-    bool summary = false;
-    bool charts = false;
-};
-
-// A whole number from 1 to `most`, or 0.
-int PositiveNumber(const char* text, int most)
+// Opens the match and plans the chosen view; false after the message.
+bool OpenPlan(const Task& task, const Request& request)
 {
-    char* end = nullptr;
-    long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 1 || value > most) return 0;
-    return static_cast<int>(value);
-}
-
-// FILE.pdb and the named options, each at most once; false on anything else.
-bool ReadOptions(int argc, char** argv, bool png, Options& options)
-{
-    for (int k = 0; k < argc; ++k) {
-        const bool hasValue = k + 1 < argc;
-        if (std::strcmp(argv[k], "-o") == 0 && hasValue && options.output.empty()) {
-            options.output = argv[++k];
-        } else if (std::strcmp(argv[k], "--summary") == 0 && !options.charts) {
-            options.summary = true;
-        } else if (std::strcmp(argv[k], "--charts") == 0 && !options.summary) {
-            options.charts = true;
-        } else if (png && std::strcmp(argv[k], "--page") == 0 && hasValue) {
-            options.page = PositiveNumber(argv[++k], 1000);
-            if (options.page == 0) return false;
-        } else if (png && std::strcmp(argv[k], "--dpi") == 0 && hasValue) {
-            options.dpi = PositiveNumber(argv[++k], MaxPngDpi);
-            if (options.dpi == 0) return false;
-        } else if (argv[k][0] != '-' && options.input.empty()) {
-            options.input = argv[k];
-        } else {
-            return false;
-        }
-    }
-    return !options.input.empty() && (!png || options.page > 0);
-}
-
-// Opens the match and plans the chosen view; the messages and exit codes of `stumpline json`.
-int OpenPlan(const Options& options)
-{
-    if (!OpenMatch(options.input)) return 1;
-    View.ChartsView = options.charts ? 1 : 0;
-    PlanView(options.summary);
-    if (View.PageCount == 0) {
-        std::fprintf(stderr, "The score-sheet has no pages.\n");
-        return 1;
-    }
-    return 0;
-}
-
-// Cairo and fontconfig keep their font caches until told to let them go.
-void ReleaseFontCaches()
-{
-    cairo_debug_reset_static_data();
-    FcFini();
-}
-
-// Cairo hands its output over piece by piece; a piece that does not reach the file stops it.
-cairo_status_t WriteToOutput(void* closure, const unsigned char* data, unsigned int length)
-{
-    OutputFile& out = *static_cast<OutputFile*>(closure);
-    return out.Write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
-
-// Puts the finished output in place, or says why there is none; the exit code.
-int Finish(OutputFile& out, cairo_status_t status)
-{
-    if (status == CAIRO_STATUS_SUCCESS && out.Commit()) return 0;
-    if (out.Failure() != OutputFailure::None)
-        std::fprintf(stderr, "%s\n", out.FailureText().c_str());
-    else
-        std::fprintf(stderr, "Cannot write %s: %s.\n", out.Target().c_str(), cairo_status_to_string(status));
-    out.Discard();
-    return 1;
-}
-
-// The target checked and its output begun before anything is drawn; false after the message.
-bool StartOutput(const Options& options, OutputFile& out)
-{
-    if (OutputIsInput(options.input, options.output)) return false;
-    if (out.Open(options.output)) return true;
-    std::fprintf(stderr, "%s\n", out.FailureText().c_str());
+    if (!OpenMatch(task.Input)) return false;
+    View.ChartsView = request.Charts ? 1 : 0;
+    PlanView(request.Summary);
+    if (View.PageCount > 0) return true;
+    Say(task.Input, "The score-sheet has no pages.");
     return false;
 }
 
-}  // namespace
-
-int PdfCommand(int argc, char** argv)
+// Cairo hands its output over piece by piece; it gathers in memory until the page or document is done.
+cairo_status_t Gather(void* closure, const unsigned char* data, unsigned int length)
 {
-    Options options;
-    if (!ReadOptions(argc, argv, false, options)) {
-        std::fprintf(stderr, "usage: stumpline pdf FILE.pdb [--summary | --charts] [-o OUT.pdf]\n");
-        return 2;
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool Drawn(const Task& task, cairo_status_t status)
+{
+    if (status == CAIRO_STATUS_SUCCESS) return true;
+    Say(task.Input, std::string("Cannot draw the score-sheet: ") + cairo_status_to_string(status) + ".");
+    return false;
+}
+
+// "India, 1st innings".
+std::string InningsEntry(int innings)
+{
+    std::string label = InningsLabel(innings);
+    for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return Cp1252ToUtf8(Match().BattingTeam[innings]) + ", " + label;
+}
+
+// The innings a page shows: a detail page one (whole, or its batting or bowling part), a summary
+// or charts page two.
+std::vector<int> InningsOnPage(int page, bool paired)
+{
+    const int code = Plan.PagePlan[page];
+    if (paired) return {code, code + 1};
+    return {(code - 1) % MaxInnings + 1};
+}
+
+// One bookmark per innings, at the first page that shows it.
+void AddOutline(cairo_surface_t* surface, bool paired)
+{
+    bool listed[MaxInnings + 1] = {};
+    for (int page = 1; page <= View.PageCount; ++page) {
+        for (int innings : InningsOnPage(page, paired)) {
+            if (innings < 1 || innings > Match().InningsCount || !InningsHeld(innings) || listed[innings]) continue;
+            listed[innings] = true;
+            const std::string link = "page=" + std::to_string(page);
+            cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, InningsEntry(innings).c_str(), link.c_str(), {});
+        }
     }
-    if (int failed = OpenPlan(options)) return failed;
-    if (options.output.empty()) options.output = OutputBeside(options.input, ".pdf");
+}
 
-    OutputFile out;
-    if (!StartOutput(options, out)) return 1;
+const char* Subject(const Request& request)
+{
+    if (request.Charts) return "Score-sheet, charts";
+    return request.Summary ? "Score-sheet, summary" : "Score-sheet, detail";
+}
 
+void SetMetadata(cairo_surface_t* surface, const Request& request)
+{
+    const MatchData& m = Match();
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, Cp1252ToUtf8(SheetTitle()).c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT, Subject(request));
+    if (!m.MatchInfo[MatchScorer].empty())
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, Cp1252ToUtf8(m.MatchInfo[MatchScorer].str()).c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Stumpline Viewer " STUMPLINE_VERSION);
+}
+
+// Every page of the planned view as a PDF in `bytes`.
+cairo_status_t DrawPdf(const Request& request, std::string& bytes)
+{
     const double points = PointsPerInch / MillimetresPerInch;
-    CairoSurface surface(cairo_pdf_surface_create_for_stream(WriteToOutput, &out, WidthMm * points,
-                                                             HeightMm * points));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Stumpline score-Sheet");
+    CairoSurface surface(cairo_pdf_surface_create_for_stream(Gather, &bytes, WidthMm * points, HeightMm * points));
+    SetMetadata(surface.get(), request);
     {
         CairoContext cairo(cairo_create(surface.get()));
         cairo_translate(cairo.get(), PrintableLeftMm * points, PrintableTopMm * points);
@@ -147,31 +116,15 @@ int PdfCommand(int argc, char** argv)
             cairo_show_page(cairo.get());
         }
     }
+    AddOutline(surface.get(), request.Summary || request.Charts);
     cairo_surface_finish(surface.get());
-    const cairo_status_t status = cairo_surface_status(surface.get());
-    surface.reset();
-    ReleaseFontCaches();
-    return Finish(out, status);
+    return cairo_surface_status(surface.get());
 }
 
-int PngCommand(int argc, char** argv)
+// One page of the planned view as a PNG in `bytes`.
+cairo_status_t DrawPng(int page, int dpi, std::string& bytes)
 {
-    Options options;
-    if (!ReadOptions(argc, argv, true, options)) {
-        std::fprintf(stderr, "usage: stumpline png FILE.pdb --page N [--summary | --charts] [--dpi D] [-o OUT.png]\n");
-        return 2;
-    }
-    if (int failed = OpenPlan(options)) return failed;
-    if (options.page > View.PageCount) {
-        std::fprintf(stderr, "There is no page %d: the score-sheet has %d.\n", options.page, View.PageCount);
-        return 1;
-    }
-    if (options.output.empty()) options.output = OutputBeside(options.input, "-" + std::to_string(options.page) + ".png");
-
-    OutputFile out;
-    if (!StartOutput(options, out)) return 1;
-
-    const double pixels = options.dpi / MillimetresPerInch;
+    const double pixels = dpi / MillimetresPerInch;
     CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(WidthMm * pixels + 0.5),
                                                     static_cast<int>(HeightMm * pixels + 0.5)));
     {
@@ -179,11 +132,59 @@ int PngCommand(int argc, char** argv)
         cairo_set_source_rgb(cairo.get(), 1, 1, 1);
         cairo_paint(cairo.get());
         cairo_translate(cairo.get(), PrintableLeftMm * pixels, PrintableTopMm * pixels);
-        CairoDevice device(cairo.get(), options.dpi);
-        ComposePaperPage(device, options.page);
+        CairoDevice device(cairo.get(), dpi);
+        ComposePaperPage(device, page);
     }
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), WriteToOutput, &out);
-    surface.reset();
-    ReleaseFontCaches();
-    return Finish(out, status);
+    return cairo_surface_write_to_png_stream(surface.get(), Gather, &bytes);
+}
+
+}  // namespace
+
+int PdfCommand(const Task& task, const Request& request)
+{
+    if (OutputIsInput(task.Input, task.Output) || !OpenPlan(task, request)) return 1;
+    std::string bytes;
+    if (!Drawn(task, DrawPdf(request, bytes))) return 1;
+    return Deliver(task.Input, task.Output, bytes) ? 0 : 1;
+}
+
+int PngCommand(const Task& task, const Request& request)
+{
+    if (request.Page != AllPages && OutputIsInput(task.Input, task.Output)) return 1;
+    if (!OpenPlan(task, request)) return 1;
+    if (request.Page > View.PageCount) {
+        Say(task.Input, "There is no page " + std::to_string(request.Page) + ": the score-sheet has " +
+                            std::to_string(View.PageCount) + ".");
+        return 1;
+    }
+    const bool every = request.Page == AllPages;
+    const int first = every ? 1 : request.Page;
+    const int last = every ? View.PageCount : request.Page;
+    // Every page's name is checked before the first one is written.
+    std::vector<std::string> outputs;
+    for (int page = first; page <= last; ++page) {
+        outputs.push_back(every ? OutputBeside(task.Output, "-" + std::to_string(page) + ".png") : task.Output);
+        if (OutputIsInput(task.Input, outputs.back())) return 1;
+    }
+    for (int page = first; page <= last; ++page) {
+        std::string bytes;
+        if (!Drawn(task, DrawPng(page, request.Dpi, bytes))) return 1;
+        if (!Deliver(task.Input, outputs[page - first], bytes)) return 1;
+    }
+    return 0;
+}
+
+void LoadFonts()
+{
+    FcInit();
+    // One text drawn finds the sheet's face, which every worker then has without looking for it.
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
+    CairoContext cairo(cairo_create(surface.get()));
+    CairoDevice(cairo.get(), PdfDpi).Text(0, 0, "0", 10);
+}
+
+void ReleaseFontCaches()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
 }

@@ -1,8 +1,15 @@
 #pragma once
+#include "Request.h"
 
-// stumpline pdf FILE.pdb [--summary] [-o OUT.pdf]: every page of the detail score-sheet, or of
-// the summary with --summary, A4 portrait.
-int PdfCommand(int argc, char** argv);
+// stumpline pdf: every page of the detail score-sheet, or of the summary, A4 portrait, with the
+// match's title, subject, scorer and an outline entry per innings. The exit code.
+int PdfCommand(const Task& task, const Request& request);
 
-// stumpline png FILE.pdb --page N [--summary] [--dpi D] [-o OUT.png]: one page as an image.
-int PngCommand(int argc, char** argv);
+// stumpline png: one page, or every page, as an image. The exit code.
+int PngCommand(const Task& task, const Request& request);
+
+// Loads the fonts before worker processes start, so that each one begins with them.
+void LoadFonts();
+
+// Cairo and fontconfig keep their font caches until told to let them go.
+void ReleaseFontCaches();

@@ -1,35 +1,28 @@
 #include "XlsCommand.h"
 
-#include <cstdio>
 #include <string>
 
-#include "CommandOutput.h"
-#include "FileArguments.h"
+#include "Messages.h"
 #include "OpenMatch.h"
+#include "Output.h"
 #include "WriteWorkbook.h"
 #include "XlsWriter.h"
 
 namespace {
 
-int Usage()
+bool WriteWorkbookFile(const std::string& input, const std::string& output)
 {
-    std::fprintf(stderr, "usage: stumpline xls FILE.pdb [-o OUT.xls]\n");
-    return 2;
+    if (WriteWorkbook(output) == 0) return true;
+    Say(input, XlsFailureText());
+    return false;
 }
 
 }  // namespace
 
-int XlsCommand(int argc, char** argv)
+int XlsCommand(const Task& task)
 {
-    std::string input;
-    std::string output;
-    if (!ReadFileArguments(argc, argv, input, output)) return Usage();
-    if (output.empty()) output = OutputBeside(input, ".xls");
-    if (OutputIsInput(input, output)) return 1;
-    if (!OpenMatch(input)) return 1;
-    if (WriteWorkbook(output) != 0) {
-        std::fprintf(stderr, "%s\n", XlsFailureText().c_str());
-        return 1;
-    }
-    return 0;
+    if (OutputIsInput(task.Input, task.Output)) return 1;
+    if (!OpenMatch(task.Input)) return 1;
+    const auto write = [&task](const std::string& path) { return WriteWorkbookFile(task.Input, path); };
+    return WriteThroughFile(task.Input, task.Output, write) ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 #pragma once
+#include "Request.h"
 
-// stumpline xls FILE.pdb [-o OUT.xls]: the workbook the viewer's Excel export writes; without
-// -o it goes beside the match file, named after it.
-int XlsCommand(int argc, char** argv);
+// stumpline xls: the workbook the viewer's Excel export writes. The exit code.
+int XlsCommand(const Task& task);

@@ -1,34 +1,27 @@
 #include "XlsxCommand.h"
 
-#include <cstdio>
 #include <string>
 
-#include "CommandOutput.h"
-#include "FileArguments.h"
+#include "Messages.h"
 #include "OpenMatch.h"
+#include "Output.h"
 #include "XlsxWorkbook.h"
 
 namespace {
 
-int Usage()
+bool WriteXlsxFile(const std::string& input, const std::string& output)
 {
-    std::fprintf(stderr, "usage: stumpline xlsx FILE.pdb [-o OUT.xlsx]\n");
-    return 2;
+    if (WriteXlsxWorkbook(output, MatchSavedTime()) == 0) return true;
+    Say(input, XlsxFailureText());
+    return false;
 }
 
 }  // namespace
 
-int XlsxCommand(int argc, char** argv)
+int XlsxCommand(const Task& task)
 {
-    std::string input;
-    std::string output;
-    if (!ReadFileArguments(argc, argv, input, output)) return Usage();
-    if (output.empty()) output = OutputBeside(input, ".xlsx");
-    if (OutputIsInput(input, output)) return 1;
-    if (!OpenMatch(input)) return 1;
-    if (WriteXlsxWorkbook(output, MatchSavedTime()) != 0) {
-        std::fprintf(stderr, "%s\n", XlsxFailureText().c_str());
-        return 1;
-    }
-    return 0;
+    if (OutputIsInput(task.Input, task.Output)) return 1;
+    if (!OpenMatch(task.Input)) return 1;
+    const auto write = [&task](const std::string& path) { return WriteXlsxFile(task.Input, path); };
+    return WriteThroughFile(task.Input, task.Output, write) ? 0 : 1;
 }

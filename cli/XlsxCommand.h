@@ -1,4 +1,5 @@
 #pragma once
+#include "Request.h"
 
-// stumpline xlsx FILE [-o OUT.xlsx]: the match as an XLSX workbook, beside the file by default.
-int XlsxCommand(int argc, char** argv);
+// stumpline xlsx: the match as an XLSX workbook, with its tables and charts. The exit code.
+int XlsxCommand(const Task& task);

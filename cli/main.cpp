@@ -1,48 +1,51 @@
-#include <cstdio>
-#include <cstring>
+#include <vector>
 
+#include "CommandLine.h"
+#include "Console.h"
 #include "JsonCommand.h"
-#include "MatchData.h"
 #ifndef _WIN32
 #include "PdfCommand.h"
 #endif
-#include "ViewState.h"
+#include "Request.h"
+#include "Tasks.h"
+#include "Workers.h"
 #include "XlsCommand.h"
 #include "XlsxCommand.h"
 
 namespace {
 
-struct Command {
-    const char* name;
-    int (*run)(int argc, char** argv);
-    const char* usage;
-};
-
-const Command Commands[] = {
-    {"json", JsonCommand, "json FILE.pdb [-o OUT.json]   the loaded match as JSON"},
-#ifndef _WIN32  // PDF and PNG are drawn with cairo
-    {"pdf", PdfCommand, "pdf FILE.pdb [--summary | --charts] [-o OUT.pdf]   every page of the detail (summary, charts) score-sheet"},
-    {"png", PngCommand, "png FILE.pdb --page N [--summary | --charts] [--dpi D] [-o OUT.png]   one page as an image"},
-#endif
-    {"xls", XlsCommand, "xls FILE.pdb [-o OUT.xls]     the match as an Excel workbook"},
-    {"xlsx", XlsxCommand, "xlsx FILE.pdb [-o OUT.xlsx]   the match as an XLSX workbook with tables and charts"},
-};
-
-int Usage()
+TaskRun CommandFor(const Request& request)
 {
-    std::fprintf(stderr, "usage: stumpline COMMAND ...\n");
-    for (const Command& command : Commands) std::fprintf(stderr, "  stumpline %s\n", command.usage);
-    return 2;
+    switch (request.Kind) {
+    case OutputKind::Json: return JsonCommand;
+    case OutputKind::Xls: return XlsCommand;
+    case OutputKind::Xlsx: return XlsxCommand;
+#ifndef _WIN32
+    case OutputKind::Pdf: return [&request](const Task& task) { return PdfCommand(task, request); };
+    case OutputKind::Png: return [&request](const Task& task) { return PngCommand(task, request); };
+#else
+    default: break;
+#endif
+    }
+    return JsonCommand;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) return Usage();
-    ResetMatch();
-    ResetView();
-    for (const Command& command : Commands)
-        if (std::strcmp(argv[1], command.name) == 0) return command.run(argc - 2, argv + 2);
-    return Usage();
+    Request request;
+    if (const int done = ReadCommandLine(argc, argv, request); done != CommandLineRead) return done;
+    std::vector<Task> tasks;
+    if (const int failed = PlanTasks(request, tasks)) return failed;
+    BinaryStdout();
+#ifndef _WIN32
+    const bool draws = request.Kind == OutputKind::Pdf || request.Kind == OutputKind::Png;
+    if (draws) LoadFonts();
+#endif
+    const int code = RunTasks(tasks, request.Jobs, CommandFor(request));
+#ifndef _WIN32
+    if (draws) ReleaseFontCaches();
+#endif
+    return code;
 }

@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "ComposePage.h"
 #include "DetailSections.h"
 #include "FormatNumber.h"
 #include "HeaderLayout.h"
@@ -7,10 +8,6 @@
 #include "ViewState.h"
 
 namespace {
-
-constexpr int32_t HeaderSize = 11;
-
-using namespace HeaderLayout;
 
 // The venue with its city, where ball-by-ball data names a city the venue's name leaves out.
 std::string VenueAndCity()
@@ -21,12 +18,20 @@ std::string VenueAndCity()
     return venue.empty() ? m.City : venue + ", " + m.City;
 }
 
-std::string Title()
+}  // namespace
+
+std::string SheetTitle()
 {
     const MatchData& m = Match();
     return m.MatchInfo[MatchTitle].str() + ", " + m.MatchInfo[MatchTeam1].str() + " vs " +
            m.MatchInfo[MatchTeam2].str() + ", " + VenueAndCity() + ", " + m.MatchInfo[MatchDate].str();
 }
+
+namespace {
+
+constexpr int32_t HeaderSize = 11;
+
+using namespace HeaderLayout;
 
 // The non-empty umpires joined by ", "; the derived step has trimmed them already. Ball-by-ball
 // data gives the third umpire as the one in the television box, and says so.
@@ -50,7 +55,7 @@ void PlaceHeaderTexts(float firstLine, float secondLine)
     const MatchData& m = Match();
     const bool toss = !m.MatchInfo[MatchToss].empty();
     SetAlignment(AlignBottom);
-    PlaceTextWithin(Left, firstLine, Title(), HeaderSize, toss ? TitleRoomBeforeToss : TitleRoomAlone);
+    PlaceTextWithin(Left, firstLine, SheetTitle(), HeaderSize, toss ? TitleRoomBeforeToss : TitleRoomAlone);
     if (toss) PlaceTextWithin(SecondColumn, firstLine, "Toss: " + m.MatchInfo[MatchToss].str(), HeaderSize, TossRoom);
     PlaceTextWithin(Left, secondLine, Umpires(), HeaderSize, FirstColumnRoom);
     PlaceTextWithin(SecondColumn, secondLine, "Scorer: " + m.MatchInfo[MatchScorer].str(), HeaderSize, ScorerRoom);

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev llvm
   mingw-w64 g++-mingw-w64-x86-64-posix
   wine wine64 xvfb xauth
-  googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
   python3 python3-xlrd libreoffice-calc-nogui
   libcairo2-dev fontconfig fonts-liberation poppler-utils
   cups printer-driver-cups-pdf

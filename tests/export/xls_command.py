@@ -45,9 +45,9 @@ expect(xls(small, "-o", out), 0, "", "with -o")
 expect(xls("-o", out, small), 0, "", "-o first")
 first = open(out, "rb").read()
 
-expect(xls(), 2, "usage: stumpline %s " % kind, "no match")
-expect(xls(small, "-o"), 2, "usage: stumpline %s " % kind, "-o without a name")
-expect(xls(small, small), 2, "usage: stumpline %s " % kind, "two matches")
+expect(xls(), 2, "INPUT is required", "no match")
+expect(xls(small, "-o"), 2, "--output", "-o without a name")
+expect(xls(small, small), 1, "is also the output of", "one match named twice")
 
 expect(xls(os.path.join(work, "missing.pdb"), "-o", out), 1, "Stumpline Database not specified or found.", "missing")
 other = os.path.join(work, "other.pdb")

@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 info=$(pdfinfo "$out/sheet.pdf")
 grep -q '^Pages: *4$' <<<"$info" || fail "expected 4 pages: $info"
 grep -q 'Page size: *595.2[0-9]* x 841.89 pts (A4)' <<<"$info" || fail "not A4: $info"
-grep -q '^Title: *Stumpline score-Sheet$' <<<"$info" || fail "title: $info"
+grep -q '^Title: *Test, Final, India vs New Zealand, The Rose Bowl, 18-23 Jun 2021$' <<<"$info" || fail "title: $info"
+grep -q '^Subject: *Score-sheet, detail$' <<<"$info" || fail "subject: $info"
 
 pdftotext -layout "$out/sheet.pdf" "$out/sheet.txt"
 # India 217 in 92.1 overs, New Zealand 249 in 99.2, India 170 in 73, New Zealand 140 for 2 in 45.5.

@@ -39,7 +39,8 @@ test=$samples/test-1249875.pdb
 info=$(pdfinfo "$out/test-1249875-summary.pdf")
 grep -q '^Pages: *2$' <<<"$info" || fail "four innings give 2 summary pages: $info"
 grep -q 'Page size: *595.2[0-9]* x 841.89 pts (A4)' <<<"$info" || fail "not A4: $info"
-grep -q '^Title: *Stumpline score-Sheet$' <<<"$info" || fail "title: $info"
+grep -q '^Title: *Test, Final, India vs New Zealand, The Rose Bowl, 18-23 Jun 2021$' <<<"$info" || fail "title: $info"
+grep -q '^Subject: *Score-sheet, summary$' <<<"$info" || fail "subject: $info"
 for page in 1 2; do
     pdftotext -f $page -l $page -layout "$out/test-1249875-summary.pdf" "$out/page.txt"
     grep -qF "Page $page" "$out/page.txt" || fail "summary page $page has no page number"

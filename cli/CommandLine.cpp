@@ -1,0 +1,137 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "Version.h"
+
+namespace {
+
+struct CommandInfo {
+    const char* Name;
+    OutputKind Kind;
+    const char* What;
+};
+
+const CommandInfo Commands[] = {
+    {"json", OutputKind::Json, "The loaded match as JSON, keyed by the model's own names (stdout without -o)."},
+#ifndef _WIN32  // pages are drawn with cairo
+    {"pdf", OutputKind::Pdf, "Every page of the detail (or summary) score-sheet, or of the charts, A4 portrait."},
+    {"png", OutputKind::Png, "One page of the score-sheet, or every page, as an image."},
+#endif
+    {"xls", OutputKind::Xls, "The match as an Excel 2.x workbook."},
+    {"xlsx", OutputKind::Xlsx, "The match as an XLSX workbook: the score-card, tables of every ball, charts."},
+};
+
+constexpr int MostPages = 1000;
+
+std::string CommandNames()
+{
+    std::string names;
+    for (const CommandInfo& command : Commands) names += (names.empty() ? "" : ", ") + std::string(command.Name);
+    return names;
+}
+
+// The error, and where to read more: the command's own help when a command was named.
+int UsageError(const std::string& text, const std::string& command)
+{
+    const std::string help = command.empty() ? "stumpline --help" : "stumpline " + command + " --help";
+    std::fprintf(stderr, "stumpline: %s\nRun '%s' for more information.\n", text.c_str(), help.c_str());
+    return 2;
+}
+
+// "3" or "all"; anything else is named in the message.
+CLI::Validator PageValidator()
+{
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (text == "all") return {};
+            const bool digits = !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+            if (digits && std::stoi(text) >= 1 && std::stoi(text) <= MostPages) return {};
+            return "the page must be a number from 1 to " + std::to_string(MostPages) + " or all, not \"" + text + "\"";
+        },
+        "N|all");
+}
+
+void AddOptions(CLI::App& command, OutputKind kind, Request& request, std::string& page)
+{
+    command.add_option("INPUT", request.Inputs, "Match files (handheld .pdb or Cricsheet .json) and folders of them")
+        ->required();
+    command.add_option("-o,--output", request.Output,
+                       "The output file, - for stdout; with more than one match, the folder the outputs go to");
+    command.add_flag("-r,--recursive", request.Recursive, "Take the matches in the folders' folders too");
+    command.add_option("-j,--jobs", request.Jobs, "Matches done at once (default: the number of cores)")
+        ->check(CLI::Range(1, 1024));
+    if (kind == OutputKind::Pdf || kind == OutputKind::Png) {
+        CLI::Option* summary =
+            command.add_flag("--summary", request.Summary, "The summary score-sheet instead of the detail one");
+        command.add_flag("--charts", request.Charts, "The charts of the innings instead of the score-sheet")
+            ->excludes(summary);
+    }
+    if (kind == OutputKind::Png) {
+        command.add_option("--page", page, "The page to draw, or all for every page (NAME-1.png, NAME-2.png, ...)")
+            ->required()
+            ->check(PageValidator());
+        command.add_option("--dpi", request.Dpi, "Pixels per inch (default 150)")->check(CLI::Range(1, 1200));
+    }
+}
+
+bool KnownCommand(const std::string& word)
+{
+    for (const CommandInfo& command : Commands)
+        if (word == command.Name) return true;
+    return false;
+}
+
+// "stumpline help" and "stumpline help COMMAND": the help, as --help gives it.
+int Help(CLI::App& app, int argc, char** argv)
+{
+    if (argc == 2) {
+        std::fputs(app.help().c_str(), stdout);
+        return 0;
+    }
+    if (argc > 3 || !KnownCommand(argv[2]))
+        return UsageError("help takes one command (" + CommandNames() + "), not \"" + argv[2] + "\"", "");
+    std::fputs(app.get_subcommand(argv[2])->help("stumpline").c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int ReadCommandLine(int argc, char** argv, Request& request)
+{
+    CLI::App app("Stumpline Viewer's command-line tool: turns cricket matches, scored on the handheld or "
+                 "taken from Cricsheet's ball-by-ball data, into score-sheets and workbooks.",
+                 "stumpline");
+    app.set_version_flag("--version", std::string("stumpline (Stumpline Viewer) ") + STUMPLINE_VERSION);
+    app.require_subcommand(1);
+    std::string page = "1";
+    for (const CommandInfo& info : Commands) AddOptions(*app.add_subcommand(info.Name, info.What), info.Kind, request, page);
+    // Listed with the commands; `Help` below answers it before CLI11 reads the rest.
+    app.add_subcommand("help", "This text; help COMMAND gives the options of a command.");
+    app.footer("Run 'stumpline COMMAND --help' for the options of a command.");
+
+    // The first word must be a command; naming the word is more use than CLI11's "a subcommand is
+    // required" or "arguments were not expected".
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "help") return Help(app, argc, argv);
+    if (first.empty()) return UsageError("no command given (the commands are " + CommandNames() + ")", "");
+    if (first[0] == '-' && first != "-h" && first != "--help" && first != "--version")
+        return UsageError("unknown option \"" + first + "\" (a command comes first: " + CommandNames() + ")", "");
+    if (first[0] != '-' && !KnownCommand(first))
+        return UsageError("unknown command \"" + first + "\" (the commands are " + CommandNames() + ")", "");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) return app.exit(error);  // --help, --version: stdout, exit 0
+        return UsageError(error.what(), KnownCommand(first) ? first : "");
+    }
+    for (const CommandInfo& info : Commands)
+        if (app.got_subcommand(info.Name)) request.Kind = info.Kind;
+    request.Page = page == "all" ? AllPages : std::stoi(page);
+    if (request.Jobs == 0) request.Jobs = std::max(1u, std::thread::hardware_concurrency());
+    return CommandLineRead;
+}

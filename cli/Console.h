@@ -1,0 +1,7 @@
+#pragma once
+
+// Whether stderr is a terminal, where a progress line can be rewritten in place.
+bool StderrIsTerminal();
+
+// Bytes to stdout reach it as they are, without line ends translated.
+void BinaryStdout();

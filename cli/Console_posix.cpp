@@ -1,0 +1,12 @@
+#include <unistd.h>
+
+#include "Console.h"
+
+bool StderrIsTerminal()
+{
+    return isatty(STDERR_FILENO) == 1;
+}
+
+void BinaryStdout()
+{
+}

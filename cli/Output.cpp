@@ -1,0 +1,83 @@
+#include "Output.h"
+
+#include <errno.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <system_error>
+
+#include "Messages.h"
+#include "OutputFile.h"
+#include "Request.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteStdout(const std::string& input, std::string_view bytes)
+{
+    errno = 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    if (written && std::fflush(stdout) == 0) return true;
+    const int error = errno;
+    Say(input, std::string("Cannot write to standard output: ") + std::strerror(error != 0 ? error : EIO) + ".");
+    return false;
+}
+
+// A new folder of the user's own among the temporary files; empty (after the message) when none
+// can be made.
+fs::path PrivateFolder(const std::string& input)
+{
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    std::random_device random;
+    for (int attempt = 0; !error && attempt < 100; ++attempt) {
+        const fs::path folder = temporary / ("stumpline-" + std::to_string(random()));
+        if (fs::create_directory(folder, error)) {
+            fs::permissions(folder, fs::perms::owner_all, error);
+            return folder;
+        }
+    }
+    Say(input, "Cannot make a folder for the output: " + error.message() + ".");
+    return {};
+}
+
+}  // namespace
+
+bool OutputIsInput(const std::string& input, const std::string& output)
+{
+    if (output == StdoutName || !SameFile(input, output)) return false;
+    Say(input, "Cannot write " + output + ": it is the match file being read.");
+    return true;
+}
+
+bool Deliver(const std::string& input, const std::string& output, std::string_view bytes)
+{
+    if (output == StdoutName) return WriteStdout(input, bytes);
+    OutputFile out;
+    if (out.Open(output) && out.Write(bytes.data(), bytes.size()) && out.Commit()) return true;
+    Say(input, out.FailureText());
+    return false;
+}
+
+bool WriteThroughFile(const std::string& input, const std::string& output,
+                      const std::function<bool(const std::string& path)>& write)
+{
+    if (output != StdoutName) return write(output);
+    const fs::path folder = PrivateFolder(input);
+    if (folder.empty()) return false;
+    const fs::path file = folder / "output";
+    bool written = write(file.string());
+    if (written) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        written = Deliver(input, StdoutName, bytes);
+    }
+    std::error_code error;
+    fs::remove_all(folder, error);
+    return written;
+}

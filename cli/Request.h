@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The outputs the tool makes of a match.
+enum class OutputKind { Json, Pdf, Png, Xls, Xlsx };
+
+// `png --page all`: every page, NAME-1.png, NAME-2.png, ...
+constexpr int AllPages = 0;
+
+// "-o -": the one output goes to stdout.
+inline const std::string StdoutName = "-";
+
+// What the command line asks for.
+struct Request {
+    OutputKind Kind = OutputKind::Json;
+    std::vector<std::string> Inputs;  // match files and folders of them
+    std::string Output;               // -o: a file, StdoutName, or a folder when there are many matches
+    bool Summary = false;
+    bool Charts = false;  // the charts pages instead of the score-sheet
+    int Page = 1;
+    int Dpi = 150;
+    bool Recursive = false;  // -r: the matches in the folders' folders too
+    int Jobs = 0;            // worker processes; 0 until the command line is read
+};
+
+// One match and where its output goes.
+struct Task {
+    std::string Input;
+    // The output file or StdoutName; for every page of a PNG, the name the pages are numbered after.
+    std::string Output;
+    // Why the task cannot run (its output is another task's); empty when it can.
+    std::string Problem;
+};

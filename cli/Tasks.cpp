@@ -1,0 +1,156 @@
+#include "Tasks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <system_error>
+
+#include "Messages.h"
+#include "OpenMatch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsMatchFile(const fs::directory_entry& entry)
+{
+    std::error_code error;
+    if (!entry.is_regular_file(error)) return false;
+    std::string extension = entry.path().extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".pdb" || extension == ".json";
+}
+
+// The match files of a folder, in the order of their names.
+template <typename Walk>
+bool ListFolder(const std::string& folder, std::vector<std::string>& matches)
+{
+    std::error_code error;
+    std::vector<std::string> found;
+    for (Walk walk(folder, fs::directory_options::skip_permission_denied, error); !error && walk != Walk();
+         walk.increment(error))
+        if (IsMatchFile(*walk)) found.push_back(walk->path().string());
+    if (error) {
+        Say(folder, "Cannot read the folder: " + error.message() + ".");
+        return false;
+    }
+    std::sort(found.begin(), found.end());
+    matches.insert(matches.end(), found.begin(), found.end());
+    return true;
+}
+
+bool IsFolder(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+// What a match's output is called, after the match: NAME.pdf; for a PNG page NAME-N.png, or the
+// name every page is numbered after.
+std::string OutputName(const std::string& match, const Request& request)
+{
+    switch (request.Kind) {
+    case OutputKind::Json: return OutputBeside(match, ".json");
+    case OutputKind::Pdf: return OutputBeside(match, ".pdf");
+    case OutputKind::Xls: return OutputBeside(match, ".xls");
+    case OutputKind::Xlsx: return OutputBeside(match, ".xlsx");
+    case OutputKind::Png: break;
+    }
+    if (request.Page == AllPages) return OutputBeside(match, ".png");
+    return OutputBeside(match, "-" + std::to_string(request.Page) + ".png");
+}
+
+int Usage(const std::string& text)
+{
+    std::fprintf(stderr, "stumpline: %s\n", text.c_str());
+    return 2;
+}
+
+// The folder the outputs of many matches go to, made if missing; false after the message.
+bool MakeFolder(const std::string& folder)
+{
+    std::error_code error;
+    if (fs::exists(folder, error) && !IsFolder(folder)) {
+        Say(folder, "Not a folder: with more than one match, -o names the folder for the outputs.");
+        return false;
+    }
+    if (fs::create_directories(folder, error) || IsFolder(folder)) return true;
+    Say(folder, "Cannot make the folder for the outputs: " + error.message() + ".");
+    return false;
+}
+
+// Two matches of one name (x.pdb and x.json) would write one output: the second is not run.
+void RefuseSharedOutputs(std::vector<Task>& tasks)
+{
+    std::map<std::string, const Task*> taken;
+    for (Task& task : tasks) {
+        std::error_code error;
+        fs::path place = fs::weakly_canonical(task.Output, error);
+        if (error) place = fs::path(task.Output).lexically_normal();
+        auto [first, added] = taken.emplace(place.string(), &task);
+        if (!added) task.Problem = "Not done: its output " + task.Output + " is also the output of " + first->second->Input + ".";
+    }
+}
+
+// The match files the inputs name; `many` when there is more than one input or a folder among
+// them. False after the message when a folder cannot be read.
+bool ListInputs(const Request& request, std::vector<std::string>& matches, bool& many)
+{
+    many = request.Inputs.size() > 1;
+    for (const std::string& input : request.Inputs) {
+        if (!IsFolder(input)) {
+            matches.push_back(input);
+            continue;
+        }
+        many = true;
+        const bool listed = request.Recursive ? ListFolder<fs::recursive_directory_iterator>(input, matches)
+                                              : ListFolder<fs::directory_iterator>(input, matches);
+        if (!listed) return false;
+    }
+    return true;
+}
+
+// One match: its output is -o's file, or beside it (json: stdout).
+int PlanOne(const Request& request, const std::string& match, std::vector<Task>& tasks)
+{
+    if (request.Output == StdoutName && request.Kind == OutputKind::Png && request.Page == AllPages)
+        return Usage("-o - takes one page: every page needs a file of its own");
+    std::string output = request.Output;
+    if (output.empty()) output = request.Kind == OutputKind::Json ? StdoutName : OutputName(match, request);
+    tasks.push_back({match, output, {}});
+    return 0;
+}
+
+// Many matches: each output beside its match, or in the -o folder, named after the match.
+int PlanMany(const Request& request, const std::vector<std::string>& matches, std::vector<Task>& tasks)
+{
+    if (request.Output == StdoutName) return Usage("-o - takes one match file: name a folder for the outputs of many");
+    if (request.Output.empty() && request.Kind == OutputKind::Json)
+        return Usage("json writes one match to stdout: name a folder for the outputs of many with -o");
+    if (!request.Output.empty() && !MakeFolder(request.Output)) return 1;
+    for (const std::string& match : matches) {
+        const std::string beside = OutputName(match, request);
+        const std::string output =
+            request.Output.empty() ? beside : (fs::path(request.Output) / fs::path(beside).filename()).string();
+        tasks.push_back({match, output, {}});
+    }
+    RefuseSharedOutputs(tasks);
+    return 0;
+}
+
+}  // namespace
+
+int PlanTasks(const Request& request, std::vector<Task>& tasks)
+{
+    std::vector<std::string> matches;
+    bool many = false;
+    if (!ListInputs(request, matches, many)) return 1;
+    if (matches.empty()) {
+        Say(request.Inputs[0], "No match files (*.pdb, *.json) here.");
+        return 1;
+    }
+    return many ? PlanMany(request, matches, tasks) : PlanOne(request, matches[0], tasks);
+}

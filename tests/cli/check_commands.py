@@ -1,0 +1,285 @@
+#!/usr/bin/python3
+"""stumpline as a Unix user drives it: help and version, usage errors that name the bad word,
+many matches and folders at once, one damaged match among good ones, -o - into pdfinfo, outputs
+that cannot be written, the progress line on a terminal, and the PDF's metadata and outline read
+back with poppler.
+
+usage: check_commands.py STUMPLINE VERSION SAMPLES_FOLDER WORK_FOLDER
+"""
+import os
+import pty
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+
+stumpline, version, samples, work = sys.argv[1:5]
+stumpline, samples = os.path.abspath(stumpline), os.path.abspath(samples)
+shutil.rmtree(work, ignore_errors=True)
+os.makedirs(work)
+failures = []
+
+TEST_PDB = os.path.join(samples, "test-1249875.pdb")
+T20_PDB = os.path.join(samples, "t20-1239540.pdb")
+ODI_JSON = os.path.join(samples, "matches", "odi-1239534.json")
+
+
+def run(*args, cwd=work, limit=None, stdin=None):
+    def limited():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+
+    return subprocess.run([stumpline, *args], capture_output=True, cwd=cwd, stdin=stdin,
+                          preexec_fn=limited if limit else None)
+
+
+def expect(what, result, code, stdout_has=b"", stderr_has="", stderr_empty=False):
+    err = result.stderr.decode("utf-8", "replace")
+    problems = []
+    if result.returncode != code:
+        problems.append("exit %d, wanted %d" % (result.returncode, code))
+    if stdout_has not in result.stdout:
+        problems.append("stdout lacks %r" % stdout_has)
+    if stderr_has not in err:
+        problems.append("stderr lacks %r" % stderr_has)
+    if stderr_empty and err:
+        problems.append("stderr not empty")
+    if problems:
+        failures.append("%s: %s (stderr %r, stdout %r)" % (what, "; ".join(problems), err[:300], result.stdout[:120]))
+
+
+def folder(name):
+    path = os.path.join(work, name)
+    os.makedirs(path)
+    return path
+
+
+def copy(match, into, name=None):
+    path = os.path.join(into, name or os.path.basename(match))
+    shutil.copyfile(match, path)
+    return path
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def pdf_pages(path_or_bytes):
+    data = path_or_bytes if isinstance(path_or_bytes, bytes) else read(path_or_bytes)
+    info = subprocess.run(["pdfinfo", "-"], input=data, capture_output=True).stdout.decode()
+    pages = [line.split()[-1] for line in info.splitlines() if line.startswith("Pages:")]
+    return int(pages[0]) if pages else 0
+
+
+def is_png(data):
+    return data.startswith(b"\x89PNG\r\n\x1a\n") and data.endswith(b"IEND\xaeB`\x82")
+
+
+def is_xls(data):
+    return data[:4] == b"\x09\x00\x04\x00" and data[-4:] == b"\x0a\x00\x00\x00"
+
+
+# Invocations that need no files of their own: arguments, exit code, what stdout and stderr hold.
+HELP_AND_USAGE = [
+    ("--help", ["--help"], 0, b"Usage: stumpline [OPTIONS] SUBCOMMAND", ""),
+    ("-h", ["-h"], 0, b"Subcommands:", ""),
+    ("help", ["help"], 0, b"Usage: stumpline [OPTIONS] SUBCOMMAND", ""),
+    ("pdf --help", ["pdf", "--help"], 0, b"Usage: stumpline pdf [OPTIONS] INPUT...", ""),
+    ("png --help", ["png", "--help"], 0, b"--page", ""),
+    ("help xls", ["help", "xls"], 0, b"Usage: stumpline xls [OPTIONS] INPUT...", ""),
+    ("--version", ["--version"], 0, ("stumpline (Stumpline Viewer) %s\n" % version).encode(), ""),
+    ("no command", [], 2, b"", "stumpline: no command given"),
+    ("unknown command", ["frob", "x.pdb"], 2, b"", 'unknown command "frob"'),
+    ("unknown option before a command", ["--frob"], 2, b"", 'unknown option "--frob"'),
+    ("unknown option", ["pdf", TEST_PDB, "--frob"], 2, b"", "--frob"),
+    ("unknown page", ["png", TEST_PDB, "--page", "first"], 2, b"", '"first"'),
+    ("page 0", ["png", TEST_PDB, "--page", "0"], 2, b"", '"0"'),
+    ("dpi out of range", ["png", TEST_PDB, "--page", "1", "--dpi", "5000"], 2, b"", "5000"),
+    ("no worker", ["pdf", TEST_PDB, "-j", "0"], 2, b"", "--jobs"),
+    ("no input", ["xls"], 2, b"", "INPUT is required"),
+    ("-o - for two matches", ["pdf", TEST_PDB, T20_PDB, "-o", "-"], 2, b"", "-o - takes one match"),
+    ("-o - for every page", ["png", TEST_PDB, "--page", "all", "-o", "-"], 2, b"", "-o - takes one page"),
+    ("json of many without a folder", ["json", TEST_PDB, T20_PDB], 2, b"", "-o"),
+    ("a missing match", ["pdf", "missing.pdb"], 1, b"",
+     "stumpline: missing.pdb: Stumpline Database not specified or found."),
+    ("an empty folder", ["xls", "."], 1, b"", "stumpline: .: No match files"),
+    ("a page the sheet lacks", ["png", TEST_PDB, "--page", "9", "-o", "p.png"], 1, b"",
+     "There is no page 9: the score-sheet has 4."),
+]
+for what, args, code, stdout_has, stderr_has in HELP_AND_USAGE:
+    expect(what, run(*args), code, stdout_has, stderr_has, stderr_empty=code == 0)
+if os.listdir(work):
+    failures.append("usage errors left files: %s" % os.listdir(work))
+
+
+def two_inputs_to_a_folder():
+    out = os.path.join(work, "two", "made")
+    expect("two inputs to a folder", run("pdf", TEST_PDB, ODI_JSON, "-o", out), 0, stderr_empty=True)
+    if sorted(os.listdir(out)) != ["odi-1239534.pdf", "test-1249875.pdf"]:
+        failures.append("two inputs: the folder holds %s" % os.listdir(out))
+    elif pdf_pages(os.path.join(out, "test-1249875.pdf")) != 4 or pdf_pages(os.path.join(out, "odi-1239534.pdf")) < 1:
+        failures.append("two inputs: the PDFs are not whole")
+    # -o naming a file where the outputs of many should go: refused before any match is read.
+    not_a_folder = os.path.join(work, "two", "a-file")
+    with open(not_a_folder, "wb") as f:
+        f.write(b"kept")
+    expect("two inputs to a file", run("pdf", TEST_PDB, ODI_JSON, "-o", not_a_folder), 1, b"",
+           "stumpline: %s: Not a folder" % not_a_folder)
+    if read(not_a_folder) != b"kept":
+        failures.append("two inputs to a file: the file changed")
+
+
+def a_damaged_match_among_good_ones():
+    matches = folder("damaged")
+    copy(T20_PDB, matches)
+    copy(ODI_JSON, matches)
+    with open(os.path.join(matches, "broken.json"), "wb") as f:
+        f.write(read(ODI_JSON)[:5000])
+    nested = folder("damaged/deeper")
+    copy(TEST_PDB, nested)
+    out = os.path.join(work, "damaged-out")
+    result = run("xls", matches, "-o", out, "-j", "2")
+    expect("a damaged match among good ones", result, 1, b"",
+           "stumpline: %s: Not a valid ball-by-ball match: malformed JSON" % os.path.join(matches, "broken.json"))
+    made = sorted(os.listdir(out))
+    if made != ["odi-1239534.xls", "t20-1239540.xls"] or not all(is_xls(read(os.path.join(out, f))) for f in made):
+        failures.append("a damaged match: the good ones are not all written: %s" % made)
+    if result.stderr.decode().count("stumpline: ") != 1:
+        failures.append("a damaged match: more than the bad one named: %r" % result.stderr)
+    # -r takes the folder's folders too.
+    expect("-r", run("xls", "-r", matches, "-o", out), 1)
+    if "test-1249875.xls" not in os.listdir(out):
+        failures.append("-r: the match in the folder's folder was not done")
+
+
+def shared_output_names():
+    matches = folder("shared")
+    copy(T20_PDB, matches, "same.pdb")
+    copy(ODI_JSON, matches, "same.json")
+    result = run("pdf", matches)
+    expect("two matches of one name", result, 1, b"", "is also the output of")
+    if not os.path.exists(os.path.join(matches, "same.pdf")):
+        failures.append("two matches of one name: neither was done")
+
+
+def to_stdout():
+    piped = subprocess.run("'%s' pdf '%s' -o - | pdfinfo -" % (stumpline, TEST_PDB), shell=True, capture_output=True)
+    if piped.returncode != 0 or b"Pages:           4" not in piped.stdout:
+        failures.append("pdf -o - | pdfinfo -: %r %r" % (piped.stdout[:200], piped.stderr[:200]))
+    png = run("png", TEST_PDB, "--page", "2", "-o", "-")
+    expect("png -o -", png, 0, stderr_empty=True)
+    if not is_png(png.stdout):
+        failures.append("png -o -: no PNG on stdout")
+    # The workbooks are made as files: -o - gives the bytes -o FILE writes.
+    for kind, whole in (("xls", is_xls), ("xlsx", lambda data: data.startswith(b"PK\x03\x04"))):
+        piped = run(kind, TEST_PDB, "-o", "-")
+        expect(kind + " -o -", piped, 0, stderr_empty=True)
+        expect(kind + " to a file", run(kind, TEST_PDB, "-o", "file." + kind), 0)
+        if not whole(piped.stdout) or piped.stdout != read(os.path.join(work, "file." + kind)):
+            failures.append("%s -o -: stdout differs from the workbook written to a file" % kind)
+        os.remove(os.path.join(work, "file." + kind))
+    stray = [f for f in os.listdir(work) if f == "-"]
+    if stray:
+        failures.append("-o - made a file called -")
+
+
+def every_png_page():
+    out = folder("pages")
+    expect("png --page all", run("png", TEST_PDB, "--page", "all", "--dpi", "30", "-o", os.path.join(out, "test.png")), 0)
+    made = sorted(os.listdir(out))
+    if made != ["test-%d.png" % k for k in range(1, 5)] or not all(is_png(read(os.path.join(out, f))) for f in made):
+        failures.append("png --page all: %s" % made)
+    if len(set(read(os.path.join(out, f)) for f in made)) != 4:
+        failures.append("png --page all: the pages are not four different images")
+
+
+def unwritable_outputs_keep_the_old_files():
+    out = folder("kept")
+    old = {}
+    for name in ("test-1249875.pdf", "odi-1239534.pdf"):
+        old[name] = os.urandom(20000)
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(old[name])
+    # A file size limit below every PDF's size: no worker can write its output.
+    result = run("pdf", TEST_PDB, ODI_JSON, "-o", out, limit=8192)
+    expect("outputs that cannot be written", result, 1, b"", "Cannot write %s" % os.path.join(out, "test-1249875.pdf"))
+    for name, before in old.items():
+        if read(os.path.join(out, name)) != before:
+            failures.append("an unwritable output: the old %s changed" % name)
+    if sorted(os.listdir(out)) != sorted(old):
+        failures.append("an unwritable output: files left behind: %s" % os.listdir(out))
+
+
+def the_pdf_knows_its_match():
+    for view, subject, pages in (([], "Score-sheet, detail", ["1", "2", "3", "4"]),
+                                 (["--summary"], "Score-sheet, summary", ["1", "1", "2", "2"]),
+                                 (["--charts"], "Score-sheet, charts", ["1", "1", "2", "2"])):
+        pdf = os.path.join(work, "known%s.pdf" % "".join(view))
+        expect("pdf %s" % subject, run("pdf", TEST_PDB, *view, "-o", pdf), 0)
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True).stdout.decode()
+        fields = dict(line.split(":", 1) for line in info.splitlines() if ":" in line)
+        wanted = {"Title": "Test, Final, India vs New Zealand, The Rose Bowl, 18-23 Jun 2021", "Subject": subject,
+                  "Author": "Cricsheet", "Creator": "Stumpline Viewer " + version}
+        for key, value in wanted.items():
+            if fields.get(key, "").strip() != value:
+                failures.append("%s: %s is %r, wanted %r" % (subject, key, fields.get(key, "").strip(), value))
+        xml = subprocess.run(["pdftohtml", "-xml", "-stdout", "-i", "-q", pdf], capture_output=True).stdout.decode()
+        outline = xml[xml.find("<outline>"):]
+        entries = [(item.split('page="')[1].split('"')[0], item.split(">", 1)[1].split("<")[0])
+                   for item in outline.split("<item")[1:]]
+        innings = ["India, 1st innings", "New Zealand, 1st innings", "India, 2nd innings", "New Zealand, 2nd innings"]
+        if entries != list(zip(pages, innings)):
+            failures.append("%s: outline %s" % (subject, entries))
+
+
+def progress_only_on_a_terminal():
+    out = os.path.join(work, "progress")
+    expect("a batch off a terminal says nothing", run("json", TEST_PDB, T20_PDB, "-o", out), 0, stderr_empty=True)
+    leader, follower = pty.openpty()
+    worker = subprocess.Popen([stumpline, "json", TEST_PDB, T20_PDB, "-o", out, "-j", "1"],
+                              stdout=subprocess.DEVNULL, stderr=follower, cwd=work)
+    os.close(follower)
+    seen = b""
+    while True:
+        try:
+            chunk = os.read(leader, 4096)
+        except OSError:
+            break
+        if not chunk:
+            break
+        seen += chunk
+    os.close(leader)
+    worker.wait()
+    if b"\r\x1b[K[1/2] test-1249875.pdb" not in seen or b"[2/2] t20-1239540.pdb" not in seen:
+        failures.append("no progress line on a terminal: %r" % seen)
+
+
+def workers_make_what_one_process_makes():
+    matches = folder("same-work")
+    for match in (TEST_PDB, T20_PDB, ODI_JSON):
+        copy(match, matches)
+    outputs = {}
+    for jobs in ("1", "3"):
+        out = os.path.join(work, "same-work-%s" % jobs)
+        expect("xls -j %s" % jobs, run("xls", matches, "-o", out, "-j", jobs), 0, stderr_empty=True)
+        outputs[jobs] = {f: read(os.path.join(out, f)) for f in os.listdir(out)}
+    if len(outputs["1"]) != 3 or outputs["1"] != outputs["3"]:
+        failures.append("-j 3 wrote other workbooks than -j 1")
+
+
+two_inputs_to_a_folder()
+a_damaged_match_among_good_ones()
+shared_output_names()
+to_stdout()
+every_png_page()
+unwritable_outputs_keep_the_old_files()
+the_pdf_knows_its_match()
+progress_only_on_a_terminal()
+workers_make_what_one_process_makes()
+
+for failure in failures:
+    print("FAILED:", failure)
+print("command checks: %d failed" % len(failures))
+sys.exit(1 if failures else 0)
