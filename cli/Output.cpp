@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <system_error>
 
 #include "Messages.h"
 #include "OutputFile.h"
+#include "PrivateFolder.h"
 #include "Request.h"
 
 namespace {
@@ -32,18 +32,10 @@ bool WriteStdout(const std::string& input, std::string_view bytes)
 // can be made.
 fs::path PrivateFolder(const std::string& input)
 {
-    std::error_code error;
-    const fs::path temporary = fs::temp_directory_path(error);
-    std::random_device random;
-    for (int attempt = 0; !error && attempt < 100; ++attempt) {
-        const fs::path folder = temporary / ("stumpline-" + std::to_string(random()));
-        if (fs::create_directory(folder, error)) {
-            fs::permissions(folder, fs::perms::owner_all, error);
-            return folder;
-        }
-    }
-    Say(input, "Cannot make a folder for the output: " + error.message() + ".");
-    return {};
+    std::string reason;
+    const fs::path folder = MakePrivateFolder(reason);
+    if (folder.empty()) Say(input, "Cannot make a folder for the output: " + reason + ".");
+    return folder;
 }
 
 }  // namespace

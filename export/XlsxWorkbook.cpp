@@ -9,6 +9,7 @@
 
 #include "MatchData.h"
 #include "OutputFile.h"
+#include "PrivateFolder.h"
 #include "XlsxSheets.h"
 
 namespace {
@@ -64,14 +65,6 @@ int Fail(const std::string& text)
     return -1;
 }
 
-// libxlsxwriter writes only to a named file: it fills a scratch file beside the new one (or in the
-// temporary folder when the target is a device), whose bytes then go out through the output file.
-std::string ScratchPath(const OutputFile& out)
-{
-    if (!out.PartialPath().empty()) return out.PartialPath() + ".xlsx";
-    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    return (std::filesystem::temp_directory_path() / ("stumpline-" + std::to_string(tick) + ".xlsx")).string();
-}
 
 }  // namespace
 
@@ -80,11 +73,17 @@ int WriteXlsxWorkbook(const std::string& path, std::time_t created)
     TheFailure.clear();
     OutputFile out;
     if (!out.Open(path)) return Fail(out.FailureText());
-    const std::string scratch = ScratchPath(out);
+    // libxlsxwriter writes only to a named file: a scratch file in a folder of our own, whose bytes
+    // then go out through the output file.
+    std::string reason;
+    const std::filesystem::path folder = MakePrivateFolder(reason);
+    if (folder.empty()) return Fail("Cannot write " + path + ": " + reason + ".");
+    const std::string scratch = (folder / "workbook.xlsx").string();
     const lxw_error error = WriteBook(scratch, created);
     std::string bytes;
     const bool made = error == LXW_NO_ERROR && ReadWholeFile(scratch, bytes) && !bytes.empty();
-    std::remove(scratch.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     if (!made) return Fail("Cannot write " + path + ": " + (error == LXW_NO_ERROR ? "the workbook was lost" : lxw_strerror(error)) + ".");
     if (!out.Write(bytes.data(), bytes.size()) || !out.Commit()) return Fail(out.FailureText());
     return 0;
