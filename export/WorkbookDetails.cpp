@@ -38,6 +38,23 @@ constexpr DetailLine RightDetails[] = {
     {"Scorer:", MatchScorer},
 };
 
+// The result and the player of the match, on a row of their own under the details where the data
+// gives them (a handheld file has neither); the innings blocks start under that row.
+int ExportOutcome(int row)
+{
+    const MatchData& m = Match();
+    if (m.MatchResult.empty() && m.PlayerOfMatch.empty()) return row;
+    if (!m.MatchResult.empty()) {
+        PutCell(row, ColumnA, "Result:", AlignLeft);
+        PutCell(row, ColumnB, m.MatchResult, AlignLeft);
+    }
+    if (!m.PlayerOfMatch.empty()) {
+        PutCell(row, ColumnI, "Player of the match:", AlignRight);
+        PutCell(row, ColumnJ, m.PlayerOfMatch, AlignLeft);
+    }
+    return row + 1;
+}
+
 }  // namespace
 
 WorkbookState& Workbook()
@@ -66,5 +83,5 @@ void ExportMatchDetails()
         PutCell(row, ColumnJ, m.MatchInfo[line.field], AlignLeft);
         ++row;
     }
-    TheWorkbook.ExportRow = FirstBlockRow;
+    TheWorkbook.ExportRow = ExportOutcome(FirstBlockRow);
 }

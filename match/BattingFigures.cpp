@@ -135,7 +135,30 @@ void WorkOutFallOfWickets(int i, BattingFacts& facts)
 
 const char* InningsLabel(int innings)
 {
+    if (innings >= 1 && innings <= MaxInnings && Match().InnSuperOver[innings]) return "Super over";
     return innings <= 2 ? "1st Innings" : "2nd Innings";
+}
+
+bool InningsLabelShown(int innings)
+{
+    const MatchData& m = Match();
+    if (innings < 1 || innings > MaxInnings) return false;
+    if (m.InnSuperOver[innings]) return true;
+    for (int i = 1; i <= MaxInnings; ++i)
+        if (m.InnSuperOver[i]) return false;
+    return m.InningsCount > 2;
+}
+
+std::string TargetText(int innings)
+{
+    const MatchData& m = Match();
+    if (innings < 1 || innings > MaxInnings || m.InnTargetRuns[innings] <= 0) return {};
+    const int32_t overs = m.InnTargetOvers[innings];
+    const std::string text = "Target " + std::to_string(m.InnTargetRuns[innings]);
+    if (overs <= 0) return text;
+    // A match of sets of five balls counts its target in balls, as the Hundred does.
+    if (m.BallsPerOver != HandheldBallsPerOver) return text + " in " + std::to_string(overs * m.BallsPerOver) + " balls";
+    return text + " in " + std::to_string(overs) + (overs == 1 ? " over" : " overs");
 }
 
 bool IsRetirement(std::string_view howOut)

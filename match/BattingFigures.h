@@ -65,8 +65,17 @@ struct BattingFacts {
 // The batting facts of innings i (1..4) from the loaded and derived model.
 BattingFacts WorkOutBatting(int innings);
 
-// "1st Innings" for innings 1 and 2 (each side's first), "2nd Innings" for 3 and 4.
+// "1st Innings" for innings 1 and 2 (each side's first), "2nd Innings" for 3 and 4; "Super over"
+// for a super over.
 const char* InningsLabel(int innings);
+
+// Whether the cards name the innings: when each side bats twice, and always for a super over
+// (the main innings of a match with one are each side's only innings, and are not named).
+bool InningsLabelShown(int innings);
+
+// "Target 187 in 41 overs" ("in 100 balls" where an over is not six balls) for a chasing innings
+// the data sets a target for, else empty.
+std::string TargetText(int innings);
 
 // How-out "10", "11" or "13" (retired, retired hurt, retired not out): not out, so not a wicket.
 // Retired out is out, and counts as one.

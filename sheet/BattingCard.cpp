@@ -18,6 +18,8 @@ constexpr int32_t FowNameSize = 6;
 constexpr std::size_t StrokesPerLine = 70;
 constexpr std::size_t StrokesKept = 275;
 constexpr std::size_t FowNameWidth = 8;
+constexpr int32_t DeclaredSize = 9;
+constexpr int32_t TargetSize = 9;
 
 using namespace BattingCardLayout;
 
@@ -36,10 +38,10 @@ float RowY(int k, float line)
 void DrawHeadings(int i)
 {
     const MatchData& m = Match();
-    const bool twoEach = m.InningsCount > 2;
+    const bool named = InningsLabelShown(i);
     SetAlignment(AlignBottom);
-    PlaceText(TeamX, twoEach ? TeamAboveInningsLine : RunsLine, m.BattingTeam[i], NameSize);
-    if (twoEach) PlaceText(TeamX, LowerLine, InningsLabel(i), NameSize);
+    PlaceTextWithin(TeamX, named ? TeamAboveInningsLine : RunsLine, m.BattingTeam[i], NameSize, TeamRoom);
+    if (named) PlaceText(TeamX, LowerLine, InningsLabel(i), NameSize);
     PlaceText(StrokesHeadingX, RunsLine, "Runs scored", NameSize);
     PlaceText(HowOutHeadingX, RunsLine, "How out", NameSize);
     PlaceText(TotalHeadingX, RunsLine, "Total", NameSize);
@@ -58,11 +60,11 @@ void DrawDismissal(int k, const BattingRow& row)
     const DismissalLines lines = DetailCardDismissal(row);
     if (row.notOut) {
         // Not out stands between the two lines, with its star in the retired star's place.
-        PlaceText(DismissalX, RowY(k, NotOutLine), lines.first, DismissalSize);
+        PlaceTextWithin(DismissalX, RowY(k, NotOutLine), lines.first, DismissalSize, DismissalRoom);
         PlaceText(StarX, RowY(k, LowerLine), lines.second, StarSize);
     } else {
-        PlaceText(DismissalX, RowY(k, UpperLine), lines.first, DismissalSize);
-        PlaceText(DismissalX, RowY(k, LowerLine), lines.second, DismissalSize);
+        PlaceTextWithin(DismissalX, RowY(k, UpperLine), lines.first, DismissalSize, DismissalRoom);
+        PlaceTextWithin(DismissalX, RowY(k, LowerLine), lines.second, DismissalSize, DismissalRoom);
     }
     if (row.retired) PlaceText(StarX, RowY(k, LowerLine), "*", StarSize);
 }
@@ -79,7 +81,7 @@ void DrawBatsmanRow(int i, int k, const BattingRow& row)
     SetAlignment(AlignBottomRight);
     PlaceText(NumberRightX, RowY(k, NotOutLine), row.position, NameSize);
     SetAlignment(AlignBottom);
-    PlaceText(NameX, RowY(k, NotOutLine), m.BatName[i][k], NameSize);
+    PlaceTextWithin(NameX, RowY(k, NotOutLine), m.BatName[i][k], NameSize, NameRoom);
     DrawDismissal(k, row);
 
     SetAlignment(AlignBottomRight);
@@ -118,6 +120,22 @@ void DrawFallOfWickets(int i, const BattingFacts& facts)
     }
 }
 
+// A revised target, right of the fall-of-wickets columns however many there are.
+void DrawTarget(int i, const BattingFacts& facts)
+{
+    const MatchData& m = Match();
+    const std::string target = TargetText(i);
+    if (target.empty()) return;
+    int columns = 0;
+    for (int w = 1; w <= MaxPositions; ++w)
+        if (facts.wickets[w].shown) columns = w;
+    const float b = static_cast<float>(m.InnBatsmen[i]);
+    const float afterWickets = Left + FowColumnWidth * static_cast<float>(columns) + Gap;
+    const float x = afterWickets > TargetX ? afterWickets : TargetX;
+    SetAlignment(AlignBottom);
+    PlaceTextWithin(x, BandY(b, BandFirstLine), target, TargetSize, TargetRight - x);
+}
+
 void DrawTotals(int i, const BattingFacts& facts)
 {
     const MatchData& m = Match();
@@ -131,6 +149,7 @@ void DrawTotals(int i, const BattingFacts& facts)
     PlaceText(TotalsValueRightX, BandY(b, BandFirstLine), totals.extras, NameSize);
     PlaceText(TotalsValueRightX, BandY(b, BandSecondLine), totals.total, NameSize);
     PlaceText(TotalsValueRightX, BandY(b, BandThirdLine), totals.wicketsOnCards, NameSize);
+    if (m.InnDeclared[i]) PlaceText(DeclaredRightX, BandY(b, BandThirdLine), "dec", DeclaredSize);
     if (totals.overs.empty()) return;
 
     const bool penalties = !totals.penalties.empty();
@@ -145,7 +164,8 @@ void DrawTotals(int i, const BattingFacts& facts)
 }
 
 // Strokes in lines of 70 characters, from the device's current position; a long innings is cut
-// to 275 characters and " etc.". A dismissed batsman's strokes end with the end mark.
+// to 275 characters and " etc.". A dismissed batsman's strokes end with the end mark. A line wider
+// than the column is shortened to fit, the last one leaving room for its end mark.
 void DrawStrokes(int i, int k, const BattingRow& row)
 {
     const MatchData& m = Match();
@@ -162,18 +182,22 @@ void DrawStrokes(int i, int k, const BattingRow& row)
         return;
     }
 
-    float y = RowY(k, StrokesLine);
-    for (std::size_t from = 0; from < strokes.size(); from += StrokesPerLine) {
-        DrawRule(StrokesX, y, 0, 0, "H");
-        PlaceText(StrokesX, y, std::string_view(strokes).substr(from, StrokesPerLine), StrokesSize);
-        y += StrokesLinePitch;
-    }
     // Nor does one that did not bat, whatever strokes the file gives it.
     const bool noMark = !row.wentIn || row.notOut || (row.retired && m.BatBowler[i][k] == "0");
+    const std::string endMark(1, EndMark);
+    const float markWidth = noMark ? 0.0f : TextWidthMm(endMark, EndMarkSize);
+    float y = RowY(k, StrokesLine);
+    for (std::size_t from = 0; from < strokes.size(); from += StrokesPerLine) {
+        const bool last = from + StrokesPerLine >= strokes.size();
+        DrawRule(StrokesX, y, 0, 0, "H");
+        PlaceTextWithin(StrokesX, y, std::string_view(strokes).substr(from, StrokesPerLine), StrokesSize,
+                        last ? StrokesRoom - markWidth : StrokesRoom);
+        y += StrokesLinePitch;
+    }
     if (noMark) return;
     const PagePoint end = CurrentPagePoint();
     DrawRule(end.x, end.y + 1, 0, 0, "H");
-    PlaceText(end.x, end.y + 1, std::string(1, EndMark), EndMarkSize);
+    PlaceText(end.x, end.y + 1, endMark, EndMarkSize);
 }
 
 }  // namespace
@@ -188,6 +212,7 @@ void DrawBattingCard()
         if (facts.rows[k].wentIn) DrawBatsmanRow(i, k, facts.rows[k]);
     DrawFallOfWickets(i, facts);
     DrawTotals(i, facts);
+    DrawTarget(i, facts);
 
     SetAlignment(AlignBottomUpdateCp);
     for (int k = 1; k <= MaxPositions; ++k) DrawStrokes(i, k, facts.rows[k]);

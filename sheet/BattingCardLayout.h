@@ -36,6 +36,13 @@ constexpr float StarX = HowOutLeft + 17;
 constexpr float TotalHeadingX = TotalLeft + 2;
 constexpr float RunsRightX = Right - 1;
 
+// The room of the texts that end where the next column starts, less a gap.
+constexpr float Gap = 1;
+constexpr float TeamRoom = TimeLeft - Gap - TeamX;
+constexpr float NameRoom = TimeLeft - Gap - NameX;
+constexpr float DismissalRoom = TotalLeft - Gap - DismissalX;
+constexpr float StrokesRoom = FoursLeft - Gap / 2 - StrokesX;
+
 // Rows: the heading band from 25 to 35, batting position k from 10k + 25 to 10k + 35. Its texts
 // stand on 10k plus these lines (k = 0 for the headings).
 constexpr float RowPitch = 10;
@@ -67,5 +74,10 @@ constexpr float TotalsLabelX = 171;
 constexpr float TotalsValueRightX = Right - 1;
 constexpr float OversLabelX = 152;
 constexpr float OversValueRightX = 168;
+// "dec" on the wickets line, clear of the wickets; a revised target on the first line, clear
+// of the fall-of-wickets columns and of the overs block.
+constexpr float DeclaredRightX = TotalsValueRightX - 3;
+constexpr float TargetX = 105;
+constexpr float TargetRight = OversLabelX - Gap;
 
 }  // namespace BattingCardLayout

@@ -39,7 +39,7 @@ void DrawHeadingRow(int i, float r)
 {
     const float y = BlockY(r, HeadingLine);
     SetAlignment(AlignBottom);
-    PlaceText(TeamX, y, Match().BowlingTeam[i], HeadingSize);
+    PlaceTextWithin(TeamX, y, Match().BowlingTeam[i], HeadingSize, TeamRoom);
     SetAlignment(AlignBottomRight);
     // Each over's number at the right of its box.
     for (int j = 1; j <= OverBoxesPerRow; ++j)
@@ -59,7 +59,7 @@ void DrawBowlers(int i, float r, const BowlingFacts& facts)
         SetAlignment(AlignBottomRight);
         PlaceText(NumberRightX, firstRow, bowler.position, NameSize);
         SetAlignment(AlignBottom);
-        PlaceText(NameX, firstRow, m.BowlName[i][k], NameSize);
+        PlaceTextWithin(NameX, firstRow, m.BowlName[i][k], NameSize, NameRoom);
 
         // The figures go on the bowler's last row.
         extraRows += bowler.gridRows - 1;

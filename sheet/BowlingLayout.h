@@ -26,6 +26,9 @@ inline const FigureColumns AnalysisFigureColumns{
 constexpr float NumberRightX = 18;
 constexpr float NameX = 18;  // the name starts where the number ends
 constexpr float TeamX = 15;
+// The team and the names end before the first over box.
+constexpr float TeamRoom = GridLeft - 1 - TeamX;
+constexpr float NameRoom = GridLeft - 1 - NameX;
 
 // Rows, on 10R plus these; bowler k's first row is 10 (k + rows taken before him) further down.
 constexpr float RowPitch = 10;

@@ -31,9 +31,8 @@ void CairoDevice::LineTo(int32_t x, int32_t y, int32_t penWidth)
     current_ = {x, y};
 }
 
-void CairoDevice::Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight)
+double CairoDevice::SelectFont(int32_t cellHeight)
 {
-    cairo_save(cairo_);
     cairo_select_font_face(cairo_, FaceName, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     // GDI's positive height is the cell (ascent plus descent), not the em: scale the em to fit.
     cairo_set_font_size(cairo_, 1000);
@@ -43,11 +42,22 @@ void CairoDevice::Text(int32_t x, int32_t y, std::string_view text, int32_t cell
     cairo_set_font_size(cairo_, cellPerEm > 0 ? cellHeight / cellPerEm : cellHeight);
     cairo_font_extents_t font;
     cairo_font_extents(cairo_, &font);
+    return font.descent;
+}
 
-    const std::string utf8 = Cp1252ToUtf8(text);
+int32_t CairoDevice::Advance(const std::string& utf8)
+{
     cairo_text_extents_t extents;
     cairo_text_extents(cairo_, utf8.c_str(), &extents);
-    const int32_t width = RoundHalfEven(extents.x_advance);
+    return RoundHalfEven(extents.x_advance);
+}
+
+void CairoDevice::Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight)
+{
+    cairo_save(cairo_);
+    const double descent = SelectFont(cellHeight);
+    const std::string utf8 = Cp1252ToUtf8(text);
+    const int32_t width = Advance(utf8);
 
     double left = x;
     double bottom = y;
@@ -61,9 +71,18 @@ void CairoDevice::Text(int32_t x, int32_t y, std::string_view text, int32_t cell
         left = x - width / 2;
     }
     cairo_set_source_rgb(cairo_, 0, 0, 0);
-    cairo_move_to(cairo_, left, bottom - font.descent);
+    cairo_move_to(cairo_, left, bottom - descent);
     cairo_show_text(cairo_, utf8.c_str());
     cairo_restore(cairo_);
+}
+
+int32_t CairoDevice::TextWidth(std::string_view text, int32_t cellHeight)
+{
+    cairo_save(cairo_);
+    SelectFont(cellHeight);
+    const int32_t width = Advance(Cp1252ToUtf8(text));
+    cairo_restore(cairo_);
+    return width;
 }
 
 void CairoDevice::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t grey)

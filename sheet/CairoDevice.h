@@ -31,10 +31,16 @@ public:
     DevicePoint CurrentPosition() override { return current_; }
     void LineTo(int32_t x, int32_t y, int32_t penWidth) override;
     void Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight) override;
+    int32_t TextWidth(std::string_view text, int32_t cellHeight) override;
     void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t grey) override;
     void Polyline(std::span<const DevicePoint> points, int32_t penWidth, int32_t grey) override;
 
 private:
+    // Sets the sheet's face at the size whose cell is `cellHeight` units; gives the descent.
+    double SelectFont(int32_t cellHeight);
+    // The advance of a UTF-8 text in the font set.
+    int32_t Advance(const std::string& utf8);
+
     cairo_t* cairo_;
     int32_t dpi_;
     int alignment_ = AlignBottom;

@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include <string>
 #include <vector>
 
 #include "Numbers.h"
@@ -27,6 +28,23 @@ constexpr double ThinnestPenPerScale = 0.102;
 int32_t Units(double millimetres, int32_t dpi)
 {
     return RoundHalfEven(millimetres / MillimetresPerInch * dpi);
+}
+
+int32_t CellHeight(int32_t size)
+{
+    const double scale = View.DrawScale;
+    return RoundHalfEven(scale * size * Canvas.DrawDpiY / PointsPerInch);
+}
+
+// A horizontal extent in page millimetres as device units at the drawing scale.
+int32_t HorizontalUnits(double millimetres)
+{
+    return RoundHalfEven(millimetres / MillimetresPerInch * Canvas.DrawDpiX * View.DrawScale);
+}
+
+std::string_view Drawable(std::string_view text)
+{
+    return text.substr(0, MaxTextLength);
 }
 
 // A page point in device units before the scroll origin is taken off; the scale is multiplied
@@ -80,10 +98,50 @@ void PlaceText(float x, float y, std::string_view text, int32_t size)
 {
     PageDevice& device = *View.DrawDevice;
     const double scale = View.DrawScale;
-    const int32_t cellHeight = RoundHalfEven(scale * size * Canvas.DrawDpiY / PointsPerInch);
+    const int32_t cellHeight = CellHeight(size);
     const int32_t dx = RoundHalfEven((x - OriginX) / MillimetresPerInch * Canvas.DrawDpiX * scale) - View.DrawOriginX;
     const int32_t dy = RoundHalfEven((y - OriginY) / MillimetresPerInch * Canvas.DrawDpiY * scale) - View.DrawOriginY;
-    device.Text(dx, dy, text.substr(0, MaxTextLength), cellHeight);
+    device.Text(dx, dy, Drawable(text), cellHeight);
+}
+
+float TextWidthMm(std::string_view text, int32_t size)
+{
+    const double units = View.DrawDevice->TextWidth(Drawable(text), CellHeight(size));
+    const double scale = View.DrawScale;
+    const double perMillimetre = scale * Canvas.DrawDpiX / MillimetresPerInch;
+    return perMillimetre > 0 ? static_cast<float>(units / perMillimetre) : 0.0f;
+}
+
+std::string FitText(std::string_view text, float room, int32_t size)
+{
+    PageDevice& device = *View.DrawDevice;
+    const int32_t cellHeight = CellHeight(size);
+    const int32_t roomUnits = HorizontalUnits(room);
+    text = Drawable(text);
+    if (device.TextWidth(text, cellHeight) <= roomUnits) return std::string(text);
+
+    auto shortened = [&](std::size_t length) {
+        std::string start(text.substr(0, length));
+        start.erase(start.find_last_not_of(' ') + 1);  // "Mohammad…", not "Mohammad …"
+        return start + Ellipsis;
+    };
+    // The widths of the starts grow with their length: the longest that fits lies in [low, high).
+    std::size_t low = 0;
+    std::size_t high = text.size();
+    if (device.TextWidth(shortened(0), cellHeight) > roomUnits) return {};
+    while (high - low > 1) {
+        const std::size_t middle = (low + high) / 2;
+        if (device.TextWidth(shortened(middle), cellHeight) <= roomUnits)
+            low = middle;
+        else
+            high = middle;
+    }
+    return shortened(low);
+}
+
+void PlaceTextWithin(float x, float y, std::string_view text, int32_t size, float room)
+{
+    PlaceText(x, y, FitText(text, room, size), size);
 }
 
 void FillBox(float x, float y, float width, float height, int32_t grey)

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "PageDevice.h"
@@ -8,6 +9,7 @@
 // The sheet's own marks, in the sheet's code page (Windows-1252).
 constexpr char EndMark = '\xBB';  // after a dismissed batsman's strokes
 constexpr char DotMark = '\xB0';  // a dot ball in the over boxes
+constexpr char Ellipsis = '\x85';  // ends a text shortened to its room
 
 constexpr int32_t MaxTextLength = 499;
 
@@ -35,6 +37,16 @@ void DrawRule(float x, float y, float length, float width, std::string_view dire
 
 // A text at (x, y) in millimetres with the device's current alignment, `size` points tall.
 void PlaceText(float x, float y, std::string_view text, int32_t size);
+
+// The width in millimetres of a text drawn `size` points tall.
+float TextWidthMm(std::string_view text, int32_t size);
+
+// The text as it fits in `room` millimetres at `size` points: whole when it fits, else the longest
+// start of it that fits with the ellipsis after it (nothing when not even the ellipsis fits).
+std::string FitText(std::string_view text, float room, int32_t size);
+
+// PlaceText of the text fitted to `room` millimetres, so that it never runs into its neighbour.
+void PlaceTextWithin(float x, float y, std::string_view text, int32_t size, float room);
 
 // A box from (x, y) in millimetres, filled in a grey (0 black, 255 white), no outline.
 void FillBox(float x, float y, float width, float height, int32_t grey);

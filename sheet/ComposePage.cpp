@@ -3,8 +3,10 @@
 #include "Canvas.h"
 #include "ChartSections.h"
 #include "DetailSections.h"
+#include "HeaderLayout.h"
 #include "MatchData.h"
 #include "PagePlan.h"
+#include "SummaryLayout.h"
 #include "SummarySections.h"
 #include "ViewState.h"
 
@@ -25,9 +27,26 @@ void DrawSummaryPage(int i)
     DrawSummaryHeader();
     DrawSummaryBatting(i);
     DrawSummaryBowling(i);
-    if (!InningsHeld(i + 1)) return;
-    DrawSummaryBatting(i + 1);
-    DrawSummaryBowling(i + 1);
+    if (InningsHeld(i + 1)) {
+        DrawSummaryBatting(i + 1);
+        DrawSummaryBowling(i + 1);
+    }
+    if (View.DrawPage == View.PageCount) DrawMatchOutcome(SummaryRowY(SummaryLayout::CardBase, SummaryRows.SummaryRow));
+}
+
+void DrawDetailPage(int code)
+{
+    DrawDetailHeader();
+    if (code <= BowlingPageCode) {
+        DrawBattingCard();
+        DrawBattingFrame();
+    }
+    if (code <= BattingPageCode || code > BowlingPageCode) {
+        DrawBowlingAnalysis();
+        DrawBallGrid();
+        DrawBowlingFrame();
+    }
+    if (View.DrawPage == View.PageCount) DrawMatchOutcome(HeaderLayout::DetailResultLine);
 }
 
 }  // namespace
@@ -53,15 +72,7 @@ void ComposePage()
         return;
     }
 
-    DrawDetailHeader();
-    if (code <= BowlingPageCode) {
-        DrawBattingCard();
-        DrawBattingFrame();
-        if (code > BattingPageCode) return;
-    }
-    DrawBowlingAnalysis();
-    DrawBallGrid();
-    DrawBowlingFrame();
+    DrawDetailPage(code);
 }
 
 void ComposePaperPage(PageDevice& device, int page)

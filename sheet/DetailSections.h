@@ -20,3 +20,7 @@ void DrawBallGrid();
 
 // The bowling block's grid and over boxes, over their texts.
 void DrawBowlingFrame();
+
+// The result and the player of the match on the line y of the last page, detail or summary, where
+// the data gives them; a handheld file has neither.
+void DrawMatchOutcome(float y);

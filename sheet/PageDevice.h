@@ -47,6 +47,9 @@ public:
     // advance. A text leaves nothing behind for the next call.
     virtual void Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight) = 0;
 
+    // The advance of the text as Text would draw it in a cell `cellHeight` units tall.
+    virtual int32_t TextWidth(std::string_view text, int32_t cellHeight) = 0;
+
     // A rectangle filled in a grey, without outline; its right and bottom edges are not painted.
     virtual void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t grey) = 0;
 

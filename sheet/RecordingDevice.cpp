@@ -35,12 +35,17 @@ void RecordingDevice::Text(int32_t x, int32_t y, std::string_view text, int32_t 
     if (alignment_ == AlignBottomUpdateCp) {
         call.x = current_.x;
         call.y = current_.y;
-        current_.x += static_cast<int32_t>(text.size()) * cellHeight / 2;
+        current_.x += TextWidth(text, cellHeight);
     } else {
         call.x = x;
         call.y = y;
     }
     calls_.push_back(call);
+}
+
+int32_t RecordingDevice::TextWidth(std::string_view text, int32_t cellHeight)
+{
+    return static_cast<int32_t>(text.size()) * cellHeight / 2;
 }
 
 void RecordingDevice::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t grey)

@@ -18,9 +18,9 @@ struct DeviceCall {
     std::vector<DevicePoint> points;  // of a polyline
 };
 
-// A device for tests: logs every call. A text advances the current position under
-// update-current-position by half its cell height per character; a centred text is written where
-// it is asked to be.
+// A device for tests: logs every call. A text is half its cell height wide per character, which
+// is what it advances the current position by under update-current-position; a centred text is
+// written where it is asked to be.
 class RecordingDevice : public PageDevice {
 public:
     RecordingDevice(int32_t dpiX, int32_t dpiY) : dpiX_(dpiX), dpiY_(dpiY) {}
@@ -32,6 +32,7 @@ public:
     DevicePoint CurrentPosition() override { return current_; }
     void LineTo(int32_t x, int32_t y, int32_t penWidth) override;
     void Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight) override;
+    int32_t TextWidth(std::string_view text, int32_t cellHeight) override;
     void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t grey) override;
     void Polyline(std::span<const DevicePoint> points, int32_t penWidth, int32_t grey) override;
 

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int32_t TextSize = 11;
+constexpr int32_t DeclaredSize = 9;
 
 using namespace SummaryLayout;
 
@@ -14,6 +15,13 @@ void Left(float x, float base, int32_t row, const std::string& text)
 {
     SetAlignment(AlignBottom);
     PlaceText(x, SummaryRowY(base, row), text, TextSize);
+}
+
+// A text that ends where the next column starts: shortened to its room when longer.
+void LeftWithin(float x, float base, int32_t row, const std::string& text, float room)
+{
+    SetAlignment(AlignBottom);
+    PlaceTextWithin(x, SummaryRowY(base, row), text, TextSize, room);
 }
 
 void Right(float x, float base, int32_t row, const std::string& text)
@@ -26,8 +34,11 @@ void DrawTitleAndHeadings(int n)
 {
     const MatchData& m = Match();
     int32_t& row = SummaryRows.SummaryRow;
-    Left(BatsmanX, CardBase, row, m.BattingTeam[n]);
-    if (m.InningsCount > 2) Left(InX, CardBase, row, InningsLabel(n));
+    const bool named = InningsLabelShown(n);
+    LeftWithin(BatsmanX, CardBase, row, m.BattingTeam[n], named ? TeamRoom : TeamAloneRoom);
+    if (named) Left(InX, CardBase, row, InningsLabel(n));
+    const std::string target = TargetText(n);
+    if (!target.empty()) LeftWithin(TargetX, CardBase, row, target, TargetRoom);
     ++row;
     Left(BatsmanX, CardBase, row, "Batsman");
     Left(InX, CardBase, row, "In");
@@ -52,10 +63,10 @@ void DrawBatsmanLine(int n, int k, const BattingRow& batsman)
     const MatchData& m = Match();
     const int32_t row = ++SummaryRows.SummaryRow;
     Right(NumberRightX, CardBase, row, batsman.position);
-    Left(NameX, CardBase, row, m.BatName[n][k]);
+    LeftWithin(NameX, CardBase, row, m.BatName[n][k], NameRoom);
     const DismissalWords dismissal = SummaryDismissal(batsman);
-    Left(HowOutX, CardBase, row, dismissal.howOut);
-    Left(BowlerX, CardBase, row, dismissal.bowler);
+    LeftWithin(HowOutX, CardBase, row, dismissal.howOut, HowOutRoom);
+    LeftWithin(BowlerX, CardBase, row, dismissal.bowler, BowlerRoom);
     if (batsman.retired) Left(BowlerX, CardBase, row, "*");
     Right(RunsRightX, CardBase, row, batsman.runsOnCards);
     Left(InX, CardBase, row, m.BatTimeIn[n][k]);
@@ -68,7 +79,7 @@ void DrawBatsmanLine(int n, int k, const BattingRow& batsman)
 
 // Extras, total and wickets on the right, with penalties, overs and rate beside them when the
 // innings has overs; the penalties are not in the total.
-void DrawTotals(const BattingFacts& facts)
+void DrawTotals(int n, const BattingFacts& facts)
 {
     const int32_t r = ++SummaryRows.SummaryRow;
     SummaryRows.SummaryFowRow = r;
@@ -79,6 +90,10 @@ void DrawTotals(const BattingFacts& facts)
     Right(TotalsValueRightX, CardBase, r, totals.extras);
     Right(TotalsValueRightX, CardBase, r + 1, totals.total);
     Right(TotalsValueRightX, CardBase, r + 2, totals.wicketsOnCards);
+    if (Match().InnDeclared[n]) {
+        SetAlignment(AlignBottomRight);
+        PlaceText(DeclaredRightX, SummaryRowY(CardBase, r + 2), "dec", DeclaredSize);
+    }
     if (totals.overs.empty()) return;
 
     const bool penalties = !totals.penalties.empty();
@@ -129,7 +144,7 @@ void DrawSummaryBatting(int n)
     DrawTitleAndHeadings(n);
     for (int k = 1; k <= MaxPositions; ++k)
         if (facts.rows[k].wentIn) DrawBatsmanLine(n, k, facts.rows[k]);
-    DrawTotals(facts);
+    DrawTotals(n, facts);
 
     row += 2;
     DrawRule(RightHalfLeft, SummaryRowY(TotalsRuleBase, row), PageRight - RightHalfLeft, 0.2f, "H");

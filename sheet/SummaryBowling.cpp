@@ -16,7 +16,7 @@ void DrawHeading(int n, int32_t row)
 {
     const float y = SummaryRowY(BowlingLineBase, row);
     SetAlignment(AlignBottom);
-    PlaceText(RightHalfLeft, y, Match().BowlingTeam[n], TextSize);
+    PlaceTextWithin(RightHalfLeft, y, Match().BowlingTeam[n], TextSize, BowlingTeamRoom);
     DrawFigureHeadings(Columns, y, TextSize);
 }
 
@@ -26,7 +26,7 @@ void DrawBowlerLine(int n, int k, const BowlerFigures& bowler, int32_t row)
     SetAlignment(AlignBottomRight);
     PlaceText(BowlerNumberRightX, y, bowler.position, TextSize);
     SetAlignment(AlignBottom);
-    PlaceText(BowlerNameX, y, Match().BowlName[n][k], TextSize);
+    PlaceTextWithin(BowlerNameX, y, Match().BowlName[n][k], TextSize, BowlerNameRoom);
     SetAlignment(AlignBottomRight);
     DrawBowlerFigures(Columns, y, bowler, TextSize);
 }

@@ -30,12 +30,24 @@ constexpr float BowlerX = HowOutX + HowOutWidth;
 constexpr float TotalHeadingX = 185;
 constexpr float RunsRightX = 192;
 
+// The room of the texts that end where the next column starts, less a gap; a team named
+// without an innings label, and a revised target on the title row, run to the page's edge.
+constexpr float Gap = 1;
+constexpr float TeamRoom = InX - Gap - BatsmanX;
+constexpr float TeamAloneRoom = HowOutX - Gap - BatsmanX;
+constexpr float NameRoom = InX - Gap - NameX;
+constexpr float HowOutRoom = BowlerX - Gap - HowOutX;
+constexpr float BowlerRoom = TotalHeadingX - Gap - BowlerX;
+constexpr float TargetX = HowOutX;
+constexpr float TargetRoom = PageRight - TargetX;
+
 // The totals block, with the rule under it on base 17.
 constexpr float TotalsLabelX = 171;
 constexpr float TotalsValueRightX = 192;
 constexpr float OversLabelX = 130;
 constexpr float OversValueRightX = 150;
 constexpr float TotalsRuleBase = 17;
+constexpr float DeclaredRightX = TotalsValueRightX - 3;  // "dec" on the wickets line
 
 // The fall of wickets, in the left half on base 18.
 constexpr float FowBase = 18;
@@ -55,8 +67,11 @@ constexpr float BowlingTotalsBase = 19;
 constexpr float BowlerNumberRightX = 108;
 constexpr float BowlerNameX = 110;
 constexpr float BowlingRuleLeft = 145;
+constexpr float FiguresLeft = 143;  // the first figure heading
+constexpr float BowlingTeamRoom = FiguresLeft - Gap - RightHalfLeft;
+constexpr float BowlerNameRoom = FiguresLeft - Gap - BowlerNameX;
 inline const FigureColumns BowlingFigureColumns{
-    {"Bye", 143, 147}, {"LB", 149, 153}, {"Wd", 155, 159}, {"NB", 161, 165},
+    {"Bye", FiguresLeft, 147}, {"LB", 149, 153}, {"Wd", 155, 159}, {"NB", 161, 165},
     {"Ov", 169.5f, 174}, {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
 };
 

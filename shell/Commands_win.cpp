@@ -58,6 +58,7 @@ void CloseDatabase(HWND)
     Repaint();
     ApplyCloseAvailability();
     SetStatusText(NoDatabaseText);
+    SetTitleFile("");
 }
 
 void ExitCommand(HWND)

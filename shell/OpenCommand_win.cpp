@@ -11,6 +11,8 @@
 namespace {
 
 constexpr DWORD FileNameBytes = 260;
+constexpr const char* MatchFileFilter = "Stumpline matches (*.pdb)|*.pdb|Ball-by-ball matches (*.json)|*.json|"
+                                        "All match files (*.pdb;*.json)|*.pdb;*.json|All files (*.*)|*.*";
 
 std::string CurrentFolder()
 {
@@ -33,6 +35,13 @@ std::vector<char> FilterPairs(const std::string& filter)
 void ShowProcedureError(const char* text)
 {
     MessageBoxA(nullptr, text, "Procedure Error", MB_OK);
+}
+
+// "C:\Matches\final.json" gives "final.json".
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -71,16 +80,17 @@ int32_t OpenDatabase(HWND mainWindow)
     MatchData& m = Match();
     std::string path = m.DatabasePath;
     DWORD options = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
-    if (!ShowOpenDialog(mainWindow, "Open File", path, "", "Stumpline (*.pdb)|*.PDB|All files (*.*)|*.*",
-                        "", options))
+    if (!ShowOpenDialog(mainWindow, "Open File", path, "", MatchFileFilter, "", options))
         return 0;
     m.DatabasePath = path;
     return OpenDatabasePath();
 }
 
-// A refused file leaves the open match, the page plan and the status bar as they were.
+// A refused file leaves the open match, the page plan, the title and the status bar as they were.
+// The status bar names the file, and says what of it the sheet has no room for.
 int32_t OpenDatabasePath()
 {
+    Shell.OpenNote.clear();
     OpenResult result = OpenMatchFile(Match().DatabasePath);
     if (!result.Opened()) {
         ShowProcedureError(RefusalMessage(result).c_str());
@@ -88,6 +98,8 @@ int32_t OpenDatabasePath()
     }
     ApplyOpenAvailability();
     InvalidateRect(Shell.DisplayWindow, nullptr, TRUE);
-    SetStatusText(Match().DatabasePath.c_str());
+    const std::string& path = Match().DatabasePath;
+    SetStatusText((Shell.OpenNote.empty() ? path : path + " - " + Shell.OpenNote).c_str());
+    SetTitleFile(FileNameOf(path));
     return 1;
 }

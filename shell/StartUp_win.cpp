@@ -25,12 +25,6 @@ void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure
     RegisterClassExA(&windowClass);
 }
 
-// The reader's length warning.
-void ShowMessageBox(const std::string& text, const std::string& caption)
-{
-    MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK);
-}
-
 }  // namespace
 
 bool TakeSingleInstanceGuard()
@@ -51,7 +45,7 @@ void PrepareProgram(HINSTANCE instance)
     Shell = ShellState{};
     Shell.RevisionText = "Revision 2.01 of 01 August 2002";
     Shell.WindowTitle = std::string("Stumpline Viewer: ") + Shell.RevisionText;
-    SetNoticeHandler(ShowMessageBox);
+    SetNoticeHandler(ShowShellNotice);
     RegisterWindowClass(instance, "STUMPLINE", MAINWNDPROC);
     RegisterWindowClass(instance, "STUMPSHEET", DISPLAYPROC);
 }

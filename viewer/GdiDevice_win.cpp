@@ -71,6 +71,14 @@ void GdiDevice::Text(int32_t x, int32_t y, std::string_view text, int32_t cellHe
     TextOutA(dc_, x, y, text.data(), static_cast<int>(text.size()));
 }
 
+int32_t GdiDevice::TextWidth(std::string_view text, int32_t cellHeight)
+{
+    SelectedObject font(dc_, CreateSheetFont(cellHeight));
+    SIZE extent = {};
+    GetTextExtentPoint32A(dc_, text.data(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
+}
+
 void GdiDevice::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t grey)
 {
     const RECT area = {left, top, right, bottom};

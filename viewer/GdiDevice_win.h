@@ -15,6 +15,7 @@ public:
     DevicePoint CurrentPosition() override;
     void LineTo(int32_t x, int32_t y, int32_t penWidth) override;
     void Text(int32_t x, int32_t y, std::string_view text, int32_t cellHeight) override;
+    int32_t TextWidth(std::string_view text, int32_t cellHeight) override;
     void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t grey) override;
     void Polyline(std::span<const DevicePoint> points, int32_t penWidth, int32_t grey) override;
 

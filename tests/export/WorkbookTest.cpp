@@ -10,6 +10,7 @@
 #include "ExportMatches.h"
 #include "OpenBuiltMatch.h"
 #include "MatchData.h"
+#include "OpenMatchFile.h"
 #include "SheetCells.h"
 #include "Workbook.h"
 #include "WriteWorkbook.h"
@@ -118,6 +119,24 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
     EXPECT_EQ(Workbook().ExportRow, 25);
     EXPECT_EQ(Match().CurInnings, 2);
     EXPECT_EQ(FolderListing(folder), "match.pdb small.xls");
+}
+
+// Ball-by-ball data gives the result and the player of the match: a row of their own under the
+// details, the innings blocks one row lower. A handheld file has neither (the small match above).
+TEST_F(WorkbookTest, AnImportedMatchHasItsResultAndPlayerOfTheMatchUnderTheDetails)
+{
+    ASSERT_TRUE(OpenMatchFile(STUMPLINE_MATCHES_DIR "/dl-1144489.json").Opened());
+    std::map<std::string, SheetCell> cells = Export();
+    const ExpectedCell expected[] = {
+        {6, 1, "Result:", L}, {6, 2, "Sri Lanka won by 34 runs (D/L method)", L},
+        {6, 9, "Player of the match:", R}, {6, 10, "N Pradeep", L},
+        {7, 2, "Sri Lanka", RA},
+    };
+    for (const ExpectedCell& cell : expected) {
+        const std::string at = CellAddress(cell.row, cell.column);
+        EXPECT_EQ(cells[at].Text, cell.text) << at;
+        EXPECT_EQ(cells[at].Alignment, cell.alignment) << at;
+    }
 }
 
 TEST_F(WorkbookTest, AnInningsWithoutBatsmenStillHasItsTotals)

@@ -86,28 +86,39 @@ TEST_F(BattingCardTest, ARetiredBatsmanWhoComesBackCarriesHisCounts)
     EXPECT_EQ(marks[0].y, Y(10 * 9 + 27.5 + 1));
 }
 
-TEST_F(BattingCardTest, LongStrokesRunOnFourLinesAndEndWithTheMark)
+TEST_F(BattingCardTest, LongStrokesRunOnFourLinesShortenedToTheColumnAndEndWithTheMark)
 {
     Bat(1, 1, 1);
     Bat(1, 2, 2);
+    Bat(1, 3, 3);
     Out(1, "0", "0", "1");
     Out(2, "0", "0", "1");
+    Out(3, "0", "0", "1");
     Match().BatStrokes[1][1] = std::string(300, '1');
     Match().BatStrokes[1][2] = std::string(275, '2');
+    Match().BatStrokes[1][3] = std::string(50, '3');
     Derive(1);
     DrawBattingCard();
-    EXPECT_EQ(TextsAt(63.5, 37.5), Texts{std::string(70, '1')});
-    EXPECT_EQ(TextsAt(63.5, 40), Texts{std::string(70, '1')});
-    EXPECT_EQ(TextsAt(63.5, 42.5), Texts{std::string(70, '1')});
-    EXPECT_EQ(TextsAt(63.5, 45), Texts{std::string(65, '1') + " etc."});
-    EXPECT_EQ(TextsAt(63.5, 55), Texts{std::string(65, '2') + " etc."});
-    // The mark follows the end of the last line (70 characters at half a 25-unit cell each), 1 mm lower.
+    // Lines of 70 characters at 12 units each would pass the column's end at 140 mm (760 units
+    // of room from 63.5 less half a millimetre): each keeps the start that fits with the ellipsis.
+    const std::string fullLine = std::string(59, '1') + Ellipsis;
+    EXPECT_EQ(TextsAt(63.5, 37.5), Texts{fullLine});
+    EXPECT_EQ(TextsAt(63.5, 40), Texts{fullLine});
+    EXPECT_EQ(TextsAt(63.5, 42.5), Texts{fullLine});
+    // The last line, cut at 275 characters, also leaves room for the mark (24 units at 14 points).
+    EXPECT_EQ(TextsAt(63.5, 45), Texts{std::string(57, '1') + Ellipsis});
+    EXPECT_EQ(TextsAt(63.5, 55), Texts{std::string(57, '2') + Ellipsis});
+    // A line that fits is written whole.
+    EXPECT_EQ(TextsAt(63.5, 57.5), Texts{std::string(50, '3')});
     const std::vector<DeviceCall> marks = TextsOf(std::string(1, EndMark));
-    ASSERT_EQ(marks.size(), 2u);
-    EXPECT_EQ(marks[0].x, X(63.5) + 875);
+    ASSERT_EQ(marks.size(), 3u);
+    for (const DeviceCall& mark : marks) EXPECT_LE(mark.x + 24, X(139.5)) << Describe(mark);
+    // The mark follows the end of the last line, 1 mm lower.
+    EXPECT_EQ(marks[0].x, X(63.5) + 58 * 25 / 2);
     EXPECT_EQ(marks[0].y, Y(46));
     EXPECT_EQ(marks[0].size, 49);  // 14 points
     EXPECT_EQ(marks[0].alignment, AlignBottomUpdateCp);
+    EXPECT_EQ(marks[2].x, X(63.5) + 50 * 25 / 2);
 }
 
 TEST_F(BattingCardTest, ADismissedBatsmanWithoutStrokesGetsTheMarkAlone)

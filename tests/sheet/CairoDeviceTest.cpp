@@ -118,6 +118,24 @@ TEST_F(CairoDeviceTest, TextMovesTheCurrentPositionByItsWidthAndStaysOnItsLine)
     EXPECT_EQ(pieces.bottom, whole.bottom);
 }
 
+// The measure is the advance the text moves the current position by, in the face it is drawn
+// with, and it paints nothing: the sheet fits names to their columns with it.
+TEST_F(CairoDeviceTest, TextWidthIsTheAdvanceOfTheTextItDraws)
+{
+    for (const char* text : {"Extras", "Bharat Ratna Shri Atal Bihari Vajpayee Ekana Cricket Stadium", "\x85", "W"}) {
+        device.SetTextAlign(AlignBottomUpdateCp);
+        device.MoveTo(0, 100);
+        device.Text(0, 0, text, 40);
+        EXPECT_EQ(device.TextWidth(text, 40), device.CurrentPosition().x) << text;
+    }
+    cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+    cairo_paint(cairo.get());
+    EXPECT_EQ(device.TextWidth("", 40), 0);
+    EXPECT_GT(device.TextWidth("WWWW", 40), device.TextWidth("iiii", 40));  // a proportional face
+    EXPECT_NEAR(device.TextWidth("Extras", 80), 2 * device.TextWidth("Extras", 40), 2);
+    EXPECT_EQ(Inked().left, -1);  // measuring painted nothing
+}
+
 TEST_F(CairoDeviceTest, TheCharacterCellStandsOnTheBottomLine)
 {
     device.SetTextAlign(AlignBottom);

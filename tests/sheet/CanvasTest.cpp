@@ -107,6 +107,39 @@ TEST_F(CanvasTest, TextsAreCutAt499Characters)
     EXPECT_EQ(device->Texts().at(1).text, std::string(499, 'b'));
 }
 
+// At 254 dpi (10 units to the millimetre) a 10-point text has a cell of 35 units: the recording
+// device makes n characters 35n / 2 units wide.
+TEST_F(CanvasTest, TextsLongerThanTheirRoomEndInTheEllipsis)
+{
+    struct Case {
+        const char* text;
+        float room;
+        std::string fitted;
+    };
+    const std::string dots(1, Ellipsis);
+    const Case cases[] = {
+        {"Lord's", 10.5f, "Lord's"},          // 6 characters, 105 units: fits exactly
+        {"Lord's", 10.4f, "Lord" + dots},      // the start and the ellipsis take 5 characters
+        {"Old Trafford", 8.5f, "Old" + dots},  // no space before the ellipsis
+        {"Old Trafford", 1.7f, dots},
+        {"Old Trafford", 1.6f, ""},            // not even the ellipsis fits
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        Use(254, 1);
+        EXPECT_EQ(FitText(c.text, c.room, 10), c.fitted) << c.text << " in " << c.room << " mm";
+        device->SetTextAlign(AlignBottom);
+        PlaceTextWithin(20, 20, c.text, 10, c.room);
+        ASSERT_EQ(device->Texts().size(), 1u);
+        EXPECT_EQ(device->Texts()[0].text, c.fitted);
+    }
+    // At twice the scale the cell is 71 units and a millimetre 20: the room is the page's.
+    Use(254, 2);
+    EXPECT_FLOAT_EQ(TextWidthMm("Headingley", 10), 17.75f);
+    EXPECT_EQ(FitText("Headingley", 17.75f, 10), "Headingley");
+    EXPECT_EQ(FitText("Headingley", 17.7f, 10), "Headingl" + dots);
+}
+
 TEST_F(CanvasTest, CurrentPositionReadsBackInMillimetres)
 {
     Use(96, 1.25f, 30, 40);

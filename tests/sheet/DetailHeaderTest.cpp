@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Canvas.h"
 #include "DetailSections.h"
 #include "SheetFixture.h"
@@ -52,6 +54,49 @@ TEST_F(DetailHeaderTest, AnEmptyTossWritesNoTossText)
 {
     DrawDetailHeader();
     for (const DeviceCall& text : device->Texts()) EXPECT_NE(text.text.rfind("Toss", 0), 0u) << Describe(text);
+}
+
+// Every text of a line ends before the next one starts, and the last one inside the box.
+void ExpectNoTextRunsIntoTheNext(RecordingDevice& device)
+{
+    std::vector<DeviceCall> texts = device.Texts();
+    std::sort(texts.begin(), texts.end(), [](const DeviceCall& a, const DeviceCall& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const bool lastOfLine = k + 1 == texts.size() || texts[k + 1].y != texts[k].y;
+        const int32_t end = texts[k].x + device.TextWidth(texts[k].text, texts[k].size);
+        EXPECT_LE(end, lastOfLine ? X(193) : texts[k + 1].x) << Describe(texts[k]);
+    }
+}
+
+TEST_F(DetailHeaderTest, ALongTextIsShortenedBeforeItsNeighbour)
+{
+    const std::string longText(80, 'n');
+    struct Case {
+        MatchInfoField field;
+        bool toss;
+        const char* starts;  // the shortened text
+    } cases[] = {
+        {MatchTitle, true, "nnnn"},  {MatchTitle, false, "nnnn"},    {MatchToss, true, "Toss: nnn"},
+        {MatchUmpire1, true, "Umpire(s): nnn"}, {MatchScorer, true, "Scorer: nnn"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Match().MatchInfo[MatchToss] = c.toss ? "Home, to bat" : "";
+        Match().MatchInfo[c.field] = longText;
+        DrawDetailHeader();
+        ExpectNoTextRunsIntoTheNext(*device);
+        bool shortened = false;
+        for (const DeviceCall& text : device->Texts())
+            shortened |= text.text.rfind(c.starts, 0) == 0 && text.text.back() == Ellipsis;
+        EXPECT_TRUE(shortened) << "field " << c.field << (c.toss ? " with" : " without") << " the toss";
+    }
+    // A title that fits is written whole, and without a toss it may run on to the box's edge.
+    SetUp();
+    Match().MatchInfo[MatchTitle] = std::string(70, 'n');
+    DrawDetailHeader();
+    EXPECT_TRUE(HasText(std::string(70, 'n') + ", Home vs Away, , "));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "BallByBallFiles.h"
 #include "CommandIds.h"
 #include "TestMatches.h"
 #include "ViewerFixture.h"
@@ -86,6 +87,17 @@ TEST_F(ExportTest, ANewNameIsWrittenWithoutAQuestionAsTheCommandLineWritesIt)
     const std::string written = ReadFile(target_);
     ASSERT_GT(written.size(), 100u);
     EXPECT_EQ(written, CommandLineWorkbook(ThreePageMatchFile()));
+}
+
+TEST_F(ExportTest, ABallByBallMatchIsExportedAsTheCommandLineExportsIt)
+{
+    const std::string match = SampleFile("matches/superover-1144530.json");
+    ASSERT_TRUE(OpenThroughDialog(match).Found);
+    EXPECT_FALSE(ExportTo(target_).Found);
+    const std::string written = ReadFile(target_);
+    ASSERT_GT(written.size(), 100u);
+    EXPECT_NE(written.find("Match tied; England won the super over"), std::string::npos);
+    EXPECT_EQ(written, CommandLineWorkbook(match));
 }
 
 // The same match through the XLSX item and through `stumpline xlsx`: the same bytes, creation time

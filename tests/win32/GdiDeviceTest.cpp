@@ -105,6 +105,27 @@ TEST(GdiDevice, UpdateCurrentPositionWritesOnFromWhereTheLastTextEnded)
     EXPECT_LE(ink.bottom, 100);
 }
 
+// The measure the sheet fits names to their columns with is the advance the text moves by, in
+// the font it is drawn in; it paints nothing and leaves no font selected.
+TEST(GdiDevice, TextWidthIsTheAdvanceOfTheTextItDraws)
+{
+    MemoryPicture picture;
+    GdiDevice device(picture.Dc());
+    HGDIOBJ font = GetCurrentObject(picture.Dc(), OBJ_FONT);
+    for (const char* text : {"Extras", "Bharat Ratna Shri Atal Bihari Vajpayee Ekana Cricket Stadium", "\x85", ""}) {
+        const int32_t width = device.TextWidth(text, 20);
+        EXPECT_EQ(picture.Ink().right, -1) << text;
+        device.SetTextAlign(AlignBottomUpdateCp);
+        device.MoveTo(0, 100);
+        device.Text(0, 0, text, 20);
+        EXPECT_EQ(device.CurrentPosition().x, width) << text;
+        RECT all = {0, 0, 400, 200};
+        FillRect(picture.Dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    EXPECT_GT(device.TextWidth("WWWW", 20), device.TextWidth("iiii", 20));  // a proportional face
+    EXPECT_EQ(GetCurrentObject(picture.Dc(), OBJ_FONT), font);
+}
+
 // The end point is not painted; width 0 is one pixel, and the position moves to the end.
 TEST(GdiDevice, LinesRunFromTheCurrentPositionToTheirEnd)
 {

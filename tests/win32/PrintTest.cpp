@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "BallByBallFiles.h"
+#include "Canvas.h"
 #include "CodePage.h"
 #include "CommandIds.h"
 #include "ComposePage.h"
@@ -55,14 +57,27 @@ void ChoosePrinter(HWND box, int list, const std::string& printer)
     SendMessageA(box, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
-// The texts the composer puts on a page of the current plan, without surrounding blanks.
+// Measures every character a whole cell wide, wider than any of the printer's face: a text it
+// shortens to its room keeps no more of its start than the printer keeps.
+class WideRecordingDevice : public RecordingDevice {
+public:
+    using RecordingDevice::RecordingDevice;
+    int32_t TextWidth(std::string_view text, int32_t cellHeight) override
+    {
+        return static_cast<int32_t>(text.size()) * cellHeight;
+    }
+};
+
+// The texts the composer puts on a page of the current plan, without surrounding blanks; of a
+// text shortened to its room, the start it keeps.
 std::vector<std::string> PlanTexts(int page)
 {
-    RecordingDevice device(300, 300);
+    WideRecordingDevice device(300, 300);
     ComposePaperPage(device, page);
     std::vector<std::string> texts;
     for (const DeviceCall& call : device.Texts()) {
         std::string text = Cp1252ToUtf8(call.text);
+        if (!call.text.empty() && call.text.back() == Ellipsis) text = Cp1252ToUtf8(call.text.substr(0, call.text.size() - 1));
         std::size_t first = text.find_first_not_of(' ');
         if (first == std::string::npos) continue;
         texts.push_back(text.substr(first, text.find_last_not_of(' ') - first + 1));
@@ -233,6 +248,29 @@ TEST_F(PrintTest, PrintsTheChartsPages)
     PostCommand(CmdChartsView);
     EXPECT_EQ(View.ChartsView, 0);
     EXPECT_EQ(View.PageCount, 5);
+}
+
+// Printing reads a ball-by-ball file again as it reads a handheld one.
+TEST_F(PrintTest, PrintsABallByBallMatch)
+{
+    ASSERT_TRUE(OpenThroughDialog(FinalNamed(Tag())).Found);
+    ASSERT_EQ(View.PageCount, 4);
+    PrintQueueWatch queue;
+    auto dialog = AnswerDialog("Print", [](HWND box) { PressButton(box, IDOK); });
+    PostCommand(CmdPrint);
+    ASSERT_TRUE(dialog.get().Found);
+
+    PrintedDocument printed = queue.WaitForDocument(Tag(), PrintSeconds);
+    ASSERT_NE(printed.Job, 0) << "no document came out of the PDF printer";
+    ASSERT_EQ(PrintedPageNumbers(printed, 4), (std::vector<int>{1, 2, 3, 4}));
+    for (std::size_t k = 0; k < printed.PageTexts.size(); ++k) {
+        const bool last = k + 1 == printed.PageTexts.size();
+        EXPECT_EQ(printed.PageTexts[k].find("Result: Match tied; England won the super over") != std::string::npos, last)
+            << "page " << k + 1;
+    }
+    EXPECT_NE(printed.PageTexts[3].find("Super over"), std::string::npos);
+    EXPECT_NE(printed.PageTexts[3].find("Player of the match: BA Stokes"), std::string::npos);
+    EXPECT_TRUE(RenderPrintedPage(printed, 4, ScreenshotFolder() + "/printed-ball-by-ball-page4.png"));
 }
 
 // The button, Enter and Escape all cancel: the page in progress is finished, the document is

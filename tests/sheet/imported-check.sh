@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Renders ball-by-ball matches with `stumpline pdf` (detail and summary) and reads them back with
+# pdftotext: the result and the player of the match on the last page of each view and on no other,
+# "dec" beside a declared total, super overs named, a revised target with the chase, and a title
+# too long for its room ended with the ellipsis before "Toss:". A handheld file shows none of these.
+set -euo pipefail
+tool=$1
+samples=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# match | text on the last page of both views | text anywhere on the detail sheet
+cases=(
+  "superover-1144530|Result: Match tied; England won the super over|Super over"
+  "superover-1144530|Player of the match: BA Stokes|Lord's, London, 14 Jul 2019"
+  "dl-1144489|Result: Sri Lanka won by 34 runs (D/L method)|Target 187 in 41 overs"
+  "hundred-1252666|Result: Oval Invincibles won by 9 runs|Target 146 in 100 balls"
+  "womens-test-1086066|Result: Match drawn|Wickets dec 9"
+  "no-result-1144497|Result: No result|Umpire(s):"
+  "test-1249875|Player of the match: KA Jamieson|third umpire RA Kettleborough"
+  "penalty-1384410|Result: Sri Lanka won by 5 wickets|Bharat Ratna S… Toss: Netherlands, to bat"
+)
+for row in "${cases[@]}"; do
+    IFS='|' read -r name last anywhere <<<"$row"
+    for view in detail summary; do
+        flag=""
+        [ $view = summary ] && flag=--summary
+        pdf=$out/$name-$view.pdf
+        "$tool" pdf "$samples/matches/$name.json" $flag -o "$pdf" 2>/dev/null
+        pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+        for page in $(seq "$pages"); do
+            pdftotext -f "$page" -l "$page" -layout "$pdf" - | tr -s ' ' >"$out/page.txt"
+            if [ "$page" = "$pages" ]; then
+                grep -qF -- "$last" "$out/page.txt" || fail "$name $view: no '$last' on its last page $page"
+            else
+                ! grep -qF -- "$last" "$out/page.txt" || fail "$name $view: '$last' on page $page of $pages"
+            fi
+        done
+        pdftotext -layout "$pdf" - | tr -s ' ' >"$out/sheet.txt"
+        grep -qF -- "$anywhere" "$out/sheet.txt" || fail "$name $view: no '$anywhere'"
+    done
+done
+
+# The main innings of a match with a super over are each side's only one: not named "1st Innings".
+pdftotext -layout "$out/superover-1144530-detail.pdf" - | grep -qF '1st Innings' && fail "superover: '1st Innings'"
+[ "$(pdftotext "$out/superover-1144530-summary.pdf" - | grep -c 'Super over')" = 2 ] || fail "superover: two super-over cards"
+
+# A handheld file has no result, no player of the match and no "dec".
+for sample in "$samples"/*.pdb; do
+    "$tool" pdf "$sample" -o "$out/handheld.pdf"
+    "$tool" pdf "$sample" --summary -o "$out/handheld-summary.pdf"
+    for pdf in "$out/handheld.pdf" "$out/handheld-summary.pdf"; do
+        pdftotext "$pdf" - | grep -qE 'Result:|Player of the match|^dec$|Super over' && fail "$(basename "$sample"): ball-by-ball texts"
+    done
+done
+echo "imported-check: ${#cases[@]} cases, every handheld sample clean"
