@@ -26,7 +26,10 @@ bool LoadSample()
 
 bool LoadMaximal()
 {
-    return OpenBuiltMatch(MaximalExportMatch(), "xlsx-bench-maximal.pdb");
+    const char* path = "xlsx-bench-maximal.pdb";
+    const bool loaded = OpenBuiltMatch(MaximalExportMatch(), path);
+    std::remove(path);
+    return loaded;
 }
 
 void Xlsx(benchmark::State& state, bool (*load)())
