@@ -24,23 +24,23 @@ bool OpenMaximalCharts()
     const std::string path = "maximal-match-charts-bench.pdb";
     const bool loaded = OpenBuiltMatch(MaximalExportMatch(), path);
     std::remove(path.c_str());
-    View.ChartsView = 1;
+    View().ChartsView = 1;
     BuildPagePlan();
-    return loaded && View.PageCount == 2;
+    return loaded && View().PageCount == 2;
 }
 
 void ComposeChartsOnRecordingDevice(benchmark::State& state)
 {
     if (!OpenMaximalCharts()) state.SkipWithError("the match did not load");
     for (auto _ : state) {
-        for (int page = 1; page <= View.PageCount; ++page) {
+        for (int page = 1; page <= View().PageCount; ++page) {
             RecordingDevice device(PrinterDpi, PrinterDpi);
             ComposePaperPage(device, page);
             benchmark::DoNotOptimize(device.Calls().size());
         }
     }
-    state.SetItemsProcessed(state.iterations() * View.PageCount);
-    state.counters["per_page_us"] = benchmark::Counter(static_cast<double>(state.iterations() * View.PageCount),
+    state.SetItemsProcessed(state.iterations() * View().PageCount);
+    state.counters["per_page_us"] = benchmark::Counter(static_cast<double>(state.iterations() * View().PageCount),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
@@ -50,7 +50,7 @@ void DeriveMaximalCharts(benchmark::State& state)
     if (!OpenMaximalCharts()) state.SkipWithError("the match did not load");
     for (auto _ : state) {
         DeriveCharts();
-        benchmark::DoNotOptimize(Charts.Innings[4].Partnerships.size());
+        benchmark::DoNotOptimize(Charts().Innings[4].Partnerships.size());
     }
 }
 

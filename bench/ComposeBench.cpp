@@ -25,20 +25,20 @@ bool OpenMaximalMatch()
     const std::string path = "maximal-match-compose-bench.pdb";
     bool loaded = OpenBuiltMatch(MaximalExportMatch(), path);
     std::remove(path.c_str());
-    return loaded && View.PageCount > 0;
+    return loaded && View().PageCount > 0;
 }
 
 void ComposeOnRecordingDevice(benchmark::State& state)
 {
     if (!OpenMaximalMatch()) state.SkipWithError("the match did not load");
     for (auto _ : state) {
-        for (int page = 1; page <= View.PageCount; ++page) {
+        for (int page = 1; page <= View().PageCount; ++page) {
             RecordingDevice device(PrinterDpi, PrinterDpi);
             ComposePaperPage(device, page);
             benchmark::DoNotOptimize(device.Calls().size());
         }
     }
-    state.SetItemsProcessed(state.iterations() * View.PageCount);
+    state.SetItemsProcessed(state.iterations() * View().PageCount);
 }
 
 cairo_status_t DiscardBytes(void*, const unsigned char*, unsigned int)
@@ -57,12 +57,12 @@ void ComposeIntoPdf(benchmark::State& state)
     cairo_scale(cairo, 72.0 / PrinterDpi, 72.0 / PrinterDpi);
     CairoDevice device(cairo, PrinterDpi);
     for (auto _ : state) {
-        for (int page = 1; page <= View.PageCount; ++page) {
+        for (int page = 1; page <= View().PageCount; ++page) {
             ComposePaperPage(device, page);
             cairo_show_page(cairo);
         }
     }
-    state.SetItemsProcessed(state.iterations() * View.PageCount);
+    state.SetItemsProcessed(state.iterations() * View().PageCount);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 }

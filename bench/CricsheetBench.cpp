@@ -44,11 +44,11 @@ void OpenAndPlanBothViews(benchmark::State& state)
     for (auto _ : state) {
         if (LoadCricsheetBytes(bytes, problem) != 1) state.SkipWithError(problem.c_str());
         DeriveMatch();
-        View.SummaryView = 0;
+        View().SummaryView = 0;
         BuildPagePlan();
-        View.SummaryView = -1;
+        View().SummaryView = -1;
         BuildPagePlan();
-        benchmark::DoNotOptimize(View.PageCount);
+        benchmark::DoNotOptimize(View().PageCount);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }

@@ -19,10 +19,10 @@ void LoadAndPlan(benchmark::State& state, bool summary)
     SaveHandheldFile(path, WriteHandheldFile(MaximalExportMatch()));
     ResetMatch();
     ResetView();
-    View.SummaryView = summary ? -1 : 0;
+    View().SummaryView = summary ? -1 : 0;
     for (auto _ : state) {
         if (!OpenMatchFile(path).Opened()) state.SkipWithError("the match did not load");
-        benchmark::DoNotOptimize(View.PageCount);
+        benchmark::DoNotOptimize(View().PageCount);
     }
     std::remove(path.c_str());
 }

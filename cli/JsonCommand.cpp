@@ -162,9 +162,9 @@ Json BallByBallMatch()
 Json PlanJson(bool summary)
 {
     PlanView(summary);
-    Json plan = {{"PageCount", View.PageCount}, {"PagePlan", Json::array()}};
-    for (int k = 1; k <= View.PageCount; ++k) plan["PagePlan"].push_back(Plan.PagePlan[k]);
-    if (summary) plan["SummaryRowHeight"] = Plan.SummaryRowHeight;
+    Json plan = {{"PageCount", View().PageCount}, {"PagePlan", Json::array()}};
+    for (int k = 1; k <= View().PageCount; ++k) plan["PagePlan"].push_back(Plan().PagePlan[k]);
+    if (summary) plan["SummaryRowHeight"] = Plan().SummaryRowHeight;
     return plan;
 }
 

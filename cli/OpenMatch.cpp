@@ -20,7 +20,7 @@ bool OpenMatch(const std::string& path)
 
 void PlanView(bool summary)
 {
-    View.SummaryView = summary ? -1 : 0;
+    View().SummaryView = summary ? -1 : 0;
     BuildPagePlan();
 }
 

@@ -32,9 +32,9 @@ constexpr int32_t PdfDpi = 600;
 bool OpenPlan(const Task& task, const Request& request)
 {
     if (!OpenMatch(task.Input)) return false;
-    View.ChartsView = request.Charts ? 1 : 0;
+    View().ChartsView = request.Charts ? 1 : 0;
     PlanView(request.Summary);
-    if (View.PageCount > 0) return true;
+    if (View().PageCount > 0) return true;
     Say(task.Input, "The score-sheet has no pages.");
     return false;
 }
@@ -65,7 +65,7 @@ std::string InningsEntry(int innings)
 // or charts page two.
 std::vector<int> InningsOnPage(int page, bool paired)
 {
-    const int code = Plan.PagePlan[page];
+    const int code = Plan().PagePlan[page];
     if (paired) return {code, code + 1};
     return {(code - 1) % MaxInnings + 1};
 }
@@ -74,7 +74,7 @@ std::vector<int> InningsOnPage(int page, bool paired)
 void AddOutline(cairo_surface_t* surface, bool paired)
 {
     bool listed[MaxInnings + 1] = {};
-    for (int page = 1; page <= View.PageCount; ++page) {
+    for (int page = 1; page <= View().PageCount; ++page) {
         for (int innings : InningsOnPage(page, paired)) {
             if (innings < 1 || innings > Match().InningsCount || !InningsHeld(innings) || listed[innings]) continue;
             listed[innings] = true;
@@ -111,7 +111,7 @@ cairo_status_t DrawPdf(const Request& request, std::string& bytes)
         cairo_translate(cairo.get(), PrintableLeftMm * points, PrintableTopMm * points);
         cairo_scale(cairo.get(), PointsPerInch / PdfDpi, PointsPerInch / PdfDpi);
         CairoDevice device(cairo.get(), PdfDpi);
-        for (int page = 1; page <= View.PageCount; ++page) {
+        for (int page = 1; page <= View().PageCount; ++page) {
             ComposePaperPage(device, page);
             cairo_show_page(cairo.get());
         }
@@ -152,14 +152,14 @@ int PngCommand(const Task& task, const Request& request)
 {
     if (request.Page != AllPages && OutputIsInput(task.Input, task.Output)) return 1;
     if (!OpenPlan(task, request)) return 1;
-    if (request.Page > View.PageCount) {
+    if (request.Page > View().PageCount) {
         Say(task.Input, "There is no page " + std::to_string(request.Page) + ": the score-sheet has " +
-                            std::to_string(View.PageCount) + ".");
+                            std::to_string(View().PageCount) + ".");
         return 1;
     }
     const bool every = request.Page == AllPages;
     const int first = every ? 1 : request.Page;
-    const int last = every ? View.PageCount : request.Page;
+    const int last = every ? View().PageCount : request.Page;
     // Every page's name is checked before the first one is written.
     std::vector<std::string> outputs;
     for (int page = first; page <= last; ++page) {

@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string problem;
     if (LoadCricsheetBytes(std::vector<uint8_t>(data, data + size), problem) == 1) {
         DeriveMatch();
-        View.SummaryView = 0;
+        View().SummaryView = 0;
         BuildPagePlan();
-        View.SummaryView = -1;
+        View().SummaryView = -1;
         BuildPagePlan();
     }
     return 0;

@@ -7,9 +7,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (LoadFuzzedMatch(data, size)) {
-        View.SummaryView = 0;
+        View().SummaryView = 0;
         BuildPagePlan();
-        View.SummaryView = -1;
+        View().SummaryView = -1;
         BuildPagePlan();
     }
     return 0;

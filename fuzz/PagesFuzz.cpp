@@ -10,10 +10,10 @@ namespace {
 
 void ComposeEveryPage(bool summary, bool charts)
 {
-    View.SummaryView = summary ? -1 : 0;
-    View.ChartsView = charts ? 1 : 0;
+    View().SummaryView = summary ? -1 : 0;
+    View().ChartsView = charts ? 1 : 0;
     BuildPagePlan();
-    for (int page = 1; page <= View.PageCount; ++page) {
+    for (int page = 1; page <= View().PageCount; ++page) {
         RecordingDevice device(600, 600);
         ComposePaperPage(device, page);
     }

@@ -3,11 +3,15 @@
 #include "MatchData.h"
 #include "Numbers.h"
 
-ChartsState Charts;
+ChartsState& Charts()
+{
+    static ChartsState charts;
+    return charts;
+}
 
 void ResetCharts()
 {
-    Charts = ChartsState();
+    Charts() = ChartsState();
 }
 
 namespace {
@@ -259,5 +263,5 @@ InningsChart ChartInnings(int innings)
 
 void DeriveCharts()
 {
-    for (int i = 0; i <= MaxInnings; ++i) Charts.Innings[i] = InningsHeld(i) ? ChartInnings(i) : InningsChart{};
+    for (int i = 0; i <= MaxInnings; ++i) Charts().Innings[i] = InningsHeld(i) ? ChartInnings(i) : InningsChart{};
 }

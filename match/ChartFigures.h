@@ -71,7 +71,7 @@ struct ChartsState {
     InningsChart Innings[MaxInnings + 1];
 };
 
-extern ChartsState Charts;
+ChartsState& Charts();
 
 // No chart figures, as at start-up.
 void ResetCharts();

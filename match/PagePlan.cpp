@@ -3,11 +3,15 @@
 #include "MatchData.h"
 #include "ViewState.h"
 
-PagePlanState Plan;
+PagePlanState& Plan()
+{
+    static PagePlanState plan;
+    return plan;
+}
 
 void ResetPlan()
 {
-    Plan = PagePlanState();
+    Plan() = PagePlanState();
 }
 
 namespace {
@@ -19,8 +23,8 @@ constexpr float SummaryFullRowHeight = 4.219f;
 
 void AddPage(int code)
 {
-    ++View.PageCount;
-    Plan.PagePlan[View.PageCount] = code;
+    ++View().PageCount;
+    Plan().PagePlan[View().PageCount] = code;
 }
 
 // An innings the file does not hold gets no page.
@@ -33,7 +37,7 @@ void PlanDetailPages()
         if (m.InnBatsmen[i] == 0) continue;
         AddPage(i);
         if (m.InnBatsmen[i] + m.InnBowlerRows[i] > DetailPageRows) {
-            Plan.PagePlan[View.PageCount] = i + BattingPageCode;
+            Plan().PagePlan[View().PageCount] = i + BattingPageCode;
             AddPage(i + BowlingPageCode);
         }
     }
@@ -59,31 +63,31 @@ void PlanPairedPages()
 void PlanSummaryPages()
 {
     PlanPairedPages();
-    Plan.SummaryRowHeight = SummaryFullRowHeight;
+    Plan().SummaryRowHeight = SummaryFullRowHeight;
     int rows = SummarySheetRows(1);
     if (SummarySheetRows(3) > rows) rows = SummarySheetRows(3);
-    if (rows > SummaryRowsAtFullHeight) Plan.SummaryRowHeight = SummarySheetHeight / static_cast<float>(rows);
+    if (rows > SummaryRowsAtFullHeight) Plan().SummaryRowHeight = SummarySheetHeight / static_cast<float>(rows);
 }
 
 }  // namespace
 
 void BuildPagePlan()
 {
-    View.PageCount = 0;
-    for (int32_t& code : Plan.PagePlan) code = 0;
-    ++Plan.Build;
+    View().PageCount = 0;
+    for (int32_t& code : Plan().PagePlan) code = 0;
+    ++Plan().Build;
 
-    if (View.ChartsView != 0) {
+    if (View().ChartsView != 0) {
         PlanPairedPages();
-    } else if (View.SummaryView == 0) {
+    } else if (View().SummaryView == 0) {
         PlanDetailPages();
     } else {
         PlanSummaryPages();
     }
 
-    View.DatabaseLoaded = 1;
-    View.ViewResetPending = 1;
-    View.CurrentPage = 1;
-    View.LastPaintedScrollX = View.LastPaintedWidth = LastPaintedNone;
-    View.LastPaintedScrollY = View.LastPaintedHeight = LastPaintedNone;
+    View().DatabaseLoaded = 1;
+    View().ViewResetPending = 1;
+    View().CurrentPage = 1;
+    View().LastPaintedScrollX = View().LastPaintedWidth = LastPaintedNone;
+    View().LastPaintedScrollY = View().LastPaintedHeight = LastPaintedNone;
 }

@@ -21,7 +21,7 @@ struct PagePlanState {
     uint32_t Build = 0;
 };
 
-extern PagePlanState Plan;
+PagePlanState& Plan();
 
 // A plan as at start-up: no pages.
 void ResetPlan();

@@ -11,11 +11,15 @@
 #include "MatchData.h"
 #include "PagePlan.h"
 
-BallGridState BallGrid;
+BallGridState& BallGrid()
+{
+    static BallGridState grid;
+    return grid;
+}
 
 void ResetBallGrid()
 {
-    BallGrid = BallGridState();
+    BallGrid() = BallGridState();
 }
 
 namespace {
@@ -64,13 +68,13 @@ Box BoxOf(const RowOffsets& offsets, int bowler, int32_t bowlerOver)
     Box box;
     // A bowler's over 0 (not in a file the handheld writes) falls in the column before his first.
     box.column = 1 + (bowlerOver - 1) % OverBoxesPerRow;
-    box.top = RowPitch * static_cast<float>(Canvas.BowlRowBase) + BoxTop + RowPitch * static_cast<float>(row);
+    box.top = RowPitch * static_cast<float>(Canvas().BowlRowBase) + BoxTop + RowPitch * static_cast<float>(row);
     return box;
 }
 
 void PutBallMark(WritePosition& at, const RowOffsets& offsets)
 {
-    int32_t& shift = BallGrid.GridBoxShift[at.bowler][at.innings];
+    int32_t& shift = BallGrid().GridBoxShift[at.bowler][at.innings];
     // The first over of each of the bowler's rows starts without a shift.
     if (at.bowlerOver % OverBoxesPerRow == 1) shift = 0;
     const Box box = BoxOf(offsets, at.bowler, at.bowlerOver);
@@ -161,9 +165,9 @@ void DrawBallGrid()
 {
     const MatchData& m = Match();
     const int i = m.CurInnings;
-    if (BallGrid.PlanBuild != Plan.Build) {
+    if (BallGrid().PlanBuild != Plan().Build) {
         ResetBallGrid();
-        BallGrid.PlanBuild = Plan.Build;
+        BallGrid().PlanBuild = Plan().Build;
     }
     const RowOffsets offsets = GridRowOffsets(WorkOutBowling(i));
     SetAlignment(AlignBottom);

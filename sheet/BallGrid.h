@@ -11,7 +11,7 @@ struct BallGridState {
     uint32_t PlanBuild = 0;  // the page plan the shifts belong to; a new plan clears them
 };
 
-extern BallGridState BallGrid;
+BallGridState& BallGrid();
 
 // No box shifts kept, as at start-up.
 void ResetBallGrid();

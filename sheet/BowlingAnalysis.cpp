@@ -107,7 +107,7 @@ void DrawBowlingAnalysis()
 {
     const MatchData& m = Match();
     const int i = m.CurInnings;
-    const int32_t r = Canvas.BowlRowBase;
+    const int32_t r = Canvas().BowlRowBase;
     const int32_t n = m.InnBowlerRows[i];
     const BowlingFacts facts = WorkOutBowling(i);
     DrawHeadingRow(i, static_cast<float>(r));

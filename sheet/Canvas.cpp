@@ -7,11 +7,15 @@
 #include "Paper.h"
 #include "ViewState.h"
 
-CanvasState Canvas;
+CanvasState& Canvas()
+{
+    static CanvasState canvas;
+    return canvas;
+}
 
 void ResetCanvas()
 {
-    Canvas = CanvasState();
+    Canvas() = CanvasState();
 }
 
 namespace {
@@ -32,14 +36,14 @@ int32_t Units(double millimetres, int32_t dpi)
 
 int32_t CellHeight(int32_t size)
 {
-    const double scale = View.DrawScale;
-    return RoundHalfEven(scale * size * Canvas.DrawDpiY / PointsPerInch);
+    const double scale = View().DrawScale;
+    return RoundHalfEven(scale * size * Canvas().DrawDpiY / PointsPerInch);
 }
 
 // A horizontal extent in page millimetres as device units at the drawing scale.
 int32_t HorizontalUnits(double millimetres)
 {
-    return RoundHalfEven(millimetres / MillimetresPerInch * Canvas.DrawDpiX * View.DrawScale);
+    return RoundHalfEven(millimetres / MillimetresPerInch * Canvas().DrawDpiX * View().DrawScale);
 }
 
 std::string_view Drawable(std::string_view text)
@@ -51,70 +55,70 @@ std::string_view Drawable(std::string_view text)
 // out in double precision.
 double ScaledX(float x)
 {
-    const double scale = View.DrawScale;
-    return scale * Units(x - OriginX, Canvas.DrawDpiX);
+    const double scale = View().DrawScale;
+    return scale * Units(x - OriginX, Canvas().DrawDpiX);
 }
 
 double ScaledY(float y)
 {
-    const double scale = View.DrawScale;
-    return scale * Units(y - OriginY, Canvas.DrawDpiY);
+    const double scale = View().DrawScale;
+    return scale * Units(y - OriginY, Canvas().DrawDpiY);
 }
 
 DevicePoint DeviceAt(float x, float y)
 {
-    return {RoundHalfEven(ScaledX(x) - View.DrawOriginX), RoundHalfEven(ScaledY(y) - View.DrawOriginY)};
+    return {RoundHalfEven(ScaledX(x) - View().DrawOriginX), RoundHalfEven(ScaledY(y) - View().DrawOriginY)};
 }
 
 // A width in millimetres as a pen; the thinnest lines are the device's one-pixel pen at any scale.
 int32_t PenWidth(float width)
 {
-    const double scale = View.DrawScale;
+    const double scale = View().DrawScale;
     if (scale * ThinnestPenPerScale >= width) return 0;
-    return Units(scale * width, Canvas.DrawDpiX);
+    return Units(scale * width, Canvas().DrawDpiX);
 }
 
 }  // namespace
 
 void DrawRule(float x, float y, float length, float width, std::string_view direction)
 {
-    PageDevice& device = *View.DrawDevice;
-    const double scale = View.DrawScale;
+    PageDevice& device = *View().DrawDevice;
+    const double scale = View().DrawScale;
     const double px = ScaledX(x);
     const double py = ScaledY(y);
-    device.MoveTo(RoundHalfEven(px - View.DrawOriginX), RoundHalfEven(py - View.DrawOriginY));
+    device.MoveTo(RoundHalfEven(px - View().DrawOriginX), RoundHalfEven(py - View().DrawOriginY));
     if (width < MinimumExtent || length < MinimumExtent) return;
 
     const int32_t pen = PenWidth(width);
     // The extent uses the horizontal resolution for vertical rules too.
-    const int32_t extent = Units(scale * length, Canvas.DrawDpiX);
+    const int32_t extent = Units(scale * length, Canvas().DrawDpiX);
     if (direction == "V")
-        device.LineTo(RoundHalfEven(px - View.DrawOriginX), RoundHalfEven(extent + py - View.DrawOriginY), pen);
+        device.LineTo(RoundHalfEven(px - View().DrawOriginX), RoundHalfEven(extent + py - View().DrawOriginY), pen);
     else
-        device.LineTo(RoundHalfEven(extent + px - View.DrawOriginX), RoundHalfEven(py - View.DrawOriginY), pen);
+        device.LineTo(RoundHalfEven(extent + px - View().DrawOriginX), RoundHalfEven(py - View().DrawOriginY), pen);
 }
 
 void PlaceText(float x, float y, std::string_view text, int32_t size)
 {
-    PageDevice& device = *View.DrawDevice;
-    const double scale = View.DrawScale;
+    PageDevice& device = *View().DrawDevice;
+    const double scale = View().DrawScale;
     const int32_t cellHeight = CellHeight(size);
-    const int32_t dx = RoundHalfEven((x - OriginX) / MillimetresPerInch * Canvas.DrawDpiX * scale) - View.DrawOriginX;
-    const int32_t dy = RoundHalfEven((y - OriginY) / MillimetresPerInch * Canvas.DrawDpiY * scale) - View.DrawOriginY;
+    const int32_t dx = RoundHalfEven((x - OriginX) / MillimetresPerInch * Canvas().DrawDpiX * scale) - View().DrawOriginX;
+    const int32_t dy = RoundHalfEven((y - OriginY) / MillimetresPerInch * Canvas().DrawDpiY * scale) - View().DrawOriginY;
     device.Text(dx, dy, Drawable(text), cellHeight);
 }
 
 float TextWidthMm(std::string_view text, int32_t size)
 {
-    const double units = View.DrawDevice->TextWidth(Drawable(text), CellHeight(size));
-    const double scale = View.DrawScale;
-    const double perMillimetre = scale * Canvas.DrawDpiX / MillimetresPerInch;
+    const double units = View().DrawDevice->TextWidth(Drawable(text), CellHeight(size));
+    const double scale = View().DrawScale;
+    const double perMillimetre = scale * Canvas().DrawDpiX / MillimetresPerInch;
     return perMillimetre > 0 ? static_cast<float>(units / perMillimetre) : 0.0f;
 }
 
 std::string FitText(std::string_view text, float room, int32_t size)
 {
-    PageDevice& device = *View.DrawDevice;
+    PageDevice& device = *View().DrawDevice;
     const int32_t cellHeight = CellHeight(size);
     const int32_t roomUnits = HorizontalUnits(room);
     text = Drawable(text);
@@ -149,7 +153,7 @@ void FillBox(float x, float y, float width, float height, int32_t grey)
     if (width < MinimumExtent || height < MinimumExtent) return;
     const DevicePoint topLeft = DeviceAt(x, y);
     const DevicePoint bottomRight = DeviceAt(x + width, y + height);
-    View.DrawDevice->FillRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, grey);
+    View().DrawDevice->FillRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, grey);
 }
 
 void DrawPolyline(std::span<const PagePoint> points, float width, int32_t grey)
@@ -158,20 +162,20 @@ void DrawPolyline(std::span<const PagePoint> points, float width, int32_t grey)
     std::vector<DevicePoint> device;
     device.reserve(points.size());
     for (const PagePoint& at : points) device.push_back(DeviceAt(at.x, at.y));
-    View.DrawDevice->Polyline(device, PenWidth(width), grey);
+    View().DrawDevice->Polyline(device, PenWidth(width), grey);
 }
 
 void SetAlignment(TextAlignment alignment)
 {
-    View.DrawDevice->SetTextAlign(alignment);
+    View().DrawDevice->SetTextAlign(alignment);
 }
 
 PagePoint CurrentPagePoint()
 {
-    const DevicePoint at = View.DrawDevice->CurrentPosition();
-    const double scale = View.DrawScale;
+    const DevicePoint at = View().DrawDevice->CurrentPosition();
+    const double scale = View().DrawScale;
     PagePoint point;
-    point.x = static_cast<float>((at.x + View.DrawOriginX) * MillimetresPerInch / (scale * Canvas.DrawDpiX) + OriginX);
-    point.y = static_cast<float>((at.y + View.DrawOriginY) * MillimetresPerInch / (scale * Canvas.DrawDpiY) + OriginY);
+    point.x = static_cast<float>((at.x + View().DrawOriginX) * MillimetresPerInch / (scale * Canvas().DrawDpiX) + OriginX);
+    point.y = static_cast<float>((at.y + View().DrawOriginY) * MillimetresPerInch / (scale * Canvas().DrawDpiY) + OriginY);
     return point;
 }

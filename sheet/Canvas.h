@@ -20,7 +20,7 @@ struct CanvasState {
     int32_t BowlRowBase = 0;  // the bowling block starts at y = 10 x BowlRowBase + 50
 };
 
-extern CanvasState Canvas;
+CanvasState& Canvas();
 
 // Every drawing value of the canvas back to 0.
 void ResetCanvas();

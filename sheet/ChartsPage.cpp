@@ -39,7 +39,7 @@ std::string OversText(int32_t balls, int32_t perOver)
 
 void DrawChartsPage(int innings)
 {
-    const InningsChart (&charts)[MaxInnings + 1] = Charts.Innings;
+    const InningsChart (&charts)[MaxInnings + 1] = Charts().Innings;
     DrawDetailHeader();
     DrawWorm(charts);
     DrawInningsBlock(innings, charts[innings], ChartLayout::FirstBlockTop);

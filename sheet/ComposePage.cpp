@@ -17,7 +17,7 @@ constexpr int BowlingOnlyRowBase = -2;  // the bowling block starts just under t
 int PageCodeOf(int32_t page)
 {
     if (page < 1 || page > MaxPages) return 0;
-    return Plan.PagePlan[page];
+    return Plan().PagePlan[page];
 }
 
 // Innings i and the one after it. An innings the file does not hold as the second of the page
@@ -31,7 +31,7 @@ void DrawSummaryPage(int i)
         DrawSummaryBatting(i + 1);
         DrawSummaryBowling(i + 1);
     }
-    if (View.DrawPage == View.PageCount) DrawMatchOutcome(SummaryRowY(SummaryLayout::CardBase, SummaryRows.SummaryRow));
+    if (View().DrawPage == View().PageCount) DrawMatchOutcome(SummaryRowY(SummaryLayout::CardBase, SummaryRows().SummaryRow));
 }
 
 void DrawDetailPage(int code)
@@ -46,7 +46,7 @@ void DrawDetailPage(int code)
         DrawBallGrid();
         DrawBowlingFrame();
     }
-    if (View.DrawPage == View.PageCount) DrawMatchOutcome(HeaderLayout::DetailResultLine);
+    if (View().DrawPage == View().PageCount) DrawMatchOutcome(HeaderLayout::DetailResultLine);
 }
 
 }  // namespace
@@ -54,20 +54,20 @@ void DrawDetailPage(int code)
 void ComposePage()
 {
     MatchData& m = Match();
-    const int code = PageCodeOf(View.DrawPage);
+    const int code = PageCodeOf(View().DrawPage);
     // Code 0 (no page) gives innings 0, which no file holds.
     const int i = (code - 1) % 4 + 1;
     m.CurInnings = i;
-    Canvas.BowlRowBase = code <= BowlingPageCode ? m.InnBatsmen[i] : BowlingOnlyRowBase;
+    Canvas().BowlRowBase = code <= BowlingPageCode ? m.InnBatsmen[i] : BowlingOnlyRowBase;
     if (!InningsHeld(i)) return;
 
-    Canvas.DrawDpiX = View.DrawDevice->DpiX();
-    Canvas.DrawDpiY = View.DrawDevice->DpiY();
-    if (View.ChartsView != 0) {
+    Canvas().DrawDpiX = View().DrawDevice->DpiX();
+    Canvas().DrawDpiY = View().DrawDevice->DpiY();
+    if (View().ChartsView != 0) {
         DrawChartsPage(i);
         return;
     }
-    if (View.SummaryView != 0) {
+    if (View().SummaryView != 0) {
         DrawSummaryPage(i);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// Draws page View.DrawPage of the current view on View.DrawDevice with the drawing variables of
+// Draws page View().DrawPage of the current view on View().DrawDevice with the drawing variables of
 // the caller's DrawingScope. A page the plan does not hold, or whose innings the file lacks, stays empty.
 void ComposePage();
 

@@ -62,7 +62,7 @@ void DrawBowlingFrame()
 {
     using namespace BowlingLayout;
     const MatchData& m = Match();
-    const float r = static_cast<float>(Canvas.BowlRowBase);
+    const float r = static_cast<float>(Canvas().BowlRowBase);
     const int rows = m.InnBowlerRows[m.CurInnings];
     const float n = static_cast<float>(rows);
     const float top = RowPitch * r + BlockTop;

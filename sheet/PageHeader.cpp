@@ -59,7 +59,7 @@ void PlaceHeaderTexts(float firstLine, float secondLine)
     if (toss) PlaceTextWithin(SecondColumn, firstLine, "Toss: " + m.MatchInfo[MatchToss].str(), HeaderSize, TossRoom);
     PlaceTextWithin(Left, secondLine, Umpires(), HeaderSize, FirstColumnRoom);
     PlaceTextWithin(SecondColumn, secondLine, "Scorer: " + m.MatchInfo[MatchScorer].str(), HeaderSize, ScorerRoom);
-    PlaceText(PageX, secondLine, "Page " + FormatNumber(View.DrawPage, ""), HeaderSize);
+    PlaceText(PageX, secondLine, "Page " + FormatNumber(View().DrawPage, ""), HeaderSize);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void Right(float x, float base, int32_t row, const std::string& text)
 void DrawTitleAndHeadings(int n)
 {
     const MatchData& m = Match();
-    int32_t& row = SummaryRows.SummaryRow;
+    int32_t& row = SummaryRows().SummaryRow;
     const bool named = InningsLabelShown(n);
     LeftWithin(BatsmanX, CardBase, row, m.BattingTeam[n], named ? TeamRoom : TeamAloneRoom);
     if (named) Left(InX, CardBase, row, InningsLabel(n));
@@ -61,7 +61,7 @@ void DrawCount(float x, int32_t row, const std::string& text)
 void DrawBatsmanLine(int n, int k, const BattingRow& batsman)
 {
     const MatchData& m = Match();
-    const int32_t row = ++SummaryRows.SummaryRow;
+    const int32_t row = ++SummaryRows().SummaryRow;
     Right(NumberRightX, CardBase, row, batsman.position);
     LeftWithin(NameX, CardBase, row, m.BatName[n][k], NameRoom);
     const DismissalWords dismissal = SummaryDismissal(batsman);
@@ -81,8 +81,8 @@ void DrawBatsmanLine(int n, int k, const BattingRow& batsman)
 // innings has overs; the penalties are not in the total.
 void DrawTotals(int n, const BattingFacts& facts)
 {
-    const int32_t r = ++SummaryRows.SummaryRow;
-    SummaryRows.SummaryFowRow = r;
+    const int32_t r = ++SummaryRows().SummaryRow;
+    SummaryRows().SummaryFowRow = r;
     Left(TotalsLabelX, CardBase, r, "Extras");
     Left(TotalsLabelX, CardBase, r + 1, "Total");
     Left(TotalsLabelX, CardBase, r + 2, "Wickets");
@@ -109,8 +109,8 @@ void DrawTotals(int n, const BattingFacts& facts)
 void DrawFallOfWickets(int n, const BattingFacts& facts)
 {
     const MatchData& m = Match();
-    int32_t& row = SummaryRows.SummaryRow;
-    row = SummaryRows.SummaryFowRow;
+    int32_t& row = SummaryRows().SummaryRow;
+    row = SummaryRows().SummaryFowRow;
     if (m.InnWickets[n] > 0) {
         Left(FowHeadingX, FowBase, row, "FoW");
         Left(ScoreHeadingX, FowBase, row, "Score");
@@ -128,7 +128,7 @@ void DrawFallOfWickets(int n, const BattingFacts& facts)
     // Two rows on, as under the bowling totals: the next card's rule and title would otherwise
     // run through the last wicket's line.
     row += 2;
-    SummaryRows.SummaryFowRow = row;
+    SummaryRows().SummaryFowRow = row;
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void DrawFallOfWickets(int n, const BattingFacts& facts)
 void DrawSummaryBatting(int n)
 {
     if (n < 1 || n > MaxInnings) return;
-    int32_t& row = SummaryRows.SummaryRow;
+    int32_t& row = SummaryRows().SummaryRow;
     if (n == 1 || n == 3) row = FirstCardRow;
     DrawRule(RuleLeft, SummaryRowY(CardBase, row - 1), RuleLength, 0.2f, "H");
 
@@ -149,7 +149,7 @@ void DrawSummaryBatting(int n)
     row += 2;
     DrawRule(RightHalfLeft, SummaryRowY(TotalsRuleBase, row), PageRight - RightHalfLeft, 0.2f, "H");
     ++row;
-    SummaryRows.SummaryBowlRow = row;
+    SummaryRows().SummaryBowlRow = row;
 
     DrawFallOfWickets(n, facts);
     SetAlignment(AlignBottom);

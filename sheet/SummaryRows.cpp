@@ -1,14 +1,18 @@
 #include "PagePlan.h"
 #include "SummarySections.h"
 
-SummaryRowState SummaryRows;
+SummaryRowState& SummaryRows()
+{
+    static SummaryRowState rows;
+    return rows;
+}
 
 void ResetSummaryRows()
 {
-    SummaryRows = SummaryRowState();
+    SummaryRows() = SummaryRowState();
 }
 
 float SummaryRowY(float base, int32_t row)
 {
-    return base + Plan.SummaryRowHeight * static_cast<float>(row);
+    return base + Plan().SummaryRowHeight * static_cast<float>(row);
 }

@@ -15,14 +15,14 @@ void SetMenuItemEnabled(int command, bool enabled)
     info.cbSize = sizeof(info);
     info.fMask = MIIM_STATE;
     info.fState = enabled ? 0 : MFS_GRAYED;
-    SetMenuItemInfoA(Shell.MenuBar, static_cast<UINT>(command), FALSE, &info);
+    SetMenuItemInfoA(Shell().MenuBar, static_cast<UINT>(command), FALSE, &info);
 }
 
 // One toolbar button: enabled, or indeterminate and not enabled.
 void SetButtonEnabled(int command, bool enabled)
 {
-    SendMessageA(Shell.ToolbarWindow, TB_INDETERMINATE, static_cast<WPARAM>(command), MAKELPARAM(!enabled, 0));
-    SendMessageA(Shell.ToolbarWindow, TB_ENABLEBUTTON, static_cast<WPARAM>(command), MAKELPARAM(enabled, 0));
+    SendMessageA(Shell().ToolbarWindow, TB_INDETERMINATE, static_cast<WPARAM>(command), MAKELPARAM(!enabled, 0));
+    SendMessageA(Shell().ToolbarWindow, TB_ENABLEBUTTON, static_cast<WPARAM>(command), MAKELPARAM(enabled, 0));
 }
 
 void ApplyToMenu(const CommandRow& row, CommandState state)

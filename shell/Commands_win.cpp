@@ -19,18 +19,18 @@ constexpr float SmallestZoomToShrink = 0.25f;
 // Zoom and page commands keep the scroll position: the new view shows at the same offsets.
 void Repaint()
 {
-    InvalidateRect(Shell.DisplayWindow, nullptr, TRUE);
+    InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);
 }
 
 void SetZoom(float zoom)
 {
-    View.ZoomFactor = zoom;
+    View().ZoomFactor = zoom;
     Repaint();
 }
 
 void ShowPage(int32_t page)
 {
-    View.CurrentPage = page;
+    View().CurrentPage = page;
     Repaint();
 }
 
@@ -54,7 +54,7 @@ void ExportXlsxCommand(HWND mainWindow)
 // The match, the plan, the page, the zoom and the view mode all stay for the next open.
 void CloseDatabase(HWND)
 {
-    View.DatabaseLoaded = 0;
+    View().DatabaseLoaded = 0;
     Repaint();
     ApplyCloseAvailability();
     SetStatusText(NoDatabaseText);
@@ -79,13 +79,13 @@ void ShowActualSize(HWND)
 // The limits are tested before the step, so zoom ends just above 4 or just below 0.25.
 void ZoomIn(HWND)
 {
-    if (View.ZoomFactor <= LargestZoomToGrow) View.ZoomFactor = View.ZoomFactor * ZoomStep;
+    if (View().ZoomFactor <= LargestZoomToGrow) View().ZoomFactor = View().ZoomFactor * ZoomStep;
     Repaint();
 }
 
 void ZoomOut(HWND)
 {
-    if (View.ZoomFactor >= SmallestZoomToShrink) View.ZoomFactor = View.ZoomFactor / ZoomStep;
+    if (View().ZoomFactor >= SmallestZoomToShrink) View().ZoomFactor = View().ZoomFactor / ZoomStep;
     Repaint();
 }
 
@@ -96,28 +96,28 @@ void ShowFirstPage(HWND)
 
 void ShowNextPage(HWND)
 {
-    int32_t page = View.CurrentPage + 1;
-    ShowPage(page > View.PageCount ? View.PageCount : page);
+    int32_t page = View().CurrentPage + 1;
+    ShowPage(page > View().PageCount ? View().PageCount : page);
 }
 
 void ShowPreviousPage(HWND)
 {
-    int32_t page = View.CurrentPage - 1;
+    int32_t page = View().CurrentPage - 1;
     ShowPage(page <= 1 ? 1 : page);
 }
 
 void ShowLastPage(HWND)
 {
-    ShowPage(View.PageCount);
+    ShowPage(View().PageCount);
 }
 
 // From the charts the switch goes back to the sheet they were opened from.
 void SwitchView(HWND)
 {
-    if (View.ChartsView != 0)
-        View.ChartsView = 0;
+    if (View().ChartsView != 0)
+        View().ChartsView = 0;
     else
-        View.SummaryView = ~View.SummaryView;
+        View().SummaryView = ~View().SummaryView;
     BuildPagePlan();
     Repaint();
 }
@@ -125,7 +125,7 @@ void SwitchView(HWND)
 // Charts on, or off again to the sheet they were opened from.
 void ShowCharts(HWND)
 {
-    View.ChartsView = View.ChartsView != 0 ? 0 : 1;
+    View().ChartsView = View().ChartsView != 0 ? 0 : 1;
     BuildPagePlan();
     Repaint();
 }
@@ -140,7 +140,7 @@ void EndProgram()
 
 void OnCommand(HWND mainWindow, int command)
 {
-    Shell.MenuBar = GetMenu(mainWindow);
+    Shell().MenuBar = GetMenu(mainWindow);
     const CommandRow* row = FindCommand(command);
     if (row) row->Action(mainWindow);
 }

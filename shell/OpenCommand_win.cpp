@@ -90,16 +90,16 @@ int32_t OpenDatabase(HWND mainWindow)
 // The status bar names the file, and says what of it the sheet has no room for.
 int32_t OpenDatabasePath()
 {
-    Shell.OpenNote.clear();
+    Shell().OpenNote.clear();
     OpenResult result = OpenMatchFile(Match().DatabasePath);
     if (!result.Opened()) {
         ShowProcedureError(RefusalMessage(result).c_str());
         return 0;
     }
     ApplyOpenAvailability();
-    InvalidateRect(Shell.DisplayWindow, nullptr, TRUE);
+    InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);
     const std::string& path = Match().DatabasePath;
-    SetStatusText((Shell.OpenNote.empty() ? path : path + " - " + Shell.OpenNote).c_str());
+    SetStatusText((Shell().OpenNote.empty() ? path : path + " - " + Shell().OpenNote).c_str());
     SetTitleFile(FileNameOf(path));
     return 1;
 }

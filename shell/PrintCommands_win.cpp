@@ -3,43 +3,47 @@
 #include "Printing_win.h"
 #include "ViewState.h"
 
-PRINTDLGA PrintSettings = {};
+PRINTDLGA& PrintSettings()
+{
+    static PRINTDLGA settings;
+    return settings;
+}
 
 void ResetPrintSettings()
 {
-    if (PrintSettings.hDevMode != nullptr) GlobalFree(PrintSettings.hDevMode);
-    if (PrintSettings.hDevNames != nullptr) GlobalFree(PrintSettings.hDevNames);
-    PrintSettings = PRINTDLGA{};
+    if (PrintSettings().hDevMode != nullptr) GlobalFree(PrintSettings().hDevMode);
+    if (PrintSettings().hDevNames != nullptr) GlobalFree(PrintSettings().hDevNames);
+    PrintSettings() = PRINTDLGA{};
 }
 
 void ShowPageSetup(HWND mainWindow)
 {
-    PrintSettings.lStructSize = sizeof(PrintSettings);
-    PrintSettings.hwndOwner = mainWindow;
-    PrintSettings.Flags = PD_PRINTSETUP;
-    PrintDlgA(&PrintSettings);
+    PrintSettings().lStructSize = sizeof(PrintSettings());
+    PrintSettings().hwndOwner = mainWindow;
+    PrintSettings().Flags = PD_PRINTSETUP;
+    PrintDlgA(&PrintSettings());
 }
 
 // With no pages the range 1 to 0 is invalid and the dialog of Windows fails without showing;
 // Wine's would show it and print an empty document, so there is no dialog at all.
 void PrintScoreSheet(HWND mainWindow)
 {
-    if (View.PageCount < 1) return;
-    const WORD pages = static_cast<WORD>(View.PageCount);
-    PrintSettings.lStructSize = sizeof(PrintSettings);
-    PrintSettings.hwndOwner = mainWindow;
-    PrintSettings.Flags = PD_HIDEPRINTTOFILE | PD_NOSELECTION | PD_RETURNDC;
-    PrintSettings.nFromPage = 1;
-    PrintSettings.nToPage = pages;
-    PrintSettings.nMinPage = 1;
-    PrintSettings.nMaxPage = pages;
-    PrintSettings.nCopies = 1;
-    if (!PrintDlgA(&PrintSettings)) return;
+    if (View().PageCount < 1) return;
+    const WORD pages = static_cast<WORD>(View().PageCount);
+    PrintSettings().lStructSize = sizeof(PrintSettings());
+    PrintSettings().hwndOwner = mainWindow;
+    PrintSettings().Flags = PD_HIDEPRINTTOFILE | PD_NOSELECTION | PD_RETURNDC;
+    PrintSettings().nFromPage = 1;
+    PrintSettings().nToPage = pages;
+    PrintSettings().nMinPage = 1;
+    PrintSettings().nMaxPage = pages;
+    PrintSettings().nCopies = 1;
+    if (!PrintDlgA(&PrintSettings())) return;
     // The device context now belongs to the print job, which deletes it.
-    Printing.PrinterDC = PrintSettings.hDC;
-    PrintSettings.hDC = nullptr;
-    Printing.PrintCopies = PrintSettings.nCopies;
-    Printing.PrintFromPage = PrintSettings.nFromPage;
-    Printing.PrintToPage = PrintSettings.nToPage;
+    Printing().PrinterDC = PrintSettings().hDC;
+    PrintSettings().hDC = nullptr;
+    Printing().PrintCopies = PrintSettings().nCopies;
+    Printing().PrintFromPage = PrintSettings().nFromPage;
+    Printing().PrintToPage = PrintSettings().nToPage;
     RunPrintJob(mainWindow);
 }

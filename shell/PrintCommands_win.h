@@ -4,7 +4,7 @@
 
 // The one print-dialog record of the run: the printer and its settings chosen in either dialog
 // stay in its device-mode and device-names handles and are preselected in the next one.
-extern PRINTDLGA PrintSettings;
+PRINTDLGA& PrintSettings();
 
 // Frees the record's handles at program end: no printer chosen, as at start-up.
 void ResetPrintSettings();

@@ -23,7 +23,7 @@ struct ShellState {
     std::string OpenNote;  // what the last reading of the file said for the status bar
 };
 
-extern ShellState Shell;
+ShellState& Shell();
 
 constexpr const char* NoDatabaseText = "Stumpline database not opened";
 

@@ -42,9 +42,9 @@ void PrepareProgram(HINSTANCE instance)
     ResetMatch();
     ResetView();
     ResetDisplay();
-    Shell = ShellState{};
-    Shell.RevisionText = "Revision 2.01 of 01 August 2002";
-    Shell.WindowTitle = std::string("Stumpline Viewer: ") + Shell.RevisionText;
+    Shell() = ShellState{};
+    Shell().RevisionText = "Revision 2.01 of 01 August 2002";
+    Shell().WindowTitle = std::string("Stumpline Viewer: ") + Shell().RevisionText;
     SetNoticeHandler(ShowShellNotice);
     RegisterWindowClass(instance, "STUMPLINE", MAINWNDPROC);
     RegisterWindowClass(instance, "STUMPSHEET", DISPLAYPROC);
@@ -52,10 +52,10 @@ void PrepareProgram(HINSTANCE instance)
 
 HWND CreateMainWindow(HINSTANCE instance)
 {
-    Shell.MainWindow = CreateWindowExA(0, "STUMPLINE", Shell.WindowTitle.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+    Shell().MainWindow = CreateWindowExA(0, "STUMPLINE", Shell().WindowTitle.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
                                        nullptr);
-    return Shell.MainWindow;
+    return Shell().MainWindow;
 }
 
 int RunMessageLoop()

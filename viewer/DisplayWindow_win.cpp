@@ -7,11 +7,15 @@
 #include "SelectedObject_win.h"
 #include "ViewState.h"
 
-DisplayState Display;
+DisplayState& Display()
+{
+    static DisplayState display;
+    return display;
+}
 
 void ResetDisplay()
 {
-    Display = DisplayState{};
+    Display() = DisplayState{};
 }
 
 namespace {
@@ -39,7 +43,7 @@ void DrawFilled(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom
 
 void SetScrollBar(HWND window, int bar, UINT mask, int32_t maximum, int32_t page, int32_t position)
 {
-    SCROLLINFO& info = Display.ScrollBarInfo;
+    SCROLLINFO& info = Display().ScrollBarInfo;
     info.cbSize = sizeof(info);
     info.fMask = mask;
     info.nMin = 0;
@@ -54,28 +58,28 @@ void PaintEmptyState(HWND window, HDC dc)
     const UINT mask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
     SetScrollBar(window, SB_VERT, mask, 0, 0, 0);
     SetScrollBar(window, SB_HORZ, mask, 0, 0, 0);
-    View.LastPaintedScrollX = View.LastPaintedWidth = LastPaintedNone;
-    View.LastPaintedScrollY = View.LastPaintedHeight = LastPaintedNone;
-    DrawFilled(dc, 0, 0, Display.ClientWidth, Display.ClientHeight, EmptyColour);
+    View().LastPaintedScrollX = View().LastPaintedWidth = LastPaintedNone;
+    View().LastPaintedScrollY = View().LastPaintedHeight = LastPaintedNone;
+    DrawFilled(dc, 0, 0, Display().ClientWidth, Display().ClientHeight, EmptyColour);
 }
 
 // The first paint after a page plan starts at the top-left corner and sizes the bars.
 void ResetScrolling(HWND window)
 {
     const UINT mask = SIF_ALL | SIF_DISABLENOSCROLL;
-    Display.ScrollX = Display.ScrollY = 0;
-    SetScrollBar(window, SB_HORZ, mask, Display.DocWidth, Display.ClientWidth, 0);
-    SetScrollBar(window, SB_VERT, mask, Display.DocHeight, Display.ClientHeight, 0);
-    View.ViewResetPending = 0;
+    Display().ScrollX = Display().ScrollY = 0;
+    SetScrollBar(window, SB_HORZ, mask, Display().DocWidth, Display().ClientWidth, 0);
+    SetScrollBar(window, SB_VERT, mask, Display().DocHeight, Display().ClientHeight, 0);
+    View().ViewResetPending = 0;
 }
 
 // Desk around the sheet, the shadow and the white sheet; document pixels shifted by the scroll.
 void PaintSheet(HDC dc, const SheetGeometry& g)
 {
-    const int32_t sx = Display.ScrollX;
-    const int32_t sy = Display.ScrollY;
-    const int32_t width = Display.ClientWidth;
-    const int32_t height = Display.ClientHeight;
+    const int32_t sx = Display().ScrollX;
+    const int32_t sy = Display().ScrollY;
+    const int32_t width = Display().ClientWidth;
+    const int32_t height = Display().ClientHeight;
     DrawFilled(dc, 0, 0, width, g.SheetTop - sy, DeskColour);
     DrawFilled(dc, 0, g.SheetTop - sy, g.SheetLeft - sx, height, DeskColour);
     DrawFilled(dc, g.SheetRight - sx, g.SheetTop - sy, width, height, DeskColour);
@@ -97,24 +101,24 @@ void PaintDisplay(HWND window)
 
     RECT client = {};
     GetClientRect(window, &client);
-    Display.ClientWidth = client.right;
-    Display.ClientHeight = client.bottom;
-    Display.DisplayDpiX = GetDeviceCaps(dc, LOGPIXELSX);
-    Display.DisplayDpiY = GetDeviceCaps(dc, LOGPIXELSY);
-    SheetGeometry geometry = ComputeSheetGeometry(Display.DisplayDpiX, Display.DisplayDpiY, View.ZoomFactor);
-    Display.DocWidth = geometry.DocWidth;
-    Display.DocHeight = geometry.DocHeight;
+    Display().ClientWidth = client.right;
+    Display().ClientHeight = client.bottom;
+    Display().DisplayDpiX = GetDeviceCaps(dc, LOGPIXELSX);
+    Display().DisplayDpiY = GetDeviceCaps(dc, LOGPIXELSY);
+    SheetGeometry geometry = ComputeSheetGeometry(Display().DisplayDpiX, Display().DisplayDpiY, View().ZoomFactor);
+    Display().DocWidth = geometry.DocWidth;
+    Display().DocHeight = geometry.DocHeight;
 
-    if (View.DatabaseLoaded == 0) {
+    if (View().DatabaseLoaded == 0) {
         PaintEmptyState(window, dc);
         EndPaint(window, &paint);
         return;
     }
-    if (View.ViewResetPending != 0) ResetScrolling(window);
+    if (View().ViewResetPending != 0) ResetScrolling(window);
     PaintSheet(dc, geometry);
     GdiDevice device(dc);
     {
-        DrawingScope display(device, View.ZoomFactor, Display.ScrollX - 5, Display.ScrollY - 5, View.CurrentPage);
+        DrawingScope display(device, View().ZoomFactor, Display().ScrollX - 5, Display().ScrollY - 5, View().CurrentPage);
         ComposePage();
     }
     EndPaint(window, &paint);
@@ -156,7 +160,7 @@ struct ScrollStep {
 // Ten millimetres at the current zoom.
 int32_t LineStep(int32_t dpi)
 {
-    return RoundHalfEven(static_cast<float>(dpi * 10) / MillimetresPerInch * View.ZoomFactor);
+    return RoundHalfEven(static_cast<float>(dpi * 10) / MillimetresPerInch * View().ZoomFactor);
 }
 
 // Thumb tracking and end-scroll move nothing and repaint nothing.
@@ -186,7 +190,7 @@ void RepaintIfChanged(HWND window, int32_t scroll, int32_t extent, int32_t& last
 
 void SetScrollPosition(HWND window, int bar, int32_t position)
 {
-    SCROLLINFO& info = Display.ScrollBarInfo;
+    SCROLLINFO& info = Display().ScrollBarInfo;
     info.cbSize = sizeof(info);
     info.fMask = SIF_POS;
     info.nPos = position;
@@ -197,14 +201,14 @@ void SetScrollPosition(HWND window, int bar, int32_t position)
 // the sheet sits at the window's right edge.
 void ScrollHorizontally(HWND window, WPARAM wParam)
 {
-    const int32_t limit = Display.DocWidth - Display.ClientWidth - 1;
-    ScrollStep s = StepFor(wParam, Display.ScrollX, Display.ClientWidth, Display.DisplayDpiX, limit);
+    const int32_t limit = Display().DocWidth - Display().ClientWidth - 1;
+    ScrollStep s = StepFor(wParam, Display().ScrollX, Display().ClientWidth, Display().DisplayDpiX, limit);
     if (!s.moves) return;
-    Display.ScrollX += s.step;
-    if (Display.ScrollX < 0) Display.ScrollX = 0;
-    if (Display.ScrollX > limit) Display.ScrollX = limit;
-    SetScrollPosition(window, SB_HORZ, Display.ScrollX);
-    RepaintIfChanged(window, Display.ScrollX, Display.ClientWidth, View.LastPaintedScrollX, View.LastPaintedWidth,
+    Display().ScrollX += s.step;
+    if (Display().ScrollX < 0) Display().ScrollX = 0;
+    if (Display().ScrollX > limit) Display().ScrollX = limit;
+    SetScrollPosition(window, SB_HORZ, Display().ScrollX);
+    RepaintIfChanged(window, Display().ScrollX, Display().ClientWidth, View().LastPaintedScrollX, View().LastPaintedWidth,
                      false);
 }
 
@@ -212,42 +216,42 @@ void ScrollHorizontally(HWND window, WPARAM wParam)
 // beyond the edge, so the user sees the edge before the page turns.
 bool ScrollVerticalStep(int32_t step, int32_t limit)
 {
-    const int32_t old = Display.ScrollY;
+    const int32_t old = Display().ScrollY;
     const int32_t next = old + step;
     if (step < 0) {
-        if (next >= 0 || View.CurrentPage <= 1) {
-            Display.ScrollY = next >= 0 ? next : 0;
+        if (next >= 0 || View().CurrentPage <= 1) {
+            Display().ScrollY = next >= 0 ? next : 0;
             return false;
         }
         if (old > 0) {
-            Display.ScrollY = next;
+            Display().ScrollY = next;
             return false;
         }
-        --View.CurrentPage;
-        Display.ScrollY = limit;
+        --View().CurrentPage;
+        Display().ScrollY = limit;
         return true;
     }
-    if (next > Display.DocHeight || old >= limit) {
-        if (View.CurrentPage == View.PageCount) return false;
-        ++View.CurrentPage;
-        Display.ScrollY = 0;
+    if (next > Display().DocHeight || old >= limit) {
+        if (View().CurrentPage == View().PageCount) return false;
+        ++View().CurrentPage;
+        Display().ScrollY = 0;
         return true;
     }
-    if (next + Display.ClientHeight > Display.DocHeight && View.CurrentPage == View.PageCount)
-        Display.ScrollY = limit;
+    if (next + Display().ClientHeight > Display().DocHeight && View().CurrentPage == View().PageCount)
+        Display().ScrollY = limit;
     else
-        Display.ScrollY = next;
+        Display().ScrollY = next;
     return false;
 }
 
 void ScrollVertically(HWND window, WPARAM wParam)
 {
-    const int32_t limit = Display.DocHeight - Display.ClientHeight - 1;
-    ScrollStep s = StepFor(wParam, Display.ScrollY, Display.ClientHeight, Display.DisplayDpiY, limit);
+    const int32_t limit = Display().DocHeight - Display().ClientHeight - 1;
+    ScrollStep s = StepFor(wParam, Display().ScrollY, Display().ClientHeight, Display().DisplayDpiY, limit);
     if (!s.moves) return;
     bool turned = ScrollVerticalStep(s.step, limit);
-    SetScrollPosition(window, SB_VERT, Display.ScrollY);
-    RepaintIfChanged(window, Display.ScrollY, Display.ClientHeight, View.LastPaintedScrollY, View.LastPaintedHeight,
+    SetScrollPosition(window, SB_VERT, Display().ScrollY);
+    RepaintIfChanged(window, Display().ScrollY, Display().ClientHeight, View().LastPaintedScrollY, View().LastPaintedHeight,
                      turned);
 }
 

@@ -16,7 +16,7 @@ struct DisplayState {
     SCROLLINFO ScrollBarInfo = {};
 };
 
-extern DisplayState Display;
+DisplayState& Display();
 
 void ResetDisplay();
 

@@ -6,7 +6,11 @@
 #include "OpenMatchFile.h"
 #include "ViewState.h"
 
-PrintJobState Printing;
+PrintJobState& Printing()
+{
+    static PrintJobState printing;
+    return printing;
+}
 
 namespace {
 
@@ -17,14 +21,14 @@ INT_PTR CALLBACK CancelBoxProc(HWND box, UINT message, WPARAM, LPARAM)
 {
     switch (message) {
     case WM_INITDIALOG:
-        SetWindowTextA(box, Printing.CancelDialogTitle.c_str());
+        SetWindowTextA(box, Printing().CancelDialogTitle.c_str());
         EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_GRAYED);
         return TRUE;
     case WM_COMMAND:
-        Printing.PrintCancelled = 1;
+        Printing().PrintCancelled = 1;
         EnableWindow(GetWindow(box, GW_OWNER), TRUE);
         DestroyWindow(box);
-        Printing.CancelDialog = nullptr;
+        Printing().CancelDialog = nullptr;
         return TRUE;
     default: return FALSE;
     }
@@ -37,16 +41,16 @@ INT_PTR CALLBACK CancelBoxProc(HWND box, UINT message, WPARAM, LPARAM)
 BOOL CALLBACK PrintAbortProc(HDC, int)
 {
     MSG message;
-    while (Printing.PrintCancelled == 0 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (Printing().PrintCancelled == 0 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {  // the main loop's to see: put back, stop pumping
             PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
-        if (Printing.CancelDialog != nullptr && IsDialogMessageA(Printing.CancelDialog, &message)) continue;
+        if (Printing().CancelDialog != nullptr && IsDialogMessageA(Printing().CancelDialog, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    return Printing.PrintCancelled == 0;
+    return Printing().PrintCancelled == 0;
 }
 
 // One page, with drawing variables of its own: a display paint in a pump since the last page has
@@ -61,7 +65,7 @@ bool PrintPage(HDC printer, GdiDevice& device, int32_t page)
     DrawingScope paper(device, page);
     ComposePage();
     PrintAbortProc(printer, 0);
-    if (Printing.PrintCancelled != 0) return false;
+    if (Printing().PrintCancelled != 0) return false;
     return EndPage(printer) > 0;
 }
 
@@ -69,8 +73,8 @@ bool PrintPage(HDC printer, GdiDevice& device, int32_t page)
 // at the first page that failed or was cancelled; the remaining pages and copies are skipped.
 bool PrintPages(HDC printer, GdiDevice& device)
 {
-    for (int32_t copy = 1; copy <= Printing.PrintCopies; ++copy)
-        for (int32_t page = Printing.PrintFromPage; page <= Printing.PrintToPage; ++page)
+    for (int32_t copy = 1; copy <= Printing().PrintCopies; ++copy)
+        for (int32_t page = Printing().PrintFromPage; page <= Printing().PrintToPage; ++page)
             if (!PrintPage(printer, device, page)) return false;
     return true;
 }
@@ -82,8 +86,8 @@ void PrintDocument(HDC printer)
     document.cbSize = sizeof(document);
     document.lpszDocName = name;
     GdiDevice device(printer);
-    if (StartDocA(printer, &document) > 0 && !PrintPages(printer, device)) Printing.PrintFailed = 1;
-    if (Printing.PrintFailed != 0 || Printing.PrintCancelled != 0)
+    if (StartDocA(printer, &document) > 0 && !PrintPages(printer, device)) Printing().PrintFailed = 1;
+    if (Printing().PrintFailed != 0 || Printing().PrintCancelled != 0)
         AbortDoc(printer);
     else
         EndDoc(printer);
@@ -93,9 +97,9 @@ void PrintDocument(HDC printer)
 
 void ReleasePrinterDC()
 {
-    if (Printing.PrinterDC == nullptr) return;
-    DeleteDC(Printing.PrinterDC);
-    Printing.PrinterDC = nullptr;
+    if (Printing().PrinterDC == nullptr) return;
+    DeleteDC(Printing().PrinterDC);
+    Printing().PrinterDC = nullptr;
 }
 
 // The main window is disabled from the start: the re-read can show the length warning, whose
@@ -110,20 +114,20 @@ void RunPrintJob(HWND mainWindow)
     }
     // The whole display shows the reset view, not just the parts the dialogs uncover.
     RedrawWindow(mainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-    Printing.PrintFailed = 0;
-    Printing.CancelDialogTitle = Match().DatabasePath;
-    if (Printing.PrinterDC == nullptr) {
+    Printing().PrintFailed = 0;
+    Printing().CancelDialogTitle = Match().DatabasePath;
+    if (Printing().PrinterDC == nullptr) {
         EnableWindow(mainWindow, TRUE);
         MessageBoxA(nullptr, "Unable to create printer DC!", "Windows 32 API error", MB_OK);
         return;
     }
-    Printing.PrintCancelled = 0;
-    Printing.CancelDialog =
+    Printing().PrintCancelled = 0;
+    Printing().CancelDialog =
         CreateDialogParamA(GetModuleHandleA(nullptr), "CancelPrintDlgBox", mainWindow, CancelBoxProc, 0);
-    SetAbortProc(Printing.PrinterDC, PrintAbortProc);
-    PrintDocument(Printing.PrinterDC);
+    SetAbortProc(Printing().PrinterDC, PrintAbortProc);
+    PrintDocument(Printing().PrinterDC);
     EnableWindow(mainWindow, TRUE);
-    if (Printing.CancelDialog != nullptr) DestroyWindow(Printing.CancelDialog);
-    Printing.CancelDialog = nullptr;
+    if (Printing().CancelDialog != nullptr) DestroyWindow(Printing().CancelDialog);
+    Printing().CancelDialog = nullptr;
     ReleasePrinterDC();
 }

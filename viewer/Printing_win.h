@@ -17,7 +17,7 @@ struct PrintJobState {
     ShortText<30> CancelDialogTitle;  // the database path, cut to 29 characters
 };
 
-extern PrintJobState Printing;
+PrintJobState& Printing();
 
 // Prints pages PrintFromPage to PrintToPage of the current view's plan, PrintCopies times and
 // collated, on PrinterDC, re-reading the open database first. The main window is disabled for the

@@ -28,13 +28,13 @@ struct ViewState {
     int32_t DrawPage = 0;
 };
 
-extern ViewState View;
+ViewState& View();
 
 // The values of a fresh start.
 void ResetView();
 
 // Sets the drawing variables for drawing on `device`; on leaving, the device is no longer
-// View.DrawDevice and the other four are back to a fresh start's, so nothing keeps pointing at a
+// View().DrawDevice and the other four are back to a fresh start's, so nothing keeps pointing at a
 // device that has ended.
 class DrawingScope {
 public:

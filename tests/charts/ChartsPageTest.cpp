@@ -40,14 +40,14 @@ protected:
     {
         ResetMatch();
         ResetView();
-        View.ChartsView = 1;
+        View().ChartsView = 1;
         ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/" + sample + ".pdb").Opened());
     }
 
     void Compose(int page)
     {
         device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-        View.PrintScale = 1;
+        View().PrintScale = 1;
         ComposePaperPage(*device, page);
     }
 
@@ -93,7 +93,7 @@ TEST_F(ChartsPageTest, PlanHoldsAPageForEachTwoInnings)
     for (const Case& c : cases) {
         Open(c.sample);
         std::vector<int> codes;
-        for (int page = 1; page <= View.PageCount; ++page) codes.push_back(Plan.PagePlan[page]);
+        for (int page = 1; page <= View().PageCount; ++page) codes.push_back(Plan().PagePlan[page]);
         EXPECT_EQ(codes, c.codes) << c.sample;
     }
 }

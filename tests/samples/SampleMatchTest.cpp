@@ -151,7 +151,7 @@ TEST_P(SampleMatch, LoadsWholeAndPlansAPagePerInnings)
     }
     EXPECT_TRUE(notices_.empty()) << notices_.front();
     std::vector<int> innings;
-    for (int k = 1; k <= View.PageCount; ++k) innings.push_back((Plan.PagePlan[k] - 1) % 4 + 1);
+    for (int k = 1; k <= View().PageCount; ++k) innings.push_back((Plan().PagePlan[k] - 1) % 4 + 1);
     for (int i = 1; i <= Match().InningsCount; ++i)
         EXPECT_NE(std::find(innings.begin(), innings.end(), i), innings.end()) << "innings " << i;
 }

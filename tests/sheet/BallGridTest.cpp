@@ -49,7 +49,7 @@ protected:
     void Draw()
     {
         Derive(1);
-        Canvas.BowlRowBase = 0;
+        Canvas().BowlRowBase = 0;
         DrawBallGrid();
     }
     // Mark n (0-based) of a line, with the box's left edge at 48 + 5c.
@@ -142,7 +142,7 @@ TEST_F(BallGridTest, MarksSpillIntoTheNextBoxAndShiftTheRestOfTheRow)
     near(texts[17], MarkX(2, 0), 59);
     near(texts[18], MarkX(1, 1), 59);
     near(texts[36], MarkX(3, 0), 59);
-    EXPECT_EQ(BallGrid.GridBoxShift[1][1], 1);
+    EXPECT_EQ(BallGrid().GridBoxShift[1][1], 1);
     // Over 3's number stays in its own box; its six is one box further right.
     EXPECT_EQ(texts[37].text, "3");
     near(texts[37], 49 + 5 * 3, 57);
@@ -161,12 +161,12 @@ TEST_F(BallGridTest, ANewPagePlanStartsWithoutBoxShifts)
 {
     Bowl(1, 1, 1, "1");
     Bowled({{1, 1, 1, 1}});
-    BallGrid.GridBoxShift[2][1] = 3;
+    BallGrid().GridBoxShift[2][1] = 3;
     Draw();
-    EXPECT_EQ(BallGrid.GridBoxShift[2][1], 3);
+    EXPECT_EQ(BallGrid().GridBoxShift[2][1], 3);
     BuildPagePlan();
     DrawBallGrid();
-    EXPECT_EQ(BallGrid.GridBoxShift[2][1], 0);
+    EXPECT_EQ(BallGrid().GridBoxShift[2][1], 0);
 }
 
 TEST_F(BallGridTest, RecordsThatAreNoDeliveriesOrNameNoBowlerAreSkipped)

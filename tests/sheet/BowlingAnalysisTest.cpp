@@ -17,7 +17,7 @@ protected:
     void DrawFor(int i, int rowBase)
     {
         Derive(i);
-        Canvas.BowlRowBase = rowBase;
+        Canvas().BowlRowBase = rowBase;
         DrawBowlingAnalysis();
     }
 };

@@ -37,19 +37,19 @@ protected:
     void Compose(int page, int32_t dpi = TestDpi)
     {
         device = std::make_unique<RecordingDevice>(dpi, dpi);
-        View.DrawDevice = device.get();
-        View.DrawScale = 1;
-        View.DrawPage = page;
+        View().DrawDevice = device.get();
+        View().DrawScale = 1;
+        View().DrawPage = page;
         ComposePage();
     }
 };
 
 TEST_F(ComposePageTest, ALongInningsTakesABattingPageAndABowlingPage)
 {
-    ASSERT_EQ(View.PageCount, 3);
-    EXPECT_EQ(Plan.PagePlan[1], 5);
-    EXPECT_EQ(Plan.PagePlan[2], 9);
-    EXPECT_EQ(Plan.PagePlan[3], 2);
+    ASSERT_EQ(View().PageCount, 3);
+    EXPECT_EQ(Plan().PagePlan[1], 5);
+    EXPECT_EQ(Plan().PagePlan[2], 9);
+    EXPECT_EQ(Plan().PagePlan[3], 2);
 
     Compose(1);
     EXPECT_EQ(Match().CurInnings, 1);
@@ -59,7 +59,7 @@ TEST_F(ComposePageTest, ALongInningsTakesABattingPageAndABowlingPage)
 
     // The bowling page: header, then the block just under it (its top rule at y = 30).
     Compose(2);
-    EXPECT_EQ(Canvas.BowlRowBase, -2);
+    EXPECT_EQ(Canvas().BowlRowBase, -2);
     EXPECT_FALSE(HasText("Runs scored"));
     EXPECT_EQ(TextsAt(15, 34), Texts{"Away"});
     bool topRule = false;
@@ -70,7 +70,7 @@ TEST_F(ComposePageTest, ALongInningsTakesABattingPageAndABowlingPage)
     // Innings 2 on one page: the bowling block follows its two batsmen.
     Compose(3);
     EXPECT_EQ(Match().CurInnings, 2);
-    EXPECT_EQ(Canvas.BowlRowBase, 2);
+    EXPECT_EQ(Canvas().BowlRowBase, 2);
     EXPECT_TRUE(HasText("Runs scored"));
     EXPECT_EQ(TextsAt(15, 74), Texts{"Home"});
 }
@@ -78,10 +78,10 @@ TEST_F(ComposePageTest, ALongInningsTakesABattingPageAndABowlingPage)
 TEST_F(ComposePageTest, ReadsTheResolutionOfEveryPage)
 {
     Compose(3, 600);
-    EXPECT_EQ(Canvas.DrawDpiX, 600);
+    EXPECT_EQ(Canvas().DrawDpiX, 600);
     const DeviceCall at600 = OnlyText("Page 3");
     Compose(3, 300);
-    EXPECT_EQ(Canvas.DrawDpiY, 300);
+    EXPECT_EQ(Canvas().DrawDpiY, 300);
     EXPECT_EQ(OnlyText("Page 3").x * 2, at600.x);
 }
 
@@ -93,7 +93,7 @@ TEST_F(ComposePageTest, PagesThePlanDoesNotHoldStayEmpty)
         EXPECT_EQ(Match().CurInnings, 0);
     }
     // An innings the file does not hold.
-    Plan.PagePlan[4] = 3;
+    Plan().PagePlan[4] = 3;
     Compose(4);
     EXPECT_TRUE(device->Calls().empty());
 }
@@ -107,20 +107,20 @@ TEST_F(ComposePageTest, APaperPageLeavesNoDeviceBehind)
         const std::vector<DeviceCall> texts = paper.Texts();
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DeviceCall& call) { return call.text == "Page 3"; }));
     }
-    EXPECT_EQ(View.DrawDevice, nullptr);
-    EXPECT_EQ(View.DrawPage, 0);
+    EXPECT_EQ(View().DrawDevice, nullptr);
+    EXPECT_EQ(View().DrawPage, 0);
 
     RecordingDevice display(TestDpi, TestDpi);
     {
         DrawingScope drawing(display, 1.5f, 7, 9, 2);
-        EXPECT_EQ(View.DrawDevice, &display);
-        EXPECT_EQ(View.DrawScale, 1.5f);
-        EXPECT_EQ(View.DrawOriginX, 7);
-        EXPECT_EQ(View.DrawOriginY, 9);
-        EXPECT_EQ(View.DrawPage, 2);
+        EXPECT_EQ(View().DrawDevice, &display);
+        EXPECT_EQ(View().DrawScale, 1.5f);
+        EXPECT_EQ(View().DrawOriginX, 7);
+        EXPECT_EQ(View().DrawOriginY, 9);
+        EXPECT_EQ(View().DrawPage, 2);
     }
-    EXPECT_EQ(View.DrawDevice, nullptr);
-    EXPECT_EQ(View.DrawScale, 0.0f);
+    EXPECT_EQ(View().DrawDevice, nullptr);
+    EXPECT_EQ(View().DrawScale, 0.0f);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(DetailFramesTest, ABowlingOnlyPageStartsTheBlockUnderTheHeader)
     Bowl(1, 1, 1, "4");
     Bowl(1, 2, 2, "4");
     Derive(1);
-    Canvas.BowlRowBase = -2;
+    Canvas().BowlRowBase = -2;
     DrawBowlingFrame();
     const std::vector<std::string> rules = Rules(*device);
     EXPECT_EQ(rules.front(), "H 13,30 180 heavy");

@@ -36,7 +36,7 @@ TEST_F(DetailHeaderTest, WritesTitleTossScorerAndPageInABox)
     MatchData& m = Match();
     m.MatchInfo[MatchTitle] = "League";
     m.MatchInfo[MatchToss] = "Home won the toss";
-    View.DrawPage = 3;
+    View().DrawPage = 3;
     DrawDetailHeader();
     // Empty venue and date keep both separators.
     ExpectTextAt(OnlyText("League, Home vs Away, , "), 15, 19, AlignBottom, 11);

@@ -22,11 +22,11 @@ void SheetTest::SetUp()
 {
     ResetProgramState();
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-    View.DrawDevice = device.get();
-    View.DrawScale = 1;
-    View.DrawOriginX = View.DrawOriginY = 0;
-    View.DrawPage = 1;
-    Canvas.DrawDpiX = Canvas.DrawDpiY = TestDpi;
+    View().DrawDevice = device.get();
+    View().DrawScale = 1;
+    View().DrawOriginX = View().DrawOriginY = 0;
+    View().DrawPage = 1;
+    Canvas().DrawDpiX = Canvas().DrawDpiY = TestDpi;
     MatchData& m = Match();
     m.MatchInfo[MatchTeam1] = "Home";
     m.MatchInfo[MatchTeam2] = "Away";

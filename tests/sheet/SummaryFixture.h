@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
-        Plan.SummaryRowHeight = FullRowHeight;
+        Plan().SummaryRowHeight = FullRowHeight;
         ResetSummaryRows();
     }
 };

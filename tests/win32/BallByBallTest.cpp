@@ -21,7 +21,7 @@ constexpr int NoBoxSeconds = 3;  // how long a message box that should not come 
 std::string TitleBar()
 {
     char title[300] = {};
-    GetWindowTextA(Shell.MainWindow, title, sizeof(title));
+    GetWindowTextA(Shell().MainWindow, title, sizeof(title));
     return title;
 }
 
@@ -53,10 +53,10 @@ TEST_F(ViewerTest, TheOpenDialogOffersMatchFilesAndOpensABallByBallMatch)
     ASSERT_TRUE(dialog.get().Found);
     EXPECT_EQ(offered, (std::vector<std::string>{"Stumpline matches (*.pdb)", "Ball-by-ball matches (*.json)",
                                                  "All match files (*.pdb;*.json)", "All files (*.*)"}));
-    EXPECT_EQ(View.DatabaseLoaded, 1);
+    EXPECT_EQ(View().DatabaseLoaded, 1);
     EXPECT_EQ(Match().InningsCount, 4);  // two innings and the super over
     EXPECT_TRUE(Match().InnSuperOver[3]);
-    EXPECT_EQ(View.PageCount, 4);
+    EXPECT_EQ(View().PageCount, 4);
     EXPECT_EQ(StatusBarText(), path);
     EXPECT_EQ(TitleBar(), std::string(ProgramTitle) + " - superover-1144530.json");
 

@@ -13,7 +13,7 @@ void ExpectZoomSteps(int command, const std::vector<float>& zooms)
 {
     for (float zoom : zooms) {
         PostCommand(command);
-        EXPECT_FLOAT_EQ(View.ZoomFactor, zoom);
+        EXPECT_FLOAT_EQ(View().ZoomFactor, zoom);
     }
 }
 
@@ -24,12 +24,12 @@ TEST_F(OpenViewerTest, ZoomStepsByAQuarterUpToJustAboveFourAndDownToJustBelowAQu
 {
     ExpectZoomSteps(CmdZoomIn, {1.5625f, 1.953125f, 2.44140625f, 3.0517578f, 3.8146973f, 4.7683716f, 4.7683716f});
     PostCommand(CmdActualSize);
-    EXPECT_EQ(View.ZoomFactor, 1.0f);
+    EXPECT_EQ(View().ZoomFactor, 1.0f);
     ExpectZoomSteps(CmdZoomOut, {0.8f, 0.64f, 0.512f, 0.4096f, 0.32768f, 0.262144f, 0.2097152f, 0.2097152f});
     PostCommand(CmdZoom150);
-    EXPECT_EQ(View.ZoomFactor, 1.5f);
+    EXPECT_EQ(View().ZoomFactor, 1.5f);
     PostCommand(CmdZoomIn);
-    EXPECT_EQ(View.ZoomFactor, 1.875f);
+    EXPECT_EQ(View().ZoomFactor, 1.875f);
 }
 
 TEST_F(OpenViewerTest, PagingStopsAtBothEnds)
@@ -43,7 +43,7 @@ TEST_F(OpenViewerTest, PagingStopsAtBothEnds)
     };
     for (const auto& step : steps) {
         PostCommand(step.command);
-        EXPECT_EQ(View.CurrentPage, step.page) << step.command;
+        EXPECT_EQ(View().CurrentPage, step.page) << step.command;
     }
 }
 
@@ -51,25 +51,25 @@ TEST_F(OpenViewerTest, PagingStopsAtBothEnds)
 TEST_F(OpenViewerTest, PagingAtAnEndStillRepaints)
 {
     PumpMessages();
-    PostMessageA(Shell.MainWindow, WM_COMMAND, CmdPreviousPage, 0);
+    PostMessageA(Shell().MainWindow, WM_COMMAND, CmdPreviousPage, 0);
     MSG message;
     PeekMessageA(&message, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE);
     DispatchMessageA(&message);
-    EXPECT_TRUE(GetUpdateRect(Shell.DisplayWindow, nullptr, FALSE));
+    EXPECT_TRUE(GetUpdateRect(Shell().DisplayWindow, nullptr, FALSE));
 }
 
 TEST_F(OpenViewerTest, SwitchingViewsTwiceReturnsToTheDetailViewOnPageOne)
 {
     PostCommand(CmdLastPage);
     PostCommand(CmdSwitchView);
-    EXPECT_EQ(View.SummaryView, -1);
-    EXPECT_EQ(View.PageCount, 1);
-    EXPECT_EQ(View.CurrentPage, 1);
+    EXPECT_EQ(View().SummaryView, -1);
+    EXPECT_EQ(View().PageCount, 1);
+    EXPECT_EQ(View().CurrentPage, 1);
     PostCommand(CmdLastPage);
     PostCommand(CmdSwitchView);
-    EXPECT_EQ(View.SummaryView, 0);
-    EXPECT_EQ(View.PageCount, 3);
-    EXPECT_EQ(View.CurrentPage, 1);
+    EXPECT_EQ(View().SummaryView, 0);
+    EXPECT_EQ(View().PageCount, 3);
+    EXPECT_EQ(View().CurrentPage, 1);
 }
 
 TEST_F(OpenViewerTest, CloseKeepsZoomViewAndPageForTheNextOpen)
@@ -77,13 +77,13 @@ TEST_F(OpenViewerTest, CloseKeepsZoomViewAndPageForTheNextOpen)
     PostCommand(CmdZoomIn);
     PostCommand(CmdNextPage);
     PostCommand(CmdClose);
-    EXPECT_EQ(View.DatabaseLoaded, 0);
-    EXPECT_EQ(View.CurrentPage, 2);
-    EXPECT_EQ(View.ZoomFactor, 1.5625f);
+    EXPECT_EQ(View().DatabaseLoaded, 0);
+    EXPECT_EQ(View().CurrentPage, 2);
+    EXPECT_EQ(View().ZoomFactor, 1.5625f);
     OpenThroughDialog(ThreePageMatchFile());
-    EXPECT_EQ(View.DatabaseLoaded, 1);
-    EXPECT_EQ(View.CurrentPage, 1);
-    EXPECT_EQ(View.ZoomFactor, 1.5625f);
+    EXPECT_EQ(View().DatabaseLoaded, 1);
+    EXPECT_EQ(View().CurrentPage, 1);
+    EXPECT_EQ(View().ZoomFactor, 1.5625f);
 }
 
 TEST_F(ViewerTest, TheNoticeAnswersTheCommandsThatDoNothingYet)
@@ -114,7 +114,7 @@ TEST_F(ViewerTest, TheAboutBoxShowsTheRevisionAndTheProgramIcon)
     EXPECT_FALSE(seen.Texts[203].empty());
     EXPECT_FALSE(seen.Texts[205].empty());
     EXPECT_TRUE(seen.HasIcon);
-    EXPECT_TRUE(IsWindowEnabled(Shell.MainWindow));
+    EXPECT_TRUE(IsWindowEnabled(Shell().MainWindow));
 }
 
 TEST_F(ViewerTest, EnterAndEscapeCloseTheSmallBoxes)
@@ -138,7 +138,7 @@ TEST_F(ViewerTest, EnterAndEscapeCloseTheSmallBoxes)
 
 TEST_F(ViewerTest, ExitPostsTheQuitMessageWithoutDestroyingTheWindow)
 {
-    PostMessageA(Shell.MainWindow, WM_COMMAND, CmdExit, 0);
+    PostMessageA(Shell().MainWindow, WM_COMMAND, CmdExit, 0);
     MSG message;
     bool quit = false;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -150,13 +150,13 @@ TEST_F(ViewerTest, ExitPostsTheQuitMessageWithoutDestroyingTheWindow)
         DispatchMessageA(&message);
     }
     EXPECT_TRUE(quit);
-    EXPECT_TRUE(IsWindow(Shell.MainWindow));
+    EXPECT_TRUE(IsWindow(Shell().MainWindow));
 }
 
 TEST_F(ViewerTest, ClosingTheWindowEndsTheProgramThroughItsDestruction)
 {
-    SendMessageA(Shell.MainWindow, WM_CLOSE, 0, 0);
-    EXPECT_FALSE(IsWindow(Shell.MainWindow));
+    SendMessageA(Shell().MainWindow, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(Shell().MainWindow));
     MSG message;
     ASSERT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(message.wParam, 0u);
@@ -165,9 +165,9 @@ TEST_F(ViewerTest, ClosingTheWindowEndsTheProgramThroughItsDestruction)
 TEST_F(ViewerTest, UnknownCommandsDoNothing)
 {
     for (int command : {999, 0}) {
-        EXPECT_EQ(SendMessageA(Shell.MainWindow, WM_COMMAND, command, 0), 0);
+        EXPECT_EQ(SendMessageA(Shell().MainWindow, WM_COMMAND, command, 0), 0);
         PumpMessages();
     }
-    EXPECT_EQ(View.DatabaseLoaded, 0);
+    EXPECT_EQ(View().DatabaseLoaded, 0);
     EXPECT_EQ(StatusBarText(), "Stumpline database not opened");
 }

@@ -10,8 +10,8 @@ namespace {
 bool Key(WPARAM key)
 {
     PumpMessages();
-    SendMessageA(Shell.DisplayWindow, WM_KEYDOWN, key, 0);
-    bool repaints = GetUpdateRect(Shell.DisplayWindow, nullptr, FALSE) != 0;
+    SendMessageA(Shell().DisplayWindow, WM_KEYDOWN, key, 0);
+    bool repaints = GetUpdateRect(Shell().DisplayWindow, nullptr, FALSE) != 0;
     PumpMessages();
     return repaints;
 }
@@ -19,8 +19,8 @@ bool Key(WPARAM key)
 bool Scroll(UINT message, int code, int position = 0)
 {
     PumpMessages();
-    SendMessageA(Shell.DisplayWindow, message, MAKEWPARAM(code, position), 0);
-    bool repaints = GetUpdateRect(Shell.DisplayWindow, nullptr, FALSE) != 0;
+    SendMessageA(Shell().DisplayWindow, message, MAKEWPARAM(code, position), 0);
+    bool repaints = GetUpdateRect(Shell().DisplayWindow, nullptr, FALSE) != 0;
     PumpMessages();
     return repaints;
 }
@@ -30,18 +30,18 @@ SCROLLINFO Bar(int bar)
     SCROLLINFO info = {};
     info.cbSize = sizeof(info);
     info.fMask = SIF_ALL;
-    GetScrollInfo(Shell.DisplayWindow, bar, &info);
+    GetScrollInfo(Shell().DisplayWindow, bar, &info);
     return info;
 }
 
 int32_t BottomLimit()
 {
-    return Display.DocHeight - Display.ClientHeight - 1;
+    return Display().DocHeight - Display().ClientHeight - 1;
 }
 
 int32_t RightLimit()
 {
-    return Display.DocWidth - Display.ClientWidth - 1;
+    return Display().DocWidth - Display().ClientWidth - 1;
 }
 
 void HoldControl(bool held)
@@ -56,61 +56,61 @@ void HoldControl(bool held)
 
 TEST_F(OpenViewerTest, AnOpenedMatchShowsFromTheTopLeftWithTheBarsSized)
 {
-    ASSERT_EQ(Display.DisplayDpiX, 96);
-    EXPECT_EQ(Display.DocWidth, 1007);
-    EXPECT_EQ(Display.DocHeight, 1418);
-    EXPECT_EQ(Display.ScrollX, 0);
-    EXPECT_EQ(Display.ScrollY, 0);
+    ASSERT_EQ(Display().DisplayDpiX, 96);
+    EXPECT_EQ(Display().DocWidth, 1007);
+    EXPECT_EQ(Display().DocHeight, 1418);
+    EXPECT_EQ(Display().ScrollX, 0);
+    EXPECT_EQ(Display().ScrollY, 0);
     SCROLLINFO vertical = Bar(SB_VERT), horizontal = Bar(SB_HORZ);
     EXPECT_EQ(vertical.nMax, 1418);
-    EXPECT_EQ(vertical.nPage, static_cast<UINT>(Display.ClientHeight));
+    EXPECT_EQ(vertical.nPage, static_cast<UINT>(Display().ClientHeight));
     EXPECT_EQ(vertical.nPos, 0);
     EXPECT_EQ(horizontal.nMax, 1007);
-    EXPECT_EQ(horizontal.nPage, static_cast<UINT>(Display.ClientWidth));
-    EXPECT_EQ(View.ViewResetPending, 0);
+    EXPECT_EQ(horizontal.nPage, static_cast<UINT>(Display().ClientWidth));
+    EXPECT_EQ(View().ViewResetPending, 0);
 }
 
 // Ten millimetres at zoom 1.25 on a 96 dpi screen are 47 pixels.
 TEST_F(OpenViewerTest, ArrowsMoveTenMillimetresAndCtrlArrowsAWindowWidth)
 {
     // Narrower than the sheet; a new page plan sizes the bars for it.
-    MoveWindow(Shell.MainWindow, 0, 0, 500, 800, TRUE);
+    MoveWindow(Shell().MainWindow, 0, 0, 500, 800, TRUE);
     PostCommand(CmdSwitchView);
     PostCommand(CmdSwitchView);
     Key(VK_DOWN);
-    EXPECT_EQ(Display.ScrollY, 47);
+    EXPECT_EQ(Display().ScrollY, 47);
     EXPECT_EQ(Bar(SB_VERT).nPos, 47);
     Key(VK_UP);
-    EXPECT_EQ(Display.ScrollY, 0);
+    EXPECT_EQ(Display().ScrollY, 0);
     Key(VK_RIGHT);
-    EXPECT_EQ(Display.ScrollX, 47);
+    EXPECT_EQ(Display().ScrollX, 47);
     EXPECT_EQ(Bar(SB_HORZ).nPos, 47);
     Key(VK_LEFT);
-    EXPECT_EQ(Display.ScrollX, 0);
+    EXPECT_EQ(Display().ScrollX, 0);
     HoldControl(true);
     Key(VK_RIGHT);
     HoldControl(false);
-    EXPECT_EQ(Display.ScrollX, Display.ClientWidth);
+    EXPECT_EQ(Display().ScrollX, Display().ClientWidth);
     HoldControl(true);
     Key(VK_LEFT);
     HoldControl(false);
-    EXPECT_EQ(Display.ScrollX, 0);
+    EXPECT_EQ(Display().ScrollX, 0);
 }
 
 TEST_F(OpenViewerTest, PageDownWalksThePageAndTurnsAtItsBottom)
 {
     int32_t expected = 0;
-    while (View.CurrentPage == 1) {
-        int32_t old = Display.ScrollY;
+    while (View().CurrentPage == 1) {
+        int32_t old = Display().ScrollY;
         EXPECT_TRUE(Key(VK_NEXT));
-        if (View.CurrentPage == 1) {
-            expected = old + Display.ClientHeight;
-            EXPECT_EQ(Display.ScrollY, expected);
+        if (View().CurrentPage == 1) {
+            expected = old + Display().ClientHeight;
+            EXPECT_EQ(Display().ScrollY, expected);
         }
-        ASSERT_LT(old, Display.DocHeight);
+        ASSERT_LT(old, Display().DocHeight);
     }
-    EXPECT_EQ(View.CurrentPage, 2);
-    EXPECT_EQ(Display.ScrollY, 0);
+    EXPECT_EQ(View().CurrentPage, 2);
+    EXPECT_EQ(Display().ScrollY, 0);
     EXPECT_EQ(Bar(SB_VERT).nPos, 0);
 }
 
@@ -118,34 +118,34 @@ TEST_F(OpenViewerTest, OnTheLastPageScrollingDownStopsAtTheBottom)
 {
     PostCommand(CmdLastPage);
     Key(VK_END);
-    EXPECT_EQ(Display.ScrollY, BottomLimit());
-    EXPECT_EQ(Display.ScrollX, RightLimit());
+    EXPECT_EQ(Display().ScrollY, BottomLimit());
+    EXPECT_EQ(Display().ScrollX, RightLimit());
     EXPECT_FALSE(Key(VK_NEXT));
     EXPECT_FALSE(Key(VK_END));
-    EXPECT_EQ(View.CurrentPage, 3);
-    EXPECT_EQ(Display.ScrollY, BottomLimit());
+    EXPECT_EQ(View().CurrentPage, 3);
+    EXPECT_EQ(Display().ScrollY, BottomLimit());
     Key(VK_HOME);
-    EXPECT_EQ(Display.ScrollY, 0);
-    EXPECT_EQ(Display.ScrollX, 0);
-    EXPECT_EQ(View.CurrentPage, 3);
+    EXPECT_EQ(Display().ScrollY, 0);
+    EXPECT_EQ(Display().ScrollX, 0);
+    EXPECT_EQ(View().CurrentPage, 3);
 }
 
 TEST_F(OpenViewerTest, EndTwiceAtTheBottomTurnsToTheNextPage)
 {
     Key(VK_END);
-    EXPECT_EQ(View.CurrentPage, 1);
-    EXPECT_EQ(Display.ScrollY, BottomLimit());
+    EXPECT_EQ(View().CurrentPage, 1);
+    EXPECT_EQ(Display().ScrollY, BottomLimit());
     EXPECT_TRUE(Key(VK_END));
-    EXPECT_EQ(View.CurrentPage, 2);
-    EXPECT_EQ(Display.ScrollY, 0);
+    EXPECT_EQ(View().CurrentPage, 2);
+    EXPECT_EQ(Display().ScrollY, 0);
 }
 
 TEST_F(OpenViewerTest, PageUpAtTheVeryTopShowsThePreviousPageFromItsBottom)
 {
     PostCommand(CmdLastPage);
     EXPECT_TRUE(Key(VK_PRIOR));
-    EXPECT_EQ(View.CurrentPage, 2);
-    EXPECT_EQ(Display.ScrollY, BottomLimit());
+    EXPECT_EQ(View().CurrentPage, 2);
+    EXPECT_EQ(Display().ScrollY, BottomLimit());
 }
 
 // Near the top the first step slides the sheet down, showing desk above it; the next one turns.
@@ -154,11 +154,11 @@ TEST_F(OpenViewerTest, PageUpNearTheTopFirstShowsTheDeskAbove)
     PostCommand(CmdLastPage);
     Key(VK_DOWN);
     Key(VK_PRIOR);
-    EXPECT_EQ(View.CurrentPage, 3);
-    EXPECT_EQ(Display.ScrollY, 47 - Display.ClientHeight);
+    EXPECT_EQ(View().CurrentPage, 3);
+    EXPECT_EQ(Display().ScrollY, 47 - Display().ClientHeight);
     Key(VK_PRIOR);
-    EXPECT_EQ(View.CurrentPage, 2);
-    EXPECT_EQ(Display.ScrollY, BottomLimit());
+    EXPECT_EQ(View().CurrentPage, 2);
+    EXPECT_EQ(Display().ScrollY, BottomLimit());
 }
 
 TEST_F(OpenViewerTest, PageOneStaysAtItsTop)
@@ -166,8 +166,8 @@ TEST_F(OpenViewerTest, PageOneStaysAtItsTop)
     Key(VK_HOME);
     EXPECT_FALSE(Key(VK_UP));
     EXPECT_FALSE(Key(VK_PRIOR));
-    EXPECT_EQ(View.CurrentPage, 1);
-    EXPECT_EQ(Display.ScrollY, 0);
+    EXPECT_EQ(View().CurrentPage, 1);
+    EXPECT_EQ(Display().ScrollY, 0);
 }
 
 // When a whole sheet fits, every step down or up turns the page, and each turn repaints.
@@ -175,20 +175,20 @@ TEST_F(OpenViewerTest, ASheetThatFitsTurnsOnEveryStep)
 {
     for (int i = 0; i < 4; ++i) PostCommand(CmdZoomOut);  // 0.512
     PumpMessages();
-    ASSERT_LT(Display.DocHeight, Display.ClientHeight);
+    ASSERT_LT(Display().DocHeight, Display().ClientHeight);
     EXPECT_TRUE(Key(VK_DOWN));
-    EXPECT_EQ(View.CurrentPage, 2);
+    EXPECT_EQ(View().CurrentPage, 2);
     EXPECT_TRUE(Key(VK_DOWN));
-    EXPECT_EQ(View.CurrentPage, 3);
+    EXPECT_EQ(View().CurrentPage, 3);
     EXPECT_TRUE(Key(VK_UP));
-    EXPECT_EQ(View.CurrentPage, 2);
-    EXPECT_EQ(Display.ScrollY, BottomLimit());  // negative: the sheet sits at the window's foot
+    EXPECT_EQ(View().CurrentPage, 2);
+    EXPECT_EQ(Display().ScrollY, BottomLimit());  // negative: the sheet sits at the window's foot
     // Home is a step of zero, which here turns to the next page.
     Key(VK_UP);
-    EXPECT_EQ(View.CurrentPage, 1);
-    Display.ScrollY = 0;
+    EXPECT_EQ(View().CurrentPage, 1);
+    Display().ScrollY = 0;
     Key(VK_HOME);
-    EXPECT_EQ(View.CurrentPage, 2);
+    EXPECT_EQ(View().CurrentPage, 2);
 }
 
 // A window wider than the document puts the sheet at its right edge on any sideways scroll.
@@ -196,21 +196,21 @@ TEST_F(OpenViewerTest, AWideWindowHoldsTheSheetAtItsRightEdge)
 {
     for (int i = 0; i < 2; ++i) PostCommand(CmdZoomOut);
     PumpMessages();
-    ASSERT_LT(Display.DocWidth, Display.ClientWidth);
+    ASSERT_LT(Display().DocWidth, Display().ClientWidth);
     Key(VK_LEFT);
-    EXPECT_EQ(Display.ScrollX, RightLimit());
-    EXPECT_LT(Display.ScrollX, 0);
+    EXPECT_EQ(Display().ScrollX, RightLimit());
+    EXPECT_LT(Display().ScrollX, 0);
 }
 
 TEST_F(OpenViewerTest, TheThumbMovesTheViewOnlyWhenReleased)
 {
     EXPECT_FALSE(Scroll(WM_VSCROLL, SB_THUMBTRACK, 300));
-    EXPECT_EQ(Display.ScrollY, 0);
+    EXPECT_EQ(Display().ScrollY, 0);
     EXPECT_FALSE(Scroll(WM_VSCROLL, SB_ENDSCROLL));
     EXPECT_TRUE(Scroll(WM_VSCROLL, SB_THUMBPOSITION, 300));
-    EXPECT_EQ(Display.ScrollY, 300);
+    EXPECT_EQ(Display().ScrollY, 300);
     EXPECT_TRUE(Scroll(WM_HSCROLL, SB_THUMBPOSITION, 20));
-    EXPECT_EQ(Display.ScrollX, 20);
+    EXPECT_EQ(Display().ScrollX, 20);
 }
 
 // The last-painted pairs: a scroll that changes nothing visible asks for no paint.
@@ -227,12 +227,12 @@ TEST_F(OpenViewerTest, ZoomingKeepsTheScrollPositionAndTheBarsRange)
 {
     Key(VK_NEXT);
     Key(VK_RIGHT);
-    int32_t x = Display.ScrollX, y = Display.ScrollY;
+    int32_t x = Display().ScrollX, y = Display().ScrollY;
     PostCommand(CmdZoomIn);
-    EXPECT_EQ(Display.ScrollX, x);
-    EXPECT_EQ(Display.ScrollY, y);
+    EXPECT_EQ(Display().ScrollX, x);
+    EXPECT_EQ(Display().ScrollY, y);
     EXPECT_EQ(Bar(SB_VERT).nMax, 1418);
-    EXPECT_GT(Display.DocHeight, 1418);
+    EXPECT_GT(Display().DocHeight, 1418);
 }
 
 TEST_F(OpenViewerTest, ANewPagePlanStartsAgainAtTheTopLeft)
@@ -240,8 +240,8 @@ TEST_F(OpenViewerTest, ANewPagePlanStartsAgainAtTheTopLeft)
     Key(VK_NEXT);
     Key(VK_RIGHT);
     PostCommand(CmdSwitchView);
-    EXPECT_EQ(Display.ScrollX, 0);
-    EXPECT_EQ(Display.ScrollY, 0);
+    EXPECT_EQ(Display().ScrollX, 0);
+    EXPECT_EQ(Display().ScrollY, 0);
     EXPECT_EQ(Bar(SB_VERT).nPos, 0);
 }
 
@@ -249,12 +249,12 @@ TEST_F(ViewerTest, WithoutADatabaseTheBarsAreDisabledAndKeysShowNothing)
 {
     SCROLLBARINFO bar = {};
     bar.cbSize = sizeof(bar);
-    GetScrollBarInfo(Shell.DisplayWindow, OBJID_VSCROLL, &bar);
+    GetScrollBarInfo(Shell().DisplayWindow, OBJID_VSCROLL, &bar);
     EXPECT_TRUE(bar.rgstate[0] & STATE_SYSTEM_UNAVAILABLE);
     EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
     EXPECT_EQ(Bar(SB_VERT).nMax, 0);
     EXPECT_EQ(Bar(SB_HORZ).nMax, 0);
     Key(VK_DOWN);
-    EXPECT_NE(Display.ScrollY, 0);
-    EXPECT_EQ(View.DatabaseLoaded, 0);
+    EXPECT_NE(Display().ScrollY, 0);
+    EXPECT_EQ(View().DatabaseLoaded, 0);
 }

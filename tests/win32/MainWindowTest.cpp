@@ -102,13 +102,13 @@ TEST_F(ViewerTest, AFreshStartOffersOnlyOpenExitHelpAndAbout)
 {
     ExpectAvailability({CmdOpen, CmdExit, CmdHelp, CmdAbout}, {CmdOpen});
     EXPECT_EQ(StatusBarText(), "Stumpline database not opened");
-    EXPECT_FLOAT_EQ(View.ZoomFactor, 1.25f);
-    EXPECT_EQ(View.CurrentPage, 1);
-    EXPECT_EQ(View.PageCount, 0);
-    EXPECT_EQ(View.SummaryView, 0);
-    EXPECT_EQ(View.DatabaseLoaded, 0);
+    EXPECT_FLOAT_EQ(View().ZoomFactor, 1.25f);
+    EXPECT_EQ(View().CurrentPage, 1);
+    EXPECT_EQ(View().PageCount, 0);
+    EXPECT_EQ(View().SummaryView, 0);
+    EXPECT_EQ(View().DatabaseLoaded, 0);
     char title[100] = {};
-    GetWindowTextA(Shell.MainWindow, title, sizeof(title));
+    GetWindowTextA(Shell().MainWindow, title, sizeof(title));
     EXPECT_STREQ(title, "Stumpline Viewer: Revision 2.01 of 01 August 2002");
 }
 
@@ -121,7 +121,7 @@ TEST_F(ViewerTest, OpenAndCloseMoveTheMenuAndToolbarStates)
     // Save and Page Setup stay enabled in the menu; their buttons do not.
     ExpectAvailability({CmdOpen, CmdSave, CmdPageSetup, CmdExit, CmdHelp, CmdAbout}, {CmdOpen});
     EXPECT_EQ(StatusBarText(), "Stumpline database not opened");
-    EXPECT_EQ(View.DatabaseLoaded, 0);
+    EXPECT_EQ(View().DatabaseLoaded, 0);
 
     OpenThroughDialog(ThreePageMatchFile());
     ExpectAvailability(AllMenuCommandsBut(NeverEnabled), ToolbarCommands());
@@ -129,23 +129,23 @@ TEST_F(ViewerTest, OpenAndCloseMoveTheMenuAndToolbarStates)
 
 TEST_F(ViewerTest, TheMenuBarFollowsTheCommandTable)
 {
-    ExpectMenuFollowsTable(GetMenu(Shell.MainWindow), 0);
+    ExpectMenuFollowsTable(GetMenu(Shell().MainWindow), 0);
 }
 
 // Separators stand in the places no button takes; every button has its tooltip.
 TEST_F(ViewerTest, TheToolbarFollowsTheCommandTable)
 {
-    ASSERT_EQ(SendMessageA(Shell.ToolbarWindow, TB_BUTTONCOUNT, 0, 0), ToolbarPlaces());
+    ASSERT_EQ(SendMessageA(Shell().ToolbarWindow, TB_BUTTONCOUNT, 0, 0), ToolbarPlaces());
     for (int place = 0; place < ToolbarPlaces(); ++place) {
         const CommandRow* row = ButtonAt(place);
         TBBUTTON button = {};
-        SendMessageA(Shell.ToolbarWindow, TB_GETBUTTON, static_cast<WPARAM>(place), reinterpret_cast<LPARAM>(&button));
+        SendMessageA(Shell().ToolbarWindow, TB_GETBUTTON, static_cast<WPARAM>(place), reinterpret_cast<LPARAM>(&button));
         EXPECT_EQ(button.idCommand, row ? row->Id : 0) << place;
         EXPECT_EQ(button.iBitmap, row ? row->Picture : 0) << place;
         EXPECT_EQ(button.fsStyle, row ? TBSTYLE_BUTTON : TBSTYLE_SEP) << place;
         if (!row) continue;
         char tip[64] = {};
-        EXPECT_GT(LoadStringA(Shell.ProgramInstance, static_cast<UINT>(row->Id), tip, sizeof(tip)), 0) << row->Id;
+        EXPECT_GT(LoadStringA(Shell().ProgramInstance, static_cast<UINT>(row->Id), tip, sizeof(tip)), 0) << row->Id;
         EXPECT_LT(row->Picture, ToolbarPictures) << row->Id;
     }
 }
@@ -189,10 +189,10 @@ TEST_F(ViewerTest, TooltipsComeFromTheStringTable)
     };
     for (const auto& tip : tips) {
         NMTTDISPINFOA info = {};
-        info.hdr.hwndFrom = Shell.ToolbarWindow;
+        info.hdr.hwndFrom = Shell().ToolbarWindow;
         info.hdr.idFrom = static_cast<UINT_PTR>(tip.command);
         info.hdr.code = TTN_NEEDTEXTA;
-        SendMessageA(Shell.MainWindow, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+        SendMessageA(Shell().MainWindow, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
         ASSERT_NE(info.lpszText, nullptr);
         EXPECT_STREQ(info.lpszText, tip.text);
     }
@@ -201,43 +201,43 @@ TEST_F(ViewerTest, TooltipsComeFromTheStringTable)
 TEST_F(ViewerTest, TheDisplayFillsTheSpaceBetweenToolbarAndStatusBar)
 {
     for (SIZE size : {SIZE{1000, 800}, SIZE{640, 480}}) {
-        MoveWindow(Shell.MainWindow, 0, 0, size.cx, size.cy, TRUE);
+        MoveWindow(Shell().MainWindow, 0, 0, size.cx, size.cy, TRUE);
         PumpMessages();
         RECT client = {}, display = {};
-        GetClientRect(Shell.MainWindow, &client);
-        GetWindowRect(Shell.DisplayWindow, &display);
-        MapWindowPoints(nullptr, Shell.MainWindow, reinterpret_cast<POINT*>(&display), 2);
-        EXPECT_GT(Shell.ToolbarHeight, 20);
-        EXPECT_GT(Shell.StatusHeight, 10);
+        GetClientRect(Shell().MainWindow, &client);
+        GetWindowRect(Shell().DisplayWindow, &display);
+        MapWindowPoints(nullptr, Shell().MainWindow, reinterpret_cast<POINT*>(&display), 2);
+        EXPECT_GT(Shell().ToolbarHeight, 20);
+        EXPECT_GT(Shell().StatusHeight, 10);
         EXPECT_EQ(display.left, 0);
-        EXPECT_EQ(display.top, Shell.ToolbarHeight);
+        EXPECT_EQ(display.top, Shell().ToolbarHeight);
         EXPECT_EQ(display.right, client.right);
-        EXPECT_EQ(display.bottom, client.bottom - Shell.StatusHeight);
+        EXPECT_EQ(display.bottom, client.bottom - Shell().StatusHeight);
     }
 }
 
 TEST_F(ViewerTest, MinimizingLeavesTheLayoutAndRestoringRedoesIt)
 {
     RECT before = {};
-    GetWindowRect(Shell.DisplayWindow, &before);
-    ShowWindow(Shell.MainWindow, SW_MINIMIZE);
+    GetWindowRect(Shell().DisplayWindow, &before);
+    ShowWindow(Shell().MainWindow, SW_MINIMIZE);
     PumpMessages();
     RECT minimized = {};
-    GetWindowRect(Shell.DisplayWindow, &minimized);
+    GetWindowRect(Shell().DisplayWindow, &minimized);
     EXPECT_EQ(minimized.right - minimized.left, before.right - before.left);
     EXPECT_EQ(minimized.bottom - minimized.top, before.bottom - before.top);
-    ShowWindow(Shell.MainWindow, SW_RESTORE);
+    ShowWindow(Shell().MainWindow, SW_RESTORE);
     PumpMessages();
     RECT restored = {};
-    GetWindowRect(Shell.DisplayWindow, &restored);
+    GetWindowRect(Shell().DisplayWindow, &restored);
     EXPECT_EQ(restored.bottom - restored.top, before.bottom - before.top);
 }
 
 TEST_F(ViewerTest, TheMainWindowHandsTheFocusToTheDisplay)
 {
-    SetFocus(Shell.ToolbarWindow);
-    SendMessageA(Shell.MainWindow, WM_SETFOCUS, 0, 0);
-    EXPECT_EQ(GetFocus(), Shell.DisplayWindow);
+    SetFocus(Shell().ToolbarWindow);
+    SendMessageA(Shell().MainWindow, WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(GetFocus(), Shell().DisplayWindow);
 }
 
 // What a user gets is the program's own: both procedures under their names, the resources.

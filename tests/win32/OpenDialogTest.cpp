@@ -11,9 +11,9 @@ TEST_F(ViewerTest, TheOpenDialogOpensASampleMatch)
     std::string path = SampleFile("test-1249875.pdb");
     SeenDialog dialog = OpenThroughDialog(path);
     ASSERT_TRUE(dialog.Found);
-    EXPECT_EQ(View.DatabaseLoaded, 1);
-    EXPECT_EQ(View.CurrentPage, 1);
-    EXPECT_GE(View.PageCount, 4);  // a four-innings match
+    EXPECT_EQ(View().DatabaseLoaded, 1);
+    EXPECT_EQ(View().CurrentPage, 1);
+    EXPECT_GE(View().PageCount, 4);  // a four-innings match
     EXPECT_EQ(Match().InningsCount, 4);
     EXPECT_EQ(StatusBarText(), path);
     EXPECT_EQ(Match().DatabasePath, path);
@@ -26,9 +26,9 @@ TEST_F(ViewerTest, ANonStumplineFileIsRefusedAndTheOpenMatchStays)
     SeenDialog message = RefusedOpen(ForeignDatabaseFile(), "Procedure Error");
     ASSERT_TRUE(message.Found);
     EXPECT_EQ(message.Texts[0xFFFF], "Not a valid Stumpline database.");
-    EXPECT_EQ(View.DatabaseLoaded, 1);
-    EXPECT_EQ(View.PageCount, 3);
-    EXPECT_EQ(View.CurrentPage, 2);
+    EXPECT_EQ(View().DatabaseLoaded, 1);
+    EXPECT_EQ(View().PageCount, 3);
+    EXPECT_EQ(View().CurrentPage, 2);
     EXPECT_EQ(StatusBarText(), ThreePageMatchFile());
     EXPECT_EQ(Match().DatabasePath, ForeignDatabaseFile());  // already taken when the refusal shows
 }
@@ -41,7 +41,7 @@ TEST_F(ViewerTest, AFileLongerThanItsRecordsIsOpenedAfterAWarning)
     SeenDialog seen = warning.get();
     ASSERT_TRUE(seen.Found);
     EXPECT_NE(seen.Texts[0xFFFF].find(PaddedMatchFile()), std::string::npos);
-    EXPECT_EQ(View.DatabaseLoaded, 1);
+    EXPECT_EQ(View().DatabaseLoaded, 1);
     EXPECT_EQ(StatusBarText(), PaddedMatchFile());
 }
 
@@ -53,7 +53,7 @@ TEST_F(ViewerTest, AFileGoneBeforeItIsReadGivesTheNotFoundMessage)
     SeenDialog seen = message.get();
     ASSERT_TRUE(seen.Found);
     EXPECT_EQ(seen.Texts[0xFFFF], "Stumpline Database not specified or found.");
-    EXPECT_EQ(View.DatabaseLoaded, 0);
+    EXPECT_EQ(View().DatabaseLoaded, 0);
     EXPECT_EQ(StatusBarText(), "Stumpline database not opened");
 }
 
@@ -65,7 +65,7 @@ TEST_F(ViewerTest, CancellingTheDialogChangesNothing)
     ASSERT_TRUE(dialog.get().Found);
     EXPECT_EQ(Match().DatabasePath, ThreePageMatchFile());
     EXPECT_EQ(StatusBarText(), ThreePageMatchFile());
-    EXPECT_EQ(View.DatabaseLoaded, 1);
+    EXPECT_EQ(View().DatabaseLoaded, 1);
 }
 // The dialog itself insists on an existing file and says so in a box of its own.
 TEST_F(ViewerTest, AMissingNameIsTurnedAwayByTheDialog)
@@ -84,5 +84,5 @@ TEST_F(ViewerTest, AMissingNameIsTurnedAwayByTheDialog)
     ASSERT_TRUE(warning.Found);
     EXPECT_EQ(warning.Texts[0xFFFF], "File does not exist");
     EXPECT_EQ(Match().DatabasePath, ThreePageMatchFile());
-    EXPECT_EQ(View.DatabaseLoaded, 1);
+    EXPECT_EQ(View().DatabaseLoaded, 1);
 }

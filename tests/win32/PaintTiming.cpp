@@ -39,27 +39,27 @@ public:
 
 void PrintPageCalls()
 {
-    HDC dc = GetDC(Shell.DisplayWindow);
+    HDC dc = GetDC(Shell().DisplayWindow);
     CountingDevice device(dc);
     {
-        DrawingScope display(device, View.ZoomFactor, -5, -5, 1);
+        DrawingScope display(device, View().ZoomFactor, -5, -5, 1);
         ComposePage();
     }
-    ReleaseDC(Shell.DisplayWindow, dc);
+    ReleaseDC(Shell().DisplayWindow, dc);
     std::printf("page 1 draws %d texts and %d lines\n", device.Texts, device.Lines);
 }
 
 double MedianPaintMilliseconds(float zoom)
 {
-    View.ZoomFactor = zoom;
+    View().ZoomFactor = zoom;
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     std::vector<double> times;
     for (int i = 0; i < 20; ++i) {
-        InvalidateRect(Shell.DisplayWindow, nullptr, TRUE);
+        InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);
         LARGE_INTEGER start, end;
         QueryPerformanceCounter(&start);
-        UpdateWindow(Shell.DisplayWindow);
+        UpdateWindow(Shell().DisplayWindow);
         QueryPerformanceCounter(&end);
         times.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
                         static_cast<double>(frequency.QuadPart));
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     Match().DatabasePath = sample;
     if (OpenDatabasePath() == 0) return 1;
     PumpMessages();
-    std::printf("%s, detail page 1 of %d\n", sample.c_str(), View.PageCount);
+    std::printf("%s, detail page 1 of %d\n", sample.c_str(), View().PageCount);
     PrintPageCalls();
     for (float zoom : {1.25f, 5.0f})
         std::printf("zoom %.2f: median paint %.2f ms\n", zoom, MedianPaintMilliseconds(zoom));

@@ -121,24 +121,24 @@ PumpSpy Spy;
 // A paint of the display composes at its zoom; the job composes at the print scale.
 bool PageJustPrinted()
 {
-    return View.DrawDevice != nullptr && View.DrawScale == View.PrintScale;
+    return View().DrawDevice != nullptr && View().DrawScale == View().PrintScale;
 }
 
 void CALLBACK OnPumpTick(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (Printing.CancelDialog != nullptr && Spy.CancelBoxTitle.empty()) {
+    if (Printing().CancelDialog != nullptr && Spy.CancelBoxTitle.empty()) {
         char title[64] = {};
-        GetWindowTextA(Printing.CancelDialog, title, sizeof(title));
+        GetWindowTextA(Printing().CancelDialog, title, sizeof(title));
         Spy.CancelBoxTitle = title;
     }
-    if (PageJustPrinted() && (Spy.PrintedPagesSeen.empty() || Spy.PrintedPagesSeen.back() != View.DrawPage))
-        Spy.PrintedPagesSeen.push_back(View.DrawPage);
-    if (Spy.RepaintDisplay) InvalidateRect(Shell.DisplayWindow, nullptr, TRUE);
-    if (Spy.CancelWith != 0 && PageJustPrinted() && Printing.CancelDialog != nullptr) {
+    if (PageJustPrinted() && (Spy.PrintedPagesSeen.empty() || Spy.PrintedPagesSeen.back() != View().DrawPage))
+        Spy.PrintedPagesSeen.push_back(View().DrawPage);
+    if (Spy.RepaintDisplay) InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);
+    if (Spy.CancelWith != 0 && PageJustPrinted() && Printing().CancelDialog != nullptr) {
         if (Spy.CancelWith == 1)
-            PressButton(Printing.CancelDialog, IDCANCEL);
+            PressButton(Printing().CancelDialog, IDCANCEL);
         else
-            PostMessageA(GetDlgItem(Printing.CancelDialog, IDCANCEL), WM_KEYDOWN, Spy.CancelWith, 0);
+            PostMessageA(GetDlgItem(Printing().CancelDialog, IDCANCEL), WM_KEYDOWN, Spy.CancelWith, 0);
     }
 }
 
@@ -152,7 +152,7 @@ protected:
         ViewerTest::SetUp();
         Spy = PumpSpy{};
         ASSERT_TRUE(OpenThroughDialog(FivePageMatchFile(Tag())).Found);
-        ASSERT_EQ(View.PageCount, 5);
+        ASSERT_EQ(View().PageCount, 5);
         PumpMessages();
         timer_ = SetTimer(nullptr, 0, 1, OnPumpTick);
     }
@@ -171,10 +171,10 @@ private:
 TEST_F(PrintTest, PrintsTheChosenRangeCollatedFromTheDetailView)
 {
     PostCommand(CmdNextPage);
-    SendMessageA(Shell.DisplayWindow, WM_VSCROLL, SB_PAGEDOWN, 0);
-    SendMessageA(Shell.DisplayWindow, WM_HSCROLL, SB_PAGEDOWN, 0);
+    SendMessageA(Shell().DisplayWindow, WM_VSCROLL, SB_PAGEDOWN, 0);
+    SendMessageA(Shell().DisplayWindow, WM_HSCROLL, SB_PAGEDOWN, 0);
     PumpMessages();
-    ASSERT_GT(Display.ScrollY, 0);
+    ASSERT_GT(Display().ScrollY, 0);
     PrintQueueWatch queue;
     Spy.RepaintDisplay = true;
     auto dialog = AnswerPrintDialog(2, 3, 2);
@@ -193,14 +193,14 @@ TEST_F(PrintTest, PrintsTheChosenRangeCollatedFromTheDetailView)
     EXPECT_NE(printed.PageTexts[0].find("Zo\xC3\xAB Meadow"), std::string::npos);  // bowling, page 2
     EXPECT_NE(printed.PageTexts[1].find("Extras"), std::string::npos);  // a batting card, page 3
 
-    EXPECT_EQ(Printing.PrinterDC, nullptr);
-    EXPECT_TRUE(IsWindowEnabled(Shell.MainWindow));
-    EXPECT_EQ(Printing.CancelDialog, nullptr);
+    EXPECT_EQ(Printing().PrinterDC, nullptr);
+    EXPECT_TRUE(IsWindowEnabled(Shell().MainWindow));
+    EXPECT_EQ(Printing().CancelDialog, nullptr);
     // The job rebuilt the plan: the display is back on page 1, scrolled to its corner.
     PumpMessages();
-    EXPECT_EQ(View.CurrentPage, 1);
-    EXPECT_EQ(Display.ScrollX, 0);
-    EXPECT_EQ(Display.ScrollY, 0);
+    EXPECT_EQ(View().CurrentPage, 1);
+    EXPECT_EQ(Display().ScrollX, 0);
+    EXPECT_EQ(Display().ScrollY, 0);
     EXPECT_EQ(Spy.CancelBoxTitle, Match().DatabasePath.substr(0, 29));
 
     ASSERT_TRUE(RenderPrintedPage(printed, 2, ScreenshotFolder() + "/printed-detail-page3.png"));
@@ -210,7 +210,7 @@ TEST_F(PrintTest, PrintsTheChosenRangeCollatedFromTheDetailView)
 TEST_F(PrintTest, PrintsTheSummaryViewsPages)
 {
     PostCommand(CmdSwitchView);
-    ASSERT_EQ(View.PageCount, 2);
+    ASSERT_EQ(View().PageCount, 2);
     PrintQueueWatch queue;
     auto dialog = AnswerDialog("Print", [](HWND box) { PressButton(box, IDOK); });
     PostCommand(CmdPrint);
@@ -224,14 +224,14 @@ TEST_F(PrintTest, PrintsTheSummaryViewsPages)
     ExpectPrintedPage(printed.PageTexts[0], 1);
     ExpectPrintedPage(printed.PageTexts[1], 2);
     EXPECT_TRUE(RenderPrintedPage(printed, 1, ScreenshotFolder() + "/printed-summary-page1.png"));
-    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell.DisplayWindow), "screen-summary-page1.png"));
+    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().DisplayWindow), "screen-summary-page1.png"));
 }
 
 // The charts of the four innings come out on two pages, as the display shows them.
 TEST_F(PrintTest, PrintsTheChartsPages)
 {
     PostCommand(CmdChartsView);
-    ASSERT_EQ(View.PageCount, 2);
+    ASSERT_EQ(View().PageCount, 2);
     PrintQueueWatch queue;
     auto dialog = AnswerDialog("Print", [](HWND box) { PressButton(box, IDOK); });
     PostCommand(CmdPrint);
@@ -244,17 +244,17 @@ TEST_F(PrintTest, PrintsTheChartsPages)
     ExpectPrintedPage(printed.PageTexts[1], 2);
     EXPECT_NE(printed.PageTexts[0].find("Runs per over"), std::string::npos);
     EXPECT_TRUE(RenderPrintedPage(printed, 1, ScreenshotFolder() + "/printed-charts-page1.png"));
-    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell.DisplayWindow), "screen-charts-page1.png"));
+    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().DisplayWindow), "screen-charts-page1.png"));
     PostCommand(CmdChartsView);
-    EXPECT_EQ(View.ChartsView, 0);
-    EXPECT_EQ(View.PageCount, 5);
+    EXPECT_EQ(View().ChartsView, 0);
+    EXPECT_EQ(View().PageCount, 5);
 }
 
 // Printing reads a ball-by-ball file again as it reads a handheld one.
 TEST_F(PrintTest, PrintsABallByBallMatch)
 {
     ASSERT_TRUE(OpenThroughDialog(FinalNamed(Tag())).Found);
-    ASSERT_EQ(View.PageCount, 4);
+    ASSERT_EQ(View().PageCount, 4);
     PrintQueueWatch queue;
     auto dialog = AnswerDialog("Print", [](HWND box) { PressButton(box, IDOK); });
     PostCommand(CmdPrint);
@@ -286,11 +286,11 @@ TEST_F(PrintTest, CancellingDuringPageOneAbortsTheDocument)
         auto dialog = AnswerPrintDialog(1, 3, 1);
         PostCommand(CmdPrint);
         ASSERT_TRUE(dialog.get().Found);
-        EXPECT_EQ(Printing.PrintCancelled, 1);
+        EXPECT_EQ(Printing().PrintCancelled, 1);
         EXPECT_EQ(Spy.PrintedPagesSeen, std::vector<int>{1});
-        EXPECT_EQ(Printing.CancelDialog, nullptr);
-        EXPECT_TRUE(IsWindowEnabled(Shell.MainWindow));
-        EXPECT_EQ(Printing.PrinterDC, nullptr);
+        EXPECT_EQ(Printing().CancelDialog, nullptr);
+        EXPECT_TRUE(IsWindowEnabled(Shell().MainWindow));
+        EXPECT_EQ(Printing().PrinterDC, nullptr);
         EXPECT_FALSE(message.get().Found);
         EXPECT_EQ(queue.WaitForDocument(Tag(), 1).Job, 0);
     }
@@ -306,7 +306,7 @@ TEST_F(PrintTest, AMatchFileGoneSinceOpeningPrintsNothing)
     PostCommand(CmdPrint);
     ASSERT_TRUE(dialog.get().Found);
     EXPECT_TRUE(Spy.PrintedPagesSeen.empty());
-    EXPECT_EQ(Printing.PrinterDC, nullptr);
+    EXPECT_EQ(Printing().PrinterDC, nullptr);
     EXPECT_FALSE(message.get().Found);
     EXPECT_EQ(queue.WaitForDocument(Tag(), 1).Job, 0);
 }
@@ -320,7 +320,7 @@ TEST_F(PrintTest, TheMainWindowIsOutOfReachWhileTheReReadWarns)
     ASSERT_TRUE(openWarning.get().Found);
     bool enabledDuringWarning = true;
     auto printWarning = AnswerDialog("File Status uncertain.", [&enabledDuringWarning](HWND box) {
-        enabledDuringWarning = IsWindowEnabled(Shell.MainWindow) != FALSE;
+        enabledDuringWarning = IsWindowEnabled(Shell().MainWindow) != FALSE;
         PressButton(box, IDOK);
     });
     Spy.CancelWith = 1;  // and nothing reaches the printer
@@ -329,20 +329,20 @@ TEST_F(PrintTest, TheMainWindowIsOutOfReachWhileTheReReadWarns)
     ASSERT_TRUE(dialog.get().Found);
     ASSERT_TRUE(printWarning.get().Found);
     EXPECT_FALSE(enabledDuringWarning);
-    EXPECT_TRUE(IsWindowEnabled(Shell.MainWindow));
-    EXPECT_EQ(Printing.PrinterDC, nullptr);
+    EXPECT_TRUE(IsWindowEnabled(Shell().MainWindow));
+    EXPECT_EQ(Printing().PrinterDC, nullptr);
 }
 
 TEST_F(PrintTest, WithoutAPrinterDeviceTheJobSaysSo)
 {
-    Printing.PrinterDC = nullptr;
-    Printing.PrintCopies = Printing.PrintFromPage = Printing.PrintToPage = 1;
+    Printing().PrinterDC = nullptr;
+    Printing().PrintCopies = Printing().PrintFromPage = Printing().PrintToPage = 1;
     auto message = AnswerDialog("Windows 32 API error", [](HWND box) { PressButton(box, IDOK); });
-    RunPrintJob(Shell.MainWindow);
+    RunPrintJob(Shell().MainWindow);
     SeenDialog seen = message.get();
     ASSERT_TRUE(seen.Found);
     EXPECT_EQ(seen.Texts[0xFFFF], "Unable to create printer DC!");
-    EXPECT_TRUE(IsWindowEnabled(Shell.MainWindow));
+    EXPECT_TRUE(IsWindowEnabled(Shell().MainWindow));
 }
 
 // One settings record for both dialogs: the printer chosen in one is preselected in the other,

@@ -16,7 +16,7 @@ const Pixel EmptyGrey{128, 128, 128};
 
 Picture CaptureDisplay()
 {
-    return CaptureClientArea(Shell.DisplayWindow);
+    return CaptureClientArea(Shell().DisplayWindow);
 }
 
 void Save(const Picture& picture, const std::string& name)
@@ -66,14 +66,14 @@ TEST_F(ScreenshotTest, TheDisplayShowsTheSheetWhereTheGeometrySays)
     EXPECT_EQ(grey, empty.Width * empty.Height);
 
     ASSERT_TRUE(OpenThroughDialog(SampleFile("test-1249875.pdb")).Found);
-    ASSERT_EQ(View.DatabaseLoaded, 1);
+    ASSERT_EQ(View().DatabaseLoaded, 1);
     SheetGeometry sheet = ComputeSheetGeometry(96, 96, 1.25f);
     ASSERT_EQ(sheet.SheetRight, 997);
     Picture detail = CaptureDisplay();
     Save(detail, "detail-page1-zoom1.25.png");
     ExpectSheetFrame(detail, sheet);
     EXPECT_GT(InkInside(detail, sheet), 2000);
-    Save(CaptureClientArea(Shell.ToolbarWindow), "toolbar-open.png");  // for the eye: the buttons' pictures
+    Save(CaptureClientArea(Shell().ToolbarWindow), "toolbar-open.png");  // for the eye: the buttons' pictures
 
     PostCommand(CmdSwitchView);
     Picture summary = CaptureDisplay();
@@ -83,19 +83,19 @@ TEST_F(ScreenshotTest, TheDisplayShowsTheSheetWhereTheGeometrySays)
 
     // The charts, page 2 of them, and back to the summary they were opened from.
     PostCommand(CmdChartsView);
-    ASSERT_EQ(View.ChartsView, 1);
-    ASSERT_EQ(View.PageCount, 2);
+    ASSERT_EQ(View().ChartsView, 1);
+    ASSERT_EQ(View().PageCount, 2);
     Picture charts = CaptureDisplay();
     Save(charts, "charts-page1-zoom1.25.png");
     ExpectSheetFrame(charts, sheet);
     EXPECT_GT(InkInside(charts, sheet), 2000);
     PostCommand(CmdNextPage);
-    EXPECT_EQ(View.CurrentPage, 2);
+    EXPECT_EQ(View().CurrentPage, 2);
     Save(CaptureDisplay(), "charts-page2-zoom1.25.png");
     PostCommand(CmdSwitchView);
-    EXPECT_EQ(View.ChartsView, 0);
-    EXPECT_EQ(View.SummaryView, -1);
-    EXPECT_EQ(View.PageCount, 2);
+    EXPECT_EQ(View().ChartsView, 0);
+    EXPECT_EQ(View().SummaryView, -1);
+    EXPECT_EQ(View().PageCount, 2);
 
     PostCommand(CmdClose);
     Picture closed = CaptureDisplay();

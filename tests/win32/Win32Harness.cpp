@@ -21,7 +21,7 @@ void PumpMessages()
 
 void PostCommand(int command)
 {
-    PostMessageA(Shell.MainWindow, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    PostMessageA(Shell().MainWindow, WM_COMMAND, static_cast<WPARAM>(command), 0);
     PumpMessages();
 }
 
@@ -38,7 +38,7 @@ void StartMainWindow(int width, int height)
 
 void StopMainWindow()
 {
-    DestroyWindow(Shell.MainWindow);
+    DestroyWindow(Shell().MainWindow);
     PumpMessages();
 }
 
@@ -47,19 +47,19 @@ bool MenuItemEnabled(int command)
     MENUITEMINFOA info = {};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_STATE;
-    GetMenuItemInfoA(GetMenu(Shell.MainWindow), static_cast<UINT>(command), FALSE, &info);
+    GetMenuItemInfoA(GetMenu(Shell().MainWindow), static_cast<UINT>(command), FALSE, &info);
     return (info.fState & MFS_GRAYED) == 0;
 }
 
 LRESULT ButtonState(int command)
 {
-    return SendMessageA(Shell.ToolbarWindow, TB_GETSTATE, static_cast<WPARAM>(command), 0);
+    return SendMessageA(Shell().ToolbarWindow, TB_GETSTATE, static_cast<WPARAM>(command), 0);
 }
 
 std::string StatusBarText()
 {
     char text[300] = {};
-    GetWindowTextA(Shell.StatusWindow, text, sizeof(text));
+    GetWindowTextA(Shell().StatusWindow, text, sizeof(text));
     return text;
 }
 
