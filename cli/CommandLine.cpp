@@ -49,7 +49,8 @@ CLI::Validator PageValidator()
     return CLI::Validator(
         [](std::string& text) -> std::string {
             if (text == "all") return {};
-            const bool digits = !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+            const bool digits =
+                !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
             if (digits && std::stoi(text) >= 1 && std::stoi(text) <= MostPages) return {};
             return "the page must be a number from 1 to " + std::to_string(MostPages) + " or all, not \"" + text + "\"";
         },
@@ -103,13 +104,15 @@ int Help(CLI::App& app, int argc, char** argv)
 
 int ReadCommandLine(int argc, char** argv, Request& request)
 {
-    CLI::App app("Stumpline Viewer's command-line tool: turns cricket matches, scored on the handheld or "
-                 "taken from Cricsheet's ball-by-ball data, into score-sheets and workbooks.",
-                 "stumpline");
+    CLI::App app(
+        "Stumpline Viewer's command-line tool: turns cricket matches, scored on the handheld or "
+        "taken from Cricsheet's ball-by-ball data, into score-sheets and workbooks.",
+        "stumpline");
     app.set_version_flag("--version", std::string("stumpline (Stumpline Viewer) ") + STUMPLINE_VERSION);
     app.require_subcommand(1);
     std::string page = "1";
-    for (const CommandInfo& info : Commands) AddOptions(*app.add_subcommand(info.Name, info.What), info.Kind, request, page);
+    for (const CommandInfo& info : Commands)
+        AddOptions(*app.add_subcommand(info.Name, info.What), info.Kind, request, page);
     // Listed with the commands; `Help` below answers it before CLI11 reads the rest.
     app.add_subcommand("help", "This text; help COMMAND gives the options of a command.");
     app.footer("Run 'stumpline COMMAND --help' for the options of a command.");

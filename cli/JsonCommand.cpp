@@ -14,8 +14,8 @@
 namespace {
 
 // Floats as 32-bit values, so each prints as the shortest text that reads back to the same float.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                  std::uint64_t, float>;
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 // Texts are Windows-1252 on the handheld; JSON is UTF-8.
 Json Text(std::string_view text)

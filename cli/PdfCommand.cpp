@@ -79,7 +79,8 @@ void AddOutline(cairo_surface_t* surface, bool paired)
             if (innings < 1 || innings > Match().InningsCount || !InningsHeld(innings) || listed[innings]) continue;
             listed[innings] = true;
             const std::string link = "page=" + std::to_string(page);
-            cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, InningsEntry(innings).c_str(), link.c_str(), {});
+            cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, InningsEntry(innings).c_str(), link.c_str(),
+                                          {});
         }
     }
 }
@@ -96,7 +97,8 @@ void SetMetadata(cairo_surface_t* surface, const Request& request)
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, Cp1252ToUtf8(SheetTitle()).c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT, Subject(request));
     if (!m.MatchInfo[MatchScorer].empty())
-        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, Cp1252ToUtf8(m.MatchInfo[MatchScorer].str()).c_str());
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR,
+                                       Cp1252ToUtf8(m.MatchInfo[MatchScorer].str()).c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Stumpline Viewer " STUMPLINE_VERSION);
 }
 

@@ -91,7 +91,9 @@ void RefuseSharedOutputs(std::vector<Task>& tasks)
         fs::path place = fs::weakly_canonical(task.Output, error);
         if (error) place = fs::path(task.Output).lexically_normal();
         auto [first, added] = taken.emplace(place.string(), &task);
-        if (!added) task.Problem = "Not done: its output " + task.Output + " is also the output of " + first->second->Input + ".";
+        if (!added)
+            task.Problem =
+                "Not done: its output " + task.Output + " is also the output of " + first->second->Input + ".";
     }
 }
 

@@ -28,7 +28,8 @@ pid_t StartWorker(const Task& task, const TaskRun& run)
 bool WorkerDone(int status, const Task& task)
 {
     if (WIFEXITED(status)) return WEXITSTATUS(status) == 0;
-    Say(task.Input, "The worker process stopped: " + std::string(WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "unknown") + ".");
+    Say(task.Input, "The worker process stopped: " +
+                        std::string(WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "unknown") + ".");
     return false;
 }
 

@@ -53,7 +53,8 @@ bool ChooseExportFile(HWND owner, FileDialog dialog)
 void ExportWorkbook(HWND mainWindow, FileDialog dialog)
 {
     if (!ChooseExportFile(mainWindow, dialog)) return;
-    if (WriteWorkbook(Workbook().ExportPath) != 0) MessageBoxA(nullptr, XlsFailureText().c_str(), "Windows 32 API error", MB_OK);
+    if (WriteWorkbook(Workbook().ExportPath) != 0)
+        MessageBoxA(nullptr, XlsFailureText().c_str(), "Windows 32 API error", MB_OK);
 }
 
 void ExportXlsxWorkbook(HWND mainWindow, FileDialog dialog)

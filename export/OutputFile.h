@@ -60,14 +60,14 @@ private:
     void Close();
     bool PutInPlace();
 
-    intptr_t handle_ = -1;  // the platform's handle of the file being written; -1 when none
-    std::string target_;    // as the caller named it
-    std::string place_;     // the file that is replaced: the target with its links followed
-    std::string partial_;   // the new file beside the place; empty when writing into a device
-    bool keepMode_ = false; // the place existed: the new file takes its permissions
+    intptr_t handle_ = -1;   // the platform's handle of the file being written; -1 when none
+    std::string target_;     // as the caller named it
+    std::string place_;      // the file that is replaced: the target with its links followed
+    std::string partial_;    // the new file beside the place; empty when writing into a device
+    bool keepMode_ = false;  // the place existed: the new file takes its permissions
     uint32_t mode_ = 0;
     OutputFailure failure_ = OutputFailure::None;
-    int error_ = 0;         // the system's error number of the failure
+    int error_ = 0;  // the system's error number of the failure
 };
 
 // True when both paths name one existing file (the same file system object, whatever its names),

@@ -7,8 +7,8 @@ namespace {
 constexpr int Attempts = 100;
 
 // What a replaced file keeps of its old self; read-only targets are refused before.
-constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                                 FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+constexpr DWORD KeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 HANDLE Native(intptr_t handle)
 {
@@ -56,7 +56,8 @@ bool OutputFile::Open(const std::string& target)
     }
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const std::string path = PartialFileName(target, static_cast<long>(GetCurrentProcessId()), attempt);
-        HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE handle =
+            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
             handle_ = reinterpret_cast<intptr_t>(handle);
             partial_ = path;
@@ -97,7 +98,8 @@ bool OutputFile::Commit()
     if (handle_ == -1) return false;
     HANDLE handle = Native(handle_);
     handle_ = -1;
-    if (partial_.empty()) return CloseHandle(handle) != 0 || Fail(OutputFailure::Write, static_cast<int>(GetLastError()));
+    if (partial_.empty())
+        return CloseHandle(handle) != 0 || Fail(OutputFailure::Write, static_cast<int>(GetLastError()));
     if (!FlushFileBuffers(handle)) {
         const DWORD error = GetLastError();
         CloseHandle(handle);
@@ -123,7 +125,8 @@ std::string OutputFile::Reason() const
     const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                                         static_cast<DWORD>(error_), 0, text, sizeof text, nullptr);
     std::string reason(text, length);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) reason.pop_back();
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
+        reason.pop_back();
     return reason.empty() ? "error " + std::to_string(error_) : reason;
 }
 
@@ -132,8 +135,8 @@ bool SameFile(const std::string& first, const std::string& second)
     BY_HANDLE_FILE_INFORMATION a;
     BY_HANDLE_FILE_INFORMATION b;
     auto identify = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
-        HANDLE handle = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        HANDLE handle = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (handle == INVALID_HANDLE_VALUE) return false;
         const bool ok = GetFileInformationByHandle(handle, &info) != 0;
         CloseHandle(handle);

@@ -8,8 +8,8 @@
 class SheetCells;
 
 struct WorkbookState {
-    int32_t ExportRow = 0;   // the 1-based sheet row at which the blocks write
-    std::string ExportPath;  // the workbook file of the last export
+    int32_t ExportRow = 0;        // the 1-based sheet row at which the blocks write
+    std::string ExportPath;       // the workbook file of the last export
     SheetCells* Cells = nullptr;  // another workbook's sheet taking the cells; none: Excel 2.x records
 };
 

@@ -21,10 +21,10 @@ void Headings(int row)
         int alignment;
     };
     static const Heading headings[] = {
-        {ColumnA, "No.", AlignRight},    {ColumnB, "Batsman", AlignLeft}, {ColumnC, "In", AlignLeft},
-        {ColumnD, "Out", AlignLeft},     {ColumnE, "Min", AlignRight},    {ColumnF, "Balls", AlignRight},
-        {ColumnG, "x4", AlignRight},     {ColumnH, "x6", AlignRight},     {ColumnI, "How Out", AlignLeft},
-        {ColumnJ, "Bowler", AlignLeft},  {ColumnK, "Runs", AlignRight},
+        {ColumnA, "No.", AlignRight},   {ColumnB, "Batsman", AlignLeft}, {ColumnC, "In", AlignLeft},
+        {ColumnD, "Out", AlignLeft},    {ColumnE, "Min", AlignRight},    {ColumnF, "Balls", AlignRight},
+        {ColumnG, "x4", AlignRight},    {ColumnH, "x6", AlignRight},     {ColumnI, "How Out", AlignLeft},
+        {ColumnJ, "Bowler", AlignLeft}, {ColumnK, "Runs", AlignRight},
     };
     for (const Heading& h : headings) PutCell(row, h.column, h.text, h.alignment);
 }

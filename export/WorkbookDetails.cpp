@@ -31,11 +31,12 @@ struct DetailLine {
 // Title, teams, venue and date stand as stored; the umpires, scorer and toss come trimmed from
 // the derived step.
 constexpr DetailLine LeftDetails[] = {
-    {"Match:", MatchTitle}, {"Team 1:", MatchTeam1}, {"Team 2:", MatchTeam2}, {"Venue:", MatchVenue}, {"Date:", MatchDate},
+    {"Match:", MatchTitle}, {"Team 1:", MatchTeam1}, {"Team 2:", MatchTeam2},
+    {"Venue:", MatchVenue}, {"Date:", MatchDate},
 };
 constexpr DetailLine RightDetails[] = {
-    {"Umpire 1:", MatchUmpire1}, {"Umpire 2:", MatchUmpire2}, {"Umpire 3:", MatchUmpire3}, {"Toss:", MatchToss},
-    {"Scorer:", MatchScorer},
+    {"Umpire 1:", MatchUmpire1}, {"Umpire 2:", MatchUmpire2}, {"Umpire 3:", MatchUmpire3},
+    {"Toss:", MatchToss},        {"Scorer:", MatchScorer},
 };
 
 // The result and the player of the match, on a row of their own under the details where the data

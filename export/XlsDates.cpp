@@ -65,5 +65,6 @@ std::string XlsDateText(std::string_view monthDayYear)
         year.insert(0, "20");
     else if (shortYear < 100)
         year.insert(0, "19");
-    return ZeroPadded(WholeValue(year), 4) + ZeroPadded(WholeValue(fields[0]), 2) + ZeroPadded(WholeValue(fields[1]), 2);
+    return ZeroPadded(WholeValue(year), 4) + ZeroPadded(WholeValue(fields[0]), 2) +
+           ZeroPadded(WholeValue(fields[1]), 2);
 }

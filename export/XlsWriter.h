@@ -18,13 +18,13 @@ enum class XlsFailure {
 };
 
 struct XlsWriterState {
-    OutputFile File;       // the workbook being written, beside its target
-    bool Open = false;     // from XlsOpen until XlsClose
-    int32_t Mode = 0;      // 0 direct, above 0 buffered with that capacity, -1 closing
-    std::string Buffer;    // output gathered in buffered mode, up to Mode bytes
-    int32_t Fill = 0;      // bytes of the buffer in use (its length)
-    bool Ready = false;    // the buffer belongs to the open workbook
-    std::vector<int32_t> PageBreaks;  // 0-based first rows of new printed pages
+    OutputFile File;                        // the workbook being written, beside its target
+    bool Open = false;                      // from XlsOpen until XlsClose
+    int32_t Mode = 0;                       // 0 direct, above 0 buffered with that capacity, -1 closing
+    std::string Buffer;                     // output gathered in buffered mode, up to Mode bytes
+    int32_t Fill = 0;                       // bytes of the buffer in use (its length)
+    bool Ready = false;                     // the buffer belongs to the open workbook
+    std::vector<int32_t> PageBreaks;        // 0-based first rows of new printed pages
     XlsFailure Failure = XlsFailure::None;  // the first failure of the last workbook
 };
 

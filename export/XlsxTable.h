@@ -12,7 +12,11 @@ class XlsxTable {
 public:
     XlsxTable(lxw_workbook* book, XlsxFormats& formats, const char* sheetName, std::vector<std::string> headings);
 
-    void NextRow() { ++row_; column_ = 0; }
+    void NextRow()
+    {
+        ++row_;
+        column_ = 0;
+    }
     void Text(const std::string& text);
     void Number(double value, const char* numberFormat = "");
     void Blank() { ++column_; }

@@ -69,9 +69,9 @@ void BattingTable(lxw_workbook* book, XlsxFormats& formats)
 void BowlingTable(lxw_workbook* book, XlsxFormats& formats)
 {
     const MatchData& m = Match();
-    XlsxTable table(book, formats, "Bowling",
-                    {"Innings", "Side", "No.", "Bowler", "Overs", "Maidens", "Runs", "Wickets", "Wides", "No-balls",
-                     "Economy"});
+    XlsxTable table(
+        book, formats, "Bowling",
+        {"Innings", "Side", "No.", "Bowler", "Overs", "Maidens", "Runs", "Wickets", "Wides", "No-balls", "Economy"});
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(i)) continue;
         const BowlingFacts facts = WorkOutBowling(i);
@@ -180,7 +180,7 @@ void BallRow(XlsxTable& table, int i, const BallRecord& ball, int place, int sco
     const bool wicket = ball.WicketNo > 0;
     // Extras stand only in the column of their kind; the others stay empty, which also keeps the
     // table small enough to write quickly.
-    auto extra = [&](bool kind) { kind && ball.ExtraRuns > 0 ? table.Number(ball.ExtraRuns) : table.Blank(); };
+    auto extra = [&](bool kind) { kind&& ball.ExtraRuns > 0 ? table.Number(ball.ExtraRuns) : table.Blank(); };
     table.NextRow();
     table.Number(i);
     table.Number(ball.Over);

@@ -65,7 +65,6 @@ int Fail(const std::string& text)
     return -1;
 }
 
-
 }  // namespace
 
 int WriteXlsxWorkbook(const std::string& path, std::time_t created)
@@ -84,7 +83,9 @@ int WriteXlsxWorkbook(const std::string& path, std::time_t created)
     const bool made = error == LXW_NO_ERROR && ReadWholeFile(scratch, bytes) && !bytes.empty();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    if (!made) return Fail("Cannot write " + path + ": " + (error == LXW_NO_ERROR ? "the workbook was lost" : lxw_strerror(error)) + ".");
+    if (!made)
+        return Fail("Cannot write " + path + ": " +
+                    (error == LXW_NO_ERROR ? "the workbook was lost" : lxw_strerror(error)) + ".");
     if (!out.Write(bytes.data(), bytes.size()) || !out.Commit()) return Fail(out.FailureText());
     return 0;
 }

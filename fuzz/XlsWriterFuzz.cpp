@@ -13,8 +13,24 @@
 namespace {
 
 enum Operation {
-    SetBuffering, Open, Close, Label, Integer, Number, Date, Margin, ColumnWidth, Font,
-    DefaultRowHeight, RowFormat, Header, Footer, Gridlines, Protect, AddPageBreak, OperationCount
+    SetBuffering,
+    Open,
+    Close,
+    Label,
+    Integer,
+    Number,
+    Date,
+    Margin,
+    ColumnWidth,
+    Font,
+    DefaultRowHeight,
+    RowFormat,
+    Header,
+    Footer,
+    Gridlines,
+    Protect,
+    AddPageBreak,
+    OperationCount
 };
 
 // In memory (/dev/shm) so that the disk's flush does not set the pace.
@@ -74,7 +90,9 @@ void Run(FuzzedDataProvider& in, const std::string& path)
         break;
     case Label: XlsLabel(text(), Cell(in), Cell(in), small(), small(), small(), small()); break;
     case Integer: XlsInteger(in.ConsumeIntegral<int>(), Cell(in), Cell(in), small(), small(), small(), small()); break;
-    case Number: XlsNumber(in.ConsumeFloatingPoint<double>(), Cell(in), Cell(in), small(), small(), small(), small()); break;
+    case Number:
+        XlsNumber(in.ConsumeFloatingPoint<double>(), Cell(in), Cell(in), small(), small(), small(), small());
+        break;
     case Date: XlsDate(DateText(in), Cell(in), Cell(in), small(), small(), small(), small()); break;
     case Margin: XlsMargin(in.ConsumeIntegralInRange(30, 45), in.ConsumeFloatingPoint<double>()); break;
     case ColumnWidth: XlsColumnWidth(Cell(in), Cell(in), small()); break;

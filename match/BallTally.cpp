@@ -64,11 +64,13 @@ void AddExtras(MatchData& m, int i, const BallRecord& ball)
     case ExtraWide: m.InnWides[i] += ball.ExtraRuns; break;
     case ExtraNoBall: m.InnNoBalls[i] += ball.ExtraRuns; break;
     case ExtraBye:
-        if (bowlerInTable) m.BowlByes[i][ball.Bowler] = static_cast<int16_t>(m.BowlByes[i][ball.Bowler] + ball.ExtraRuns);
+        if (bowlerInTable)
+            m.BowlByes[i][ball.Bowler] = static_cast<int16_t>(m.BowlByes[i][ball.Bowler] + ball.ExtraRuns);
         m.InnByes[i] += ball.ExtraRuns;
         break;
     case ExtraLegBye:
-        if (bowlerInTable) m.BowlLegByes[i][ball.Bowler] = static_cast<uint8_t>(m.BowlLegByes[i][ball.Bowler] + ball.ExtraRuns);
+        if (bowlerInTable)
+            m.BowlLegByes[i][ball.Bowler] = static_cast<uint8_t>(m.BowlLegByes[i][ball.Bowler] + ball.ExtraRuns);
         m.InnLegByes[i] += ball.ExtraRuns;
         break;
     default: break;

@@ -157,7 +157,8 @@ std::string TargetText(int innings)
     const std::string text = "Target " + std::to_string(m.InnTargetRuns[innings]);
     if (overs <= 0) return text;
     // A match of sets of five balls counts its target in balls, as the Hundred does.
-    if (m.BallsPerOver != HandheldBallsPerOver) return text + " in " + std::to_string(overs * m.BallsPerOver) + " balls";
+    if (m.BallsPerOver != HandheldBallsPerOver)
+        return text + " in " + std::to_string(overs * m.BallsPerOver) + " balls";
     return text + " in " + std::to_string(overs) + (overs == 1 ? " over" : " overs");
 }
 
@@ -177,8 +178,22 @@ std::string HowOutWords(int32_t howOut)
     // The handheld's short texts stand for the common dismissals; the rest, and what only
     // ball-by-ball data knows, read in full. Empty: the handheld's text.
     static const char* const ScorersTexts[HowOutCodes] = {
-        "", "", "", "", "", "", "obstructing the field", "handled the ball", "hit the ball twice", "timed out", "",
-        "retired hurt", "retired out", "retired not out", "absent hurt", "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "obstructing the field",
+        "handled the ball",
+        "hit the ball twice",
+        "timed out",
+        "",
+        "retired hurt",
+        "retired out",
+        "retired not out",
+        "absent hurt",
+        "",
     };
     if (ScorersWording() && *ScorersTexts[howOut] != '\0') return ScorersTexts[howOut];
     return Match().HowOutText[howOut];

@@ -8,12 +8,12 @@
 // What a batting line shows of one batting position, decided once for the detail card, the
 // summary card and the workbook, which only place it. A text left empty is not shown.
 struct BattingRow {
-    bool wentIn = false;    // he batted
-    bool notOut = false;    // bowler and how-out both "0"
-    bool retired = false;   // retired and not out (IsRetirement); every output marks the row with "*"
-    int resumption = 0;     // for a retired row: the later position of the same batsman, 0 none
-    bool resumed = false;   // an earlier retired row carries on here
-    std::string position;   // "3."
+    bool wentIn = false;   // he batted
+    bool notOut = false;   // bowler and how-out both "0"
+    bool retired = false;  // retired and not out (IsRetirement); every output marks the row with "*"
+    int resumption = 0;    // for a retired row: the later position of the same batsman, 0 none
+    bool resumed = false;  // an earlier retired row carries on here
+    std::string position;  // "3."
     double runs = 0;
     // In brackets for a retired row that resumes: those runs are not in the total. The cards
     // show the runs as stored, the workbook as a whole number.
@@ -30,13 +30,13 @@ struct BattingRow {
     // The dismissal: a how-out code outside the texts gives none.
     int32_t howOut = -1;
     bool caughtAndBowled = false;  // caught by the bowler himself
-    std::string fielder;  // "Sub" or "sub (Name)", "Unknown", a fielding side's player, or empty
+    std::string fielder;           // "Sub" or "sub (Name)", "Unknown", a fielding side's player, or empty
     std::string bowler;
 };
 
 struct FallOfWicket {
-    bool shown = false;     // the wicket has a batsman's name
-    std::string label;      // "*" for a retirement, else the wicket's number less the retirements before it
+    bool shown = false;  // the wicket has a batsman's name
+    std::string label;   // "*" for a retirement, else the wicket's number less the retirements before it
     std::string score;
 };
 

@@ -14,9 +14,9 @@ struct FigureTexts {
 // What a bowling line shows of one bowler, decided once for the bowling analysis, the summary
 // bowling block and the workbook, which only place it.
 struct BowlerFigures {
-    bool bowled = false;     // open overs plus overs above 0
-    int32_t gridRows = 0;    // rows of 18 over boxes his spell takes in the detail grid
-    std::string position;    // "3."
+    bool bowled = false;   // open overs plus overs above 0
+    int32_t gridRows = 0;  // rows of 18 over boxes his spell takes in the detail grid
+    std::string position;  // "3."
     // Overs with the balls of an open over as the tenths digit: the workbook shows them always,
     // the cards only above 0.
     FigureTexts overs;

@@ -118,7 +118,8 @@ void TallyPartnerships(int innings, InningsChart& chart)
     bool broken = false;
     for (int k = 1; k <= balls; ++k) {
         const BallRecord& ball = m.BallEvent[innings][k];
-        const bool pairKnown = InPositions(ball.Striker) && InPositions(ball.NonStriker) && ball.Striker != ball.NonStriker;
+        const bool pairKnown =
+            InPositions(ball.Striker) && InPositions(ball.NonStriker) && ball.Striker != ball.NonStriker;
         const bool newPair = parts.empty() || broken || !SamePair(parts.back(), ball.Striker, ball.NonStriker);
         if (pairKnown && newPair && (parts.empty() || IsDelivery(ball))) {
             if (!parts.empty() && !broken) parts.back().End = PartnershipEnd::Parted;
@@ -153,7 +154,8 @@ int FirstPositionOf(int innings, int position)
     const double player = NumericValue(m.BatPlayerNo[innings][position]);
     if (player <= 0) return position;
     for (int q = 1; q < position; ++q)
-        if (NumericValue(m.BatPlayerNo[innings][q]) == player && IsRetirement(static_cast<int>(NumericValue(m.BatHowOut[innings][q]))))
+        if (NumericValue(m.BatPlayerNo[innings][q]) == player &&
+            IsRetirement(static_cast<int>(NumericValue(m.BatHowOut[innings][q]))))
             return q;
     return position;
 }
@@ -237,7 +239,8 @@ void TallyBowlers(int innings, InningsChart& chart)
         BowlerFigure bowler = byPosition[b];
         CloseOver(current[b], bowler, chart.BallsPerOver);
         bowler.HasEconomy = bowler.Balls > 0;
-        if (bowler.HasEconomy) bowler.Economy = static_cast<double>(bowler.Conceded) * chart.BallsPerOver / bowler.Balls;
+        if (bowler.HasEconomy)
+            bowler.Economy = static_cast<double>(bowler.Conceded) * chart.BallsPerOver / bowler.Balls;
         chart.Bowlers.push_back(bowler);
     }
 }

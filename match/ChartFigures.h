@@ -6,13 +6,13 @@
 
 // One over of an innings, from its ball records.
 struct OverFigure {
-    int32_t Over = 0;         // over number, 1-based
-    int32_t Runs = 0;         // every run of the over, extras and penalties included
-    int32_t Conceded = 0;     // charged to the bowler: runs off the bat, wides and no-balls
-    int32_t Score = 0;        // the innings' score after it
-    int32_t Wickets = 0;      // wickets that fell in it; a retirement is none
-    int32_t LegalBalls = 0;   // deliveries that count towards the over
-    bool Maiden = false;      // a full over with nothing charged to the bowler
+    int32_t Over = 0;        // over number, 1-based
+    int32_t Runs = 0;        // every run of the over, extras and penalties included
+    int32_t Conceded = 0;    // charged to the bowler: runs off the bat, wides and no-balls
+    int32_t Score = 0;       // the innings' score after it
+    int32_t Wickets = 0;     // wickets that fell in it; a retirement is none
+    int32_t LegalBalls = 0;  // deliveries that count towards the over
+    bool Maiden = false;     // a full over with nothing charged to the bowler
 };
 
 // Parted: a new pair came in with no wicket on the records, which only a damaged file shows.
@@ -54,7 +54,7 @@ struct BowlerFigure {
 
 struct InningsChart {
     int32_t BallsPerOver = HandheldBallsPerOver;  // the match's, always above 0
-    std::vector<OverFigure> Overs;  // over 1 to the last over with a ball record, none skipped
+    std::vector<OverFigure> Overs;                // over 1 to the last over with a ball record, none skipped
     std::vector<Partnership> Partnerships;
     std::vector<BatterFigure> Batters;
     std::vector<BowlerFigure> Bowlers;

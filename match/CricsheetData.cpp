@@ -24,7 +24,10 @@ std::string TextOf(const json& node, const char* what)
     return node.get<std::string>();
 }
 
-std::string Text(const json& node, const char* key) { return TextOf(Member(node, key), key); }
+std::string Text(const json& node, const char* key)
+{
+    return TextOf(Member(node, key), key);
+}
 
 std::string OptionalText(const json& node, const char* key)
 {
@@ -198,7 +201,8 @@ CsMatch ReadMatch(const json& root)
     if (info.contains("balls_per_over")) match.BallsPerOver = CountOf(info.at("balls_per_over"), "balls_per_over");
     if (match.BallsPerOver < 1 || match.BallsPerOver > 9)
         throw CricsheetRefusal("not a Cricsheet match: " + std::to_string(match.BallsPerOver) + " balls an over");
-    for (const json& innings : ArrayOf(Member(root, "innings"), "innings")) match.Innings.push_back(ReadInnings(innings));
+    for (const json& innings : ArrayOf(Member(root, "innings"), "innings"))
+        match.Innings.push_back(ReadInnings(innings));
     return match;
 }
 

@@ -49,7 +49,10 @@ std::string Title(const CsMatch& match)
     return title;
 }
 
-std::string Nth(const std::vector<std::string>& texts, std::size_t k) { return k < texts.size() ? texts[k] : ""; }
+std::string Nth(const std::vector<std::string>& texts, std::size_t k)
+{
+    return k < texts.size() ? texts[k] : "";
+}
 
 std::string Joined(const std::vector<std::string>& texts)
 {
@@ -84,7 +87,8 @@ void FillReplacements(const CsMatch& match, MatchData& m)
     for (const CsInnings& innings : match.Innings)
         for (const CsReplacement& r : innings.Replacements) {
             // A role replacement names no team: he bowls, so he is of the fielding side.
-            const std::string& team = r.Team.empty() ? (innings.Team == match.Teams[0] ? match.Teams[1] : match.Teams[0]) : r.Team;
+            const std::string& team =
+                r.Team.empty() ? (innings.Team == match.Teams[0] ? match.Teams[1] : match.Teams[0]) : r.Team;
             const int t = team == match.Teams[0] ? 1 : team == match.Teams[1] ? 2 : 0;
             if (t == 0) continue;
             std::string& list = m.Replacements[t];
@@ -140,9 +144,12 @@ std::string DateRange(const std::vector<std::string>& dates)
     const std::string& first = dates.front();
     const std::string& last = dates.back();
     if (dates.size() == 1 || first == last) return day(first) + " " + month(first) + " " + year(first);
-    if (first.substr(0, 7) == last.substr(0, 7)) return day(first) + "-" + day(last) + " " + month(first) + " " + year(first);
-    if (year(first) == year(last)) return day(first) + " " + month(first) + " - " + day(last) + " " + month(last) + " " + year(last);
-    return day(first) + " " + month(first) + " " + year(first) + " - " + day(last) + " " + month(last) + " " + year(last);
+    if (first.substr(0, 7) == last.substr(0, 7))
+        return day(first) + "-" + day(last) + " " + month(first) + " " + year(first);
+    if (year(first) == year(last))
+        return day(first) + " " + month(first) + " - " + day(last) + " " + month(last) + " " + year(last);
+    return day(first) + " " + month(first) + " " + year(first) + " - " + day(last) + " " + month(last) + " " +
+           year(last);
 }
 
 std::string ResultText(const CsOutcome& o)

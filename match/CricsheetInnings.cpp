@@ -36,13 +36,20 @@ struct Bowler {
 int HowOutCode(const std::string& kind)
 {
     static const std::map<std::string, int> Codes = {
-        {"bowled", HowOutBowled},        {"lbw", HowOutLbw},
-        {"hit wicket", HowOutHitWicket}, {"caught", HowOutCaught},
-        {"caught and bowled", HowOutCaught}, {"stumped", HowOutStumped},
-        {"run out", HowOutRunOut},       {"obstructing the field", 6},
-        {"handled the ball", 7},         {"hit the ball twice", 8},
-        {"timed out", 9},                {"retired out", HowOutRetiredOut},
-        {"retired not out", HowOutRetiredNotOut}, {"retired hurt", HowOutRetiredInjured},
+        {"bowled", HowOutBowled},
+        {"lbw", HowOutLbw},
+        {"hit wicket", HowOutHitWicket},
+        {"caught", HowOutCaught},
+        {"caught and bowled", HowOutCaught},
+        {"stumped", HowOutStumped},
+        {"run out", HowOutRunOut},
+        {"obstructing the field", 6},
+        {"handled the ball", 7},
+        {"hit the ball twice", 8},
+        {"timed out", 9},
+        {"retired out", HowOutRetiredOut},
+        {"retired not out", HowOutRetiredNotOut},
+        {"retired hurt", HowOutRetiredInjured},
     };
     auto code = Codes.find(kind);
     if (code == Codes.end()) throw CricsheetRefusal("not a Cricsheet match: unknown dismissal \"" + kind + "\"");
@@ -101,14 +108,14 @@ private:
     MatchData& m_;
     int i_;
     int records_ = 0;
-    int16_t delivery_ = 0;                // of the data, 1-based; never above the ball records
-    std::vector<Batsman> batsmen_;        // by batting position minus 1
-    std::map<std::string, int> atCrease_; // name -> batting position
-    std::map<std::string, int> retired_;  // name -> position he retired from
-    std::vector<Bowler> bowlers_;         // by bowling position minus 1
+    int16_t delivery_ = 0;                 // of the data, 1-based; never above the ball records
+    std::vector<Batsman> batsmen_;         // by batting position minus 1
+    std::map<std::string, int> atCrease_;  // name -> batting position
+    std::map<std::string, int> retired_;   // name -> position he retired from
+    std::vector<Bowler> bowlers_;          // by bowling position minus 1
     int wickets_ = 0;
-    std::string atOver_;                      // "12.4" at the delivery being recorded
-    std::string fallAt_[MaxPositions + 1];    // by wicket number
+    std::string atOver_;                    // "12.4" at the delivery being recorded
+    std::string fallAt_[MaxPositions + 1];  // by wicket number
     int extras_ = 0, penalties_ = 0;
     BallRecord last_;
 };
@@ -159,7 +166,8 @@ void InningsWriter::Record(const BallRecord& ball)
 void InningsWriter::Deliver(const CsInnings& innings, const CsOver& over, std::size_t k)
 {
     const CsDelivery& d = over.Deliveries[k];
-    if (over.Index + 1 > MaxOvers) throw CricsheetRefusal("an innings of more than 500 overs is too large for the sheet");
+    if (over.Index + 1 > MaxOvers)
+        throw CricsheetRefusal("an innings of more than 500 overs is too large for the sheet");
     const bool firstBall = records_ == 0;
     ++delivery_;
     // The over as a scorer gives it at a fall of wicket: completed overs and legal balls so far.

@@ -26,7 +26,8 @@ InningsOrder OrderInnings(const CsMatch& match)
         throw CricsheetRefusal("a match of more than four innings is too large for the sheet");
     for (const CsInnings& innings : match.Innings)
         if (innings.SuperOver)
-            (order.Shown.size() < static_cast<std::size_t>(MaxInnings) ? order.Shown : order.LeftOut).push_back(&innings);
+            (order.Shown.size() < static_cast<std::size_t>(MaxInnings) ? order.Shown : order.LeftOut)
+                .push_back(&innings);
     return order;
 }
 
@@ -80,8 +81,10 @@ int32_t LoadCricsheetBytes(const std::vector<uint8_t>& bytes, std::string& probl
         const CsMatch match = ReadCricsheet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         const InningsOrder order = OrderInnings(match);
         const std::vector<TeamSheet> sheets = BuildTeamSheets(match);
-        for (std::size_t n = 0; n < sheets[0].Names.size(); ++n) fresh->TeamSheet1[n + 1] = Utf8ToCp1252(sheets[0].Names[n]);
-        for (std::size_t n = 0; n < sheets[1].Names.size(); ++n) fresh->TeamSheet2[n + 1] = Utf8ToCp1252(sheets[1].Names[n]);
+        for (std::size_t n = 0; n < sheets[0].Names.size(); ++n)
+            fresh->TeamSheet1[n + 1] = Utf8ToCp1252(sheets[0].Names[n]);
+        for (std::size_t n = 0; n < sheets[1].Names.size(); ++n)
+            fresh->TeamSheet2[n + 1] = Utf8ToCp1252(sheets[1].Names[n]);
         FillMatchDetails(match, *fresh);
         ReadInnings(match, sheets, order.Shown, *fresh);
         MatchData& m = Match();

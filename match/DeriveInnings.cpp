@@ -23,7 +23,8 @@ std::string SheetEntry(const Name (&sheet)[MaxPositions + 1], std::string_view p
 void TrimHeaderTexts()
 {
     MatchData& m = Match();
-    for (int k : {MatchUmpire1, MatchUmpire2, MatchUmpire3, MatchScorer, MatchToss}) m.MatchInfo[k] = std::string(TrimSpaces(m.MatchInfo[k]));
+    for (int k : {MatchUmpire1, MatchUmpire2, MatchUmpire3, MatchScorer, MatchToss})
+        m.MatchInfo[k] = std::string(TrimSpaces(m.MatchInfo[k]));
 }
 
 void DeriveNames(int i)

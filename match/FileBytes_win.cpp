@@ -19,8 +19,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
     if (GetFileSizeEx(file, &size) && size.QuadPart <= MaxMatchFileBytes) {
         bytes.assign(static_cast<std::size_t>(size.QuadPart), 0);
         DWORD got = 0;
-        ok = bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) &&
-                               got == bytes.size());
+        ok = bytes.empty() ||
+             (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) && got == bytes.size());
     }
     CloseHandle(file);
     return ok;

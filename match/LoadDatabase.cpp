@@ -104,8 +104,8 @@ void ReadPlayerGroups(RecordReader& reader, int i, int block)
     ReadGroup(reader, block + BatBallsGroup, 4, m.BatBalls[i]);
     for (int p = 1; p <= MaxPositions; ++p) {
         std::string_view part = reader.Record(block + BowlPartGroup + p - 1, 4);
-        m.BowlPart[i][p] = {static_cast<uint8_t>(part[0]), static_cast<uint8_t>(part[1]),
-                            static_cast<uint8_t>(part[2]), static_cast<uint8_t>(part[3])};
+        m.BowlPart[i][p] = {static_cast<uint8_t>(part[0]), static_cast<uint8_t>(part[1]), static_cast<uint8_t>(part[2]),
+                            static_cast<uint8_t>(part[3])};
     }
     ReadGroup(reader, block + BowlPlayerNoGroup, 3, m.BowlPlayerNo[i]);
     ReadGroup(reader, block + BowlOversGroup, 4, m.BowlOvers[i]);

@@ -12,8 +12,18 @@ std::unique_ptr<MatchData> TheMatch;
 void FillHowOutText(MatchData& match)
 {
     static const char* const texts[] = {
-        "b", "lbw", "hw", "c", "s", "r/o", "obstructing field", "handled ball",
-        "hit ball twice", "timed out", "retired", "retired injured",
+        "b",
+        "lbw",
+        "hw",
+        "c",
+        "s",
+        "r/o",
+        "obstructing field",
+        "handled ball",
+        "hit ball twice",
+        "timed out",
+        "retired",
+        "retired injured",
     };
     int code = 0;
     for (const char* text : texts) match.HowOutText[code++] = text;

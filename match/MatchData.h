@@ -198,8 +198,8 @@ struct MatchData {
     bool InnForfeited[MaxInnings + 1] = {};
     bool InnFollowOn[MaxInnings + 1] = {};
     bool InnSuperOver[MaxInnings + 1] = {};
-    int32_t InnTargetRuns[MaxInnings + 1] = {};   // a revised target set for this innings, 0 none
-    int32_t InnTargetOvers[MaxInnings + 1] = {};  // the overs it was set in, 0 not given
+    int32_t InnTargetRuns[MaxInnings + 1] = {};       // a revised target set for this innings, 0 none
+    int32_t InnTargetOvers[MaxInnings + 1] = {};      // the overs it was set in, 0 not given
     int32_t InnPenaltiesBefore[MaxInnings + 1] = {};  // penalty runs awarded before the first ball
     int32_t InnPenaltiesAfter[MaxInnings + 1] = {};   // and after the last; the rest came on balls
 

@@ -32,9 +32,8 @@ void ShowLengthWarning(const LengthCheck& length)
 {
     const std::string lineBreak = "\n\r";
     std::string text = "The file: " + lineBreak + Match().DatabasePath + lineBreak + lineBreak + "Bytes read (" +
-                       std::to_string(length.BytesRead) + ") <> Length of file (" +
-                       std::to_string(length.FileLength) + ")" + lineBreak + lineBreak +
-                       "Print-out not guaranteed, but give it a try anyway." + lineBreak;
+                       std::to_string(length.BytesRead) + ") <> Length of file (" + std::to_string(length.FileLength) +
+                       ")" + lineBreak + lineBreak + "Print-out not guaranteed, but give it a try anyway." + lineBreak;
     ShowNotice(text, "File Status uncertain.");
 }
 

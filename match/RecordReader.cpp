@@ -6,7 +6,7 @@
 namespace {
 constexpr int RecordListStart = 78;
 constexpr int RecordListEntrySize = 8;
-}
+}  // namespace
 
 RecordReader::RecordReader(const std::vector<uint8_t>& file) : file_(file) {}
 

@@ -98,8 +98,8 @@ void PutBallMark(WritePosition& at, const RowOffsets& offsets)
 void WriteOverNumber(WritePosition& at, const RowOffsets& offsets, int32_t over)
 {
     const Box box = BoxOf(offsets, at.bowler, at.bowlerOver);
-    PlaceText(OverNumberX0 + BoxWidth * static_cast<float>(box.column), box.top + OverNumberLine, FormatNumber(over, ""),
-              MarkSize);
+    PlaceText(OverNumberX0 + BoxWidth * static_cast<float>(box.column), box.top + OverNumberLine,
+              FormatNumber(over, ""), MarkSize);
     at.line = FirstMarkLine;
     at.characters = 0;
 }
@@ -154,8 +154,7 @@ void WriteMarks(WritePosition& at, const RowOffsets& offsets, const BallRecord& 
         at.mark += "L" + Plain(extras);
         PutBallMark(at, offsets);
         break;
-    default:
-        break;  // extras of no known kind get no mark, and a waiting wicket letter is dropped
+    default: break;  // extras of no known kind get no mark, and a waiting wicket letter is dropped
     }
 }
 

@@ -8,7 +8,7 @@ namespace BattingCardLayout {
 
 constexpr float Left = 13;
 constexpr float Right = 193;
-constexpr float TimeLeft = 53;     // time in over time out
+constexpr float TimeLeft = 53;  // time in over time out
 constexpr float StrokesLeft = 63;
 constexpr float FoursWidth = 6;    // fours over sixes
 constexpr float MinutesWidth = 7;  // minutes over balls

@@ -34,7 +34,6 @@ float BelowGridY(float r, float n, float line)
     return RowPitch * (n + r) + line;
 }
 
-
 void DrawHeadingRow(int i, float r)
 {
     const float y = BlockY(r, HeadingLine);

@@ -14,12 +14,12 @@ constexpr float Right = Left + Width;
 constexpr float GridLeft = 53;  // the first over box
 constexpr float BoxWidth = 5;
 constexpr float GridRight = GridLeft + BoxWidth * OverBoxesPerRow;  // the extras columns start here
-constexpr int ExtrasColumns = 4;  // byes, leg-byes, wides, no-balls
+constexpr int ExtrasColumns = 4;                                    // byes, leg-byes, wides, no-balls
 constexpr float ExtrasColumnWidth = 6;
 constexpr float OversLeft = GridRight + ExtrasColumnWidth * ExtrasColumns;
 constexpr float FigureRules[] = {174.5f, 180, 186.5f};  // between overs, maidens, runs and wickets
 inline const FigureColumns AnalysisFigureColumns{
-    {"Bye", 144, 148}, {"LB", 150, 154}, {"Wd", 156, 160}, {"NB", 162, 166},
+    {"Bye", 144, 148},   {"LB", 150, 154}, {"Wd", 156, 160}, {"NB", 162, 166},
     {"Ov", 169.5f, 174}, {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
 };
 

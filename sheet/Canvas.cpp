@@ -103,8 +103,10 @@ void PlaceText(float x, float y, std::string_view text, int32_t size)
     PageDevice& device = *View().DrawDevice;
     const double scale = View().DrawScale;
     const int32_t cellHeight = CellHeight(size);
-    const int32_t dx = RoundHalfEven((x - OriginX) / MillimetresPerInch * Canvas().DrawDpiX * scale) - View().DrawOriginX;
-    const int32_t dy = RoundHalfEven((y - OriginY) / MillimetresPerInch * Canvas().DrawDpiY * scale) - View().DrawOriginY;
+    const int32_t dx =
+        RoundHalfEven((x - OriginX) / MillimetresPerInch * Canvas().DrawDpiX * scale) - View().DrawOriginX;
+    const int32_t dy =
+        RoundHalfEven((y - OriginY) / MillimetresPerInch * Canvas().DrawDpiY * scale) - View().DrawOriginY;
     device.Text(dx, dy, Drawable(text), cellHeight);
 }
 
@@ -175,7 +177,9 @@ PagePoint CurrentPagePoint()
     const DevicePoint at = View().DrawDevice->CurrentPosition();
     const double scale = View().DrawScale;
     PagePoint point;
-    point.x = static_cast<float>((at.x + View().DrawOriginX) * MillimetresPerInch / (scale * Canvas().DrawDpiX) + OriginX);
-    point.y = static_cast<float>((at.y + View().DrawOriginY) * MillimetresPerInch / (scale * Canvas().DrawDpiY) + OriginY);
+    point.x =
+        static_cast<float>((at.x + View().DrawOriginX) * MillimetresPerInch / (scale * Canvas().DrawDpiX) + OriginX);
+    point.y =
+        static_cast<float>((at.y + View().DrawOriginY) * MillimetresPerInch / (scale * Canvas().DrawDpiY) + OriginY);
     return point;
 }

@@ -7,8 +7,8 @@
 #include "PageDevice.h"
 
 // The sheet's own marks, in the sheet's code page (Windows-1252).
-constexpr char EndMark = '\xBB';  // after a dismissed batsman's strokes
-constexpr char DotMark = '\xB0';  // a dot ball in the over boxes
+constexpr char EndMark = '\xBB';   // after a dismissed batsman's strokes
+constexpr char DotMark = '\xB0';   // a dot ball in the over boxes
 constexpr char Ellipsis = '\x85';  // ends a text shortened to its room
 
 constexpr int32_t MaxTextLength = 499;

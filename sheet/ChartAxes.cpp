@@ -70,7 +70,8 @@ void DrawAxes(const ChartFrame& frame, std::string_view xTitle, std::string_view
     SetAlignment(AlignBottomRight);
     for (int k = 0; k <= yTicks; ++k) {
         const float y = frame.YAt(k * frame.yStep);
-        PlaceText(frame.left - TickLength - 0.6f, LevelWith(y, AxisTextSize), FormatNumber(k * frame.yStep, ""), AxisTextSize);
+        PlaceText(frame.left - TickLength - 0.6f, LevelWith(y, AxisTextSize), FormatNumber(k * frame.yStep, ""),
+                  AxisTextSize);
     }
     SetAlignment(AlignBottomCentre);
     for (int k = 0; k <= xTicks; ++k)
@@ -84,7 +85,8 @@ void DrawAxes(const ChartFrame& frame, std::string_view xTitle, std::string_view
         const PagePoint grid[] = {{frame.left, y}, {frame.right, y}};
         DrawPolyline(grid, GridWidth, GridGrey);
     }
-    for (int k = 0; k <= yTicks; ++k) DrawRule(frame.left - TickLength, frame.YAt(k * frame.yStep), TickLength, AxisWidth, "H");
+    for (int k = 0; k <= yTicks; ++k)
+        DrawRule(frame.left - TickLength, frame.YAt(k * frame.yStep), TickLength, AxisWidth, "H");
     for (int k = 0; k <= xTicks; ++k) DrawRule(frame.XAt(k * frame.xStep), frame.bottom, TickLength, AxisWidth, "V");
     DrawRule(frame.left, frame.top, height, AxisWidth, "V");
     DrawRule(frame.left, frame.bottom, width, AxisWidth, "H");

@@ -24,8 +24,8 @@ void DrawManhattan(const InningsChart& chart, float top)
     PlaceText(Left + 2, top + 9, "Runs per over", LabelSize);
     const double overs = chart.Overs.empty() ? 1.0 : static_cast<double>(chart.Overs.size());
     // Headroom above the tallest bar for a wicket's mark or two.
-    const ChartFrame frame =
-        FrameFor(Left + PlotLeftGap, top + PlotTop, Middle - 4, top + PlotBottom, overs, most + 2.0 * mostWickets, 10, 5);
+    const ChartFrame frame = FrameFor(Left + PlotLeftGap, top + PlotTop, Middle - 4, top + PlotBottom, overs,
+                                      most + 2.0 * mostWickets, 10, 5);
     DrawAxes(frame, "Overs", "");  // the title above says runs
 
     const float overWidth = frame.XAt(1) - frame.XAt(0);
@@ -35,6 +35,7 @@ void DrawManhattan(const InningsChart& chart, float top)
         const float barTop = frame.YAt(over.Runs);
         FillBox(left, barTop, overWidth * BarFill, frame.bottom - barTop, BarGrey);
         const float middle = left + overWidth * BarFill / 2;
-        for (int w = 0; w < over.Wickets; ++w) MarkWicket(middle, barTop - side * (1.5f * static_cast<float>(w) + 0.9f), side);
+        for (int w = 0; w < over.Wickets; ++w)
+            MarkWicket(middle, barTop - side * (1.5f * static_cast<float>(w) + 0.9f), side);
     }
 }

@@ -71,7 +71,8 @@ void DrawRates(int innings, const InningsChart& chart, float top)
     at = y + HeadingGap;
     for (const BowlerFigure& b : chart.Bowlers) {
         at += rows.pitch;
-        const std::string figures[] = {OversText(b.Balls, chart.BallsPerOver), std::to_string(b.Maidens), std::to_string(b.Conceded),
+        const std::string figures[] = {OversText(b.Balls, chart.BallsPerOver), std::to_string(b.Maidens),
+                                       std::to_string(b.Conceded),
                                        b.HasEconomy ? FormatNumber(b.Economy, "#0.00") : "-"};
         PlaceRow(at, BowlerName, m.BowlName[innings][b.Position], BowlerColumns, figures, 4, rows.size);
     }

@@ -12,7 +12,7 @@ void DrawChartsPage(int innings);
 namespace ChartLayout {
 constexpr float Left = 13.0f;
 constexpr float Right = 193.0f;
-constexpr float WormTop = 34.0f;      // top of the worm's plot area
+constexpr float WormTop = 34.0f;  // top of the worm's plot area
 constexpr float WormBottom = 84.0f;
 constexpr float FirstBlockTop = 95.0f;  // an innings block, 97 mm tall
 constexpr float BlockHeight = 97.0f;

@@ -55,7 +55,8 @@ void DrawLegend(const ChartFrame& frame, const InningsChart (&charts)[MaxInnings
         y += LegendRow;
     }
     MarkWicket(x + LegendSample / 2, y + LegendRow / 2, WicketSide);
-    PlaceText(x + LegendSample + 2, LevelWith(y + LegendRow / 2, LegendSize), "wicket, at the end of its over", LegendSize);
+    PlaceText(x + LegendSample + 2, LevelWith(y + LegendRow / 2, LegendSize), "wicket, at the end of its over",
+              LegendSize);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace {
 void DrawInningsBlock(int innings, const InningsChart& chart, float top)
 {
     SetAlignment(AlignBottom);
-    PlaceText(ChartLayout::Left + 2, top + 4, InningsName(innings) + ": " + InningsScore(chart), ChartLayout::TitleSize);
+    PlaceText(ChartLayout::Left + 2, top + 4, InningsName(innings) + ": " + InningsScore(chart),
+              ChartLayout::TitleSize);
     DrawManhattan(chart, top);
     DrawPartnerships(innings, chart, top);
     DrawRates(innings, chart, top);
@@ -28,8 +29,8 @@ std::string InningsScore(const InningsChart& chart)
 {
     int32_t balls = 0;
     for (const OverFigure& over : chart.Overs) balls += over.LegalBalls;
-    return std::to_string(chart.Score) + "/" + std::to_string(chart.Wickets) + " (" + OversText(balls, chart.BallsPerOver) +
-           " overs)";
+    return std::to_string(chart.Score) + "/" + std::to_string(chart.Wickets) + " (" +
+           OversText(balls, chart.BallsPerOver) + " overs)";
 }
 
 std::string OversText(int32_t balls, int32_t perOver)
@@ -39,7 +40,7 @@ std::string OversText(int32_t balls, int32_t perOver)
 
 void DrawChartsPage(int innings)
 {
-    const InningsChart (&charts)[MaxInnings + 1] = Charts().Innings;
+    const InningsChart(&charts)[MaxInnings + 1] = Charts().Innings;
     DrawDetailHeader();
     DrawWorm(charts);
     DrawInningsBlock(innings, charts[innings], ChartLayout::FirstBlockTop);

@@ -31,7 +31,8 @@ void DrawSummaryPage(int i)
         DrawSummaryBatting(i + 1);
         DrawSummaryBowling(i + 1);
     }
-    if (View().DrawPage == View().PageCount) DrawMatchOutcome(SummaryRowY(SummaryLayout::CardBase, SummaryRows().SummaryRow));
+    if (View().DrawPage == View().PageCount)
+        DrawMatchOutcome(SummaryRowY(SummaryLayout::CardBase, SummaryRows().SummaryRow));
 }
 
 void DrawDetailPage(int code)

@@ -5,10 +5,10 @@
 
 // Text alignments the sheet uses (the GDI values).
 enum TextAlignment : int {
-    AlignBottom = 8,           // x is the left end, y the bottom of the character cell
-    AlignBottomRight = 10,     // x is the right end, y the bottom of the character cell
-    AlignBottomUpdateCp = 9,   // starts at the current position and moves it to the text's end
-    AlignBottomCentre = 14,    // x is the middle of the text, y the bottom of the character cell
+    AlignBottom = 8,          // x is the left end, y the bottom of the character cell
+    AlignBottomRight = 10,    // x is the right end, y the bottom of the character cell
+    AlignBottomUpdateCp = 9,  // starts at the current position and moves it to the text's end
+    AlignBottomCentre = 14,   // x is the middle of the text, y the bottom of the character cell
 };
 
 // Grey levels of fills and lines: 0 is black, 255 white.

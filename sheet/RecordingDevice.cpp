@@ -92,20 +92,19 @@ std::string Describe(const DeviceCall& call)
 {
     auto point = [](int32_t x, int32_t y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; };
     switch (call.kind) {
-    case DeviceCall::Move:
-        return "move to " + point(call.x, call.y);
+    case DeviceCall::Move: return "move to " + point(call.x, call.y);
     case DeviceCall::Line:
         return "line " + point(call.fromX, call.fromY) + "-" + point(call.x, call.y) + " pen " +
                std::to_string(call.size);
     case DeviceCall::Fill:
-        return "fill " + point(call.fromX, call.fromY) + "-" + point(call.x, call.y) + " grey " + std::to_string(call.grey);
+        return "fill " + point(call.fromX, call.fromY) + "-" + point(call.x, call.y) + " grey " +
+               std::to_string(call.grey);
     case DeviceCall::Polyline: {
         std::string text = "polyline";
         for (const DevicePoint& at : call.points) text += " " + point(at.x, at.y);
         return text + " pen " + std::to_string(call.size) + " grey " + std::to_string(call.grey);
     }
-    case DeviceCall::Text:
-        break;
+    case DeviceCall::Text: break;
     }
     return "text '" + call.text + "' at " + point(call.x, call.y) + " align " + std::to_string(call.alignment) +
            " cell " + std::to_string(call.size);

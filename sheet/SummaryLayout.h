@@ -72,7 +72,7 @@ constexpr float BowlingTeamRoom = FiguresLeft - Gap - RightHalfLeft;
 constexpr float BowlerNameRoom = FiguresLeft - Gap - BowlerNameX;
 inline const FigureColumns BowlingFigureColumns{
     {"Bye", FiguresLeft, 147}, {"LB", 149, 153}, {"Wd", 155, 159}, {"NB", 161, 165},
-    {"Ov", 169.5f, 174}, {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
+    {"Ov", 169.5f, 174},       {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
 };
 
 }  // namespace SummaryLayout

@@ -28,11 +28,10 @@ void LayOutDisplay()
 
 HWND CreateDisplayWindow(HWND parent)
 {
-    return CreateWindowExA(WS_EX_CLIENTEDGE, "STUMPSHEET", "",
-                           WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL |
-                               WS_MAXIMIZE,
-                           0, 0, 0, 0, parent, reinterpret_cast<HMENU>(DisplayWindowId), Shell().ProgramInstance,
-                           nullptr);
+    return CreateWindowExA(
+        WS_EX_CLIENTEDGE, "STUMPSHEET", "",
+        WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL | WS_MAXIMIZE, 0, 0, 0, 0,
+        parent, reinterpret_cast<HMENU>(DisplayWindowId), Shell().ProgramInstance, nullptr);
 }
 
 void OnCreate(HWND window)
@@ -82,8 +81,7 @@ void OnNotify(LPARAM lParam)
 
 }  // namespace
 
-extern "C" __declspec(dllexport) LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wParam,
-                                                             LPARAM lParam)
+extern "C" __declspec(dllexport) LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE: OnCreate(window); return 0;

@@ -11,8 +11,9 @@
 namespace {
 
 constexpr DWORD FileNameBytes = 260;
-constexpr const char* MatchFileFilter = "Stumpline matches (*.pdb)|*.pdb|Ball-by-ball matches (*.json)|*.json|"
-                                        "All match files (*.pdb;*.json)|*.pdb;*.json|All files (*.*)|*.*";
+constexpr const char* MatchFileFilter =
+    "Stumpline matches (*.pdb)|*.pdb|Ball-by-ball matches (*.json)|*.json|"
+    "All match files (*.pdb;*.json)|*.pdb;*.json|All files (*.*)|*.*";
 
 std::string CurrentFolder()
 {
@@ -80,8 +81,7 @@ int32_t OpenDatabase(HWND mainWindow)
     MatchData& m = Match();
     std::string path = m.DatabasePath;
     DWORD options = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
-    if (!ShowOpenDialog(mainWindow, "Open File", path, "", MatchFileFilter, "", options))
-        return 0;
+    if (!ShowOpenDialog(mainWindow, "Open File", path, "", MatchFileFilter, "", options)) return 0;
     m.DatabasePath = path;
     return OpenDatabasePath();
 }

@@ -25,6 +25,7 @@ void ShowShellNotice(const std::string& text, const std::string& caption)
 
 void SetTitleFile(const std::string& fileName)
 {
-    const std::string title = fileName.empty() ? Shell().WindowTitle.str() : Shell().WindowTitle.str() + " - " + fileName;
+    const std::string title =
+        fileName.empty() ? Shell().WindowTitle.str() : Shell().WindowTitle.str() + " - " + fileName;
     SetWindowTextA(Shell().MainWindow, title.c_str());
 }

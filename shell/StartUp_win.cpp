@@ -52,9 +52,9 @@ void PrepareProgram(HINSTANCE instance)
 
 HWND CreateMainWindow(HINSTANCE instance)
 {
-    Shell().MainWindow = CreateWindowExA(0, "STUMPLINE", Shell().WindowTitle.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
-                                       nullptr);
+    Shell().MainWindow =
+        CreateWindowExA(0, "STUMPLINE", Shell().WindowTitle.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     return Shell().MainWindow;
 }
 

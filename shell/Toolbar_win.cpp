@@ -44,6 +44,6 @@ HWND CreateMainToolbar(HWND parent, HINSTANCE instance)
     HBITMAP strip = LoadBitmapA(instance, "TOOLBAR");
     const std::vector<TBBUTTON> records = ButtonRecords();
     return CreateToolbarEx(parent, WS_CHILD | TBSTYLE_TOOLTIPS, ToolbarId, ToolbarPictures, nullptr,
-                           reinterpret_cast<UINT_PTR>(strip), records.data(), static_cast<int>(records.size()),
-                           0, 0, 24, 24, sizeof(TBBUTTON));
+                           reinterpret_cast<UINT_PTR>(strip), records.data(), static_cast<int>(records.size()), 0, 0,
+                           24, 24, sizeof(TBBUTTON));
 }

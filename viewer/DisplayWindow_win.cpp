@@ -86,8 +86,7 @@ void PaintSheet(HDC dc, const SheetGeometry& g)
     DrawFilled(dc, g.SheetLeft - sx, g.SheetBottom - sy, width, height, DeskColour);
     DrawFilled(dc, g.SheetRight - sx, g.ShadowTop - sy, g.ShadowRight - sx, g.ShadowBottom - sy, ShadowColour);
     DrawFilled(dc, g.ShadowLeft - sx, g.SheetBottom - sy, g.ShadowRight - sx, g.ShadowBottom - sy, ShadowColour);
-    DrawBox(dc, g.SheetLeft - sx, g.SheetTop - sy, g.SheetRight - sx, g.SheetBottom - sy, OutlineColour,
-            SheetColour);
+    DrawBox(dc, g.SheetLeft - sx, g.SheetTop - sy, g.SheetRight - sx, g.SheetBottom - sy, OutlineColour, SheetColour);
 }
 
 void PaintDisplay(HWND window)
@@ -118,7 +117,8 @@ void PaintDisplay(HWND window)
     PaintSheet(dc, geometry);
     GdiDevice device(dc);
     {
-        DrawingScope display(device, View().ZoomFactor, Display().ScrollX - 5, Display().ScrollY - 5, View().CurrentPage);
+        DrawingScope display(device, View().ZoomFactor, Display().ScrollX - 5, Display().ScrollY - 5,
+                             View().CurrentPage);
         ComposePage();
     }
     EndPaint(window, &paint);
@@ -208,8 +208,8 @@ void ScrollHorizontally(HWND window, WPARAM wParam)
     if (Display().ScrollX < 0) Display().ScrollX = 0;
     if (Display().ScrollX > limit) Display().ScrollX = limit;
     SetScrollPosition(window, SB_HORZ, Display().ScrollX);
-    RepaintIfChanged(window, Display().ScrollX, Display().ClientWidth, View().LastPaintedScrollX, View().LastPaintedWidth,
-                     false);
+    RepaintIfChanged(window, Display().ScrollX, Display().ClientWidth, View().LastPaintedScrollX,
+                     View().LastPaintedWidth, false);
 }
 
 // Scrolling past the sheet's top or bottom edge turns the page; one step first shows the desk
@@ -251,8 +251,8 @@ void ScrollVertically(HWND window, WPARAM wParam)
     if (!s.moves) return;
     bool turned = ScrollVerticalStep(s.step, limit);
     SetScrollPosition(window, SB_VERT, Display().ScrollY);
-    RepaintIfChanged(window, Display().ScrollY, Display().ClientHeight, View().LastPaintedScrollY, View().LastPaintedHeight,
-                     turned);
+    RepaintIfChanged(window, Display().ScrollY, Display().ClientHeight, View().LastPaintedScrollY,
+                     View().LastPaintedHeight, turned);
 }
 
 }  // namespace
@@ -273,8 +273,7 @@ SheetGeometry ComputeSheetGeometry(int32_t dpiX, int32_t dpiY, float zoom)
     return g;
 }
 
-extern "C" __declspec(dllexport) LRESULT CALLBACK DISPLAYPROC(HWND window, UINT message, WPARAM wParam,
-                                                             LPARAM lParam)
+extern "C" __declspec(dllexport) LRESULT CALLBACK DISPLAYPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT: PaintDisplay(window); return 0;

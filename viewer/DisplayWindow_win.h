@@ -30,5 +30,4 @@ struct SheetGeometry {
 SheetGeometry ComputeSheetGeometry(int32_t dpiX, int32_t dpiY, float zoom);
 
 // The window procedure of the class STUMPSHEET.
-extern "C" __declspec(dllexport) LRESULT CALLBACK DISPLAYPROC(HWND window, UINT message, WPARAM wParam,
-                                                             LPARAM lParam);
+extern "C" __declspec(dllexport) LRESULT CALLBACK DISPLAYPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -12,11 +12,18 @@
 namespace {
 
 // The handheld files, and the ball-by-ball matches they and others were made from.
-const char* const Samples[] = {"t20-1239540.pdb",          "odi-1239534.pdb",          "test-1249875.pdb",
-                               "retired-hurt-1250290.pdb", "penalty-1384410.pdb",      "penalty-innings-1268191.pdb",
-                               "matches/hundred-1252666.json", "matches/superover-1144530.json",
-                               "matches/dl-1144489.json",      "matches/womens-test-1086066.json",
-                               "matches/timed-out-1384429.json", "matches/shield-1391777.json"};
+const char* const Samples[] = {"t20-1239540.pdb",
+                               "odi-1239534.pdb",
+                               "test-1249875.pdb",
+                               "retired-hurt-1250290.pdb",
+                               "penalty-1384410.pdb",
+                               "penalty-innings-1268191.pdb",
+                               "matches/hundred-1252666.json",
+                               "matches/superover-1144530.json",
+                               "matches/dl-1144489.json",
+                               "matches/womens-test-1086066.json",
+                               "matches/timed-out-1384429.json",
+                               "matches/shield-1391777.json"};
 
 class ChartSamplesTest : public testing::TestWithParam<const char*> {
 protected:

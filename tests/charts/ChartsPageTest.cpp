@@ -19,8 +19,14 @@ namespace {
 
 // Ten device units per millimetre: page point (x, y) lands on ((x - 3) x 10, (y - 5) x 10).
 constexpr int32_t TestDpi = 254;
-int32_t X(double mm) { return static_cast<int32_t>((mm - 3) * 10); }
-int32_t Y(double mm) { return static_cast<int32_t>((mm - 5) * 10); }
+int32_t X(double mm)
+{
+    return static_cast<int32_t>((mm - 3) * 10);
+}
+int32_t Y(double mm)
+{
+    return static_cast<int32_t>((mm - 5) * 10);
+}
 
 constexpr int32_t ManhattanGrey = 150;
 constexpr int32_t FirstInGrey = 70;

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int L = 1;   // left
-constexpr int R = 3;   // right
+constexpr int L = 1;    // left
+constexpr int R = 3;    // right
 constexpr int RA = 35;  // right, rule above
 constexpr int RB = 67;  // right, rule below
 
@@ -65,6 +65,7 @@ std::string Settings()
     return bytes + DefaultRowHeightRecord(12);
 }
 
+// clang-format off
 // The small match, in the order the cells are written.
 const ExpectedCell SmallWorkbook[] = {
     {1, 1, "Match:", L}, {1, 2, "Friendly", L}, {2, 1, "Team 1:", L}, {2, 2, "Home", L},
@@ -103,6 +104,7 @@ const ExpectedCell SmallWorkbook[] = {
     {25, 1, "", RB}, {25, 2, "", RB}, {25, 3, "", RB}, {25, 4, "", RB}, {25, 5, "", RB}, {25, 6, "", RB},
     {25, 7, "", RB}, {25, 8, "", RB}, {25, 9, "", RB}, {25, 10, "", RB}, {25, 11, "", RB},
 };
+// clang-format on
 
 TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
 {
@@ -128,8 +130,10 @@ TEST_F(WorkbookTest, AnImportedMatchHasItsResultAndPlayerOfTheMatchUnderTheDetai
     ASSERT_TRUE(OpenMatchFile(STUMPLINE_MATCHES_DIR "/dl-1144489.json").Opened());
     std::map<std::string, SheetCell> cells = Export();
     const ExpectedCell expected[] = {
-        {6, 1, "Result:", L}, {6, 2, "Sri Lanka won by 34 runs (D/L method)", L},
-        {6, 9, "Player of the match:", R}, {6, 10, "N Pradeep", L},
+        {6, 1, "Result:", L},
+        {6, 2, "Sri Lanka won by 34 runs (D/L method)", L},
+        {6, 9, "Player of the match:", R},
+        {6, 10, "N Pradeep", L},
         {7, 2, "Sri Lanka", RA},
     };
     for (const ExpectedCell& cell : expected) {
@@ -166,9 +170,9 @@ TEST_F(WorkbookTest, ARetiredBatsmanWhoCameBackIsCountedOnce)
     EXPECT_EQ(cells.at("H9").Text, "1");
     EXPECT_EQ(cells.at("B11").Text, "Andr\xe9 Gar\xe7on");
     EXPECT_EQ(cells.at("K11").Text, "6");
-    EXPECT_EQ(cells.at("H11").Text, "2");     // his six before and his six after
-    EXPECT_EQ(cells.count("G11"), 0u);    // no four of his own after coming back
-    EXPECT_EQ(cells.at("K14").Text, "26");   // 12 + 3 + 6 + 1 and 4 extras; the bracketed 9 left out
+    EXPECT_EQ(cells.at("H11").Text, "2");   // his six before and his six after
+    EXPECT_EQ(cells.count("G11"), 0u);      // no four of his own after coming back
+    EXPECT_EQ(cells.at("K14").Text, "26");  // 12 + 3 + 6 + 1 and 4 extras; the bracketed 9 left out
 }
 
 TEST_F(WorkbookTest, DismissalsInTheirWords)
@@ -277,7 +281,7 @@ TEST_F(WorkbookTest, NoWicketsLeavesOutTheFallOfWicketsButKeepsItsRow)
 TEST_F(WorkbookTest, RetirementsInTheFallOfWicketsAreStarred)
 {
     Load(VariedExportMatch());
-    Match().FowBatPos[1][1] = 2;  // the retired batsman
+    Match().FowBatPos[1][1] = 2;    // the retired batsman
     Match().FowBatPos[1][2] = 200;  // damaged: no batsman of the card
     auto cells = Export();
     EXPECT_EQ(cells.at("A18").Text, "*");

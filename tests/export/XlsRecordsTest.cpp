@@ -91,7 +91,8 @@ TEST(XlsRecords, Integer)
 
 TEST(XlsRecords, Number)
 {
-    EXPECT_EQ(Hex(NumberRecord(37469.0, 1, 1, {0, 3, 0, 12})), "03 00 0F 00 00 00 00 00 00 0C 03 00 00 00 00 A0 4B E2 40");
+    EXPECT_EQ(Hex(NumberRecord(37469.0, 1, 1, {0, 3, 0, 12})),
+              "03 00 0F 00 00 00 00 00 00 0C 03 00 00 00 00 A0 4B E2 40");
     EXPECT_EQ(Hex(NumberRecord(-2.5, 4, 5, Plain)), "03 00 0F 00 03 00 04 00 00 00 00 00 00 00 00 00 00 04 C0");
 }
 

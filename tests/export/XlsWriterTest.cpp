@@ -107,11 +107,11 @@ TEST_F(XlsWriterTest, CellsAndSettingsFollowTheTableInCallOrder)
     EXPECT_EQ(XlsProtect(0), 0);
     ASSERT_EQ(XlsClose(), 0);
     EXPECT_EQ(Hex(FileText(path)),
-              Hex(Preamble() + MarginRecord(40, 1.0) + FontRecord("Arial", 9, 0) + LabelRecord("Match:", 1, 1, {0, 1, 0, 0}) +
-                  IntegerRecord(7, 2, 1, {0, 3, 0, 1}) + NumberRecord(2.5, 3, 1, {0, 3, 0, 2}) +
-                  NumberRecord(37469, 4, 1, {0, 0, 0, 12}) + RowRecord(5, 15) + ColWidthRecord(3, 8, 5) +
-                  DefaultRowHeightRecord(12) + HeaderRecord("Sheet") + FooterRecord("&P") + PrintGridlinesRecord(true) +
-                  ProtectRecord(false) + EofRecord()));
+              Hex(Preamble() + MarginRecord(40, 1.0) + FontRecord("Arial", 9, 0) +
+                  LabelRecord("Match:", 1, 1, {0, 1, 0, 0}) + IntegerRecord(7, 2, 1, {0, 3, 0, 1}) +
+                  NumberRecord(2.5, 3, 1, {0, 3, 0, 2}) + NumberRecord(37469, 4, 1, {0, 0, 0, 12}) + RowRecord(5, 15) +
+                  ColWidthRecord(3, 8, 5) + DefaultRowHeightRecord(12) + HeaderRecord("Sheet") + FooterRecord("&P") +
+                  PrintGridlinesRecord(true) + ProtectRecord(false) + EofRecord()));
 }
 
 TEST_F(XlsWriterTest, PageBreaksComeSortedJustBeforeEof)

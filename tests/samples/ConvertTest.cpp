@@ -29,19 +29,23 @@ const char* const ZoeStored = "Zo\xEB \xC5ngstr\xF6m";
 std::string ReturningBatsmanMatch()
 {
     const std::string retires = std::string(R"(,"wickets":[{"player_out":")") + Zoe + R"(","kind":"retired hurt"}])";
-    const std::string caught = R"(,"wickets":[{"player_out":"C Three","kind":"caught","fielders":[{"name":"G Keeper"}]}])";
-    const std::string over0 = Delivery(Zoe, "B Two", "E Bowler", 4) + "," + Delivery(Zoe, "B Two", "E Bowler", 1) + "," +
-                              Delivery("B Two", Zoe, "E Bowler", 0) + "," + Delivery("B Two", Zoe, "E Bowler", 0) + "," +
-                              Delivery("B Two", Zoe, "E Bowler", 1) + "," + Delivery(Zoe, "B Two", "E Bowler", 0, retires.c_str());
-    const std::string over1 = Delivery("B Two", "C Three", "F Bowler", 1) + "," + Delivery("C Three", "B Two", "F Bowler", 6) +
-                              "," + Delivery("C Three", "B Two", "F Bowler", 0, caught.c_str()) + "," +
-                              Delivery("B Two", Zoe, "F Bowler", 2) + "," + Delivery("B Two", Zoe, "F Bowler", 1) + "," +
-                              Delivery(Zoe, "B Two", "F Bowler", 4);
-    const std::string over2 = Delivery(Zoe, "B Two", "E Bowler", 1) + "," + Delivery("B Two", Zoe, "E Bowler", 0) + "," +
-                              Delivery("B Two", Zoe, "F Bowler", 1) + "," + Delivery(Zoe, "B Two", "F Bowler", 0) + "," +
-                              Delivery(Zoe, "B Two", "F Bowler", 2) + "," + Delivery(Zoe, "B Two", "F Bowler", 1);
+    const std::string caught =
+        R"(,"wickets":[{"player_out":"C Three","kind":"caught","fielders":[{"name":"G Keeper"}]}])";
+    const std::string over0 = Delivery(Zoe, "B Two", "E Bowler", 4) + "," + Delivery(Zoe, "B Two", "E Bowler", 1) +
+                              "," + Delivery("B Two", Zoe, "E Bowler", 0) + "," +
+                              Delivery("B Two", Zoe, "E Bowler", 0) + "," + Delivery("B Two", Zoe, "E Bowler", 1) +
+                              "," + Delivery(Zoe, "B Two", "E Bowler", 0, retires.c_str());
+    const std::string over1 =
+        Delivery("B Two", "C Three", "F Bowler", 1) + "," + Delivery("C Three", "B Two", "F Bowler", 6) + "," +
+        Delivery("C Three", "B Two", "F Bowler", 0, caught.c_str()) + "," + Delivery("B Two", Zoe, "F Bowler", 2) +
+        "," + Delivery("B Two", Zoe, "F Bowler", 1) + "," + Delivery(Zoe, "B Two", "F Bowler", 4);
+    const std::string over2 = Delivery(Zoe, "B Two", "E Bowler", 1) + "," + Delivery("B Two", Zoe, "E Bowler", 0) +
+                              "," + Delivery("B Two", Zoe, "F Bowler", 1) + "," +
+                              Delivery(Zoe, "B Two", "F Bowler", 0) + "," + Delivery(Zoe, "B Two", "F Bowler", 2) +
+                              "," + Delivery(Zoe, "B Two", "F Bowler", 1);
     return std::string(R"({"meta":{},"info":{"match_type":"T20","teams":["Home","Away"],"dates":["2021-07-01"],)") +
-           R"("players":{"Home":[")" + Zoe + R"(","B Two","C Three","D Four"],"Away":["E Bowler","F Bowler","G Keeper"]}},)" +
+           R"("players":{"Home":[")" + Zoe +
+           R"(","B Two","C Three","D Four"],"Away":["E Bowler","F Bowler","G Keeper"]}},)" +
            R"("innings":[{"team":"Home","overs":[)" + R"({"over":0,"deliveries":[)" + over0 + "]}," +
            R"({"over":1,"deliveries":[)" + over1 + "]}," + R"({"over":2,"deliveries":[)" + over2 + "]}]}]}";
 }

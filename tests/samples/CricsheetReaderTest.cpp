@@ -18,7 +18,10 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+std::vector<uint8_t> Bytes(const std::string& text)
+{
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
 
 // Loads a hand-made match as an open does: read, derive every innings, plan the view.
 int32_t LoadText(const std::string& text, std::string& problem)
@@ -37,7 +40,8 @@ protected:
     {
         ResetMatch();
         ResetView();
-        SetNoticeHandler([this](const std::string& text, const std::string& caption) { notices.push_back(caption + ": " + text); });
+        SetNoticeHandler(
+            [this](const std::string& text, const std::string& caption) { notices.push_back(caption + ": " + text); });
     }
 
     void Open(const std::string& name)
@@ -55,7 +59,10 @@ struct Outcome {
     const char* PlayerOfMatch;
 };
 
-void PrintTo(const Outcome& o, std::ostream* out) { *out << o.Match; }
+void PrintTo(const Outcome& o, std::ostream* out)
+{
+    *out << o.Match;
+}
 
 class MatchOutcome : public CricsheetReader, public testing::WithParamInterface<Outcome> {};
 
@@ -70,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(RealMatches, MatchOutcome,
                          testing::Values(Outcome{"t20-1239540", "Pakistan won by 31 runs", "Shaheen Shah Afridi"},
                                          Outcome{"odi-1239534", "England won by 5 wickets", "CR Woakes"},
                                          Outcome{"dl-1144489", "Sri Lanka won by 34 runs (D/L method)", "N Pradeep"},
-                                         Outcome{"superover-1144530", "Match tied; England won the super over", "BA Stokes"},
+                                         Outcome{"superover-1144530", "Match tied; England won the super over",
+                                                 "BA Stokes"},
                                          Outcome{"no-result-1144497", "No result", ""},
                                          Outcome{"womens-test-1086066", "Match drawn", "EA Perry"},
                                          Outcome{"penalty-innings-1268191", "Malta won by 2 runs", "Bilal Muhammad"},
@@ -131,13 +139,15 @@ TEST_F(CricsheetReader, PutsTheSuperOversAfterTheMatchInnings)
 // and the user is told.
 TEST_F(CricsheetReader, LeavesOutSuperOversBeyondFourInningsWithANotice)
 {
-    const std::string ball = R"({"batter":"A","non_striker":"B","bowler":"C","runs":{"batter":1,"extras":0,"total":1}})";
+    const std::string ball =
+        R"({"batter":"A","non_striker":"B","bowler":"C","runs":{"batter":1,"extras":0,"total":1}})";
     const std::string home = R"({"team":"Home","overs":[{"over":0,"deliveries":[)" + ball + "]}]";
-    const std::string away = std::string(R"({"team":"Away","overs":[{"over":0,"deliveries":[)") +
-                             R"({"batter":"C","non_striker":"D","bowler":"A","runs":{"batter":1,"extras":0,"total":1}})" + "]}]";
+    const std::string away =
+        std::string(R"({"team":"Away","overs":[{"over":0,"deliveries":[)") +
+        R"({"batter":"C","non_striker":"D","bowler":"A","runs":{"batter":1,"extras":0,"total":1}})" + "]}]";
     const std::string text = R"({"info":{"teams":["Home","Away"]},"innings":[)" + home + "}," + away + "}," + home +
-                             R"(,"super_over":true},)" + away + R"(,"super_over":true},)" + home + R"(,"super_over":true},)" +
-                             away + R"(,"super_over":true}]})";
+                             R"(,"super_over":true},)" + away + R"(,"super_over":true},)" + home +
+                             R"(,"super_over":true},)" + away + R"(,"super_over":true}]})";
     std::string problem;
     ASSERT_EQ(LoadText(text, problem), 1) << problem;
     EXPECT_EQ(Match().InningsCount, 4);
@@ -185,7 +195,10 @@ struct Refusal {
     const char* Problem;
 };
 
-void PrintTo(const Refusal& r, std::ostream* out) { *out << r.What; }
+void PrintTo(const Refusal& r, std::ostream* out)
+{
+    *out << r.What;
+}
 
 std::string Players(const char* team, int count)
 {
@@ -236,23 +249,29 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoInnings", R"({"info":{"teams":["H","A"]}})", "\"innings\" is missing"},
         Refusal{"OneTeam", R"({"info":{"teams":["H"]},"innings":[]})", "a match needs two teams"},
         Refusal{"TeamsAreNumbers", R"({"info":{"teams":[1,2]},"innings":[]})", "teams is not a text"},
-        Refusal{"InningsOfAStranger", R"({"info":{"teams":["H","A"]},"innings":[{"team":"X"}]})", "X is not in this match"},
-        Refusal{"RunsAreText",
-                R"({"info":{"teams":["H","A"]},"innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"a","non_striker":"b","bowler":"c","runs":{"batter":"4","total":4}}]}]}]})",
-                "runs off the bat is not a count"},
-        Refusal{"TotalDisagrees",
-                R"({"info":{"teams":["H","A"]},"innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"a","non_striker":"b","bowler":"c","runs":{"batter":4,"total":5}}]}]}]})",
-                "do not add up"},
-        Refusal{"UnknownDismissal",
-                R"({"info":{"teams":["H","A"]},"innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"a","non_striker":"b","bowler":"c","runs":{"batter":0,"total":0},"wickets":[{"player_out":"a","kind":"abducted"}]}]}]}]})",
-                "unknown dismissal \"abducted\""},
+        Refusal{"InningsOfAStranger", R"({"info":{"teams":["H","A"]},"innings":[{"team":"X"}]})",
+                "X is not in this match"},
+        Refusal{
+            "RunsAreText",
+            R"({"info":{"teams":["H","A"]},"innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"a","non_striker":"b","bowler":"c","runs":{"batter":"4","total":4}}]}]}]})",
+            "runs off the bat is not a count"},
+        Refusal{
+            "TotalDisagrees",
+            R"({"info":{"teams":["H","A"]},"innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"a","non_striker":"b","bowler":"c","runs":{"batter":4,"total":5}}]}]}]})",
+            "do not add up"},
+        Refusal{
+            "UnknownDismissal",
+            R"({"info":{"teams":["H","A"]},"innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"a","non_striker":"b","bowler":"c","runs":{"batter":0,"total":0},"wickets":[{"player_out":"a","kind":"abducted"}]}]}]}]})",
+            "unknown dismissal \"abducted\""},
         Refusal{"LaterDataVersion", R"({"meta":{"data_version":"2.0.0"},"info":{"teams":["H","A"]},"innings":[]})",
                 "data version 2.0.0"},
-        Refusal{"SixteenPlayers", "{\"info\":{\"teams\":[\"H\",\"A\"],\"players\":{" + Players("H", 16) + "}},\"innings\":[]}",
+        Refusal{"SixteenPlayers",
+                "{\"info\":{\"teams\":[\"H\",\"A\"],\"players\":{" + Players("H", 16) + "}},\"innings\":[]}",
                 "H has more than 15 players"},
-        Refusal{"FiveInnings",
-                R"({"info":{"teams":["H","A"]},"innings":[{"team":"H"},{"team":"A"},{"team":"H"},{"team":"A"},{"team":"H"}]})",
-                "more than four innings"},
+        Refusal{
+            "FiveInnings",
+            R"({"info":{"teams":["H","A"]},"innings":[{"team":"H"},{"team":"A"},{"team":"H"},{"team":"A"},{"team":"H"}]})",
+            "more than four innings"},
         Refusal{"Over501", LongInnings(501, 1), "more than 500 overs"},
         Refusal{"Balls3010", LongInnings(301, 10), "more than 3000 balls"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.What); });
@@ -261,9 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ball is enough to show.
 TEST_F(CricsheetReader, AMatchWithNoBallBowledOpensAndSaysSo)
 {
-    const std::string head =
-        R"({"info":{"teams":["H","A"],"venue":"Lord's","toss":{"winner":"H","decision":"bat"},)"
-        R"("players":{"H":["H1","H2"],"A":["A1"]}},"innings":)";
+    const std::string head = R"({"info":{"teams":["H","A"],"venue":"Lord's","toss":{"winner":"H","decision":"bat"},)"
+                             R"("players":{"H":["H1","H2"],"A":["A1"]}},"innings":)";
     struct Case {
         const char* what;
         std::string innings;
@@ -272,8 +290,8 @@ TEST_F(CricsheetReader, AMatchWithNoBallBowledOpensAndSaysSo)
     } cases[] = {
         {"no innings", "[]", 0, true},
         {"innings without overs", R"([{"team":"H","overs":[]},{"team":"A"}])", 2, true},
-        {"one ball", "[{\"team\":\"H\",\"overs\":[{\"over\":0,\"deliveries\":[" + Delivery("H1", "H2", "A1") + "]}]}]", 1,
-         false},
+        {"one ball", "[{\"team\":\"H\",\"overs\":[{\"over\":0,\"deliveries\":[" + Delivery("H1", "H2", "A1") + "]}]}]",
+         1, false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -312,16 +330,20 @@ struct Dismissal {
     bool BowlersWicket;
 };
 
-void PrintTo(const Dismissal& d, std::ostream* out) { *out << d.Wicket; }
+void PrintTo(const Dismissal& d, std::ostream* out)
+{
+    *out << d.Wicket;
+}
 
 class Dismissals : public CricsheetReader, public testing::WithParamInterface<Dismissal> {};
 
 // One ball on which H1 is out as the case says; A2 is the fielding side's second player.
 TEST_P(Dismissals, AreKeptAsTheDataGivesThem)
 {
-    const std::string text = std::string(R"({"info":{"teams":["H","A"],"players":{"H":["H1","H2"],"A":["A1","A2"]}},)") +
-                             R"("innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"H1","non_striker":"H2",)" +
-                             R"("bowler":"A1","runs":{"batter":0,"total":0},"wickets":[)" + GetParam().Wicket + "]}]}]}]}";
+    const std::string text =
+        std::string(R"({"info":{"teams":["H","A"],"players":{"H":["H1","H2"],"A":["A1","A2"]}},)") +
+        R"("innings":[{"team":"H","overs":[{"over":0,"deliveries":[{"batter":"H1","non_striker":"H2",)" +
+        R"("bowler":"A1","runs":{"batter":0,"total":0},"wickets":[)" + GetParam().Wicket + "]}]}]}]}";
     std::string problem;
     ASSERT_EQ(LoadText(text, problem), 1) << problem;
     const MatchData& m = Match();
@@ -337,8 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, Dismissals,
     testing::Values(
         Dismissal{R"({"player_out":"H1","kind":"caught","fielders":[{"name":"A2"}]})", HowOutCaught, 1, "", true},
-        Dismissal{R"({"player_out":"H1","kind":"caught","fielders":[{"name":"S Sub","substitute":true}]})", HowOutCaught,
-                  FielderSubstitute, "S Sub", true},
+        Dismissal{R"({"player_out":"H1","kind":"caught","fielders":[{"name":"S Sub","substitute":true}]})",
+                  HowOutCaught, FielderSubstitute, "S Sub", true},
         Dismissal{R"({"player_out":"H1","kind":"caught"})", HowOutCaught, FielderUnknown, "", true},
         Dismissal{R"({"player_out":"H1","kind":"caught and bowled"})", HowOutCaught, 0, "", true},
         Dismissal{R"({"player_out":"H1","kind":"run out","fielders":[{"name":"A2"}]})", HowOutRunOut, 1, "", false},
@@ -359,7 +381,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CricsheetReader, KeepsPenaltiesAndAbsentHurt)
 {
     const std::string text =
-        std::string(R"({"info":{"teams":["H","A"],"players":{"H":["H1","H2","H3"],"A":["A1"]}},"innings":[{"team":"H",)") +
+        std::string(
+            R"({"info":{"teams":["H","A"],"players":{"H":["H1","H2","H3"],"A":["A1"]}},"innings":[{"team":"H",)") +
         R"("penalty_runs":{"pre":5,"post":5},"absent_hurt":["H3"],"overs":[{"over":0,"deliveries":[)" +
         R"({"batter":"H1","non_striker":"H2","bowler":"A1","runs":{"batter":1,"total":6},"extras":{"penalty":5}}]}]}]})";
     std::string problem;

@@ -26,37 +26,50 @@ struct Sample {
     Source From;
 };
 
-void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.Name; }
+void PrintTo(const Sample& sample, std::ostream* out)
+{
+    *out << sample.Name;
+}
 
 const Sample Samples[] = {
-    {"t20-1239540", 2, Source::Handheld},          {"odi-1239534", 2, Source::Handheld},
-    {"test-1249875", 4, Source::Handheld},         {"retired-hurt-1250290", 2, Source::Handheld},
-    {"penalty-1384410", 2, Source::Handheld},      {"penalty-innings-1268191", 2, Source::Handheld},
-    {"t20-1239540", 2, Source::BallByBall},        {"odi-1239534", 2, Source::BallByBall},
-    {"test-1249875", 4, Source::BallByBall},       {"retired-hurt-1250290", 2, Source::BallByBall},
-    {"penalty-1384410", 2, Source::BallByBall},    {"penalty-innings-1268191", 2, Source::BallByBall},
-    {"superover-1144530", 4, Source::BallByBall},  {"hundred-1252666", 2, Source::BallByBall},
-    {"timed-out-1384429", 2, Source::BallByBall},  {"dl-1144489", 2, Source::BallByBall},
-    {"no-result-1144497", 1, Source::BallByBall},  {"womens-test-1086066", 3, Source::BallByBall},
+    {"t20-1239540", 2, Source::Handheld},         {"odi-1239534", 2, Source::Handheld},
+    {"test-1249875", 4, Source::Handheld},        {"retired-hurt-1250290", 2, Source::Handheld},
+    {"penalty-1384410", 2, Source::Handheld},     {"penalty-innings-1268191", 2, Source::Handheld},
+    {"t20-1239540", 2, Source::BallByBall},       {"odi-1239534", 2, Source::BallByBall},
+    {"test-1249875", 4, Source::BallByBall},      {"retired-hurt-1250290", 2, Source::BallByBall},
+    {"penalty-1384410", 2, Source::BallByBall},   {"penalty-innings-1268191", 2, Source::BallByBall},
+    {"superover-1144530", 4, Source::BallByBall}, {"hundred-1252666", 2, Source::BallByBall},
+    {"timed-out-1384429", 2, Source::BallByBall}, {"dl-1144489", 2, Source::BallByBall},
+    {"no-result-1144497", 1, Source::BallByBall}, {"womens-test-1086066", 3, Source::BallByBall},
     {"shield-1391777", 4, Source::BallByBall},
 };
 
-std::string MatchPath(const std::string& name) { return std::string(STUMPLINE_MATCHES_DIR) + "/" + name + ".json"; }
+std::string MatchPath(const std::string& name)
+{
+    return std::string(STUMPLINE_MATCHES_DIR) + "/" + name + ".json";
+}
 
 // As the handheld's 25-byte name fields keep it.
-std::string Stored(const std::string& utf8) { return Utf8ToCp1252(utf8).substr(0, 24); }
+std::string Stored(const std::string& utf8)
+{
+    return Utf8ToCp1252(utf8).substr(0, 24);
+}
 
 int HowOutCodeOf(const std::string& kind)
 {
     static const std::map<std::string, int> Codes = {
-        {"", 0},           {"bowled", 0},  {"lbw", 1},        {"hit wicket", 2},          {"caught", 3},
-        {"caught and bowled", 3},          {"stumped", 4},    {"run out", 5},             {"retired hurt", 11},
-        {"timed out", 9},                  {"retired out", 12}, {"retired not out", 13},
+        {"", 0},           {"bowled", 0},       {"lbw", 1},
+        {"hit wicket", 2}, {"caught", 3},       {"caught and bowled", 3},
+        {"stumped", 4},    {"run out", 5},      {"retired hurt", 11},
+        {"timed out", 9},  {"retired out", 12}, {"retired not out", 13},
     };
     return Codes.at(kind);
 }
 
-bool BatsmanWentIn(int i, int p) { return Match().BatWentIn[i][p]; }
+bool BatsmanWentIn(int i, int p)
+{
+    return Match().BatWentIn[i][p];
+}
 
 bool RetiredRow(int i, int p)
 {
@@ -115,10 +128,16 @@ const Name& FieldingSheet(int i, int fielderCode)
     return m.InningsHeader[i][1] == "1" ? m.TeamSheet2[fielderCode + 1] : m.TeamSheet1[fielderCode + 1];
 }
 
-float OversFigure(int overs, int balls) { return static_cast<float>(overs) + static_cast<float>(balls) / 10.0f; }
+float OversFigure(int overs, int balls)
+{
+    return static_cast<float>(overs) + static_cast<float>(balls) / 10.0f;
+}
 
 // Overs and balls of a count of legal balls, in the match's balls per over.
-float OversOfBalls(int balls, int ballsPerOver) { return OversFigure(balls / ballsPerOver, balls % ballsPerOver); }
+float OversOfBalls(int balls, int ballsPerOver)
+{
+    return OversFigure(balls / ballsPerOver, balls % ballsPerOver);
+}
 
 class SampleMatch : public testing::TestWithParam<Sample> {
 protected:
@@ -127,7 +146,8 @@ protected:
         ResetMatch();
         ResetView();
         notices_.clear();
-        SetNoticeHandler([this](const std::string& text, const std::string& caption) { notices_.push_back(caption + "|" + text); });
+        SetNoticeHandler(
+            [this](const std::string& text, const std::string& caption) { notices_.push_back(caption + "|" + text); });
         const std::string handheld = std::string(STUMPLINE_SAMPLES_DIR) + "/" + GetParam().Name + ".pdb";
         loaded_ = OpenMatchFile(Direct() ? MatchPath(GetParam().Name) : handheld).Opened();
         facts_ = ReadScorecard(MatchPath(GetParam().Name));
@@ -232,7 +252,8 @@ TEST_P(SampleMatch, EveryBowlerHasHisFigures)
             SCOPED_TRACE("innings " + std::to_string(i) + ", " + name);
             const int b = BowlerRowOf(i, name);
             ASSERT_GT(b, 0);
-            EXPECT_FLOAT_EQ(m.BowlOversNum[i][b] + m.BowlPart[i][b].OpenBalls / 10.0f, OversOfBalls(bowl.Balls, facts_[i - 1].BallsPerOver));
+            EXPECT_FLOAT_EQ(m.BowlOversNum[i][b] + m.BowlPart[i][b].OpenBalls / 10.0f,
+                            OversOfBalls(bowl.Balls, facts_[i - 1].BallsPerOver));
             EXPECT_EQ(m.BowlMaidens[i][b], std::to_string(bowl.Maidens));
             EXPECT_EQ(m.BowlRuns[i][b], std::to_string(bowl.Runs));
             EXPECT_EQ(m.BowlWickets[i][b], std::to_string(bowl.Wickets));
@@ -255,15 +276,18 @@ TEST_P(SampleMatch, FallOfWicketsAndScoreAfterEveryOver)
             const int w = static_cast<int>(k + 1);
             EXPECT_EQ(m.FowScore[i][w], f.Fall[k].Score) << "wicket " << w;
             EXPECT_EQ(m.FowBatName[i][w], Stored(f.Fall[k].PlayerOut)) << "wicket " << w;
-            EXPECT_EQ(m.FowOver[i][w].substr(0, m.FowOver[i][w].find('.')), std::to_string(f.Fall[k].Over)) << "wicket " << w;
+            EXPECT_EQ(m.FowOver[i][w].substr(0, m.FowOver[i][w].find('.')), std::to_string(f.Fall[k].Over))
+                << "wicket " << w;
             // The handheld counts ball records within the over; the data counts legal balls.
             if (Direct()) {
-                EXPECT_EQ(m.FowOver[i][w], std::to_string(f.Fall[k].Over) + "." + std::to_string(f.Fall[k].Ball)) << "wicket " << w;
+                EXPECT_EQ(m.FowOver[i][w], std::to_string(f.Fall[k].Over) + "." + std::to_string(f.Fall[k].Ball))
+                    << "wicket " << w;
             }
         }
         EXPECT_TRUE(m.FowBatName[i][f.Fall.size() + 1].empty());
         for (int o = 1; o <= f.Overs; ++o) EXPECT_EQ(m.OverScore[i][o], f.ScoreAfterOver[o - 1]) << "over " << o;
-        EXPECT_EQ(m.OverScore[i][m.InnOversBegun[i]], std::to_string(f.Total) + "/" + std::to_string(f.Wickets + f.Retirements));
+        EXPECT_EQ(m.OverScore[i][m.InnOversBegun[i]],
+                  std::to_string(f.Total) + "/" + std::to_string(f.Wickets + f.Retirements));
     }
 }
 

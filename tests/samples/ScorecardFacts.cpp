@@ -85,7 +85,8 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
             }
         }
         if (o + 1 == overs.size()) inn.Total += after;
-        if (conceded.size() == 1 && legal >= ballsPerOver && conceded.begin()->second == 0) ++inn.Bowlers[conceded.begin()->first].Maidens;
+        if (conceded.size() == 1 && legal >= ballsPerOver && conceded.begin()->second == 0)
+            ++inn.Bowlers[conceded.begin()->first].Maidens;
         inn.ScoreAfterOver.push_back(std::to_string(inn.Total) + "/" + std::to_string(fallen));
         inn.LastOverBalls = legal;
     }
@@ -95,7 +96,10 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
 
 }  // namespace
 
-bool IsRetirement(const std::string& kind) { return kind.rfind("retired", 0) == 0; }
+bool IsRetirement(const std::string& kind)
+{
+    return kind.rfind("retired", 0) == 0;
+}
 
 std::vector<InningsFacts> ReadScorecard(const std::string& path)
 {

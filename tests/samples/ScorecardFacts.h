@@ -32,8 +32,8 @@ struct WicketFacts {
 
 struct InningsFacts {
     std::string Team;
-    int Total = 0;        // including penalty runs of every sort
-    int Wickets = 0;      // retirements are no wickets
+    int Total = 0;    // including penalty runs of every sort
+    int Wickets = 0;  // retirements are no wickets
     int Retirements = 0;
     int Wides = 0, NoBalls = 0, Byes = 0, LegByes = 0, Penalties = 0;
     int BallsPerOver = 6;
@@ -42,8 +42,8 @@ struct InningsFacts {
     std::vector<std::string> BattingOrder;
     std::map<std::string, BatterFacts> Batters;
     std::map<std::string, BowlerFacts> Bowlers;
-    std::vector<WicketFacts> Fall;                // every wicket and retirement in order
-    std::vector<std::string> ScoreAfterOver;      // "runs/wickets and retirements" for overs 1..
+    std::vector<WicketFacts> Fall;            // every wicket and retirement in order
+    std::vector<std::string> ScoreAfterOver;  // "runs/wickets and retirements" for overs 1..
 };
 
 std::vector<InningsFacts> ReadScorecard(const std::string& path);

@@ -173,8 +173,8 @@ TEST_P(CairoPenTest, PaintsWholePixelRowsAroundTheLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, CairoPenTest,
-                         testing::Values(PenCase{0, 50, 50}, PenCase{1, 50, 50}, PenCase{2, 49, 50},
-                                         PenCase{3, 49, 51}, PenCase{4, 48, 51}));
+                         testing::Values(PenCase{0, 50, 50}, PenCase{1, 50, 50}, PenCase{2, 49, 50}, PenCase{3, 49, 51},
+                                         PenCase{4, 48, 51}));
 
 TEST_F(CairoDeviceTest, AVerticalPenIsCentredOnItsPixelColumn)
 {

@@ -43,7 +43,7 @@ TEST_F(CanvasTest, ThinRulesUseTheThinnestPen)
         float width;
         int32_t pen;
     } cases[] = {{96, 1.25f, 0.1f, 0}, {600, 1, 0.1f, 0}, {1200, 1, 0.1f, 0}, {600, 1, 0.2f, 5},
-                 {96, 1.25f, 0.2f, 1}, {96, 2, 0.2f, 0}, {300, 1, 0.3f, 4}};
+                 {96, 1.25f, 0.2f, 1}, {96, 2, 0.2f, 0},  {300, 1, 0.3f, 4}};
     for (const Case& c : cases) {
         Use(c.dpi, c.scale);
         DrawRule(13, 15, 10, c.width, "H");
@@ -91,8 +91,8 @@ TEST_F(CanvasTest, A4800DpiDeviceReachesTheFootOfThePage)
     Use(4800, 1);
     DrawRule(193, 15, 280, 0.2f, "V");
     const DeviceCall line = device->Lines().at(0);
-    EXPECT_EQ(line.fromX, 35906);               // round(190 / 25.4 x 4800)
-    EXPECT_EQ(line.y, 1890 + 52913);            // round(10 / 25.4 x 4800) + round(280 / 25.4 x 4800)
+    EXPECT_EQ(line.fromX, 35906);     // round(190 / 25.4 x 4800)
+    EXPECT_EQ(line.y, 1890 + 52913);  // round(10 / 25.4 x 4800) + round(280 / 25.4 x 4800)
     device->SetTextAlign(AlignBottom);
     PlaceText(190, 295, "x", 9);
     EXPECT_EQ(device->Texts().at(0).y, 54803);  // round(290 / 25.4 x 4800)
@@ -118,11 +118,11 @@ TEST_F(CanvasTest, TextsLongerThanTheirRoomEndInTheEllipsis)
     };
     const std::string dots(1, Ellipsis);
     const Case cases[] = {
-        {"Lord's", 10.5f, "Lord's"},          // 6 characters, 105 units: fits exactly
+        {"Lord's", 10.5f, "Lord's"},           // 6 characters, 105 units: fits exactly
         {"Lord's", 10.4f, "Lord" + dots},      // the start and the ellipsis take 5 characters
         {"Old Trafford", 8.5f, "Old" + dots},  // no space before the ellipsis
         {"Old Trafford", 1.7f, dots},
-        {"Old Trafford", 1.6f, ""},            // not even the ellipsis fits
+        {"Old Trafford", 1.6f, ""},  // not even the ellipsis fits
         {"", 0, ""},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,8 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
-        const std::string path = testing::TempDir() + "ComposePageTest-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdb";
+        const std::string path = testing::TempDir() + "ComposePageTest-" +
+                                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdb";
         ASSERT_TRUE(OpenBuiltMatch(TwoInnings(), path));
     }
     // Draws a page on a fresh device of the given resolution.
@@ -105,7 +106,8 @@ TEST_F(ComposePageTest, APaperPageLeavesNoDeviceBehind)
         RecordingDevice paper(TestDpi, TestDpi);
         ComposePaperPage(paper, 3);
         const std::vector<DeviceCall> texts = paper.Texts();
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DeviceCall& call) { return call.text == "Page 3"; }));
+        EXPECT_TRUE(
+            std::any_of(texts.begin(), texts.end(), [](const DeviceCall& call) { return call.text == "Page 3"; }));
     }
     EXPECT_EQ(View().DrawDevice, nullptr);
     EXPECT_EQ(View().DrawPage, 0);

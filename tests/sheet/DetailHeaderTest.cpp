@@ -60,9 +60,8 @@ TEST_F(DetailHeaderTest, AnEmptyTossWritesNoTossText)
 void ExpectNoTextRunsIntoTheNext(RecordingDevice& device)
 {
     std::vector<DeviceCall> texts = device.Texts();
-    std::sort(texts.begin(), texts.end(), [](const DeviceCall& a, const DeviceCall& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::sort(texts.begin(), texts.end(),
+              [](const DeviceCall& a, const DeviceCall& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     for (std::size_t k = 0; k < texts.size(); ++k) {
         const bool lastOfLine = k + 1 == texts.size() || texts[k + 1].y != texts[k].y;
         const int32_t end = texts[k].x + device.TextWidth(texts[k].text, texts[k].size);
@@ -78,8 +77,9 @@ TEST_F(DetailHeaderTest, ALongTextIsShortenedBeforeItsNeighbour)
         bool toss;
         const char* starts;  // the shortened text
     } cases[] = {
-        {MatchTitle, true, "nnnn"},  {MatchTitle, false, "nnnn"},    {MatchToss, true, "Toss: nnn"},
-        {MatchUmpire1, true, "Umpire(s): nnn"}, {MatchScorer, true, "Scorer: nnn"},
+        {MatchTitle, true, "nnnn"},         {MatchTitle, false, "nnnn"},
+        {MatchToss, true, "Toss: nnn"},     {MatchUmpire1, true, "Umpire(s): nnn"},
+        {MatchScorer, true, "Scorer: nnn"},
     };
     for (const Case& c : cases) {
         SetUp();

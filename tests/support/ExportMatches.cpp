@@ -51,8 +51,10 @@ void Bowler(HandheldInnings& inn, int k, const std::string& player, const std::s
 HandheldMatch SmallExportMatch()
 {
     HandheldMatch match;
+    // clang-format off
     const char* details[] = {"", "Friendly", "Home", "Away", "The Park", "8-1-02", " Ump One ", "Ump Two", "",
                              "Scorer", "", "", "Home won the toss"};
+    // clang-format on
     for (int k = 1; k <= 12; ++k) match.MatchInfo[k] = details[k];
     for (int n = 1; n <= 11; ++n) {
         match.TeamSheet1[n] = "Home " + std::to_string(n);
@@ -94,15 +96,19 @@ HandheldMatch SmallExportMatch()
 HandheldMatch VariedExportMatch()
 {
     HandheldMatch match;
+    // clang-format off
     const char* details[] = {"", "Coupe d'\xc9t\xe9", "Bl\xe2mont", "Sp\xe4tlese XI", "Stade Fran\xe7ois", "6-14-21",
                              "Jos\xe9 N\xfa\361ez", "Fran\xe7oise", "", "Zo\xeb", "", "", "Bl\xe2mont, bat"};
+    // clang-format on
     for (int k = 1; k <= 12; ++k) match.MatchInfo[k] = details[k];
+    // clang-format off
     const char* home[] = {"", "Ren\xe9 Dupr\xe9", "Andr\xe9 Gar\xe7on", "L\xe9on Faur\xe9", "Ana\xefs Moreau",
                           "No\xebl Roux", "Ch\xe2teau Brun", "Th\xe9o Blanc", "Jo\xebl Simon", "Ma\xebl Petit",
                           "C\xe9line Roy", "\xc9mile Martin"};
     const char* away[] = {"", "J\xfcrgen M\xfcller", "Bj\xf6rn \xc5str\xf6m", "S\xf8ren Kr\xe6mer", "G\xfcnter Wei\xdf",
                           "Ole N\xe6ss", "Z\xe9lie Hahn", "Tom\xe1s Ruiz", "Ra\xfal Pe\361a", "I\xf1igo Sanz",
                           "\xd3scar D\355az", "F\xe9lix Vidal"};
+    // clang-format on
     for (int n = 1; n <= 11; ++n) {
         match.TeamSheet1[n] = home[n];
         match.TeamSheet2[n] = away[n];

@@ -70,7 +70,7 @@ TEST_F(DeriveInningsTest, GivesBatsmenStillInTheLastBallsTime)
     EXPECT_EQ(m.InnBatsmen[1], 2);
     EXPECT_EQ(m.BatStartStamp[1][1], 0);  // the first ball of the innings
     EXPECT_EQ(m.BatSeconds[1][1], 120);
-    EXPECT_EQ(m.BatSeconds[1][2], 160);   // the 2-minute gap in full, the long one as 40 s
+    EXPECT_EQ(m.BatSeconds[1][2], 160);  // the 2-minute gap in full, the long one as 40 s
 }
 
 TEST_F(DeriveInningsTest, ABatsmanInWithoutBallsShowsNoTime)
@@ -129,7 +129,7 @@ TEST_F(DeriveInningsTest, GivesLongSpellsMoreGridRows)
     };
     const Case cases[] = {
         {"18", 0, "0", 1}, {"18", 0, "1", 2}, {"17", 1, "0", 1}, {"36", 0, "0", 2},
-        {"36", 0, "2", 3}, {"0", 0, "0", 0}, {"0", 1, "0", 1},
+        {"36", 0, "2", 3}, {"0", 0, "0", 0},  {"0", 1, "0", 1},
     };
     for (const Case& c : cases) {
         StartClean();

@@ -33,8 +33,8 @@ TEST_F(FileSharingTest, AReadOnlyMatchOpens)
 
 TEST_F(FileSharingTest, AMatchAnotherProgramIsWritingIsRefused)
 {
-    HANDLE writer = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE writer = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
     EXPECT_EQ(LoadDatabase(), 0);
     CloseHandle(writer);

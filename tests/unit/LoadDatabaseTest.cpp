@@ -21,7 +21,8 @@ TEST_F(LoadDatabaseTest, AcceptsOnlyTheStlCreator)
         const char* creator;
         int result;
     };
-    for (Case c : {Case{"StlM", 1}, Case{"StlX", 1}, Case{"Stl", 1}, Case{"stlM", 0}, Case{"STLM", 0}, Case{"SlM", 0}}) {
+    for (Case c :
+         {Case{"StlM", 1}, Case{"StlX", 1}, Case{"Stl", 1}, Case{"stlM", 0}, Case{"STLM", 0}, Case{"SlM", 0}}) {
         StartClean();
         HandheldMatch match = SmallMatch();
         match.Creator = c.creator;
@@ -128,7 +129,8 @@ TEST_F(LoadDatabaseTest, TalliesStrokesExtrasAndOverScores)
     struct Delivery {
         int over, runs, extraType, extraRuns;
     };
-    const Delivery balls[] = {{1, 1, 0, 0}, {1, 4, 0, 0}, {1, 0, 1, 1}, {1, 2, 2, 1}, {2, 0, 3, 2}, {2, 0, 4, 3}, {2, 6, 0, 0}};
+    const Delivery balls[] = {{1, 1, 0, 0}, {1, 4, 0, 0}, {1, 0, 1, 1}, {1, 2, 2, 1},
+                              {2, 0, 3, 2}, {2, 0, 4, 3}, {2, 6, 0, 0}};
     for (Delivery d : balls) {
         HandheldBall ball = Ball(d.over, d.over, 1, 2);
         ball.RunsOffBat = static_cast<uint8_t>(d.runs);
@@ -237,7 +239,8 @@ TEST_F(LoadDatabaseTest, WarnsWhenTheFileLengthDiffers)
     const std::string size = std::to_string(bytes.size());
     const std::string read = std::to_string(bytes.size() - 1);
     EXPECT_EQ(Notices()[0], "File Status uncertain.|The file: \n\r" + m.DatabasePath + "\n\r\n\rBytes read (" + read +
-                                ") <> Length of file (" + size + ")\n\r\n\rPrint-out not guaranteed, but give it a try anyway.\n\r");
+                                ") <> Length of file (" + size +
+                                ")\n\r\n\rPrint-out not guaranteed, but give it a try anyway.\n\r");
     EXPECT_EQ(LastLengthCheck().BytesRead, static_cast<int64_t>(bytes.size() - 1));
 }
 

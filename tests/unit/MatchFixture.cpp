@@ -18,7 +18,8 @@ void StartClean()
     ResetMatch();
     ResetView();
     Notices().clear();
-    SetNoticeHandler([](const std::string& text, const std::string& caption) { Notices().push_back(caption + "|" + text); });
+    SetNoticeHandler(
+        [](const std::string& text, const std::string& caption) { Notices().push_back(caption + "|" + text); });
 }
 
 int LoadBytes(const std::vector<uint8_t>& bytes)

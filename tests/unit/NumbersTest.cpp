@@ -11,9 +11,10 @@ TEST(NumericValue, ReadsTheLeadingNumber)
         double value;
     };
     const Case cases[] = {
-        {"", 0},          {"abc", 0},     {"12", 12},   {"  7", 7},       {"\t\n3", 3},  {"-4", -4},
-        {"+5", 5},        {"12.5x", 12.5}, {"1.2.3", 1.2}, {"3 4", 3},     {".5", 0.5},   {"-", 0},
-        {"\r2", 0},       {"0", 0},        {"007", 7},    {"99999999999", 99999999999.0},
+        {"", 0},        {"abc", 0}, {"12", 12},  {"  7", 7},
+        {"\t\n3", 3},   {"-4", -4}, {"+5", 5},   {"12.5x", 12.5},
+        {"1.2.3", 1.2}, {"3 4", 3}, {".5", 0.5}, {"-", 0},
+        {"\r2", 0},     {"0", 0},   {"007", 7},  {"99999999999", 99999999999.0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
 }
@@ -41,8 +42,12 @@ TEST(ShortText, KeepsAtMostWidthLessOneCharacters)
 
 TEST(CodePage, RoundTripsAccentedNamesAndTheSheetMarks)
 {
-    const std::string cp1252 = "Bj\xF8rn Pe\xF1" "a \xBB\xB0 \x80";
-    const std::string utf8 = "Bj\xC3\xB8rn Pe\xC3\xB1" "a \xC2\xBB\xC2\xB0 \xE2\x82\xAC";
+    const std::string cp1252 =
+        "Bj\xF8rn Pe\xF1"
+        "a \xBB\xB0 \x80";
+    const std::string utf8 =
+        "Bj\xC3\xB8rn Pe\xC3\xB1"
+        "a \xC2\xBB\xC2\xB0 \xE2\x82\xAC";
     EXPECT_EQ(Cp1252ToUtf8(cp1252), utf8);
     EXPECT_EQ(Utf8ToCp1252(utf8), cp1252);
     EXPECT_EQ(Utf8ToCp1252("\xE2\x98\x83 \xC3"), "? ?");  // a snowman, a cut sequence

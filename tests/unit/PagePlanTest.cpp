@@ -122,7 +122,8 @@ TEST_F(PagePlanTest, EndsWithPageOneAndAPendingViewReset)
     EXPECT_EQ(View().CurrentPage, 1);
     EXPECT_EQ(View().DatabaseLoaded, 1);
     EXPECT_EQ(View().ViewResetPending, 1);
-    for (int value : {View().LastPaintedScrollX, View().LastPaintedWidth, View().LastPaintedScrollY, View().LastPaintedHeight})
+    for (int value :
+         {View().LastPaintedScrollX, View().LastPaintedWidth, View().LastPaintedScrollY, View().LastPaintedHeight})
         EXPECT_EQ(value, -1000);
 }
 

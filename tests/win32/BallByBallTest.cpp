@@ -68,7 +68,8 @@ TEST_F(ViewerTest, TheOpenDialogOffersMatchFilesAndOpensABallByBallMatch)
 TEST_F(ViewerTest, ASuperOverLeftOutIsSaidInTheStatusBar)
 {
     const std::string path = FinalWithThreeSuperOvers();
-    auto box = AnswerDialog("Super overs left out", [](HWND shown) { PressButton(shown, IDOK); }, NoBoxSeconds);
+    auto box = AnswerDialog(
+        "Super overs left out", [](HWND shown) { PressButton(shown, IDOK); }, NoBoxSeconds);
     ASSERT_TRUE(OpenThroughDialog(path).Found);
     EXPECT_FALSE(box.get().Found);
     EXPECT_EQ(Match().InningsCount, 4);

@@ -38,7 +38,7 @@ TEST_F(OpenViewerTest, PagingStopsAtBothEnds)
         int command;
         int32_t page;
     } steps[] = {
-        {CmdPreviousPage, 1}, {CmdNextPage, 2}, {CmdNextPage, 3}, {CmdNextPage, 3},
+        {CmdPreviousPage, 1}, {CmdNextPage, 2}, {CmdNextPage, 3},     {CmdNextPage, 3},
         {CmdFirstPage, 1},    {CmdLastPage, 3}, {CmdPreviousPage, 2},
     };
     for (const auto& step : steps) {
@@ -88,8 +88,8 @@ TEST_F(OpenViewerTest, CloseKeepsZoomViewAndPageForTheNextOpen)
 
 TEST_F(ViewerTest, TheNoticeAnswersTheCommandsThatDoNothingYet)
 {
-    for (int command : {CmdSave, CmdExportAccess, CmdExportRunsmith, CmdExportHtml, CmdExportText, CmdBallByBall,
-                        CmdHelp}) {
+    for (int command :
+         {CmdSave, CmdExportAccess, CmdExportRunsmith, CmdExportHtml, CmdExportText, CmdBallByBall, CmdHelp}) {
         auto notice = AnswerDialog("Stumpline Viewer", [](HWND box) { PressButton(box, 206); });
         PostCommand(command);
         SeenDialog seen = notice.get();

@@ -70,7 +70,8 @@ protected:
     SeenDialog ExportTo(const std::string& path, int answer = IDOK, int command = CmdExportExcel,
                         const char* title = "Export to Excel File")
     {
-        auto question = AnswerDialog("Decision time.", [answer](HWND box) { PressButton(box, answer); }, QuestionSeconds);
+        auto question = AnswerDialog(
+            "Decision time.", [answer](HWND box) { PressButton(box, answer); }, QuestionSeconds);
         auto dialog = AnswerDialog(title, [path](HWND box) { ChooseFile(box, path); });
         PostCommand(command);
         EXPECT_TRUE(dialog.get().Found);

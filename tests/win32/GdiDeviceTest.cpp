@@ -157,13 +157,16 @@ TEST(GdiDevice, WritesTheSheetsBytesAsWindows1252Characters)
     MemoryPicture bytes;
     GdiDevice device(bytes.Dc());
     device.SetTextAlign(AlignBottom);
-    device.Text(20, 100, "44\xBB 1\xB0 Sj\xF8" "berg Mu\xF1oz", 30);
+    device.Text(20, 100,
+                "44\xBB 1\xB0 Sj\xF8"
+                "berg Mu\xF1oz",
+                30);
     EXPECT_GE(bytes.Ink().right, 0);
 
     MemoryPicture characters;
     {
-        SelectedObject font(characters.Dc(), CreateFontW(30, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                                         0, 0, 0, FF_ROMAN, L"Times New Roman"));
+        SelectedObject font(characters.Dc(), CreateFontW(30, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0,
+                                                         0, 0, FF_ROMAN, L"Times New Roman"));
         SetTextAlign(characters.Dc(), TA_BOTTOM);
         const wchar_t text[] = L"44\u00BB 1\u00B0 Sj\u00F8berg Mu\u00F1oz";
         TextOutW(characters.Dc(), 20, 100, text, static_cast<int>(wcslen(text)));

@@ -52,8 +52,9 @@ PrintedDocument ReadDocument(int job, const std::string& path)
     document.Job = job;
     document.Path = path;
     const std::string folder = HostScratchFolder() + "/job-" + std::to_string(job);
-    RunHostCommand("mkdir -p " + folder + " && pdfinfo '" + path + "' > " + folder + "/info && n=$(awk '/^Pages:/{print $2}' " +
-                   folder + "/info) && for k in $(seq $n); do pdftotext -layout -f $k -l $k '" + path + "' " + folder +
+    RunHostCommand("mkdir -p " + folder + " && pdfinfo '" + path + "' > " + folder +
+                   "/info && n=$(awk '/^Pages:/{print $2}' " + folder +
+                   "/info) && for k in $(seq $n); do pdftotext -layout -f $k -l $k '" + path + "' " + folder +
                    "/page-$k.txt; done");
     std::istringstream info(ReadHostFile(folder + "/info"));
     std::string line;
@@ -62,7 +63,8 @@ PrintedDocument ReadDocument(int job, const std::string& path)
         if (line.rfind("Pages:", 0) == 0) pages = std::atoi(line.c_str() + 6);
         if (line.rfind("Page size:", 0) == 0) document.PageSize = Trimmed(line.substr(line.find_first_not_of(' ', 10)));
     }
-    for (int k = 1; k <= pages; ++k) document.PageTexts.push_back(ReadHostFile(folder + "/page-" + std::to_string(k) + ".txt"));
+    for (int k = 1; k <= pages; ++k)
+        document.PageTexts.push_back(ReadHostFile(folder + "/page-" + std::to_string(k) + ".txt"));
     return document;
 }
 
@@ -74,7 +76,8 @@ int RunHostCommand(const std::string& command)
 {
     static int runs = 0;
     const std::string done = HostScratchFolder() + "/done-" + std::to_string(++runs);
-    std::string line = "/bin/sh -c \"{ " + command + "; } ; echo $? > " + done + ".tmp && mv " + done + ".tmp " + done + "\"";
+    std::string line =
+        "/bin/sh -c \"{ " + command + "; } ; echo $? > " + done + ".tmp && mv " + done + ".tmp " + done + "\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};

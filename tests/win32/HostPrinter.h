@@ -19,9 +19,9 @@ std::string ReadHostFile(const std::string& path);
 
 // One printed document as cups-pdf wrote it, read back with pdfinfo and pdftotext.
 struct PrintedDocument {
-    int Job = 0;         // the CUPS job; 0 when no document came
-    std::string Path;    // the PDF
-    std::string PageSize;  // as pdfinfo gives it, "595 x 842 pts (A4)"
+    int Job = 0;                         // the CUPS job; 0 when no document came
+    std::string Path;                    // the PDF
+    std::string PageSize;                // as pdfinfo gives it, "595 x 842 pts (A4)"
     std::vector<std::string> PageTexts;  // pdftotext -layout, one per page
 };
 

@@ -139,7 +139,8 @@ TEST_F(ViewerTest, TheToolbarFollowsTheCommandTable)
     for (int place = 0; place < ToolbarPlaces(); ++place) {
         const CommandRow* row = ButtonAt(place);
         TBBUTTON button = {};
-        SendMessageA(Shell().ToolbarWindow, TB_GETBUTTON, static_cast<WPARAM>(place), reinterpret_cast<LPARAM>(&button));
+        SendMessageA(Shell().ToolbarWindow, TB_GETBUTTON, static_cast<WPARAM>(place),
+                     reinterpret_cast<LPARAM>(&button));
         EXPECT_EQ(button.idCommand, row ? row->Id : 0) << place;
         EXPECT_EQ(button.iBitmap, row ? row->Picture : 0) << place;
         EXPECT_EQ(button.fsStyle, row ? TBSTYLE_BUTTON : TBSTYLE_SEP) << place;
@@ -177,14 +178,22 @@ TEST_F(ViewerTest, TooltipsComeFromTheStringTable)
         int command;
         const char* text;
     } tips[] = {
-        {CmdOpen, "Open Stumpline database"},       {CmdClose, "Close the database"},
-        {CmdSave, "Save the modified database"},     {CmdPageSetup, "Page set-up"},
-        {CmdPrint, "Print score-sheet"},             {CmdZoom150, "Zoom 150%"},
-        {CmdActualSize, "Actual size"},              {CmdZoomIn, "Zoom in by 25%"},
-        {CmdZoomOut, "Zoom out by 25%"},             {CmdFirstPage, "Display first page"},
-        {CmdNextPage, "Display next page"},          {CmdPreviousPage, "Display previous page"},
-        {CmdLastPage, "Display last page"},          {CmdSwitchView, "Switch between Detail/Summary"},
-        {CmdExport, "Export score-sheet"},           {CmdExit, "Exit"},
+        {CmdOpen, "Open Stumpline database"},
+        {CmdClose, "Close the database"},
+        {CmdSave, "Save the modified database"},
+        {CmdPageSetup, "Page set-up"},
+        {CmdPrint, "Print score-sheet"},
+        {CmdZoom150, "Zoom 150%"},
+        {CmdActualSize, "Actual size"},
+        {CmdZoomIn, "Zoom in by 25%"},
+        {CmdZoomOut, "Zoom out by 25%"},
+        {CmdFirstPage, "Display first page"},
+        {CmdNextPage, "Display next page"},
+        {CmdPreviousPage, "Display previous page"},
+        {CmdLastPage, "Display last page"},
+        {CmdSwitchView, "Switch between Detail/Summary"},
+        {CmdExport, "Export score-sheet"},
+        {CmdExit, "Exit"},
         {CmdChartsView, "Show the charts of the match"},
     };
     for (const auto& tip : tips) {

@@ -77,7 +77,8 @@ std::vector<std::string> PlanTexts(int page)
     std::vector<std::string> texts;
     for (const DeviceCall& call : device.Texts()) {
         std::string text = Cp1252ToUtf8(call.text);
-        if (!call.text.empty() && call.text.back() == Ellipsis) text = Cp1252ToUtf8(call.text.substr(0, call.text.size() - 1));
+        if (!call.text.empty() && call.text.back() == Ellipsis)
+            text = Cp1252ToUtf8(call.text.substr(0, call.text.size() - 1));
         std::size_t first = text.find_first_not_of(' ');
         if (first == std::string::npos) continue;
         texts.push_back(text.substr(first, text.find_last_not_of(' ') - first + 1));
@@ -189,9 +190,10 @@ TEST_F(PrintTest, PrintsTheChosenRangeCollatedFromTheDetailView)
     ASSERT_NE(printed.Job, 0) << "no document came out of the PDF printer";
     EXPECT_EQ(printed.PageSize, "595 x 842 pts (A4)");
     EXPECT_EQ(PrintedPageNumbers(printed, 5), (std::vector<int>{2, 3, 2, 3}));
-    for (std::size_t k = 0; k < printed.PageTexts.size(); ++k) ExpectPrintedPage(printed.PageTexts[k], k % 2 == 0 ? 2 : 3);
+    for (std::size_t k = 0; k < printed.PageTexts.size(); ++k)
+        ExpectPrintedPage(printed.PageTexts[k], k % 2 == 0 ? 2 : 3);
     EXPECT_NE(printed.PageTexts[0].find("Zo\xC3\xAB Meadow"), std::string::npos);  // bowling, page 2
-    EXPECT_NE(printed.PageTexts[1].find("Extras"), std::string::npos);  // a batting card, page 3
+    EXPECT_NE(printed.PageTexts[1].find("Extras"), std::string::npos);             // a batting card, page 3
 
     EXPECT_EQ(Printing().PrinterDC, nullptr);
     EXPECT_TRUE(IsWindowEnabled(Shell().MainWindow));
@@ -265,7 +267,8 @@ TEST_F(PrintTest, PrintsABallByBallMatch)
     ASSERT_EQ(PrintedPageNumbers(printed, 4), (std::vector<int>{1, 2, 3, 4}));
     for (std::size_t k = 0; k < printed.PageTexts.size(); ++k) {
         const bool last = k + 1 == printed.PageTexts.size();
-        EXPECT_EQ(printed.PageTexts[k].find("Result: Match tied; England won the super over") != std::string::npos, last)
+        EXPECT_EQ(printed.PageTexts[k].find("Result: Match tied; England won the super over") != std::string::npos,
+                  last)
             << "page " << k + 1;
     }
     EXPECT_NE(printed.PageTexts[3].find("Super over"), std::string::npos);
@@ -282,7 +285,8 @@ TEST_F(PrintTest, CancellingDuringPageOneAbortsTheDocument)
         Spy.PrintedPagesSeen.clear();
         Spy.CancelWith = how;
         PrintQueueWatch queue;
-        auto message = AnswerDialog("Windows 32 API error", [](HWND box) { PressButton(box, IDOK); }, NoDocumentSeconds);
+        auto message = AnswerDialog(
+            "Windows 32 API error", [](HWND box) { PressButton(box, IDOK); }, NoDocumentSeconds);
         auto dialog = AnswerPrintDialog(1, 3, 1);
         PostCommand(CmdPrint);
         ASSERT_TRUE(dialog.get().Found);
@@ -301,7 +305,8 @@ TEST_F(PrintTest, AMatchFileGoneSinceOpeningPrintsNothing)
 {
     ASSERT_TRUE(DeleteFileA(Match().DatabasePath.c_str()));
     PrintQueueWatch queue;
-    auto message = AnswerDialog("Windows 32 API error", [](HWND box) { PressButton(box, IDOK); }, NoDocumentSeconds);
+    auto message = AnswerDialog(
+        "Windows 32 API error", [](HWND box) { PressButton(box, IDOK); }, NoDocumentSeconds);
     auto dialog = AnswerPrintDialog(1, 1, 1);
     PostCommand(CmdPrint);
     ASSERT_TRUE(dialog.get().Found);

@@ -17,8 +17,8 @@ public:
         std::string command = "\"" + WindowsPath(exe) + "\"";
         STARTUPINFOA startup = {};
         startup.cb = sizeof(startup);
-        started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                  &process_);
+        started_ =
+            CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_);
         if (started_) CloseHandle(process_.hThread);
     }
     ~Program()

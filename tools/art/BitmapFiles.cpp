@@ -101,8 +101,8 @@ bool WriteBitmapFile(const std::string& path, const PixelCanvas& picture)
 
 bool WriteIconFile(const std::string& path, const PixelCanvas& picture, Colour transparent)
 {
-    uint32_t imageBytes = static_cast<uint32_t>((RowBytes(picture.Width(), 4) + RowBytes(picture.Width(), 1)) *
-                                                picture.Height());
+    uint32_t imageBytes =
+        static_cast<uint32_t>((RowBytes(picture.Width(), 4) + RowBytes(picture.Width(), 1)) * picture.Height());
     Bytes out;
     Put16(out, 0);
     Put16(out, 1);  // an icon

@@ -5,8 +5,22 @@
 
 // The 16 colours of the classic Windows palette, by index.
 enum Colour : uint8_t {
-    Black, DarkRed, DarkGreen, Olive, Navy, Purple, Teal, Silver,
-    Grey, Red, Green, Yellow, Blue, Magenta, Cyan, White,
+    Black,
+    DarkRed,
+    DarkGreen,
+    Olive,
+    Navy,
+    Purple,
+    Teal,
+    Silver,
+    Grey,
+    Red,
+    Green,
+    Yellow,
+    Blue,
+    Magenta,
+    Cyan,
+    White,
 };
 
 struct Rgb {

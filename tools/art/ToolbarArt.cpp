@@ -42,7 +42,10 @@ void Magnifier(Canvas& c, int cx, int cy)
     for (int i = 0; i < 3; ++i) c.Line(cx + 5 + i, cy + 6, cx + 11 + i, cy + 12, Navy);
 }
 
-void BlankPage(Canvas& c) { Page(c, 4, 2, 19, 21); }
+void BlankPage(Canvas& c)
+{
+    Page(c, 4, 2, 19, 21);
+}
 
 void OpeningFolder(Canvas& c)
 {
@@ -199,9 +202,15 @@ void FirstPage(Canvas& c)
     c.Triangle(9, 11, 7, true, Black);
 }
 
-void PreviousPage(Canvas& c) { c.Triangle(7, 11, 7, true, Black); }
+void PreviousPage(Canvas& c)
+{
+    c.Triangle(7, 11, 7, true, Black);
+}
 
-void NextPage(Canvas& c) { c.Triangle(16, 11, 7, false, Black); }
+void NextPage(Canvas& c)
+{
+    c.Triangle(16, 11, 7, false, Black);
+}
 
 void LastPage(Canvas& c)
 {

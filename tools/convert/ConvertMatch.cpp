@@ -25,7 +25,10 @@ uint64_t Seed(const MatchData& m)
     return hash;
 }
 
-bool Fits(const std::string& text) { return text.size() <= NameWidth; }
+bool Fits(const std::string& text)
+{
+    return text.size() <= NameWidth;
+}
 
 // The title heads the sheet before the sides, venue and date: the event when its name fits,
 // else the kind of match with its number or stage in the event.
@@ -83,7 +86,10 @@ std::string HandheldFielder(const MatchData& m, int i, int p)
     return m.BatFielder[i][p].str();
 }
 
-HandheldTime Clock(const PlayStampTime& t) { return {t.Hour, t.Minute}; }
+HandheldTime Clock(const PlayStampTime& t)
+{
+    return {t.Hour, t.Minute};
+}
 
 // Replays the innings' deliveries on the play clock: every record of a delivery takes its time,
 // a batsman goes in a minute before the first ball he is part of, and goes out at the ball he
@@ -116,7 +122,8 @@ BallGap InningsTimes::GapAfter(int previousBall, bool newOver) const
     gap.AfterRebowl = ball.ExtraType == ExtraWide || ball.ExtraType == ExtraNoBall;
     for (int k = previousBall; k >= 1 && m_.BallDelivery[i_][k] == m_.BallDelivery[i_][previousBall]; --k)
         gap.AfterWicket = gap.AfterWicket || m_.BallEvent[i_][k].WicketNo > 0;
-    for (int k = previousBall + 1; k <= BallCount(i_) && m_.BallDelivery[i_][k] == m_.BallDelivery[i_][previousBall]; ++k)
+    for (int k = previousBall + 1; k <= BallCount(i_) && m_.BallDelivery[i_][k] == m_.BallDelivery[i_][previousBall];
+         ++k)
         gap.AfterWicket = gap.AfterWicket || m_.BallEvent[i_][k].WicketNo > 0;
     return gap;
 }
@@ -174,7 +181,8 @@ HandheldInnings ConvertInnings(const MatchData& m, int i, PlayClock& clock)
         out.BatPlayerNo[p] = m.BatPlayerNo[i][p].str();
         out.BatRuns[p] = m.BatRuns[i][p].str();
         out.BatBalls[p] = m.BatBalls[i][p].str();
-        out.BatHowOut[p] = m.BatHowOut[i][p].empty() ? "" : std::to_string(HandheldHowOut(std::stoi(m.BatHowOut[i][p].str())));
+        out.BatHowOut[p] =
+            m.BatHowOut[i][p].empty() ? "" : std::to_string(HandheldHowOut(std::stoi(m.BatHowOut[i][p].str())));
         out.BatFielder[p] = HandheldFielder(m, i, p);
         out.BatBowler[p] = m.BatBowler[i][p].str();
         const BowlPartRecord& part = m.BowlPart[i][p];

@@ -5,7 +5,10 @@ namespace {
 constexpr int Minute = 60;
 constexpr int Hour = 3600;
 
-int StartOfPlay(MatchForm form) { return form == MatchForm::Twenty ? 18 * Hour + 30 * Minute : 10 * Hour + 30 * Minute; }
+int StartOfPlay(MatchForm form)
+{
+    return form == MatchForm::Twenty ? 18 * Hour + 30 * Minute : 10 * Hour + 30 * Minute;
+}
 
 // Days: lunch, tea and close of play by the clock, taken at the end of the over in progress.
 constexpr int LunchAt = 12 * Hour + 30 * Minute, LunchLength = 40 * Minute;
@@ -23,8 +26,14 @@ int InningsInterval(MatchForm form)
 }
 
 // Drinks about an hour into a session; a T20 has its time-out after 40 minutes of an innings.
-int DrinksAfter(MatchForm form) { return form == MatchForm::Twenty ? 40 * Minute : 60 * Minute; }
-int DrinksLength(MatchForm form) { return form == MatchForm::Twenty ? 150 : 5 * Minute; }
+int DrinksAfter(MatchForm form)
+{
+    return form == MatchForm::Twenty ? 40 * Minute : 60 * Minute;
+}
+int DrinksLength(MatchForm form)
+{
+    return form == MatchForm::Twenty ? 150 : 5 * Minute;
+}
 
 }  // namespace
 

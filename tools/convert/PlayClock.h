@@ -14,10 +14,10 @@ struct PlayStampTime {
 
 // What happened just before the ball being timed.
 struct BallGap {
-    bool NewOver = false;     // the ball starts an over: the field changes ends
-    bool AfterWicket = false; // the new batsman walks in
+    bool NewOver = false;      // the ball starts an over: the field changes ends
+    bool AfterWicket = false;  // the new batsman walks in
     bool AfterBoundary = false;
-    bool AfterRebowl = false; // a wide or no-ball is bowled again at once
+    bool AfterRebowl = false;  // a wide or no-ball is bowled again at once
 };
 
 class PlayClock {

@@ -25,7 +25,8 @@ public:
     std::vector<uint8_t> Lay(const HandheldMatch& match) const
     {
         std::vector<uint8_t> file(HeaderSize, 0);
-        std::memcpy(file.data(), match.DatabaseName.data(), match.DatabaseName.size() < 31 ? match.DatabaseName.size() : 31);
+        std::memcpy(file.data(), match.DatabaseName.data(),
+                    match.DatabaseName.size() < 31 ? match.DatabaseName.size() : 31);
         std::memcpy(file.data() + 60, match.Type.data(), match.Type.size() < 4 ? match.Type.size() : 4);
         std::memcpy(file.data() + 64, match.Creator.data(), match.Creator.size() < 4 ? match.Creator.size() : 4);
         PutU16(file, 76, static_cast<uint16_t>(records_.size()));
