@@ -66,9 +66,10 @@ void NoticeLeftOut(const CsMatch& match, const std::vector<const CsInnings*>& le
 {
     if (leftOut.empty()) return;
     std::string text = "The sheet has room for four innings: ";
-    text += std::to_string(leftOut.size()) + (leftOut.size() == 1 ? " further super over" : " further super overs");
+    // Each side's turn in a super over is an innings of its own, so the count is of innings.
+    text += std::to_string(leftOut.size()) + " further super-over innings";
     text += " of " + Utf8ToCp1252(match.Teams[0]) + " v " + Utf8ToCp1252(match.Teams[1]) + " left out.";
-    ShowNotice(text, "Super overs left out");
+    ShowNotice(text, SuperOversLeftOutCaption);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(CricsheetReader, LeavesOutSuperOversBeyondFourInningsWithANotice)
     EXPECT_EQ(Match().InningsCount, 4);
     EXPECT_TRUE(Match().InnSuperOver[3]);
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_NE(notices[0].find("2 further super overs of Home v Away left out"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[0].find("2 further super-over innings of Home v Away left out"), std::string::npos) << notices[0];
 }
 
 TEST_F(CricsheetReader, CountsSetsOfFiveBallsInFives)
