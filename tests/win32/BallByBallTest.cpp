@@ -76,7 +76,7 @@ TEST_F(ViewerTest, ASuperOverLeftOutIsSaidInTheStatusBar)
     // The reader words the notice; the count it gives is its own business.
     const std::string status = StatusBarText();
     EXPECT_EQ(status.rfind(path + " - The sheet has room for four innings: ", 0), 0u) << status;
-    EXPECT_NE(status.find("super overs of England v New Zealand left out."), std::string::npos) << status;
+    EXPECT_NE(status.find("super-over innings of England v New Zealand left out."), std::string::npos) << status;
 
     // The next open says only what it has to say.
     ASSERT_TRUE(OpenThroughDialog(SampleFile("matches/superover-1144530.json")).Found);
