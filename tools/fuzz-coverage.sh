@@ -5,23 +5,13 @@
 # the clang-san build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/fuzz-corpus.sh
 seconds="${1:-600}"
-targets=(load_fuzz pages_fuzz workbook_fuzz xls_writer_fuzz cricsheet_fuzz)
 logs=build/clang-san/fuzz-logs
 mkdir -p "$logs"
 
-for target in "${targets[@]}"; do
-  corpus=build/clang-san/fuzz-corpus/$target
-  mkdir -p "$corpus"
-  options=()
-  case "$target" in
-  cricsheet_fuzz)
-    cp samples/matches/*.json "$corpus"/
-    options=(-dict=fuzz/cricsheet.dict -max_len=1048576)
-    ;;
-  xls_writer_fuzz) ;;
-  *) cp samples/*.pdb "$corpus"/ ;;
-  esac
+for target in "${FuzzTargets[@]}"; do
+  SeedCorpus "$target"
   if [ "$seconds" -gt 0 ]; then
     build/clang-san/fuzz/$target -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" "$corpus" \
       >"$logs/$target.log" 2>&1 &
@@ -29,7 +19,7 @@ for target in "${targets[@]}"; do
 done
 wait
 if [ "$seconds" -gt 0 ]; then
-  for target in "${targets[@]}"; do
+  for target in "${FuzzTargets[@]}"; do
     echo "$target: $(grep -E 'average_exec_per_sec|number_of_executed_units' "$logs/$target.log" | tr -s ' ' | tr '\n' ' ')"
   done
 fi
@@ -37,15 +27,15 @@ fi
 cmake -S . -B build/fuzz-coverage -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DSTUMPLINE_FUZZ=ON -DCMAKE_CXX_FLAGS="-fprofile-instr-generate -fcoverage-mapping" \
   -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" >/dev/null
-cmake --build build/fuzz-coverage -j8 --target "${targets[@]}" >/dev/null
+cmake --build build/fuzz-coverage -j8 --target "${FuzzTargets[@]}" >/dev/null
 profiles=build/fuzz-coverage/profiles
 rm -rf "$profiles"
 mkdir -p "$profiles"
-objects=(build/fuzz-coverage/fuzz/${targets[0]})
-for target in "${targets[@]}"; do
+objects=(build/fuzz-coverage/fuzz/${FuzzTargets[0]})
+for target in "${FuzzTargets[@]}"; do
   LLVM_PROFILE_FILE="$profiles/$target.profraw" build/fuzz-coverage/fuzz/$target -runs=0 \
     build/clang-san/fuzz-corpus/$target >/dev/null 2>&1
 done
-for target in "${targets[@]:1}"; do objects+=(-object "build/fuzz-coverage/fuzz/$target"); done
+for target in "${FuzzTargets[@]:1}"; do objects+=(-object "build/fuzz-coverage/fuzz/$target"); done
 llvm-profdata merge -sparse "$profiles"/*.profraw -o "$profiles/all.profdata"
 llvm-cov report -instr-profile="$profiles/all.profdata" "${objects[@]}" "$PWD/match" "$PWD/sheet" "$PWD/export"

@@ -5,19 +5,10 @@
 # the real matches and a dictionary of their words. Needs the clang-san build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/fuzz-corpus.sh
 seconds="${1:-60}"
-for target in load_fuzz pages_fuzz workbook_fuzz xls_writer_fuzz cricsheet_fuzz; do
-  corpus=build/clang-san/fuzz-corpus/$target
-  mkdir -p "$corpus"
-  options=()
-  case "$target" in
-  cricsheet_fuzz)
-    cp samples/matches/*.json "$corpus"/
-    options=(-dict=fuzz/cricsheet.dict -max_len=1048576)
-    ;;
-  xls_writer_fuzz) ;;
-  *) cp samples/*.pdb "$corpus"/ ;;
-  esac
+for target in "${FuzzTargets[@]}"; do
+  SeedCorpus "$target"
   echo "fuzzing $target for $seconds s"
   build/clang-san/fuzz/$target -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" "$corpus"
 done
