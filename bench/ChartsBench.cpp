@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "TestMatch.h"
 #include "ChartFigures.h"
 
 #include "ComposePage.h"
@@ -25,7 +26,7 @@ bool OpenMaximalCharts()
     const std::string path = "maximal-match-charts-bench.pdb";
     const bool loaded = OpenBuiltMatch(MaximalExportMatch(), path);
     std::remove(path.c_str());
-    Plan = BuildPagePlan(Match(), ViewKind::Charts);
+    Plan = BuildPagePlan(TestMatch(), ViewKind::Charts);
     return loaded && Plan.PageCount == 2;
 }
 
@@ -49,8 +50,8 @@ void DeriveMaximalCharts(benchmark::State& state)
 {
     if (!OpenMaximalCharts()) state.SkipWithError("the match did not load");
     for (auto _ : state) {
-        DeriveCharts();
-        benchmark::DoNotOptimize(Charts().Innings[4].Partnerships.size());
+        DeriveCharts(TestMatch());
+        benchmark::DoNotOptimize(TestMatch().Charts.Innings[4].Partnerships.size());
     }
 }
 

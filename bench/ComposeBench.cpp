@@ -12,7 +12,7 @@
 #include "ExportMatches.h"
 #include "MatchData.h"
 #include "OpenBuiltMatch.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "RecordingDevice.h"
 
 namespace {
@@ -21,14 +21,14 @@ ViewPlan Plan;
 
 bool Planned()
 {
-    Plan = BuildPagePlan(Match(), ViewKind::Detail);
+    Plan = BuildPagePlan(TestMatch(), ViewKind::Detail);
     return Plan.PageCount > 0;
 }
 
 bool LoadSample()
 {
-    ResetMatch();
-    return OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened() && Planned();
+    FreshTestMatch();
+    return OpenTestMatch(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened() && Planned();
 }
 
 bool LoadMaximal()

@@ -9,7 +9,7 @@
 #include "ExportMatches.h"
 #include "MatchData.h"
 #include "OpenBuiltMatch.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "WriteWorkbook.h"
 #include "XlsWriter.h"
 #include "XlsxWorkbook.h"
@@ -18,8 +18,8 @@ namespace {
 
 bool LoadSample()
 {
-    ResetMatch();
-    return OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened();
+    FreshTestMatch();
+    return OpenTestMatch(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened();
 }
 
 bool LoadMaximal()

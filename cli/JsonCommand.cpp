@@ -31,9 +31,8 @@ Json Texts(const Table& table, int first, int last)
     return list;
 }
 
-Json Batting(int i, int p)
+Json Batting(const MatchData& m, int i, int p)
 {
-    const MatchData& m = Match();
     return {
         {"Position", p},
         {"BatPlayerNo", Text(m.BatPlayerNo[i][p])},
@@ -53,9 +52,8 @@ Json Batting(int i, int p)
     };
 }
 
-Json Bowling(int i, int b)
+Json Bowling(const MatchData& m, int i, int b)
 {
-    const MatchData& m = Match();
     const BowlPartRecord& part = m.BowlPart[i][b];
     return {
         {"Position", b},
@@ -76,9 +74,8 @@ Json Bowling(int i, int b)
     };
 }
 
-Json FallOfWicket(int i, int w)
+Json FallOfWicket(const MatchData& m, int i, int w)
 {
-    const MatchData& m = Match();
     return {
         {"Wicket", w},
         {"FowScore", m.FowScore[i][w]},
@@ -89,16 +86,14 @@ Json FallOfWicket(int i, int w)
 }
 
 // Runs an over of the innings' total, unrounded: the cards show it to one decimal.
-float InningsRunRate(int i)
+float InningsRunRate(const MatchData& m, int i)
 {
-    const MatchData& m = Match();
     const int32_t balls = BallsOfOvers(m.InnOvers[i], m.BallsPerOver);
-    return static_cast<float>(RunRate(WorkOutBatting(i).total, balls, m.BallsPerOver));
+    return static_cast<float>(RunRate(WorkOutBatting(m, i).total, balls, m.BallsPerOver));
 }
 
-Json Innings(int i)
+Json Innings(const MatchData& m, int i)
 {
-    const MatchData& m = Match();
     Json innings = {
         {"Number", i},
         {"Held", true},
@@ -110,7 +105,7 @@ Json Innings(int i)
         {"InnPenalties", m.InnPenalties[i]},
         {"InnOvers", m.InnOvers[i]},
         {"InnOversBegun", m.InnOversBegun[i]},
-        {"RunRate", InningsRunRate(i)},
+        {"RunRate", InningsRunRate(m, i)},
         {"InnBatsmen", m.InnBatsmen[i]},
         {"InnBowlerRows", m.InnBowlerRows[i]},
         {"InnWides", m.InnWides[i]},
@@ -119,18 +114,17 @@ Json Innings(int i)
         {"InnLegByes", m.InnLegByes[i]},
         {"InnCurOver", m.InnCurOver[i]},
     };
-    for (int p = 1; p <= MaxPositions; ++p) innings["Batting"].push_back(Batting(i, p));
-    for (int b = 1; b <= MaxPositions; ++b) innings["Bowling"].push_back(Bowling(i, b));
-    for (int w = 1; w <= MaxPositions; ++w) innings["FallOfWickets"].push_back(FallOfWicket(i, w));
+    for (int p = 1; p <= MaxPositions; ++p) innings["Batting"].push_back(Batting(m, i, p));
+    for (int b = 1; b <= MaxPositions; ++b) innings["Bowling"].push_back(Bowling(m, i, b));
+    for (int w = 1; w <= MaxPositions; ++w) innings["FallOfWickets"].push_back(FallOfWicket(m, i, w));
     int overs = m.InnOversBegun[i] < MaxOvers ? m.InnOversBegun[i] : MaxOvers;
     innings["OverScore"] = Texts(m.OverScore[i], 1, overs);
     return innings;
 }
 
 // What only ball-by-ball data tells; a handheld file's output stays as it was, without it.
-Json BallByBallMatch()
+Json BallByBallMatch(const MatchData& m)
 {
-    const MatchData& m = Match();
     Json match = {
         {"TimesKnown", m.TimesKnown},
         {"BallsPerOver", m.BallsPerOver},
@@ -169,9 +163,9 @@ Json BallByBallMatch()
     return match;
 }
 
-Json PlanJson(ViewKind view)
+Json PlanJson(const MatchData& m, ViewKind view)
 {
-    const ViewPlan planned = BuildPagePlan(Match(), view);
+    const ViewPlan planned = BuildPagePlan(m, view);
     Json plan = {{"PageCount", planned.PageCount}, {"PagePlan", Json::array()}};
     for (int k = 1; k <= planned.PageCount; ++k) plan["PagePlan"].push_back(planned.PagePlan[k]);
     if (view == ViewKind::Summary) plan["SummaryRowHeight"] = planned.SummaryRowHeight;
@@ -183,16 +177,17 @@ Json PlanJson(ViewKind view)
 int JsonCommand(const Task& task)
 {
     if (OutputIsInput(task.Input, task.Output)) return 1;
-    if (!OpenMatch(task)) return 1;
-    LengthCheck length = LastLengthCheck();
+    const OpenedMatch opened = OpenMatch(task);
+    if (!opened.Opened()) return 1;
+    const MatchData& m = *opened.Match;
+    const LengthCheck& length = opened.Result.Length;
     Json lengthWarning = nullptr;
     if (length.BytesRead != length.FileLength)
         lengthWarning = {{"BytesRead", length.BytesRead}, {"FileLength", length.FileLength}};
     Json out;
     // Both plans come from the innings the open derived.
-    Json summaryPlan = PlanJson(ViewKind::Summary);
-    Json detailPlan = PlanJson(ViewKind::Detail);
-    const MatchData& m = Match();
+    Json summaryPlan = PlanJson(m, ViewKind::Summary);
+    Json detailPlan = PlanJson(m, ViewKind::Detail);
     out["MatchInfo"] = Texts(m.MatchInfo, 0, MatchInfoFields);
     out["TeamSheet1"] = Texts(m.TeamSheet1, 0, MaxPositions);
     out["TeamSheet2"] = Texts(m.TeamSheet2, 0, MaxPositions);
@@ -200,9 +195,9 @@ int JsonCommand(const Task& task)
     out["LengthWarning"] = lengthWarning;
     out["Innings"] = Json::array();
     for (int i = 1; i <= m.InningsCount; ++i)
-        out["Innings"].push_back(InningsHeld(i) ? Innings(i) : Json{{"Number", i}, {"Held", false}});
+        out["Innings"].push_back(InningsHeld(m, i) ? Innings(m, i) : Json{{"Number", i}, {"Held", false}});
     out["DetailPlan"] = detailPlan;
     out["SummaryPlan"] = summaryPlan;
-    if (!m.TimesKnown) out["BallByBall"] = BallByBallMatch();
+    if (!m.TimesKnown) out["BallByBall"] = BallByBallMatch(m);
     return Deliver(task.Input, task.Output, out.dump(1) + "\n") ? 0 : 1;
 }

@@ -4,7 +4,9 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattingFigures.h"
@@ -26,14 +28,15 @@ ViewKind RequestedView(const Request& request)
     return request.Summary ? ViewKind::Summary : ViewKind::Detail;
 }
 
-// Opens the match and plans the chosen view; false after the message.
-bool OpenPlan(const Task& task, const Request& request, ViewPlan& plan)
+// Opens the match and plans the chosen view; none after the message.
+std::unique_ptr<MatchData> OpenPlan(const Task& task, const Request& request, ViewPlan& plan)
 {
-    if (!OpenMatch(task)) return false;
-    plan = BuildPagePlan(Match(), RequestedView(request));
-    if (plan.PageCount > 0) return true;
+    OpenedMatch opened = OpenMatch(task);
+    if (!opened.Opened()) return nullptr;
+    plan = BuildPagePlan(*opened.Match, RequestedView(request));
+    if (plan.PageCount > 0) return std::move(opened.Match);
     Say(task.Input, "The score-sheet has no pages.");
-    return false;
+    return nullptr;
 }
 
 // Cairo hands its output over piece by piece; it gathers in memory until the page or document is done.
@@ -60,16 +63,16 @@ std::vector<int> InningsOnPage(const ViewPlan& plan, int page, bool paired)
 }
 
 // One bookmark per innings, at the first page that shows it.
-void AddOutline(cairo_surface_t* surface, const ViewPlan& plan)
+void AddOutline(cairo_surface_t* surface, const MatchData& m, const ViewPlan& plan)
 {
     const bool paired = plan.View != ViewKind::Detail;
     bool listed[MaxInnings + 1] = {};
     for (int page = 1; page <= plan.PageCount; ++page) {
         for (int innings : InningsOnPage(plan, page, paired)) {
-            if (innings < 1 || innings > Match().InningsCount || !InningsHeld(innings) || listed[innings]) continue;
+            if (innings < 1 || innings > m.InningsCount || !InningsHeld(m, innings) || listed[innings]) continue;
             listed[innings] = true;
             const std::string link = "page=" + std::to_string(page);
-            cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, InningsCaption(innings).c_str(),
+            cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, InningsCaption(m, innings).c_str(),
                                           link.c_str(), {});
         }
     }
@@ -81,9 +84,8 @@ const char* Subject(const Request& request)
     return request.Summary ? "Score-sheet, summary" : "Score-sheet, detail";
 }
 
-void SetMetadata(cairo_surface_t* surface, const Request& request)
+void SetMetadata(cairo_surface_t* surface, const MatchData& m, const Request& request)
 {
-    const MatchData& m = Match();
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, SheetTitle().c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT, Subject(request));
     if (!m.MatchInfo[MatchScorer].empty())
@@ -92,12 +94,12 @@ void SetMetadata(cairo_surface_t* surface, const Request& request)
 }
 
 // Every page of the planned view as a PDF in `bytes`.
-cairo_status_t DrawPdf(const Request& request, const ViewPlan& plan, std::string& bytes)
+cairo_status_t DrawPdf(const MatchData& m, const Request& request, const ViewPlan& plan, std::string& bytes)
 {
     CairoSurface surface = CairoPages::CreatePdf(Gather, &bytes);
-    SetMetadata(surface.get(), request);
+    SetMetadata(surface.get(), m, request);
     CairoPages::DrawPdfPages(surface.get(), plan, 1, plan.PageCount);
-    AddOutline(surface.get(), plan);
+    AddOutline(surface.get(), m, plan);
     cairo_surface_finish(surface.get());
     return cairo_surface_status(surface.get());
 }
@@ -113,10 +115,12 @@ cairo_status_t DrawPng(const ViewPlan& plan, int page, int dpi, std::string& byt
 
 int PdfCommand(const Task& task, const Request& request)
 {
+    if (OutputIsInput(task.Input, task.Output)) return 1;
     ViewPlan plan;
-    if (OutputIsInput(task.Input, task.Output) || !OpenPlan(task, request, plan)) return 1;
+    const std::unique_ptr<MatchData> m = OpenPlan(task, request, plan);
+    if (!m) return 1;
     std::string bytes;
-    if (!Drawn(task, DrawPdf(request, plan, bytes))) return 1;
+    if (!Drawn(task, DrawPdf(*m, request, plan, bytes))) return 1;
     return Deliver(task.Input, task.Output, bytes) ? 0 : 1;
 }
 
@@ -124,7 +128,8 @@ int PngCommand(const Task& task, const Request& request)
 {
     if (request.Page != AllPages && OutputIsInput(task.Input, task.Output)) return 1;
     ViewPlan plan;
-    if (!OpenPlan(task, request, plan)) return 1;
+    const std::unique_ptr<MatchData> m = OpenPlan(task, request, plan);
+    if (!m) return 1;
     if (request.Page > plan.PageCount) {
         Say(task.Input, "There is no page " + std::to_string(request.Page) + ": the score-sheet has " +
                             std::to_string(plan.PageCount) + ".");

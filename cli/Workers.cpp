@@ -1,7 +1,6 @@
 #include "Workers.h"
 
 #include "ExportState.h"
-#include "MatchState.h"
 #include "Messages.h"
 
 int RunTask(const Task& task, const TaskRun& run)
@@ -11,8 +10,7 @@ int RunTask(const Task& task, const TaskRun& run)
         return 1;
     }
     // Each match starts from the state of a fresh start: on Windows the matches of a batch go one
-    // after another in one process, and a length warning or a failure must not carry over.
-    ResetMatchState();
+    // after another in one process, and a failure must not carry over.
     ResetExportState();
     return run(task);
 }

@@ -5,6 +5,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (LoadFuzzedMatch(data, size)) WriteWorkbook("/dev/null");
+    if (const std::unique_ptr<MatchData> m = OpenFuzzedMatch(data, size)) WriteWorkbook("/dev/null");
     return 0;
 }

@@ -118,7 +118,7 @@ void SwitchView(HWND)
         View().ChartsView = 0;
     else
         View().SummaryView = ~View().SummaryView;
-    PlanShownView(Match());
+    PlanShownView(*View().Match);
     Repaint();
 }
 
@@ -126,7 +126,7 @@ void SwitchView(HWND)
 void ShowCharts(HWND)
 {
     View().ChartsView = View().ChartsView != 0 ? 0 : 1;
-    PlanShownView(Match());
+    PlanShownView(*View().Match);
     Repaint();
 }
 

@@ -1,5 +1,7 @@
 #include "ViewState.h"
 
+#include <utility>
+
 ViewState& View()
 {
     static ViewState view;
@@ -9,6 +11,7 @@ ViewState& View()
 void ResetView()
 {
     View() = ViewState{};
+    ShowMatch(*View().Match);
 }
 
 ViewKind ShownViewKind()
@@ -26,4 +29,10 @@ void PlanShownView(const MatchData& m)
     view.CurrentPage = 1;
     view.LastPaintedScrollX = view.LastPaintedWidth = LastPaintedNone;
     view.LastPaintedScrollY = view.LastPaintedHeight = LastPaintedNone;
+}
+
+void ShowOpenedMatch(std::unique_ptr<MatchData> m)
+{
+    View().Match = std::move(m);
+    ShowMatch(*View().Match);
 }

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ComposePage.h"
@@ -39,7 +41,8 @@ struct BindingState {
     std::string refusal;
     std::vector<NoticeShown> notices;
     std::string openNote;
-    ViewKind view = ViewKind::Detail;  // the view the page shows, and the plan of its pages
+    std::unique_ptr<MatchData> match = NewMatch();  // the open match, kept while a refused file is told of
+    ViewKind view = ViewKind::Detail;               // the view the page shows, and the plan of its pages
     ViewPlan plan;
     std::string title;
     std::string workbook;
@@ -131,28 +134,27 @@ int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, dou
 
     // The match is opened by its own name inside its folder, so that what the user is told of it
     // names the file chosen, not the page's folder.
-    const std::string openPath = Match().DatabasePath;
     fs::current_path(folder, error);
-    std::string note;
-    SetNoticeHandler([&b, &note](const std::string& text, const std::string& caption) {
-        if (caption == SuperOversLeftOutCaption)
-            note = text;
-        else
-            b.notices.push_back({caption, text});
-    });
-    const OpenResult result = OpenMatchFile(path.filename().string());
-    SetNoticeHandler(nullptr);
-    if (!result.Opened()) {
-        Match().DatabasePath = openPath;
+    OpenedMatch opened = OpenMatchFile(path.filename().string());
+    if (!opened.Opened()) {
         if (!b.openFolder.empty()) fs::current_path(b.openFolder, error);
-        b.refusal = RefusalMessage(result);
+        b.refusal = RefusalMessage(opened.Result);
         fs::remove_all(folder, error);
         return 0;
+    }
+    std::string note;
+    for (const Notice& notice : opened.Notices) {
+        if (notice.Caption == SuperOversLeftOutCaption)
+            note = notice.Text;
+        else
+            b.notices.push_back({notice.Caption, notice.Text});
     }
     if (!b.openFolder.empty()) fs::remove_all(b.openFolder, error);
     b.openFolder = folder;
     b.openNote = note;
-    b.plan = BuildPagePlan(Match(), b.view);
+    b.match = std::move(opened.Match);
+    ShowMatch(*b.match);
+    b.plan = BuildPagePlan(*b.match, b.view);
     return 1;
 }
 
@@ -194,7 +196,7 @@ int32_t StumplineSetView(int32_t view)
 {
     BindingState& b = Binding();
     b.view = view == 1 ? ViewKind::Summary : view == 2 ? ViewKind::Charts : ViewKind::Detail;
-    b.plan = BuildPagePlan(Match(), b.view);
+    b.plan = BuildPagePlan(*b.match, b.view);
     return b.plan.PageCount;
 }
 

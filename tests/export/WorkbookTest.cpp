@@ -10,7 +10,7 @@
 #include "ExportMatches.h"
 #include "OpenBuiltMatch.h"
 #include "MatchData.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "SheetCells.h"
 #include "Workbook.h"
 #include "WriteWorkbook.h"
@@ -110,7 +110,7 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
     Load(SmallExportMatch());
     const std::string path = folder + "/small.xls";
     // The workbook reads the model and leaves it as it was.
-    Match().CurInnings = 4;
+    TestMatch().CurInnings = 4;
     ASSERT_EQ(WriteWorkbook(path), 0);
     std::string expected = BofRecord() + CodePageRecord(1252) + FormatCountRecord(23);
     for (const std::string& text : FormatTable) expected += FormatRecord(text);
@@ -120,7 +120,7 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
     expected += EofRecord();
     EXPECT_EQ(Hex(FileText(path)), Hex(expected));
     EXPECT_EQ(Workbook().ExportRow, 25);
-    EXPECT_EQ(Match().CurInnings, 4);
+    EXPECT_EQ(TestMatch().CurInnings, 4);
     EXPECT_EQ(FolderListing(folder), "match.pdb small.xls");
 }
 
@@ -128,7 +128,7 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
 // details, the innings blocks one row lower. A handheld file has neither (the small match above).
 TEST_F(WorkbookTest, AnImportedMatchHasItsResultAndPlayerOfTheMatchUnderTheDetails)
 {
-    ASSERT_TRUE(OpenMatchFile(STUMPLINE_MATCHES_DIR "/dl-1144489.json").Opened());
+    ASSERT_TRUE(OpenTestMatch(STUMPLINE_MATCHES_DIR "/dl-1144489.json").Opened());
     std::map<std::string, SheetCell> cells = Export();
     const ExpectedCell expected[] = {
         {6, 1, "Result:", L},
@@ -199,9 +199,9 @@ TEST_F(WorkbookTest, OversRateAndPenalties)
     const Case cases[] = {{20.0f, "20.0", "6.2"}, {12.3f, "12.3", "10.0"}, {0.0f, nullptr, nullptr}};
     for (const Case& c : cases) {
         Load(SmallExportMatch());
-        Match().InnOvers[1] = c.overs;
-        Match().InnExtras[1] = 125 - 11;
-        Match().InnPenalties[1] = 7;
+        TestMatch().InnOvers[1] = c.overs;
+        TestMatch().InnExtras[1] = 125 - 11;
+        TestMatch().InnPenalties[1] = 7;
         auto cells = Export();
         EXPECT_EQ(cells.at("K12").Text, "125");
         EXPECT_EQ(cells.at("B11").Text, "Penalty runs");
@@ -227,7 +227,7 @@ TEST_F(WorkbookTest, MinutesAtTheCrease)
     const Case cases[] = {{150, "2"}, {210, "4"}, {29, "0"}, {90, "2"}, {0, nullptr}};
     for (const Case& c : cases) {
         Load(SmallExportMatch());
-        Match().BatSeconds[1][1] = c.seconds;
+        TestMatch().BatSeconds[1][1] = c.seconds;
         auto cells = Export();
         if (c.minutes) {
             EXPECT_EQ(cells.at("E8").Text, c.minutes) << c.seconds;
@@ -256,10 +256,10 @@ TEST_F(WorkbookTest, AnInningsTheFileDoesNotHoldGetsNoBlocks)
 {
     Load(VariedExportMatch());
     // Another match's figures left in the tables of innings 2.
-    Match().BatTimeIn[2][1] = "09:00";
-    Match().BatWentIn[2][1] = true;
-    Match().BowlOversNum[2][1] = 4;
-    Match().BattingTeam[2] = "Stale side";
+    TestMatch().BatTimeIn[2][1] = "09:00";
+    TestMatch().BatWentIn[2][1] = true;
+    TestMatch().BowlOversNum[2][1] = 4;
+    TestMatch().BattingTeam[2] = "Stale side";
     auto cells = Export();
     EXPECT_EQ(cells.at("B29").Text, "Sp\xe4tlese XI");
     EXPECT_EQ(cells.at("I29").Text, "2nd Innings");
@@ -282,8 +282,8 @@ TEST_F(WorkbookTest, NoWicketsLeavesOutTheFallOfWicketsButKeepsItsRow)
 TEST_F(WorkbookTest, RetirementsInTheFallOfWicketsAreStarred)
 {
     Load(VariedExportMatch());
-    Match().FowBatPos[1][1] = 2;    // the retired batsman
-    Match().FowBatPos[1][2] = 200;  // damaged: no batsman of the card
+    TestMatch().FowBatPos[1][1] = 2;    // the retired batsman
+    TestMatch().FowBatPos[1][2] = 200;  // damaged: no batsman of the card
     auto cells = Export();
     EXPECT_EQ(cells.at("A18").Text, "*");
     EXPECT_EQ(cells.at("A19").Text, "1");
@@ -292,7 +292,7 @@ TEST_F(WorkbookTest, RetirementsInTheFallOfWicketsAreStarred)
 TEST_F(WorkbookTest, OverlongTextsAreCut)
 {
     Load(SmallExportMatch());
-    Match().BattingTeam[1] = std::string(300, 'T');
+    TestMatch().BattingTeam[1] = std::string(300, 'T');
     auto cells = Export();
     EXPECT_EQ(cells.at("B6").Text, std::string(255, 'T'));
 }

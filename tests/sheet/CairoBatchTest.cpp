@@ -14,7 +14,7 @@
 #include "CairoDevice.h"
 #include "CairoPages.h"
 #include "ComposePage.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "PagePlan.h"
 #include "ProgramState.h"
 
@@ -132,8 +132,8 @@ int CompareEveryPage(const std::vector<std::string>& folders, int views)
         for (const std::string& file : MatchFiles(folder)) {
             for (int v = 0; v < views; ++v) {
                 ResetProgramState();
-                if (!OpenMatchFile(file).Opened()) continue;
-                const ViewPlan plan = BuildPagePlan(Match(), Views[v].kind);
+                if (!OpenTestMatch(file).Opened()) continue;
+                const ViewPlan plan = BuildPagePlan(TestMatch(), Views[v].kind);
                 for (int page = 1; page <= plan.PageCount; ++page) {
                     const CairoSurface batched = DrawPage(plan, page, true);
                     const CairoSurface atOnce = DrawPage(plan, page, false);

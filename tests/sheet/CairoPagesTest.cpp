@@ -11,7 +11,7 @@
 #include "CairoPages.h"
 #include "Canvas.h"
 #include "MatchData.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "PagePlan.h"
 #include "ProgramState.h"
 
@@ -34,8 +34,8 @@ cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length
 TEST(CairoPng, APageReadsBackPixelForPixelFromAGreyFile)
 {
     ResetProgramState();
-    ASSERT_TRUE(OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened());
-    const CairoSurface drawn = CairoPages::DrawImage(BuildPagePlan(Match(), ViewKind::Detail), 1, 150);
+    ASSERT_TRUE(OpenTestMatch(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened());
+    const CairoSurface drawn = CairoPages::DrawImage(BuildPagePlan(TestMatch(), ViewKind::Detail), 1, 150);
     std::string bytes;
     ASSERT_EQ(CairoPages::EncodePng(drawn.get(), bytes), CAIRO_STATUS_SUCCESS);
     ResetProgramState();

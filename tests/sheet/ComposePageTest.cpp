@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "TestMatch.h"
 #include "Canvas.h"
 #include "ComposePage.h"
 #include "DetailSections.h"
@@ -32,7 +33,7 @@ protected:
         const std::string path = testing::TempDir() + "ComposePageTest-" +
                                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdb";
         ASSERT_TRUE(OpenBuiltMatch(TwoInnings(), path));
-        plan = BuildPagePlan(Match(), ViewKind::Detail);
+        plan = BuildPagePlan(TestMatch(), ViewKind::Detail);
     }
     // Draws a page on a fresh device of the given resolution.
     void Compose(int page, int32_t dpi = TestDpi)
@@ -51,9 +52,9 @@ TEST_F(ComposePageTest, ALongInningsTakesABattingPageAndABowlingPage)
     EXPECT_EQ(plan.PagePlan[3], 2);
 
     // Drawing reads the model and leaves it as it was: the page's innings is passed down.
-    Match().CurInnings = 4;
+    TestMatch().CurInnings = 4;
     Compose(1);
-    EXPECT_EQ(Match().CurInnings, 4);
+    EXPECT_EQ(TestMatch().CurInnings, 4);
     EXPECT_TRUE(HasText("Runs scored"));
     EXPECT_FALSE(HasText("Bye"));
     EXPECT_EQ(TextsAt(177, 24), Texts{"Page 1"});
@@ -70,7 +71,7 @@ TEST_F(ComposePageTest, ALongInningsTakesABattingPageAndABowlingPage)
 
     // Innings 2 on one page: the bowling block follows its two batsmen.
     Compose(3);
-    EXPECT_EQ(Match().CurInnings, 4);
+    EXPECT_EQ(TestMatch().CurInnings, 4);
     EXPECT_EQ(Canvas().BowlRowBase, 2);
     EXPECT_TRUE(HasText("Runs scored"));
     EXPECT_EQ(TextsAt(15, 74), Texts{"Home"});

@@ -1,3 +1,4 @@
+#include "TestMatch.h"
 #include "SheetFixture.h"
 
 #include <cstdlib>
@@ -26,7 +27,7 @@ void SheetTest::SetUp()
     Canvas().DrawOriginX = Canvas().DrawOriginY = 0;
     Canvas().DrawPage = 1;
     Canvas().DrawDpiX = Canvas().DrawDpiY = TestDpi;
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     m.MatchInfo[MatchTeam1] = "Home";
     m.MatchInfo[MatchTeam2] = "Away";
     for (int n = 1; n <= MaxPositions; ++n) {
@@ -37,7 +38,7 @@ void SheetTest::SetUp()
 
 void SheetTest::HoldInnings(int i)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     m.InningsPresent[i] = "1";
     if (m.InningsCount < i) m.InningsCount = i;
     m.InningsHeader[i][HeaderBattingSide] = "1";
@@ -50,7 +51,7 @@ void SheetTest::HoldInnings(int i)
 
 void SheetTest::Bat(int i, int k, int playerNo, const std::string& runs)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     m.BatPlayerNo[i][k] = std::to_string(playerNo);
     m.BatTimeIn[i][k] = "11:00";
     m.BatWentIn[i][k] = true;
@@ -61,14 +62,14 @@ void SheetTest::Bat(int i, int k, int playerNo, const std::string& runs)
 
 void SheetTest::Bowl(int i, int k, int playerNo, const std::string& overs)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     m.BowlPlayerNo[i][k] = std::to_string(playerNo);
     m.BowlOvers[i][k] = overs;
 }
 
 void SheetTest::Out(int k, const char* howOut, const char* fielder, const char* bowler)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     m.BatHowOut[1][k] = howOut;
     m.BatFielder[1][k] = fielder;
     m.BatBowler[1][k] = bowler;
@@ -76,13 +77,12 @@ void SheetTest::Out(int k, const char* howOut, const char* fielder, const char* 
 
 void SheetTest::Derive(int i)
 {
-    Match().CurInnings = i;
-    DeriveInnings();
+    DeriveInnings(TestMatch(), i);
 }
 
 void SheetTest::RetiredBatsmanComesBack()
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     for (int k = 1; k <= 9; ++k) Bat(1, k, k, "1");
     Bat(1, 4, 4, "12");
     Out(4, "11", "0", "0");

@@ -1,3 +1,4 @@
+#include "TestMatch.h"
 #include "Canvas.h"
 #include "SummaryFixture.h"
 
@@ -98,7 +99,7 @@ TEST_F(SummaryBattingTest, ARetiredBatsmanWhoComesBackCarriesHisCounts)
 
 TEST_F(SummaryBattingTest, TheFallOfWicketsIsAListBesideTheBowling)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     for (int k = 1; k <= 11; ++k) Bat(1, k, k, "5");
     Out(4, "10", "0", "0");  // retired and not back: a "*" in the list
     m.TeamSheet1[10] = "Longer Name Than Eight";
@@ -146,7 +147,7 @@ TEST_F(SummaryBattingTest, OversRateAndPenaltiesOnlyWhenOversWereBowled)
     };
     for (const Case& c : cases) {
         SetUp();
-        MatchData& m = Match();
+        MatchData& m = TestMatch();
         Bat(1, 1, 1, "60");
         Bat(1, 2, 2, "30");
         m.InningsHeader[1][HeaderExtras] = "10";

@@ -2,11 +2,11 @@
 
 #include "Canvas.h"
 #include "ExportState.h"
-#include "MatchState.h"
+#include "TestMatch.h"
 
 void ResetProgramState()
 {
-    ResetMatchState();
+    FreshTestMatch();
     ResetCanvas();
     ResetExportState();
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Everything the portable core keeps between calls as at start-up: the match, the chart figures,
+// Everything the tests and the portable core keep between calls as at start-up: the test's match,
 // the sheet's drawing state and the spreadsheet writer's.
 void ResetProgramState();

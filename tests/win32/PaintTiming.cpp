@@ -71,7 +71,7 @@ int main(int argc, char** argv)
 {
     std::string sample = argc > 1 ? WindowsPath(argv[1]) : SampleFile("test-1249875.pdb");
     StartMainWindow(1100, 900);
-    Match().DatabasePath = sample;
+    View().DatabasePath = sample;
     if (OpenDatabasePath() == 0) return 1;
     PumpMessages();
     std::printf("%s, detail page 1 of %d\n", sample.c_str(), View().Plan.PageCount);
