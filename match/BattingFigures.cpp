@@ -210,7 +210,7 @@ std::string HowOutWords(const MatchData& m, int32_t howOut)
     if (howOut < 0 || howOut >= HowOutCodes) return {};
     // The handheld's short texts stand for the common dismissals; the rest, and what only
     // ball-by-ball data knows, read in full. Empty: the handheld's text.
-    static const char* const ScorersTexts[HowOutCodes] = {
+    static constexpr char ScorersTexts[HowOutCodes][24] = {
         "",
         "",
         "",
