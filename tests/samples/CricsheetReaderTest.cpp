@@ -18,7 +18,6 @@
 #include "CricsheetDetails.h"
 #include "CricsheetReader.h"
 #include "DeriveMatch.h"
-#include "FileBytes.h"
 #include "MatchData.h"
 #include "MatchFileKind.h"
 #include "Notice.h"

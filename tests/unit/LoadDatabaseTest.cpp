@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "FileBytes.h"
 #include "LoadDatabase.h"
 #include "MatchData.h"
+#include "MatchFileKind.h"
 #include "MatchFixture.h"
 #include "TestMatch.h"
 
