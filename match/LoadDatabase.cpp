@@ -37,7 +37,7 @@ void ReadInningsPresent(RecordReader& reader, Code5 (&present)[MaxInnings + 1])
 }
 
 // Walks the innings blocks without touching the model, so that a file the viewer cannot hold is
-// refused before anything of the open match is overwritten.
+// refused before anything of the model is written.
 bool FindInningsBlocks(const std::vector<uint8_t>& file, InningsBlock (&blocks)[MaxInnings + 1])
 {
     RecordReader reader(file);
