@@ -9,9 +9,9 @@
 
 #include "CairoDevice.h"
 #include "CairoPages.h"
-#include "Canvas.h"
 #include "MatchData.h"
 #include "OpenMatchFile.h"
+#include "PageCanvas.h"
 #include "PagePlan.h"
 #include "ProgramState.h"
 
@@ -35,7 +35,7 @@ TEST(CairoPng, APageReadsBackPixelForPixelFromAGreyFile)
 {
     ResetProgramState();
     ASSERT_TRUE(OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened());
-    const CairoSurface drawn = CairoPages::DrawImage(BuildPagePlan(Match(), ViewKind::Detail), 1, 150);
+    const CairoSurface drawn = CairoPages::DrawImage(Match(), BuildPagePlan(Match(), ViewKind::Detail), 1, 150);
     std::string bytes;
     ASSERT_EQ(CairoPages::EncodePng(drawn.get(), bytes), CAIRO_STATUS_SUCCESS);
     ResetProgramState();
