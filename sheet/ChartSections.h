@@ -31,7 +31,7 @@ void DrawPartnerships(PageCanvas& canvas, int innings, const InningsChart& chart
 void DrawRates(PageCanvas& canvas, int innings, const InningsChart& chart, float top);
 
 // "Home, 1st Innings": the batting side and which of its innings.
-std::string InningsName(PageCanvas& canvas, int innings);
+std::string InningsName(const MatchData& match, int innings);
 
 // Overs and balls: 14 balls of a 6-ball over are "2.2".
 std::string OversText(int32_t balls, int32_t perOver);
@@ -46,7 +46,7 @@ std::string LengthText(int32_t balls, const InningsChart& chart);
 double AlongAxis(const InningsChart& chart, double overs);
 
 // "245/7 (50.0 overs)", "448/9 dec (165.5 overs)", "145/8 (100 balls)".
-std::string InningsScore(PageCanvas& canvas, int innings, const InningsChart& chart);
+std::string InningsScore(const MatchData& match, int innings, const InningsChart& chart);
 
 // Penalty runs awarded outside the overs, as their mark is labelled: "+5 pen.".
 std::string PenaltyLabel(int32_t runs);

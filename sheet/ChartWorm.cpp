@@ -21,15 +21,15 @@ constexpr int32_t PenaltySize = 7;
 constexpr float SuperOversWidth = 34.0f;
 constexpr float SuperOversGap = 14.0f;
 
-bool IsSuperOver(PageCanvas& canvas, int innings)
+bool IsSuperOver(const MatchData& match, int innings)
 {
-    return InningsHeld(innings) && canvas.Match.InnSuperOver[innings];
+    return InningsHeld(innings) && match.InnSuperOver[innings];
 }
 
-bool AnySuperOver(PageCanvas& canvas)
+bool AnySuperOver(const MatchData& match)
 {
     for (int i = 1; i <= MaxInnings; ++i)
-        if (IsSuperOver(canvas, i)) return true;
+        if (IsSuperOver(match, i)) return true;
     return false;
 }
 
@@ -144,12 +144,13 @@ void DrawLegend(PageCanvas& canvas, const ChartFrame& frame, const InningsChart 
     FillBox(canvas, x - 1, y - 0.5f, 72, static_cast<float>(rows) * LegendRow + 0.5f, GreyWhite);
     for (int i = 1; i <= MaxInnings; ++i) {
         if (!InningsHeld(i)) continue;
-        LegendLine(canvas, x, y, InningsLines[i], InningsName(canvas, i) + ": " + InningsScore(canvas, i, charts[i]));
+        LegendLine(canvas, x, y, InningsLines[i],
+                   InningsName(canvas.Match, i) + ": " + InningsScore(canvas.Match, i, charts[i]));
         y += LegendRow;
     }
     LegendMark(canvas, x, y, false,
-               AnySuperOver(canvas) ? "wicket, at the end of its over; in a super over, on its ball"
-                                    : "wicket, at the end of its over");
+               AnySuperOver(canvas.Match) ? "wicket, at the end of its over; in a super over, on its ball"
+                                          : "wicket, at the end of its over");
     if (penalties) LegendMark(canvas, x, y + LegendRow, true, "penalty runs awarded outside the overs");
 }
 
@@ -160,7 +161,7 @@ void DrawSuperOvers(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings 
     double runs = 0;
     int32_t balls = 0;
     for (int i = 1; i <= MaxInnings; ++i) {
-        if (!IsSuperOver(canvas, i) || charts[i].Deliveries.empty()) continue;
+        if (!IsSuperOver(canvas.Match, i) || charts[i].Deliveries.empty()) continue;
         if (charts[i].Score > runs) runs = charts[i].Score;
         if (charts[i].Deliveries.back().LegalBalls > balls) balls = charts[i].Deliveries.back().LegalBalls;
     }
@@ -171,7 +172,7 @@ void DrawSuperOvers(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings 
     PlaceText(canvas, frame.left - PlotLeftGap + 2, WormTop - 4.5f, "Super overs: runs after each ball", LabelSize);
     DrawAxes(canvas, frame, "Balls", "");
     for (int i = 1; i <= MaxInnings; ++i)
-        if (IsSuperOver(canvas, i)) DrawSuperOverLine(canvas, frame, charts[i], InningsLines[i]);
+        if (IsSuperOver(canvas.Match, i)) DrawSuperOverLine(canvas, frame, charts[i], InningsLines[i]);
 }
 
 }  // namespace
@@ -181,12 +182,12 @@ void DrawWorm(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings + 1])
     double length = 0;
     double runs = 0;
     for (int i = 1; i <= MaxInnings; ++i) {
-        if (!InningsHeld(i) || IsSuperOver(canvas, i) || charts[i].Overs.empty()) continue;
+        if (!InningsHeld(i) || IsSuperOver(canvas.Match, i) || charts[i].Overs.empty()) continue;
         if (LengthOf(charts[i]) > length) length = LengthOf(charts[i]);
         if (charts[i].Score > runs) runs = charts[i].Score;
     }
     using namespace ChartLayout;
-    const bool superOvers = AnySuperOver(canvas);
+    const bool superOvers = AnySuperOver(canvas.Match);
     const float right = superOvers ? Right - 3 - SuperOversWidth - SuperOversGap : Right - 3;
     const InningsChart& any = AnyInnings(charts);
     const std::string each = CountsInBalls(any) ? std::to_string(any.BallsPerOver) + " balls" : "over";
@@ -196,7 +197,7 @@ void DrawWorm(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings + 1])
     const ChartFrame frame = FrameFor(Left + PlotLeftGap, WormTop, right, WormBottom, length, runs * 1.04, 12, 6);
     DrawAxes(canvas, frame, CountsInBalls(any) ? "Balls" : "Overs", "");  // the title says runs
     for (int i = 1; i <= MaxInnings; ++i)
-        if (InningsHeld(i) && !IsSuperOver(canvas, i)) DrawInningsLine(canvas, frame, charts[i], InningsLines[i]);
+        if (InningsHeld(i) && !IsSuperOver(canvas.Match, i)) DrawInningsLine(canvas, frame, charts[i], InningsLines[i]);
     DrawLegend(canvas, frame, charts);
     if (superOvers) DrawSuperOvers(canvas, charts);
 }

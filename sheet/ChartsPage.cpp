@@ -12,7 +12,8 @@ void DrawInningsBlock(PageCanvas& canvas, int innings, const InningsChart& chart
 {
     SetAlignment(canvas, AlignBottom);
     PlaceText(canvas, ChartLayout::Left + 2, top + 4,
-              InningsName(canvas, innings) + ": " + InningsScore(canvas, innings, chart), ChartLayout::TitleSize);
+              InningsName(canvas.Match, innings) + ": " + InningsScore(canvas.Match, innings, chart),
+              ChartLayout::TitleSize);
     DrawManhattan(canvas, chart, top);
     DrawPartnerships(canvas, innings, chart, top);
     DrawRates(canvas, innings, chart, top);
@@ -20,16 +21,16 @@ void DrawInningsBlock(PageCanvas& canvas, int innings, const InningsChart& chart
 
 }  // namespace
 
-std::string InningsName(PageCanvas& canvas, int innings)
+std::string InningsName(const MatchData& match, int innings)
 {
-    return canvas.Match.BattingTeam[innings] + ", " + InningsLabel(innings);
+    return match.BattingTeam[innings] + ", " + InningsLabel(innings);
 }
 
-std::string InningsScore(PageCanvas& canvas, int innings, const InningsChart& chart)
+std::string InningsScore(const MatchData& match, int innings, const InningsChart& chart)
 {
     int32_t balls = 0;
     for (const OverFigure& over : chart.Overs) balls += over.LegalBalls;
-    const char* declared = canvas.Match.InnDeclared[innings] ? " dec" : "";
+    const char* declared = match.InnDeclared[innings] ? " dec" : "";
     return std::to_string(chart.Score) + "/" + std::to_string(chart.Wickets) + declared + " (" +
            LengthText(balls, chart) + ")";
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int BowlingOnlyRowBase = -2;  // the bowling block starts just under the header box
 
-bool OnLastPage(PageCanvas& canvas)
+bool OnLastPage(const PageCanvas& canvas)
 {
     return canvas.Page == canvas.Plan.PageCount;
 }

@@ -50,9 +50,8 @@ using namespace HeaderLayout;
 // The title lines an imported match may show, most complete first: each leaves out one more part
 // of the details, least needed first (city, match number, the event's stage or group, the event,
 // venue), never the teams and dates.
-std::vector<std::string> ImportedTitles(PageCanvas& canvas)
+std::vector<std::string> ImportedTitles(const MatchData& m)
 {
-    const MatchData& m = canvas.Match;
     const std::string name = m.EventName.empty() ? MatchTypeLabel(m.MatchType) : m.EventName;
     const std::string event = EventTitle(name, m.EventStage, m.EventGroup, 0);
     const std::string numbered = m.MatchInfo[MatchTitle].str();
@@ -84,7 +83,7 @@ void PlaceImportedTitle(PageCanvas& canvas, float y)
         PlaceText(canvas, Left, y, title, size);
         if (!toss.empty()) PlaceText(canvas, Right - Gap - TextWidthMm(canvas, toss, size), y, toss, size);
     };
-    const std::vector<std::string> titles = ImportedTitles(canvas);
+    const std::vector<std::string> titles = ImportedTitles(m);
     for (const std::string& title : titles)
         for (int32_t size = HeaderSize; size >= SmallestFittedSize(HeaderSize); --size)
             if (TextWidthMm(canvas, title, size) <= titleRoom(size)) return place(title, size);
@@ -109,9 +108,8 @@ void PlaceListWithin(const DrawingSurface& surface, float x, float y, const std:
 
 // The non-empty umpires joined by ", "; the derived step has trimmed them already. Ball-by-ball
 // data gives the third umpire as the one in the television box, and says so.
-std::string Umpires(PageCanvas& canvas)
+std::string Umpires(const MatchData& m)
 {
-    const MatchData& m = canvas.Match;
     const std::string& one = m.MatchInfo[MatchUmpire1].str();
     const std::string& two = m.MatchInfo[MatchUmpire2].str();
     const std::string third = m.MatchInfo[MatchUmpire3].str();
@@ -140,7 +138,7 @@ void PlaceHeaderTexts(PageCanvas& canvas, float firstLine, float secondLine)
             PlaceTextWithin(canvas, SecondColumn, firstLine, "Toss: " + m.MatchInfo[MatchToss].str(), HeaderSize,
                             TossRoom);
     }
-    PlaceListWithin(canvas, Left, secondLine, Umpires(canvas), imported ? UmpiresRoomAlone : FirstColumnRoom);
+    PlaceListWithin(canvas, Left, secondLine, Umpires(m), imported ? UmpiresRoomAlone : FirstColumnRoom);
     if (!imported)
         PlaceTextWithin(canvas, SecondColumn, secondLine, "Scorer: " + m.MatchInfo[MatchScorer].str(), HeaderSize,
                         ScorerRoom);

@@ -8,7 +8,7 @@
 // pitch (the plan's SummaryRowHeight). A text on row r lies at y = base + row pitch x r millimetres.
 
 // The y in millimetres of a text or rule on `row` with the given base.
-float SummaryRowY(PageCanvas& canvas, float base, int32_t row);
+float SummaryRowY(const PageCanvas& canvas, float base, int32_t row);
 
 // Title, toss, umpires, scorer and page number on the first two rows.
 void DrawSummaryHeader(PageCanvas& canvas);
