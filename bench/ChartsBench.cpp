@@ -36,7 +36,7 @@ void ComposeChartsOnRecordingDevice(benchmark::State& state)
     for (auto _ : state) {
         for (int page = 1; page <= Plan.PageCount; ++page) {
             RecordingDevice device(PrinterDpi, PrinterDpi);
-            ComposePaperPage(Plan, device, page);
+            ComposePaperPage(TestMatch(), Plan, device, page);
             benchmark::DoNotOptimize(device.Calls().size());
         }
     }

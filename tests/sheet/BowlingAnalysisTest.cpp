@@ -1,7 +1,7 @@
 #include "TestMatch.h"
-#include "Canvas.h"
 #include "DetailSections.h"
 #include "Numbers.h"
+#include "PageCanvas.h"
 #include "SheetFixture.h"
 
 namespace {
@@ -19,8 +19,8 @@ protected:
     void DrawFor(int i, int rowBase)
     {
         Derive(i);
-        Canvas().BowlRowBase = rowBase;
-        DrawBowlingAnalysis(i);
+        canvas->BowlRowBase = rowBase;
+        DrawBowlingAnalysis(*canvas, i);
     }
 };
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "TestMatch.h"
-#include "Canvas.h"
 #include "DetailSections.h"
+#include "PageCanvas.h"
 #include "SheetFixture.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST_F(DetailHeaderTest, JoinsOnlyTheUmpiresThatAreNamed)
         TestMatch().MatchInfo[MatchUmpire1] = c.one;
         TestMatch().MatchInfo[MatchUmpire2] = c.two;
         TestMatch().MatchInfo[MatchUmpire3] = c.three;
-        DrawDetailHeader();
+        DrawDetailHeader(*canvas);
         ExpectTextAt(OnlyText(c.line), 15, 24, AlignBottom, 11);
     }
 }
@@ -36,8 +36,8 @@ TEST_F(DetailHeaderTest, WritesTitleTossScorerAndPageInABox)
     MatchData& m = TestMatch();
     m.MatchInfo[MatchTitle] = "League";
     m.MatchInfo[MatchToss] = "Home won the toss";
-    Canvas().DrawPage = 3;
-    DrawDetailHeader();
+    canvas->Page = 3;
+    DrawDetailHeader(*canvas);
     // Empty venue and date keep both separators.
     ExpectTextAt(OnlyText("League, Home vs Away, , "), 15, 19, AlignBottom, 11);
     ExpectTextAt(OnlyText("Toss: Home won the toss"), 130, 19, AlignBottom, 11);
@@ -52,7 +52,7 @@ TEST_F(DetailHeaderTest, WritesTitleTossScorerAndPageInABox)
 
 TEST_F(DetailHeaderTest, AnEmptyTossWritesNoTossText)
 {
-    DrawDetailHeader();
+    DrawDetailHeader(*canvas);
     for (const DeviceCall& text : device->Texts()) EXPECT_NE(text.text.rfind("Toss", 0), 0u) << Describe(text);
 }
 
@@ -87,7 +87,7 @@ TEST_F(DetailHeaderTest, ALongTextIsShortenedBeforeItsNeighbour)
         SetUp();
         TestMatch().MatchInfo[MatchToss] = c.toss ? "Home, to bat" : "";
         TestMatch().MatchInfo[c.field] = longText;
-        DrawDetailHeader();
+        DrawDetailHeader(*canvas);
         ExpectNoTextRunsIntoTheNext(*device);
         bool shortened = false;
         for (const DeviceCall& text : device->Texts())
@@ -97,7 +97,7 @@ TEST_F(DetailHeaderTest, ALongTextIsShortenedBeforeItsNeighbour)
     // A title that fits is written whole, and without a toss it may run on to the box's edge.
     SetUp();
     TestMatch().MatchInfo[MatchTitle] = std::string(70, 'n');
-    DrawDetailHeader();
+    DrawDetailHeader(*canvas);
     EXPECT_TRUE(HasText(std::string(70, 'n') + ", Home vs Away, , "));
 }
 
@@ -148,7 +148,7 @@ TEST_F(ImportedHeaderTest, LeavesOutWholePartsLeastNeededFirst)
         SetUp();
         const std::string venue(c.venue, 'v');
         TestMatch().MatchInfo[MatchVenue] = venue;
-        DrawDetailHeader();
+        DrawDetailHeader(*canvas);
         std::string expected = c.parts;
         if (expected.find(", V,") != std::string::npos) expected.replace(expected.find(", V,") + 2, 1, venue);
         EXPECT_EQ(Title(), expected) << c.venue;
@@ -170,8 +170,8 @@ TEST_F(ImportedHeaderTest, NoPersonOfAListIsLost)
     m.MatchInfo[MatchUmpire3] = "Richard Illingworth";
     m.MatchResult = "South Africa won by 5 wickets";
     m.PlayerOfMatch = "CK Langeveldt, SL Malinga";
-    DrawDetailHeader();
-    DrawMatchOutcome(284);
+    DrawDetailHeader(*canvas);
+    DrawMatchOutcome(*canvas, 284);
     EXPECT_TRUE(HasText("Umpire(s): Kumar Dharmasena, Marais Erasmus, third umpire Richard Illingworth"));
     EXPECT_TRUE(HasText("Result: South Africa won by 5 wickets"));
     EXPECT_TRUE(HasText("Player of the match: CK Langeveldt, SL Malinga"));

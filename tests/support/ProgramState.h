@@ -1,5 +1,5 @@
 #pragma once
 
-// Everything the tests and the portable core keep between calls as at start-up: the test's match,
-// the sheet's drawing state and the spreadsheet writer's.
+// Everything the tests and the portable core keep between calls as at start-up: the test's match
+// and the spreadsheet writer's.
 void ResetProgramState();
