@@ -9,7 +9,16 @@ namespace {
 constexpr float Dashed[] = {2.4f, 1.2f};
 constexpr float Dotted[] = {0.5f, 0.9f};
 constexpr float DashDot[] = {2.4f, 0.9f, 0.5f, 0.9f};
-const DashPattern InningsLines[MaxInnings + 1] = {{}, {}, Dashed, Dotted, DashDot};
+
+DashPattern InningsLine(int innings)
+{
+    switch (innings) {
+    case 2: return Dashed;
+    case 3: return Dotted;
+    case 4: return DashDot;
+    default: return {};
+    }
+}
 
 constexpr float LineWidth = 0.35f;
 constexpr float WicketSide = 1.3f;
@@ -144,7 +153,7 @@ void DrawLegend(PageCanvas& canvas, const ChartFrame& frame, const InningsChart 
     FillBox(canvas, x - 1, y - 0.5f, 72, static_cast<float>(rows) * LegendRow + 0.5f, GreyWhite);
     for (int i = 1; i <= MaxInnings; ++i) {
         if (!InningsHeld(canvas.Match, i)) continue;
-        LegendLine(canvas, x, y, InningsLines[i],
+        LegendLine(canvas, x, y, InningsLine(i),
                    InningsName(canvas.Match, i) + ": " + InningsScore(canvas.Match, i, charts[i]));
         y += LegendRow;
     }
@@ -172,7 +181,7 @@ void DrawSuperOvers(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings 
     PlaceText(canvas, frame.left - PlotLeftGap + 2, WormTop - 4.5f, "Super overs: runs after each ball", LabelSize);
     DrawAxes(canvas, frame, "Balls", "");
     for (int i = 1; i <= MaxInnings; ++i)
-        if (IsSuperOver(canvas.Match, i)) DrawSuperOverLine(canvas, frame, charts[i], InningsLines[i]);
+        if (IsSuperOver(canvas.Match, i)) DrawSuperOverLine(canvas, frame, charts[i], InningsLine(i));
 }
 
 }  // namespace
@@ -198,7 +207,7 @@ void DrawWorm(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings + 1])
     DrawAxes(canvas, frame, CountsInBalls(any) ? "Balls" : "Overs", "");  // the title says runs
     for (int i = 1; i <= MaxInnings; ++i)
         if (InningsHeld(canvas.Match, i) && !IsSuperOver(canvas.Match, i))
-            DrawInningsLine(canvas, frame, charts[i], InningsLines[i]);
+            DrawInningsLine(canvas, frame, charts[i], InningsLine(i));
     DrawLegend(canvas, frame, charts);
     if (superOvers) DrawSuperOvers(canvas, charts);
 }
