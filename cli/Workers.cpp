@@ -1,6 +1,5 @@
 #include "Workers.h"
 
-#include "ExportState.h"
 #include "MatchState.h"
 #include "Messages.h"
 
@@ -13,6 +12,5 @@ int RunTask(const Task& task, const TaskRun& run)
     // Each match starts from the state of a fresh start: on Windows the matches of a batch go one
     // after another in one process, and a length warning or a failure must not carry over.
     ResetMatchState();
-    ResetExportState();
     return run(task);
 }

@@ -12,10 +12,9 @@
 #include "MatchData.h"
 #include "OpenMatchFile.h"
 #include "SheetCells.h"
-#include "Workbook.h"
+#include "WorkbookBytes.h"
 #include "WriteWorkbook.h"
 #include "XlsRecords.h"
-#include "XlsWriter.h"
 
 namespace {
 
@@ -26,13 +25,7 @@ constexpr int RB = 67;  // right, rule below
 
 class WorkbookTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetXlsWriter();
-        ResetWorkbook();
-        folder = ScratchFolder();
-    }
-    void TearDown() override { ResetXlsWriter(); }
+    void SetUp() override { folder = ScratchFolder(); }
 
     void Load(const HandheldMatch& match) { ASSERT_TRUE(OpenBuiltMatch(match, folder + "/match.pdb")); }
 
@@ -40,7 +33,9 @@ protected:
     std::map<std::string, SheetCell> Export()
     {
         const std::string path = folder + "/match.xls";
-        EXPECT_EQ(WriteWorkbook(path), 0);
+        EXPECT_TRUE(WriteWorkbook(Match(), path).Written);
+        // The file holds the very bytes the workbook gives in memory.
+        EXPECT_EQ(FileText(path), WorkbookBytes(Match()));
         return SheetCellsOf(FileText(path));
     }
 
@@ -111,7 +106,7 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
     const std::string path = folder + "/small.xls";
     // The workbook reads the model and leaves it as it was.
     Match().CurInnings = 4;
-    ASSERT_EQ(WriteWorkbook(path), 0);
+    ASSERT_TRUE(WriteWorkbook(Match(), path).Written);
     std::string expected = BofRecord() + CodePageRecord(1252) + FormatCountRecord(23);
     for (const std::string& text : FormatTable) expected += FormatRecord(text);
     expected += Settings();
@@ -119,7 +114,6 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
         expected += LabelRecord(cell.text, cell.row, cell.column, {0, cell.alignment, 0, 0});
     expected += EofRecord();
     EXPECT_EQ(Hex(FileText(path)), Hex(expected));
-    EXPECT_EQ(Workbook().ExportRow, 25);
     EXPECT_EQ(Match().CurInnings, 4);
     EXPECT_EQ(FolderListing(folder), "match.pdb small.xls");
 }
@@ -264,7 +258,7 @@ TEST_F(WorkbookTest, AnInningsTheFileDoesNotHoldGetsNoBlocks)
     EXPECT_EQ(cells.at("B29").Text, "Sp\xe4tlese XI");
     EXPECT_EQ(cells.at("I29").Text, "2nd Innings");
     for (const auto& [address, cell] : cells) EXPECT_NE(cell.Text, "Stale side") << address;
-    EXPECT_EQ(Workbook().ExportRow, 41);
+    EXPECT_EQ(cells.at("A41").Alignment, RB);  // the closing rule
 }
 
 TEST_F(WorkbookTest, NoWicketsLeavesOutTheFallOfWicketsButKeepsItsRow)
@@ -303,8 +297,9 @@ TEST_F(WorkbookTest, AFailedExportSaysSoAndKeepsTheOldFile)
     const std::string path = folder + "/taken";
     std::filesystem::create_directory(path);
     WriteFileText(path + "/inside", "x");
-    EXPECT_EQ(WriteWorkbook(path), -1);
-    EXPECT_EQ(XlsFailureText(), "Could not replace " + path + " with the new workbook.");
+    const WriteResult result = WriteWorkbook(Match(), path);
+    EXPECT_FALSE(result.Written);
+    EXPECT_EQ(result.Failure, "Could not replace " + path + " with the new workbook.");
     EXPECT_EQ(FolderListing(folder), "match.pdb taken");
 }
 
