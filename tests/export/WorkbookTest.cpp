@@ -14,6 +14,7 @@
 #include "SheetCells.h"
 #include "WorkbookBytes.h"
 #include "WriteWorkbook.h"
+#include "XlsxWorkbook.h"
 #include "XlsRecords.h"
 
 namespace {
@@ -116,6 +117,26 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
     EXPECT_EQ(Hex(FileText(path)), Hex(expected));
     EXPECT_EQ(Match().CurInnings, 4);
     EXPECT_EQ(FolderListing(folder), "match.pdb small.xls");
+}
+
+// The workbooks in memory are the very bytes their files get, for real matches of both kinds.
+TEST_F(WorkbookTest, EitherWorkbookAsBytesIsWhatItsFileHolds)
+{
+    const std::string samples = STUMPLINE_MATCHES_DIR;
+    for (const std::string match :
+         {samples + "/dl-1144489.json", samples + "/test-1249875.json", samples + "/../test-1249875.pdb"}) {
+        ASSERT_TRUE(OpenMatchFile(match).Opened()) << match;
+        const std::time_t created = MatchSavedTime(Match());
+        const XlsxBytes xlsx = XlsxWorkbookBytes(Match(), created);
+        ASSERT_EQ(xlsx.Failure, "") << match;
+        EXPECT_EQ(xlsx.Bytes.substr(0, 2), "PK") << match;
+        ASSERT_TRUE(WriteXlsxWorkbook(Match(), folder + "/match.xlsx", created).Written) << match;
+        EXPECT_EQ(FileText(folder + "/match.xlsx"), xlsx.Bytes) << match;
+        const std::string xls = WorkbookBytes(Match());
+        ASSERT_TRUE(WriteWorkbook(Match(), folder + "/match.xls").Written) << match;
+        EXPECT_EQ(FileText(folder + "/match.xls"), xls) << match;
+    }
+    EXPECT_EQ(FolderListing(folder), "match.xls match.xlsx");
 }
 
 // Ball-by-ball data gives the result and the player of the match: a row of their own under the
