@@ -123,7 +123,7 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
 TEST_F(WorkbookTest, EitherWorkbookAsBytesIsWhatItsFileHolds)
 {
     const std::string samples = STUMPLINE_MATCHES_DIR;
-    for (const std::string match :
+    for (const std::string& match :
          {samples + "/dl-1144489.json", samples + "/test-1249875.json", samples + "/../test-1249875.pdb"}) {
         ASSERT_TRUE(OpenMatchFile(match).Opened()) << match;
         const std::time_t created = MatchSavedTime(Match());
