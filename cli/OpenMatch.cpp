@@ -27,7 +27,6 @@ OpenedMatch Saying(const std::string& name, OpenedMatch opened)
         Say(name, notice.Caption + (sentence ? " " : ": ") + notice.Text);
     }
     if (!opened.Opened()) Say(name, RefusalMessage(opened.Result));
-    if (opened.Opened()) ShowMatch(*opened.Match);
     return opened;
 }
 

@@ -2,19 +2,19 @@
 
 #include <string>
 
+#include "MatchData.h"
 #include "Messages.h"
 #include "OpenMatch.h"
 #include "Output.h"
 #include "WriteWorkbook.h"
-#include "XlsWriter.h"
 
 namespace {
 
-bool WriteWorkbookFile(const std::string& input, const std::string& output)
+bool WriteWorkbookFile(const MatchData& m, const std::string& input, const std::string& output)
 {
-    if (WriteWorkbook(output) == 0) return true;
-    Say(input, XlsFailureText());
-    return false;
+    const WriteResult result = WriteWorkbook(m, output);
+    if (!result.Written) Say(input, result.Failure);
+    return result.Written;
 }
 
 }  // namespace
@@ -24,6 +24,6 @@ int XlsCommand(const Task& task)
     if (OutputIsInput(task.Input, task.Output)) return 1;
     const OpenedMatch opened = OpenMatch(task);
     if (!opened.Opened()) return 1;
-    const auto write = [&task](const std::string& path) { return WriteWorkbookFile(task.Input, path); };
+    const auto write = [&](const std::string& path) { return WriteWorkbookFile(*opened.Match, task.Input, path); };
     return WriteThroughFile(task.Input, task.Output, write) ? 0 : 1;
 }

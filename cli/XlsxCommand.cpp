@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MatchData.h"
 #include "Messages.h"
 #include "OpenMatch.h"
 #include "Output.h"
@@ -9,11 +10,11 @@
 
 namespace {
 
-bool WriteXlsxFile(const std::string& input, const std::string& output)
+bool WriteXlsxFile(const MatchData& m, const std::string& input, const std::string& output)
 {
-    if (WriteXlsxWorkbook(output, MatchSavedTime()) == 0) return true;
-    Say(input, XlsxFailureText());
-    return false;
+    const WriteResult result = WriteXlsxWorkbook(m, output, MatchSavedTime(m));
+    if (!result.Written) Say(input, result.Failure);
+    return result.Written;
 }
 
 }  // namespace
@@ -23,6 +24,6 @@ int XlsxCommand(const Task& task)
     if (OutputIsInput(task.Input, task.Output)) return 1;
     const OpenedMatch opened = OpenMatch(task);
     if (!opened.Opened()) return 1;
-    const auto write = [&task](const std::string& path) { return WriteXlsxFile(task.Input, path); };
+    const auto write = [&](const std::string& path) { return WriteXlsxFile(*opened.Match, task.Input, path); };
     return WriteThroughFile(task.Input, task.Output, write) ? 0 : 1;
 }

@@ -8,6 +8,5 @@
 std::unique_ptr<MatchData> OpenFuzzedMatch(const uint8_t* data, size_t size)
 {
     OpenedMatch opened = OpenMatchBytes("fuzzed", std::vector<uint8_t>(data, data + size));
-    if (opened.Opened()) ShowMatch(*opened.Match);
     return std::move(opened.Match);
 }

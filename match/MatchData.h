@@ -241,5 +241,3 @@ double HeaderValue(const MatchData& m, int innings, int field);
 
 // Ball records of innings i as its header gives them, held to the table (0..3000).
 int BallCount(const MatchData& m, int innings);
-
-#include "ShownMatch.h"

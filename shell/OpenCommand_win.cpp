@@ -99,7 +99,7 @@ int32_t OpenDatabasePath()
         ShowProcedureError(RefusalMessage(opened.Result).c_str());
         return 0;
     }
-    ShowOpenedMatch(std::move(opened.Match));
+    View().Match = std::move(opened.Match);
     ApplyOpenAvailability();
     PlanShownView(*View().Match);
     InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);

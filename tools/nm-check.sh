@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Lists the writable data symbols (nm classes B, b, D, d) of the core's libraries, each with the
-# reason it never changes after start-up, and fails on one that has no reason below.
+# reason it never changes after start-up, and fails on one that has none. A symbol in a
+# .data.rel.ro section (a constant table of texts or functions, a class's virtual functions or
+# type information) is written only by the loader as it relocates the library and is read-only
+# after; one anywhere else is state that may change while the program runs.
 # Usage: bash tools/nm-check.sh LIBRARY.a...
 set -euo pipefail
 if [ $# -eq 0 ]; then
@@ -8,12 +11,7 @@ if [ $# -eq 0 ]; then
   exit 2
 fi
 
-# A pattern (grep -E, matched against the demangled name) and why such a symbol never changes
-# once the program has started.
-reasons=(
-  '^vtable for |a class'"'"'s table of virtual functions: relocated once as the library loads, read-only after'
-  '^typeinfo for |a class'"'"'s type information: relocated once as the library loads, read-only after'
-)
+relocated="a constant, relocated once as the library loads and read-only after"
 
 status=0
 for library in "$@"; do
@@ -23,18 +21,14 @@ for library in "$@"; do
     echo "  no writable data"
     continue
   fi
+  # The section of every data object, by its demangled name.
+  sections=$(objdump -t -C "$library" | awk -F '\t' '{ n = split($1, left, " "); if (left[n - 1] == "O") { sub(/^[0-9a-f]+ /, "", $2); print left[n] "\t" $2 } }')
   while IFS= read -r symbol; do
-    reason=""
-    for entry in "${reasons[@]}"; do
-      if grep -qE -- "${entry%%|*}" <<<"$symbol"; then
-        reason=${entry#*|}
-        break
-      fi
-    done
-    if [ -n "$reason" ]; then
-      echo "  $symbol: $reason"
+    section=$(awk -F '\t' -v name="$symbol" '$2 == name { print $1; exit }' <<<"$sections")
+    if [[ "$section" == .data.rel.ro* ]]; then
+      echo "  $symbol ($section): $relocated"
     else
-      echo "  $symbol: NO REASON: state that may change while the program runs"
+      echo "  $symbol (${section:-?}): NO REASON: state that may change while the program runs"
       status=1
     fi
   done <<<"$symbols"

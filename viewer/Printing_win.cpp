@@ -116,7 +116,7 @@ void RunPrintJob(HWND mainWindow)
         ReleasePrinterDC();
         return;
     }
-    ShowOpenedMatch(std::move(reread.Match));
+    View().Match = std::move(reread.Match);
     PlanShownView(*View().Match);
     // The whole display shows the reset view, not just the parts the dialogs uncover.
     RedrawWindow(mainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);

@@ -1,7 +1,5 @@
 #include "ViewState.h"
 
-#include <utility>
-
 ViewState& View()
 {
     static ViewState view;
@@ -11,7 +9,6 @@ ViewState& View()
 void ResetView()
 {
     View() = ViewState{};
-    ShowMatch(*View().Match);
 }
 
 ViewKind ShownViewKind()
@@ -29,10 +26,4 @@ void PlanShownView(const MatchData& m)
     view.CurrentPage = 1;
     view.LastPaintedScrollX = view.LastPaintedWidth = LastPaintedNone;
     view.LastPaintedScrollY = view.LastPaintedHeight = LastPaintedNone;
-}
-
-void ShowOpenedMatch(std::unique_ptr<MatchData> m)
-{
-    View().Match = std::move(m);
-    ShowMatch(*View().Match);
 }

@@ -37,6 +37,3 @@ ViewKind ShownViewKind();
 
 // Plans the pages of the shown view of `m`; then page 1, a pending view reset, and no last paint.
 void PlanShownView(const MatchData& m);
-
-// The match shown takes the place of the one before.
-void ShowOpenedMatch(std::unique_ptr<MatchData> m);

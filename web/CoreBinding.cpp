@@ -20,8 +20,7 @@
 #include "Paper.h"
 #include "PrivateFolder.h"
 #include "RecordingDevice.h"
-#include "WriteWorkbook.h"
-#include "XlsWriter.h"
+#include "WorkbookBytes.h"
 #include "XlsxWorkbook.h"
 
 namespace {
@@ -153,7 +152,6 @@ int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, dou
     b.openFolder = folder;
     b.openNote = note;
     b.match = std::move(opened.Match);
-    ShowMatch(*b.match);
     b.plan = BuildPagePlan(*b.match, b.view);
     return 1;
 }
@@ -211,19 +209,16 @@ int32_t StumplineWriteWorkbook(int32_t kind)
     BindingState& b = Binding();
     b.workbook.clear();
     b.workbookFailure.clear();
-    const fs::path path = Root() / (kind == 1 ? "workbook.xlsx" : "workbook.xls");
-    const bool written =
-        kind == 1 ? WriteXlsxWorkbook(path.string(), MatchSavedTime()) == 0 : WriteWorkbook(path.string()) == 0;
-    if (!written) {
-        b.workbookFailure = kind == 1 ? XlsxFailureText() : XlsFailureText();
+    if (kind != 1) {
+        b.workbook = WorkbookBytes(*b.match);
+        return static_cast<int32_t>(b.workbook.size());
+    }
+    XlsxBytes made = XlsxWorkbookBytes(*b.match, MatchSavedTime(*b.match));
+    if (!made.Failure.empty()) {
+        b.workbookFailure = "Cannot write the workbook: " + made.Failure + ".";
         return -1;
     }
-    {
-        std::ifstream in(path, std::ios::binary);
-        b.workbook.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::error_code error;
-    fs::remove(path, error);
+    b.workbook = std::move(made.Bytes);
     return static_cast<int32_t>(b.workbook.size());
 }
 

@@ -16,7 +16,6 @@
 #include "ComposePage.h"
 #include "TestMatch.h"
 #include "PagePlan.h"
-#include "ProgramState.h"
 
 namespace {
 
@@ -131,7 +130,7 @@ int CompareEveryPage(const std::vector<std::string>& folders, int views)
     for (const std::string& folder : folders) {
         for (const std::string& file : MatchFiles(folder)) {
             for (int v = 0; v < views; ++v) {
-                ResetProgramState();
+                FreshTestMatch();
                 if (!OpenTestMatch(file).Opened()) continue;
                 const ViewPlan plan = BuildPagePlan(TestMatch(), Views[v].kind);
                 for (int page = 1; page <= plan.PageCount; ++page) {
@@ -147,7 +146,7 @@ int CompareEveryPage(const std::vector<std::string>& folders, int views)
             }
         }
     }
-    ResetProgramState();
+    FreshTestMatch();
     return pages;
 }
 

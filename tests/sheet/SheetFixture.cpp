@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "ProgramState.h"
 #include "ChartFigures.h"
 #include "DeriveInnings.h"
 #include "Numbers.h"
@@ -20,7 +19,7 @@ int32_t Y(double millimetres)
 
 void SheetTest::SetUp()
 {
-    ResetProgramState();
+    FreshTestMatch();
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
     canvas = std::make_unique<PageCanvas>(TestMatch(), TestMatch().Charts, pagePlan, 1, *device, 1.0f, 0, 0);
     MatchData& m = TestMatch();

@@ -17,10 +17,7 @@ MatchData& Held()
 OpenResult Keep(OpenedMatch opened)
 {
     for (Notice& notice : opened.Notices) TestNotices().push_back(std::move(notice));
-    if (opened.Opened()) {
-        Held() = std::move(*opened.Match);
-        ShowMatch(Held());
-    }
+    if (opened.Opened()) Held() = std::move(*opened.Match);
     return opened.Result;
 }
 
@@ -40,7 +37,6 @@ std::vector<Notice>& TestNotices()
 void FreshTestMatch()
 {
     Held() = std::move(*NewMatch());
-    ShowMatch(Held());
     TestNotices().clear();
 }
 
