@@ -30,8 +30,8 @@ OpenedMatch Saying(const std::string& name, OpenedMatch opened)
     return opened;
 }
 
-// A file missing before it is read.
-OpenedMatch NotFound()
+// No open: the file could not be had, and the message is said.
+OpenedMatch NotOpened()
 {
     return {};
 }
@@ -44,7 +44,7 @@ OpenedMatch OpenStdin()
     const fs::path folder = MakePrivateFolder(reason);
     if (folder.empty()) {
         Say(StdinLabel, "Cannot make a folder for the match: " + reason + ".");
-        return NotFound();
+        return NotOpened();
     }
     const fs::path file = folder / "match";
     bool copied = false;
@@ -81,7 +81,7 @@ OpenedMatch OpenMatchAs(const std::string& path, const std::string& name)
     std::error_code error;
     if (!fs::exists(path, error) && !error) {
         Say(name, NoSuchFileText);
-        return NotFound();
+        return NotOpened();
     }
     return Saying(name, OpenMatchFile(path));
 }
@@ -102,7 +102,7 @@ OpenedMatch OpenMatch(const Task& task)
 {
     if (task.Archive.empty()) return OpenMatch(task.Input);
     std::vector<uint8_t> bytes;
-    if (!ReadArchiveMatch(task, bytes)) return NotFound();
+    if (!ReadArchiveMatch(task, bytes)) return NotOpened();
     return OpenMatch(task, bytes);
 }
 
