@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,18 @@ using TaskRun = std::function<int(const Task&)>;
 // done, else 1.
 int RunTasks(const std::vector<Task>& tasks, int jobs, const TaskRun& run);
 
+// The same on up to `jobs` threads of this process, for a run that keeps all it uses in values
+// of its own. Each match's messages stand together, written when it is done; a run that throws
+// is a failed match, named, and the rest go on.
+int RunTasksOnThreads(const std::vector<Task>& tasks, int jobs, const TaskRun& run);
+
 // One task in this process on a model and view state as at start-up; a task that cannot run
 // is reported instead.
 int RunTask(const Task& task, const TaskRun& run);
+
+// RunTask, with a run that throws reported as its match's failure: true when it was done.
+bool TaskDone(const Task& task, const TaskRun& run);
+
+// Calls `one` with each of 0 .. count - 1 once, on up to `jobs` threads, this one among them, and
+// returns when every call has. `one` must not throw. Between calls, a run asked to stop ends.
+void ForEachOnThreads(std::size_t count, int jobs, const std::function<void(std::size_t)>& one);
