@@ -28,9 +28,13 @@ int RunTask(const Task& task, const TaskRun& run)
 
 bool TaskDone(const Task& task, const TaskRun& run)
 {
+    if (!task.Problem.empty()) {
+        Say(task.Input, task.Problem);
+        return false;
+    }
     // A worker thread's exception would end the whole batch; it ends its own match only.
     try {
-        return RunTask(task, run) == 0;
+        return run(task) == 0;
     } catch (const std::bad_alloc&) {
         Say(task.Input, "Not enough memory to make its output.");
     } catch (const std::exception& error) {

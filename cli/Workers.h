@@ -23,7 +23,9 @@ int RunTasksOnThreads(const std::vector<Task>& tasks, int jobs, const TaskRun& r
 // is reported instead.
 int RunTask(const Task& task, const TaskRun& run);
 
-// RunTask, with a run that throws reported as its match's failure: true when it was done.
+// One task on this thread, for a run that keeps all it uses in values of its own: true when it
+// was done. A task that cannot run is reported instead, and a run that throws is reported as its
+// match's failure.
 bool TaskDone(const Task& task, const TaskRun& run);
 
 // Calls `one` with each of 0 .. count - 1 once, on up to `jobs` threads, this one among them, and
