@@ -35,7 +35,7 @@ void ComposeChartsOnRecordingDevice(benchmark::State& state)
     for (auto _ : state) {
         for (int page = 1; page <= Plan.PageCount; ++page) {
             RecordingDevice device(PrinterDpi, PrinterDpi);
-            ComposePaperPage(Plan, device, page);
+            ComposePaperPage(Match(), Plan, device, page);
             benchmark::DoNotOptimize(device.Calls().size());
         }
     }

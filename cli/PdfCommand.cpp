@@ -1,21 +1,20 @@
 #include "PdfCommand.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "BattingFigures.h"
 #include "CairoDevice.h"
 #include "CairoPages.h"
-#include "ComposePage.h"
 #include "MatchData.h"
 #include "Messages.h"
 #include "OpenMatch.h"
 #include "Output.h"
 #include "PagePlan.h"
+#include "PdfDocument.h"
 #include "Version.h"
 
 namespace {
@@ -36,13 +35,6 @@ bool OpenPlan(const Task& task, const Request& request, ViewPlan& plan)
     return false;
 }
 
-// Cairo hands its output over piece by piece; it gathers in memory until the page or document is done.
-cairo_status_t Gather(void* closure, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 bool Drawn(const Task& task, cairo_status_t status)
 {
     if (status == CAIRO_STATUS_SUCCESS) return true;
@@ -50,62 +42,19 @@ bool Drawn(const Task& task, cairo_status_t status)
     return false;
 }
 
-// The innings a page shows: a detail page one (whole, or its batting or bowling part), a summary
-// or charts page two.
-std::vector<int> InningsOnPage(const ViewPlan& plan, int page, bool paired)
-{
-    const int code = PageCodeOf(plan, page);
-    if (paired) return {code, code + 1};
-    return {(code - 1) % MaxInnings + 1};
-}
-
-// One bookmark per innings, at the first page that shows it.
-void AddOutline(cairo_surface_t* surface, const ViewPlan& plan)
-{
-    const bool paired = plan.View != ViewKind::Detail;
-    bool listed[MaxInnings + 1] = {};
-    for (int page = 1; page <= plan.PageCount; ++page) {
-        for (int innings : InningsOnPage(plan, page, paired)) {
-            if (innings < 1 || innings > Match().InningsCount || !InningsHeld(innings) || listed[innings]) continue;
-            listed[innings] = true;
-            const std::string link = "page=" + std::to_string(page);
-            cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, InningsCaption(innings).c_str(),
-                                          link.c_str(), {});
-        }
-    }
-}
-
-const char* Subject(const Request& request)
-{
-    if (request.Charts) return "Score-sheet, charts";
-    return request.Summary ? "Score-sheet, summary" : "Score-sheet, detail";
-}
-
-void SetMetadata(cairo_surface_t* surface, const Request& request)
-{
-    const MatchData& m = Match();
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, SheetTitle().c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT, Subject(request));
-    if (!m.MatchInfo[MatchScorer].empty())
-        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, m.MatchInfo[MatchScorer].str().c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Stumpline Viewer " STUMPLINE_VERSION);
-}
-
 // Every page of the planned view as a PDF in `bytes`.
-cairo_status_t DrawPdf(const Request& request, const ViewPlan& plan, std::string& bytes)
+cairo_status_t DrawPdf(const ViewPlan& plan, std::string& bytes)
 {
-    CairoSurface surface = CairoPages::CreatePdf(Gather, &bytes);
-    SetMetadata(surface.get(), request);
-    CairoPages::DrawPdfPages(surface.get(), plan, 1, plan.PageCount);
-    AddOutline(surface.get(), plan);
-    cairo_surface_finish(surface.get());
-    return cairo_surface_status(surface.get());
+    std::ostringstream out;
+    const cairo_status_t status = WritePdfDocument(Match(), plan, "Stumpline Viewer " STUMPLINE_VERSION, out);
+    bytes = std::move(out).str();
+    return status;
 }
 
 // One page of the planned view as a PNG in `bytes`.
 cairo_status_t DrawPng(const ViewPlan& plan, int page, int dpi, std::string& bytes)
 {
-    CairoSurface surface = CairoPages::DrawImage(plan, page, dpi);
+    CairoSurface surface = CairoPages::DrawImage(Match(), plan, page, dpi);
     return CairoPages::EncodePng(surface.get(), bytes);
 }
 
@@ -116,7 +65,7 @@ int PdfCommand(const Task& task, const Request& request)
     ViewPlan plan;
     if (OutputIsInput(task.Input, task.Output) || !OpenPlan(task, request, plan)) return 1;
     std::string bytes;
-    if (!Drawn(task, DrawPdf(request, plan, bytes))) return 1;
+    if (!Drawn(task, DrawPdf(plan, bytes))) return 1;
     return Deliver(task.Input, task.Output, bytes) ? 0 : 1;
 }
 

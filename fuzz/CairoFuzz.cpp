@@ -29,7 +29,7 @@ void DrawOnePage(ViewKind view, std::size_t choice)
         CairoContext cairo(cairo_create(surface.get()));
         cairo_scale(cairo.get(), 72.0 / 600, 72.0 / 600);
         CairoDevice device(cairo.get(), 600);
-        ComposePaperPage(plan, device, page);
+        ComposePaperPage(Match(), plan, device, page);
         cairo_show_page(cairo.get());
     }
     cairo_surface_finish(surface.get());

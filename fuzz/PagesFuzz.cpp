@@ -12,7 +12,7 @@ void ComposeEveryPage(ViewKind view)
     const ViewPlan plan = BuildPagePlan(Match(), view);
     for (int page = 1; page <= plan.PageCount; ++page) {
         RecordingDevice device(600, 600);
-        ComposePaperPage(plan, device, page);
+        ComposePaperPage(Match(), plan, device, page);
     }
 }
 

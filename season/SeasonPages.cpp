@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "CairoDevice.h"
-#include "Canvas.h"
 #include "HeaderLayout.h"
+#include "PageCanvas.h"
 #include "Paper.h"
 
 namespace {
@@ -85,25 +85,25 @@ const std::vector<Column>& BowlingColumns()
 }
 
 // The title box of every page, as the detail score-sheet's header box.
-void DrawTitle(const std::string& title, const std::string& heading, int page)
+void DrawTitle(const DrawingSurface& surface, const std::string& title, const std::string& heading, int page)
 {
-    SetAlignment(AlignBottom);
-    PlaceTextWithin(Left, DetailFirstLine, title, TitleSize, TitleRoomAlone);
-    PlaceTextWithin(Left, DetailSecondLine, heading, TitleSize, FirstColumnRoom);
-    PlaceText(PageX, DetailSecondLine, "Page " + std::to_string(page), TitleSize);
-    DrawRule(BoxLeft, BoxTop, BoxWidth, 0.2f, RuleAcross);
-    DrawRule(BoxLeft, BoxBottom, BoxWidth, 0.2f, RuleAcross);
-    DrawRule(BoxLeft, BoxTop, BoxBottom - BoxTop, 0.2f, RuleDown);
-    DrawRule(Right, BoxTop, BoxBottom - BoxTop, 0.2f, RuleDown);
+    SetAlignment(surface, AlignBottom);
+    PlaceTextWithin(surface, Left, DetailFirstLine, title, TitleSize, TitleRoomAlone);
+    PlaceTextWithin(surface, Left, DetailSecondLine, heading, TitleSize, FirstColumnRoom);
+    PlaceText(surface, PageX, DetailSecondLine, "Page " + std::to_string(page), TitleSize);
+    DrawRule(surface, BoxLeft, BoxTop, BoxWidth, 0.2f, RuleAcross);
+    DrawRule(surface, BoxLeft, BoxBottom, BoxWidth, 0.2f, RuleAcross);
+    DrawRule(surface, BoxLeft, BoxTop, BoxBottom - BoxTop, 0.2f, RuleDown);
+    DrawRule(surface, Right, BoxTop, BoxBottom - BoxTop, 0.2f, RuleDown);
 }
 
-void DrawRow(float y, const std::string& name, const std::vector<std::string>& figures,
+void DrawRow(const DrawingSurface& surface, float y, const std::string& name, const std::vector<std::string>& figures,
              const std::vector<Column>& columns)
 {
-    SetAlignment(AlignBottom);
-    PlaceTextWithin(Left, y, name, RowSize, NameRoom);
-    SetAlignment(AlignBottomRight);
-    for (std::size_t c = 0; c < columns.size(); ++c) PlaceText(columns[c].Right, y, figures[c], RowSize);
+    SetAlignment(surface, AlignBottom);
+    PlaceTextWithin(surface, Left, y, name, RowSize, NameRoom);
+    SetAlignment(surface, AlignBottomRight);
+    for (std::size_t c = 0; c < columns.size(); ++c) PlaceText(surface, columns[c].Right, y, figures[c], RowSize);
 }
 
 struct Table {
@@ -112,18 +112,19 @@ struct Table {
     const std::vector<Column>* Columns;
 };
 
-void DrawTablePage(const Table& table, std::size_t first, const std::string& heading, int page)
+void DrawTablePage(const DrawingSurface& surface, const Table& table, std::size_t first, const std::string& heading,
+                   int page)
 {
-    DrawTitle(table.Title, heading, page);
+    DrawTitle(surface, table.Title, heading, page);
     std::vector<std::string> headings;
     for (const Column& column : *table.Columns) headings.push_back(column.Heading);
-    DrawRow(FirstRow - RowHeight, "Player", headings, *table.Columns);
-    DrawRule(BoxLeft, FirstRow - RowHeight + 1, BoxWidth, 0.1f, RuleAcross);
+    DrawRow(surface, FirstRow - RowHeight, "Player", headings, *table.Columns);
+    DrawRule(surface, BoxLeft, FirstRow - RowHeight + 1, BoxWidth, 0.1f, RuleAcross);
     float y = FirstRow;
     for (std::size_t k = first; k < table.Players.size() && k < first + RowsPerPage; ++k, y += RowHeight) {
         std::vector<std::string> figures;
         for (const Column& column : *table.Columns) figures.push_back(column.Text(*table.Players[k]));
-        DrawRow(y, table.Players[k]->Name, figures, *table.Columns);
+        DrawRow(surface, y, table.Players[k]->Name, figures, *table.Columns);
     }
 }
 
@@ -131,11 +132,8 @@ void DrawTablePage(const Table& table, std::size_t first, const std::string& hea
 void DrawPage(cairo_t* cairo, const Table& table, std::size_t first, const std::string& heading, int page)
 {
     CairoDevice device(cairo, PdfDpi);
-    // A table of averages is no page of a match's plan.
-    DrawingScope paper(ViewPlan{}, page, device, 1.0f, 0, 0);
-    Canvas().DrawDpiX = device.DpiX();
-    Canvas().DrawDpiY = device.DpiY();
-    DrawTablePage(table, first, heading, page);
+    const DrawingSurface paper(device, 1.0f, 0, 0);
+    DrawTablePage(paper, table, first, heading, page);
 }
 
 cairo_status_t Gather(void* closure, const unsigned char* data, unsigned int length)

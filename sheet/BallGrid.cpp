@@ -5,11 +5,11 @@
 
 #include "BowlingFigures.h"
 #include "BowlingLayout.h"
-#include "Canvas.h"
 #include "DeriveInnings.h"
 #include "DetailSections.h"
 #include "FormatNumber.h"
 #include "MatchData.h"
+#include "PageCanvas.h"
 #include "TextFit.h"
 
 namespace {
@@ -73,9 +73,9 @@ void AddMarks(std::vector<std::string>& marks, const BallRecord& ball)
 }
 
 // Every over box of innings i that holds a delivery, in the order of the deliveries.
-std::vector<OverBox> OverBoxes(int i)
+std::vector<OverBox> OverBoxes(PageCanvas& canvas, int i)
 {
-    const MatchData& m = Match();
+    const MatchData& m = canvas.Match;
     std::vector<OverBox> boxes;
     const int balls = BallCount(i);
     for (int k = 1; k <= balls; ++k) {
@@ -119,14 +119,17 @@ BoxLines LinesAt(int32_t size)
 // of marks and few different ones.
 class MarkWidths {
 public:
+    explicit MarkWidths(const DrawingSurface& surface) : surface_(surface) {}
+
     float Of(const std::string& mark, int32_t size)
     {
         auto [at, added] = widths_.try_emplace({size, mark}, 0.0f);
-        if (added) at->second = TextWidthMm(mark, size);
+        if (added) at->second = TextWidthMm(surface_, mark, size);
         return at->second;
     }
 
 private:
+    const DrawingSurface& surface_;
     std::map<std::pair<int32_t, std::string>, float> widths_;
 };
 
@@ -163,14 +166,14 @@ bool InsideTheBox(const std::vector<MarkPlace>& places, const BoxLines& lines)
     return true;
 }
 
-void DrawOverBox(const OverBox& box, const RowOffsets& offsets, MarkWidths& widths)
+void DrawOverBox(PageCanvas& canvas, const OverBox& box, const RowOffsets& offsets, MarkWidths& widths)
 {
     // The row of his spell that holds this over: one less than the rows a spell this long needs.
     const int32_t row = offsets.before[box.bowler] + box.bowler + GridRowsOf(static_cast<float>(box.bowlerOver)) - 1;
     // A bowler's over 0 (not in a file the handheld writes) falls in the column before his first.
     const int32_t column = 1 + (box.bowlerOver - 1) % OverBoxesPerRow;
     const float left = GridLeft - BoxWidth + BoxWidth * static_cast<float>(column);
-    const float top = RowPitch * static_cast<float>(Canvas().BowlRowBase) + BoxTop + RowPitch * static_cast<float>(row);
+    const float top = RowPitch * static_cast<float>(canvas.BowlRowBase) + BoxTop + RowPitch * static_cast<float>(row);
 
     BoxLines lines = LinesAt(MarkSize);
     std::vector<MarkPlace> places = FlowMarks(box.marks, lines, widths);
@@ -180,19 +183,20 @@ void DrawOverBox(const OverBox& box, const RowOffsets& offsets, MarkWidths& widt
     }
     // Each line's texts stand on the bottom of its band less the drop; the dot takes the drop.
     auto bottom = [&](int32_t line) { return top + lines.pitch * static_cast<float>(line + 1) - lines.drop; };
-    PlaceText(left + OverNumberInset, bottom(0), FormatNumber(box.over, ""), lines.size);
+    PlaceText(canvas, left + OverNumberInset, bottom(0), FormatNumber(box.over, ""), lines.size);
     for (std::size_t n = 0; n < box.marks.size(); ++n) {
         const bool dot = box.marks[n] == DotMark;
-        PlaceText(left + places[n].x, bottom(places[n].line) + (dot ? lines.drop : 0.0f), box.marks[n], lines.size);
+        PlaceText(canvas, left + places[n].x, bottom(places[n].line) + (dot ? lines.drop : 0.0f), box.marks[n],
+                  lines.size);
     }
 }
 
 }  // namespace
 
-void DrawBallGrid(int i)
+void DrawBallGrid(PageCanvas& canvas, int i)
 {
     const RowOffsets offsets = GridRowOffsets(WorkOutBowling(i));
-    SetAlignment(AlignBottom);
-    MarkWidths widths;
-    for (const OverBox& box : OverBoxes(i)) DrawOverBox(box, offsets, widths);
+    SetAlignment(canvas, AlignBottom);
+    MarkWidths widths(canvas);
+    for (const OverBox& box : OverBoxes(canvas, i)) DrawOverBox(canvas, box, offsets, widths);
 }

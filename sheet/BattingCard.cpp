@@ -3,10 +3,10 @@
 
 #include "BattingCardLayout.h"
 #include "BattingFigures.h"
-#include "Canvas.h"
 #include "CardStrokes.h"
 #include "DetailSections.h"
 #include "MatchData.h"
+#include "PageCanvas.h"
 #include "TextLines.h"
 
 namespace {
@@ -40,90 +40,91 @@ float RowY(int k, float line)
     return RowPitch * static_cast<float>(k) + line;
 }
 
-void DrawHeadings(int i)
+void DrawHeadings(PageCanvas& canvas, int i)
 {
-    const MatchData& m = Match();
+    const MatchData& m = canvas.Match;
     const bool named = InningsLabelShown(i);
-    SetAlignment(AlignBottom);
-    PlaceTextWithin(TeamX, named ? TeamAboveInningsLine : RunsLine, m.BattingTeam[i], NameSize, TeamRoom);
-    if (named) PlaceText(TeamX, LowerLine, InningsLabel(i), NameSize);
-    PlaceText(StrokesHeadingX, RunsLine, "Runs scored", NameSize);
-    PlaceText(HowOutHeadingX, RunsLine, "How out", NameSize);
-    PlaceText(TotalHeadingX, RunsLine, "Total", NameSize);
-    PlaceText(TimeX, UpperLine, "Tm In", HeadingSmallSize);
-    PlaceText(TimeX, LowerLine, "Tm out", HeadingSmallSize);
-    SetAlignment(AlignBottomRight);
-    PlaceText(FoursRightX, UpperLine, "x4", HeadingSmallSize);
-    PlaceText(FoursRightX, LowerLine, "x6", HeadingSmallSize);
-    PlaceText(MinutesRightX, UpperLine, "min", HeadingSmallSize);
-    PlaceText(MinutesRightX, LowerLine, "balls", HeadingSmallSize);
+    SetAlignment(canvas, AlignBottom);
+    PlaceTextWithin(canvas, TeamX, named ? TeamAboveInningsLine : RunsLine, m.BattingTeam[i], NameSize, TeamRoom);
+    if (named) PlaceText(canvas, TeamX, LowerLine, InningsLabel(i), NameSize);
+    PlaceText(canvas, StrokesHeadingX, RunsLine, "Runs scored", NameSize);
+    PlaceText(canvas, HowOutHeadingX, RunsLine, "How out", NameSize);
+    PlaceText(canvas, TotalHeadingX, RunsLine, "Total", NameSize);
+    PlaceText(canvas, TimeX, UpperLine, "Tm In", HeadingSmallSize);
+    PlaceText(canvas, TimeX, LowerLine, "Tm out", HeadingSmallSize);
+    SetAlignment(canvas, AlignBottomRight);
+    PlaceText(canvas, FoursRightX, UpperLine, "x4", HeadingSmallSize);
+    PlaceText(canvas, FoursRightX, LowerLine, "x6", HeadingSmallSize);
+    PlaceText(canvas, MinutesRightX, UpperLine, "min", HeadingSmallSize);
+    PlaceText(canvas, MinutesRightX, LowerLine, "balls", HeadingSmallSize);
 }
 
-void DrawDismissal(int k, const BattingRow& row)
+void DrawDismissal(const DrawingSurface& surface, int k, const BattingRow& row)
 {
-    SetAlignment(AlignBottom);
+    SetAlignment(surface, AlignBottom);
     const DismissalLines lines = DetailCardDismissal(row);
     if (row.notOut) {
         // Not out stands between the two lines, with its star in the retired star's place.
-        PlaceTextWithin(DismissalX, RowY(k, NotOutLine), lines.first, DismissalSize, DismissalRoom);
-        PlaceText(StarX, RowY(k, LowerLine), lines.second, StarSize);
+        PlaceTextWithin(surface, DismissalX, RowY(k, NotOutLine), lines.first, DismissalSize, DismissalRoom);
+        PlaceText(surface, StarX, RowY(k, LowerLine), lines.second, StarSize);
         return;
     }
-    const float upper = PlaceTextWithin(DismissalX, RowY(k, UpperLine), lines.first, DismissalSize, DismissalRoom);
-    PlaceTextWithin(DismissalX, RowY(k, LowerLine), lines.second, DismissalSize, DismissalRoom);
+    const float upper =
+        PlaceTextWithin(surface, DismissalX, RowY(k, UpperLine), lines.first, DismissalSize, DismissalRoom);
+    PlaceTextWithin(surface, DismissalX, RowY(k, LowerLine), lines.second, DismissalSize, DismissalRoom);
     // The tall star reaches up beside the first line: after it, where "retired injured" runs long.
     const float afterUpper = DismissalX + upper + Gap;
-    if (row.retired) PlaceText(afterUpper > StarX ? afterUpper : StarX, RowY(k, LowerLine), "*", StarSize);
+    if (row.retired) PlaceText(surface, afterUpper > StarX ? afterUpper : StarX, RowY(k, LowerLine), "*", StarSize);
 }
 
 // An empty text is a count not shown.
-void DrawCount(float x, float y, const std::string& text)
+void DrawCount(PageCanvas& canvas, float x, float y, const std::string& text)
 {
-    if (!text.empty()) PlaceText(x, y, text, NameSize);
+    if (!text.empty()) PlaceText(canvas, x, y, text, NameSize);
 }
 
 // A replacement under the name of the player he replaced, in the time column too where the data
 // gives no times.
-void DrawReplacement(int i, int k)
+void DrawReplacement(PageCanvas& canvas, int i, int k)
 {
-    const MatchData& m = Match();
+    const MatchData& m = canvas.Match;
     const std::string& note = m.BatReplacement[i][k];
     if (note.empty()) return;
     const float room = m.TimesKnown ? NameRoom : StrokesLeft - Gap - NameX;
-    PlaceTextWithin(NameX, RowY(k, ReplacementLine), note, ReplacementSize, room, ReplacementSmallest);
+    PlaceTextWithin(canvas, NameX, RowY(k, ReplacementLine), note, ReplacementSize, room, ReplacementSmallest);
 }
 
-void DrawBatsmanRow(int i, int k, const BattingRow& row)
+void DrawBatsmanRow(PageCanvas& canvas, int i, int k, const BattingRow& row)
 {
-    const MatchData& m = Match();
-    SetAlignment(AlignBottomRight);
-    PlaceText(NumberRightX, RowY(k, NotOutLine), row.position, NameSize);
-    SetAlignment(AlignBottom);
-    PlaceTextWithin(NameX, RowY(k, NotOutLine), m.BatName[i][k], NameSize, NameRoom);
-    DrawReplacement(i, k);
-    DrawDismissal(k, row);
+    const MatchData& m = canvas.Match;
+    SetAlignment(canvas, AlignBottomRight);
+    PlaceText(canvas, NumberRightX, RowY(k, NotOutLine), row.position, NameSize);
+    SetAlignment(canvas, AlignBottom);
+    PlaceTextWithin(canvas, NameX, RowY(k, NotOutLine), m.BatName[i][k], NameSize, NameRoom);
+    DrawReplacement(canvas, i, k);
+    DrawDismissal(canvas, k, row);
 
-    SetAlignment(AlignBottomRight);
-    PlaceText(RunsRightX, RowY(k, RunsLine), row.runsOnCards, NameSize);
+    SetAlignment(canvas, AlignBottomRight);
+    PlaceText(canvas, RunsRightX, RowY(k, RunsLine), row.runsOnCards, NameSize);
 
-    SetAlignment(AlignBottom);
-    PlaceText(TimeX, RowY(k, UpperLine), m.BatTimeIn[i][k], NameSize);
-    if (m.BatTimeOut[i][k] != NoTime) PlaceText(TimeX, RowY(k, LowerLine), m.BatTimeOut[i][k], NameSize);
+    SetAlignment(canvas, AlignBottom);
+    PlaceText(canvas, TimeX, RowY(k, UpperLine), m.BatTimeIn[i][k], NameSize);
+    if (m.BatTimeOut[i][k] != NoTime) PlaceText(canvas, TimeX, RowY(k, LowerLine), m.BatTimeOut[i][k], NameSize);
 
-    SetAlignment(AlignBottomRight);
-    DrawCount(FoursRightX, RowY(k, UpperLine), row.fours);
-    DrawCount(FoursRightX, RowY(k, LowerLine), row.sixes);
-    DrawCount(MinutesRightX, RowY(k, UpperLine), row.minutes);
-    DrawCount(MinutesRightX, RowY(k, LowerLine), row.ballsOnCards);
+    SetAlignment(canvas, AlignBottomRight);
+    DrawCount(canvas, FoursRightX, RowY(k, UpperLine), row.fours);
+    DrawCount(canvas, FoursRightX, RowY(k, LowerLine), row.sixes);
+    DrawCount(canvas, MinutesRightX, RowY(k, UpperLine), row.minutes);
+    DrawCount(canvas, MinutesRightX, RowY(k, LowerLine), row.ballsOnCards);
 }
 
 // The batsman's name as his wicket's column holds it: whole, at a smaller size if need be, else
 // as a scorer writes it there, the surname without the initials or first names before it
 // ("Rizwan", "de Kock"); only a surname too long even so ends with the ellipsis.
-std::string FowName(const std::string& name)
+std::string FowName(const DrawingSurface& surface, const std::string& name)
 {
     std::string_view end = name;
-    while (SizeThatFits(end, FowTextRoom, FowNameSize, SmallestFittedSize(FowNameSize)) == 0) {
+    while (SizeThatFits(surface, end, FowTextRoom, FowNameSize, SmallestFittedSize(FowNameSize)) == 0) {
         const std::size_t blank = end.find(' ');
         if (blank == std::string_view::npos) break;
         end.remove_prefix(blank + 1);
@@ -131,23 +132,24 @@ std::string FowName(const std::string& name)
     return std::string(end);
 }
 
-void DrawFallOfWickets(int i, const BattingFacts& facts)
+void DrawFallOfWickets(PageCanvas& canvas, int i, const BattingFacts& facts)
 {
-    const MatchData& m = Match();
+    const MatchData& m = canvas.Match;
     const float b = static_cast<float>(m.InnBatsmen[i]);
-    SetAlignment(AlignBottom);
-    if (m.InnWickets[i] > 0) PlaceText(FowHeadingX, BandY(b, FowHeadingLine), "FoW", HeadingSmallSize);
+    SetAlignment(canvas, AlignBottom);
+    if (m.InnWickets[i] > 0) PlaceText(canvas, FowHeadingX, BandY(b, FowHeadingLine), "FoW", HeadingSmallSize);
     for (int w = 1; w <= MaxPositions; ++w) {
         if (!facts.wickets[w].shown) continue;
         // Wicket w's column ends at the card's edge plus w columns.
         const float columnRight = Left + FowColumnWidth * static_cast<float>(w);
-        SetAlignment(AlignBottomRight);
-        PlaceText(columnRight - 1, BandY(b, BandFirstLine), facts.wickets[w].label, NameSize);
-        PlaceText(columnRight - 1, BandY(b, BandSecondLine), facts.wickets[w].score, NameSize);
-        SetAlignment(AlignBottom);
+        SetAlignment(canvas, AlignBottomRight);
+        PlaceText(canvas, columnRight - 1, BandY(b, BandFirstLine), facts.wickets[w].label, NameSize);
+        PlaceText(canvas, columnRight - 1, BandY(b, BandSecondLine), facts.wickets[w].score, NameSize);
+        SetAlignment(canvas, AlignBottom);
         const float nameX = columnRight - FowColumnWidth + 0.5f;
-        PlaceTextWithin(nameX, BandY(b, FowNameLine), FowName(m.FowBatName[i][w]), FowNameSize, FowTextRoom);
-        PlaceTextWithin(nameX, BandY(b, FowOverLine), m.FowOver[i][w] + " ov", FowNameSize, FowTextRoom);
+        PlaceTextWithin(canvas, nameX, BandY(b, FowNameLine), FowName(canvas, m.FowBatName[i][w]), FowNameSize,
+                        FowTextRoom);
+        PlaceTextWithin(canvas, nameX, BandY(b, FowOverLine), m.FowOver[i][w] + " ov", FowNameSize, FowTextRoom);
     }
 }
 
@@ -161,85 +163,86 @@ float AfterWickets(const BattingFacts& facts)
 }
 
 // A revised target, "following on" or "forfeited", right of the fall-of-wickets columns.
-void DrawTarget(int i, const BattingFacts& facts)
+void DrawTarget(PageCanvas& canvas, int i, const BattingFacts& facts)
 {
-    const MatchData& m = Match();
+    const MatchData& m = canvas.Match;
     const std::string note = InningsNote(i);
     if (note.empty()) return;
     const float b = static_cast<float>(m.InnBatsmen[i]);
     const float afterWickets = AfterWickets(facts);
     const float x = afterWickets > TargetX ? afterWickets : TargetX;
-    SetAlignment(AlignBottom);
-    PlaceTextWithin(x, BandY(b, BandFirstLine), note, TargetSize, TargetRight - x);
+    SetAlignment(canvas, AlignBottom);
+    PlaceTextWithin(canvas, x, BandY(b, BandFirstLine), note, TargetSize, TargetRight - x);
 }
 
 // Those who did not bat, under the target line and clear of the fall-of-wickets columns and the
 // overs: on two lines where they fit, else in a smaller size on as many as they take.
-void DrawDidNotBat(int i, const BattingFacts& facts)
+void DrawDidNotBat(PageCanvas& canvas, int i, const BattingFacts& facts)
 {
     const std::string list = DidNotBatText(i);
     if (list.empty()) return;
-    const float b = static_cast<float>(Match().InnBatsmen[i]);
+    const float b = static_cast<float>(canvas.Match.InnBatsmen[i]);
     const float x = AfterWickets(facts);
     const float room = TargetRight - x;
-    const int32_t size = ListSize(list, room, DidNotBatSize, DidNotBatSmallest, 2);
-    const std::vector<std::string> lines = ListLines(list, room, size);
+    const int32_t size = ListSize(canvas, list, room, DidNotBatSize, DidNotBatSmallest, 2);
+    const std::vector<std::string> lines = ListLines(canvas, list, room, size);
     const float pitch = lines.size() <= 2 ? BandThirdLine - BandSecondLine : DidNotBatSmallPitch;
     const float first =
         lines.size() <= 2 ? BandSecondLine : BandThirdLine - pitch * static_cast<float>(lines.size() - 1);
-    SetAlignment(AlignBottom);
+    SetAlignment(canvas, AlignBottom);
     for (std::size_t k = 0; k < lines.size(); ++k)
-        PlaceTextWithin(x, BandY(b, first + pitch * static_cast<float>(k)), lines[k], size, room);
+        PlaceTextWithin(canvas, x, BandY(b, first + pitch * static_cast<float>(k)), lines[k], size, room);
 }
 
 // The labels of the overs block stand in one column, moved left as far as the widest figure of
 // a Test innings needs ("Overs 116.0"), so that no label touches its figure.
-float OversBlockLabelX(const TotalsTexts& totals)
+float OversBlockLabelX(const DrawingSurface& surface, const TotalsTexts& totals)
 {
     const std::pair<const char*, const std::string*> rows[] = {
         {"Penalties", &totals.penalties}, {"Overs", &totals.overs}, {"Rate", &totals.rate}};
     float x = OversLabelX;
     for (const auto& [label, value] : rows) {
         if (value->empty()) continue;
-        const float fits = OversValueRightX - TextWidthMm(*value, NameSize) - LabelGap - TextWidthMm(label, NameSize);
+        const float fits = OversValueRightX - TextWidthMm(surface, *value, NameSize) - LabelGap -
+                           TextWidthMm(surface, label, NameSize);
         if (fits < x) x = fits;
     }
     return x;
 }
 
-void DrawTotals(int i, const BattingFacts& facts)
+void DrawTotals(PageCanvas& canvas, int i, const BattingFacts& facts)
 {
-    const MatchData& m = Match();
+    const MatchData& m = canvas.Match;
     const float b = static_cast<float>(m.InnBatsmen[i]);
-    SetAlignment(AlignBottom);
-    PlaceText(TotalsLabelX, BandY(b, BandFirstLine), "Extras", NameSize);
-    PlaceText(TotalsLabelX, BandY(b, BandSecondLine), "Total", NameSize);
-    PlaceText(TotalsLabelX, BandY(b, BandThirdLine), "Wickets", NameSize);
+    SetAlignment(canvas, AlignBottom);
+    PlaceText(canvas, TotalsLabelX, BandY(b, BandFirstLine), "Extras", NameSize);
+    PlaceText(canvas, TotalsLabelX, BandY(b, BandSecondLine), "Total", NameSize);
+    PlaceText(canvas, TotalsLabelX, BandY(b, BandThirdLine), "Wickets", NameSize);
     const TotalsTexts& totals = facts.totals;
-    SetAlignment(AlignBottomRight);
-    PlaceText(TotalsValueRightX, BandY(b, BandFirstLine), totals.extras, NameSize);
-    PlaceText(TotalsValueRightX, BandY(b, BandSecondLine), totals.total, NameSize);
-    PlaceText(TotalsValueRightX, BandY(b, BandThirdLine), totals.wicketsOnCards, NameSize);
-    if (m.InnDeclared[i]) PlaceText(DeclaredRightX, BandY(b, BandThirdLine), "dec", DeclaredSize);
+    SetAlignment(canvas, AlignBottomRight);
+    PlaceText(canvas, TotalsValueRightX, BandY(b, BandFirstLine), totals.extras, NameSize);
+    PlaceText(canvas, TotalsValueRightX, BandY(b, BandSecondLine), totals.total, NameSize);
+    PlaceText(canvas, TotalsValueRightX, BandY(b, BandThirdLine), totals.wicketsOnCards, NameSize);
+    if (m.InnDeclared[i]) PlaceText(canvas, DeclaredRightX, BandY(b, BandThirdLine), "dec", DeclaredSize);
     if (totals.overs.empty()) return;
 
     const bool penalties = !totals.penalties.empty();
-    const float labelX = OversBlockLabelX(totals);
-    SetAlignment(AlignBottom);
-    if (penalties) PlaceText(labelX, BandY(b, BandFirstLine), "Penalties", NameSize);
-    PlaceText(labelX, BandY(b, BandSecondLine), "Overs", NameSize);
-    PlaceText(labelX, BandY(b, BandThirdLine), "Rate", NameSize);
-    SetAlignment(AlignBottomRight);
-    if (penalties) PlaceText(OversValueRightX, BandY(b, BandFirstLine), totals.penalties, NameSize);
-    PlaceText(OversValueRightX, BandY(b, BandSecondLine), totals.overs, NameSize);
-    PlaceText(OversValueRightX, BandY(b, BandThirdLine), totals.rate, NameSize);
+    const float labelX = OversBlockLabelX(canvas, totals);
+    SetAlignment(canvas, AlignBottom);
+    if (penalties) PlaceText(canvas, labelX, BandY(b, BandFirstLine), "Penalties", NameSize);
+    PlaceText(canvas, labelX, BandY(b, BandSecondLine), "Overs", NameSize);
+    PlaceText(canvas, labelX, BandY(b, BandThirdLine), "Rate", NameSize);
+    SetAlignment(canvas, AlignBottomRight);
+    if (penalties) PlaceText(canvas, OversValueRightX, BandY(b, BandFirstLine), totals.penalties, NameSize);
+    PlaceText(canvas, OversValueRightX, BandY(b, BandSecondLine), totals.overs, NameSize);
+    PlaceText(canvas, OversValueRightX, BandY(b, BandThirdLine), totals.rate, NameSize);
 }
 
 // The strokes of row k; a resumed innings says so first. A dismissed batsman's strokes end with
 // the end mark.
-void DrawStrokes(int i, int k, const BattingRow& row)
+void DrawStrokes(PageCanvas& canvas, int i, int k, const BattingRow& row)
 {
-    const MatchData& m = Match();
+    const MatchData& m = canvas.Match;
     std::string strokes = m.BatStrokes[i][k];
     if (row.resumed) strokes = "Continue...   " + strokes;
 
@@ -248,29 +251,29 @@ void DrawStrokes(int i, int k, const BattingRow& row)
         // would land in the fall-of-wickets band or the over boxes below the card. Nor does a
         // batsman absent hurt, who did not bat either.
         if (row.notOut || !row.wentIn || row.howOut == HowOutAbsentHurt) return;
-        DrawRule(StrokesX, RowY(k, EndMarkAloneLine), 0, 0, RuleAcross);
-        PlaceText(StrokesX, RowY(k, EndMarkAloneLine), " " + std::string(EndMark), EndMarkSize);
+        DrawRule(canvas, StrokesX, RowY(k, EndMarkAloneLine), 0, 0, RuleAcross);
+        PlaceText(canvas, StrokesX, RowY(k, EndMarkAloneLine), " " + std::string(EndMark), EndMarkSize);
         return;
     }
     // Nor does one that did not bat, whatever strokes the file gives it.
     const bool noMark = !row.wentIn || row.notOut || (row.retired && m.BatBowler[i][k] == "0");
-    DrawStrokesInRow(k, strokes, !noMark);
+    DrawStrokesInRow(canvas, k, strokes, !noMark);
 }
 
 }  // namespace
 
-void DrawBattingCard(int i)
+void DrawBattingCard(PageCanvas& canvas, int i)
 {
     const BattingFacts facts = WorkOutBatting(i);
-    DrawHeadings(i);
+    DrawHeadings(canvas, i);
     for (int k = 1; k <= MaxPositions; ++k)
-        if (facts.rows[k].wentIn) DrawBatsmanRow(i, k, facts.rows[k]);
-    DrawFallOfWickets(i, facts);
-    DrawTotals(i, facts);
-    DrawTarget(i, facts);
-    DrawDidNotBat(i, facts);
+        if (facts.rows[k].wentIn) DrawBatsmanRow(canvas, i, k, facts.rows[k]);
+    DrawFallOfWickets(canvas, i, facts);
+    DrawTotals(canvas, i, facts);
+    DrawTarget(canvas, i, facts);
+    DrawDidNotBat(canvas, i, facts);
 
-    SetAlignment(AlignBottomUpdateCp);
-    for (int k = 1; k <= MaxPositions; ++k) DrawStrokes(i, k, facts.rows[k]);
-    SetAlignment(AlignBottom);
+    SetAlignment(canvas, AlignBottomUpdateCp);
+    for (int k = 1; k <= MaxPositions; ++k) DrawStrokes(canvas, i, k, facts.rows[k]);
+    SetAlignment(canvas, AlignBottom);
 }

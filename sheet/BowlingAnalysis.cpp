@@ -2,12 +2,12 @@
 
 #include "BowlingFigures.h"
 #include "BowlingLayout.h"
-#include "Canvas.h"
 #include "DeriveInnings.h"
 #include "DetailSections.h"
 #include "FigureColumns.h"
 #include "FormatNumber.h"
 #include "MatchData.h"
+#include "PageCanvas.h"
 #include "PagePlan.h"
 #include "TextFit.h"
 
@@ -38,70 +38,70 @@ float BelowGridY(float r, float n, float line)
     return RowPitch * (n + r) + line;
 }
 
-void DrawHeadingRow(int i, float r)
+void DrawHeadingRow(PageCanvas& canvas, int i, float r)
 {
     const float y = BlockY(r, HeadingLine);
-    SetAlignment(AlignBottom);
-    PlaceTextWithin(TeamX, y, Match().BowlingTeam[i], HeadingSize, TeamRoom);
-    SetAlignment(AlignBottomRight);
+    SetAlignment(canvas, AlignBottom);
+    PlaceTextWithin(canvas, TeamX, y, canvas.Match.BowlingTeam[i], HeadingSize, TeamRoom);
+    SetAlignment(canvas, AlignBottomRight);
     // Each over's number at the right of its box.
     for (int j = 1; j <= OverBoxesPerRow; ++j)
-        PlaceText(BoxWidth * static_cast<float>(j) + GridLeft - 1, y, FormatNumber(j, "###"), HeadingSize);
-    SetAlignment(AlignBottom);
-    DrawFigureHeadings(Columns, y, HeadingSize);
+        PlaceText(canvas, BoxWidth * static_cast<float>(j) + GridLeft - 1, y, FormatNumber(j, "###"), HeadingSize);
+    SetAlignment(canvas, AlignBottom);
+    DrawFigureHeadings(canvas, Columns, y, HeadingSize);
 }
 
-void DrawBowlers(int i, float r, const BowlingFacts& facts)
+void DrawBowlers(PageCanvas& canvas, int i, float r, const BowlingFacts& facts)
 {
-    const MatchData& m = Match();
+    const MatchData& m = canvas.Match;
     int32_t extraRows = 0;
     for (int k = 1; k <= MaxPositions; ++k) {
         const BowlerFigures& bowler = facts.bowlers[k];
         if (!bowler.bowled) continue;
         const float firstRow = BlockY(r, BowlerLine) + RowPitch * static_cast<float>(extraRows + k);
-        SetAlignment(AlignBottomRight);
-        PlaceText(NumberRightX, firstRow, bowler.position, NameSize);
-        SetAlignment(AlignBottom);
-        PlaceTextWithin(NameX, firstRow, m.BowlName[i][k], NameSize, NameRoom);
+        SetAlignment(canvas, AlignBottomRight);
+        PlaceText(canvas, NumberRightX, firstRow, bowler.position, NameSize);
+        SetAlignment(canvas, AlignBottom);
+        PlaceTextWithin(canvas, NameX, firstRow, m.BowlName[i][k], NameSize, NameRoom);
 
         // The figures go on the bowler's last row.
         extraRows += bowler.gridRows - 1;
         const float y = BlockY(r, BowlerLine) + RowPitch * static_cast<float>(extraRows + k);
-        SetAlignment(AlignBottomRight);
-        DrawBowlerFigures(Columns, y, bowler, FigureSize);
+        SetAlignment(canvas, AlignBottomRight);
+        DrawBowlerFigures(canvas, Columns, y, bowler, FigureSize);
     }
 }
 
-void DrawTotalsRow(float r, float n, const BowlingFacts& facts)
+void DrawTotalsRow(const DrawingSurface& surface, float r, float n, const BowlingFacts& facts)
 {
     const float y = BelowGridY(r, n, TotalsLine);
-    SetAlignment(AlignBottomRight);
-    DrawBowlingTotals(Columns, y, facts.totals, FigureSize);
+    SetAlignment(surface, AlignBottomRight);
+    DrawBowlingTotals(surface, Columns, y, facts.totals, FigureSize);
 }
 
 // The size of the over scores: 6 points, or smaller when the widest would reach the next score.
 // The sheet's faces set figures to one width, so the scores with the most characters are the
 // widest.
-int32_t OverScoreSizeFor(int i, int32_t shown)
+int32_t OverScoreSizeFor(PageCanvas& canvas, int i, int32_t shown)
 {
     std::size_t longest = 0;
-    for (int32_t o = 1; o <= shown; ++o) longest = std::max(longest, Match().OverScore[i][o].size());
+    for (int32_t o = 1; o <= shown; ++o) longest = std::max(longest, canvas.Match.OverScore[i][o].size());
     int32_t size = OverScoreSize;
     for (int32_t o = 1; o <= shown; ++o)
-        while (Match().OverScore[i][o].size() == longest && size > SmallestOverScoreSize &&
-               TextWidthMm(Match().OverScore[i][o], size) > OverScorePitch - OverScoreGap)
+        while (canvas.Match.OverScore[i][o].size() == longest && size > SmallestOverScoreSize &&
+               TextWidthMm(canvas, canvas.Match.OverScore[i][o], size) > OverScorePitch - OverScoreGap)
             --size;
     return size;
 }
 
 // The score after every over, 25 to a line under the block, as far as the page has room.
-void DrawOverScores(int i, int32_t r, int32_t n)
+void DrawOverScores(PageCanvas& canvas, int i, int32_t r, int32_t n)
 {
-    const MatchData& m = Match();
+    const MatchData& m = canvas.Match;
     const int32_t limit = (DetailPageRows - r - n) * ScoresPerFreeRow + ScoresUnderThePage;
     int32_t shown = m.InnOversBegun[i] < limit ? m.InnOversBegun[i] : limit;
     if (shown > MaxOvers) shown = MaxOvers;  // the table holds 500 overs
-    const int32_t size = OverScoreSizeFor(i, shown);
+    const int32_t size = OverScoreSizeFor(canvas, i, shown);
     // Lines as far apart as their texts are tall, so that no score stands on another.
     const float linePitch = CellHeightMm(size) + OverScoreLineClearance;
     const float base = BelowGridY(static_cast<float>(r), static_cast<float>(n), OverScoresLine);
@@ -109,23 +109,23 @@ void DrawOverScores(int i, int32_t r, int32_t n)
     auto columnX = [&](int32_t o) {
         return OverScorePitch * static_cast<float>(1 + (o - 1) % ScoresPerLine) + OverScoreX0;
     };
-    SetAlignment(AlignBottom);
+    SetAlignment(canvas, AlignBottom);
     for (int32_t o = 1; o <= shown; ++o)
-        if (!m.OverScore[i][o].empty()) PlaceText(columnX(o), lineY(o), m.OverScore[i][o], size);
+        if (!m.OverScore[i][o].empty()) PlaceText(canvas, columnX(o), lineY(o), m.OverScore[i][o], size);
     // In the column after the last score shown.
-    if (shown >= 1 && shown == limit) PlaceText(columnX(shown) + OverScorePitch, lineY(shown), " etc.", size);
+    if (shown >= 1 && shown == limit) PlaceText(canvas, columnX(shown) + OverScorePitch, lineY(shown), " etc.", size);
 }
 
 }  // namespace
 
-void DrawBowlingAnalysis(int i)
+void DrawBowlingAnalysis(PageCanvas& canvas, int i)
 {
-    const MatchData& m = Match();
-    const int32_t r = Canvas().BowlRowBase;
+    const MatchData& m = canvas.Match;
+    const int32_t r = canvas.BowlRowBase;
     const int32_t n = m.InnBowlerRows[i];
     const BowlingFacts facts = WorkOutBowling(i);
-    DrawHeadingRow(i, static_cast<float>(r));
-    DrawBowlers(i, static_cast<float>(r), facts);
-    DrawTotalsRow(static_cast<float>(r), static_cast<float>(n), facts);
-    DrawOverScores(i, r, n);
+    DrawHeadingRow(canvas, i, static_cast<float>(r));
+    DrawBowlers(canvas, i, static_cast<float>(r), facts);
+    DrawTotalsRow(canvas, static_cast<float>(r), static_cast<float>(n), facts);
+    DrawOverScores(canvas, i, r, n);
 }

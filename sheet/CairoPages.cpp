@@ -51,7 +51,7 @@ CairoSurface CreatePdf(cairo_write_func_t write, void* closure)
         cairo_pdf_surface_create_for_stream(write, closure, Paper::WidthMm * points, Paper::HeightMm * points));
 }
 
-void DrawPdfPages(cairo_surface_t* pdf, const ViewPlan& plan, int first, int last)
+void DrawPdfPages(cairo_surface_t* pdf, const MatchData& match, const ViewPlan& plan, int first, int last)
 {
     const double points = Paper::PointsPerInch / Paper::MillimetresPerInch;
     CairoContext cairo(cairo_create(pdf));
@@ -64,7 +64,7 @@ void DrawPdfPages(cairo_surface_t* pdf, const ViewPlan& plan, int first, int las
         // that grows with the number of rules and texts; a white sheet first makes that region
         // the whole page at once.
         PaintWhite(cairo.get());
-        ComposePaperPage(plan, device, page);
+        ComposePaperPage(match, plan, device, page);
         device.Flush();
         cairo_show_page(cairo.get());
     }
@@ -82,12 +82,12 @@ PageImage BlankImage(int dpi)
     return image;
 }
 
-CairoSurface DrawImage(const ViewPlan& plan, int page, int dpi)
+CairoSurface DrawImage(const MatchData& match, const ViewPlan& plan, int page, int dpi)
 {
     PageImage image = BlankImage(dpi);
     {
         CairoDevice device(image.cairo.get(), dpi);
-        ComposePaperPage(plan, device, page);
+        ComposePaperPage(match, plan, device, page);
     }
     return std::move(image.surface);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BattingCardLayout.h"
-#include "Canvas.h"
+#include "PageCanvas.h"
 #include "TextFit.h"
 
 namespace {
@@ -43,14 +43,14 @@ std::size_t LinesInRow(int32_t size)
 
 }  // namespace
 
-void DrawStrokesInRow(int k, std::string_view strokes, bool endMark)
+void DrawStrokesInRow(const DrawingSurface& surface, int k, std::string_view strokes, bool endMark)
 {
     const std::string mark(EndMark);
     int32_t size = StrokesSize;
     std::vector<std::string> lines;
     for (;; --size) {
-        const float markWidth = endMark ? MarkGap + TextWidthMm(mark, MarkSize(size, MarkDrop)) : 0.0f;
-        lines = BreakIntoLines(strokes, StrokesRoom, StrokesRoom - markWidth, size);
+        const float markWidth = endMark ? MarkGap + TextWidthMm(surface, mark, MarkSize(size, MarkDrop)) : 0.0f;
+        lines = BreakIntoLines(surface, strokes, StrokesRoom, StrokesRoom - markWidth, size);
         if (lines.size() <= LinesInRow(size) || size == SmallestStrokesSize) break;
     }
     const float rowTop = RowPitch * static_cast<float>(k) + HeadingTop;
@@ -58,13 +58,13 @@ void DrawStrokesInRow(int k, std::string_view strokes, bool endMark)
     float y = rowTop;
     for (const std::string& line : lines) {
         y += pitch;
-        DrawRule(StrokesX, y, 0, 0, RuleAcross);
-        PlaceText(StrokesX, y, line, size);
+        DrawRule(surface, StrokesX, y, 0, 0, RuleAcross);
+        PlaceText(surface, StrokesX, y, line, size);
     }
     if (!endMark) return;
     // The mark follows the last stroke; on the row's last line it keeps the strokes' size.
     const float drop = y + MarkDrop <= rowTop + RowPitch ? MarkDrop : 0.0f;
-    const PagePoint end = CurrentPagePoint();
-    DrawRule(end.x + MarkGap, y + drop, 0, 0, RuleAcross);
-    PlaceText(end.x + MarkGap, y + drop, mark, MarkSize(size, drop));
+    const PagePoint end = CurrentPagePoint(surface);
+    DrawRule(surface, end.x + MarkGap, y + drop, 0, 0, RuleAcross);
+    PlaceText(surface, end.x + MarkGap, y + drop, mark, MarkSize(size, drop));
 }

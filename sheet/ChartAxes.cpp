@@ -70,55 +70,56 @@ int32_t SizeForRows(float pitch, int32_t largest)
     return size < largest ? size : largest;
 }
 
-int32_t SizeToFit(std::string_view text, float room, int32_t size, int32_t smallest)
+int32_t SizeToFit(const DrawingSurface& surface, std::string_view text, float room, int32_t size, int32_t smallest)
 {
-    while (size > smallest && TextWidthMm(text, size) > room) --size;
+    while (size > smallest && TextWidthMm(surface, text, size) > room) --size;
     return size;
 }
 
-void PlaceBelowAxis(const ChartFrame& frame, float x, std::string_view text)
+void PlaceBelowAxis(const DrawingSurface& surface, const ChartFrame& frame, float x, std::string_view text)
 {
-    SetAlignment(AlignBottomCentre);
-    PlaceText(x, frame.bottom + NumbersBelow, text, AxisTextSize);
+    SetAlignment(surface, AlignBottomCentre);
+    PlaceText(surface, x, frame.bottom + NumbersBelow, text, AxisTextSize);
 }
 
-void DrawAxes(const ChartFrame& frame, std::string_view xTitle, std::string_view yTitle)
+void DrawAxes(const DrawingSurface& surface, const ChartFrame& frame, std::string_view xTitle, std::string_view yTitle)
 {
     const float height = frame.bottom - frame.top;
     const float width = frame.right - frame.left;
     const int yTicks = static_cast<int>(std::lround(frame.yTop / frame.yStep));
     const int xTicks = static_cast<int>(std::lround(frame.xTop / frame.xStep));
 
-    SetAlignment(AlignBottomRight);
+    SetAlignment(surface, AlignBottomRight);
     for (int k = 0; k <= yTicks; ++k) {
         const float y = frame.YAt(k * frame.yStep);
-        PlaceText(frame.left - TickLength - 0.6f, LevelWith(y, AxisTextSize), FormatNumber(k * frame.yStep, ""),
-                  AxisTextSize);
+        PlaceText(surface, frame.left - TickLength - 0.6f, LevelWith(y, AxisTextSize),
+                  FormatNumber(k * frame.yStep, ""), AxisTextSize);
     }
-    SetAlignment(AlignBottomCentre);
+    SetAlignment(surface, AlignBottomCentre);
     for (int k = 0; k <= xTicks; ++k)
-        PlaceText(frame.XAt(k * frame.xStep), frame.bottom + NumbersBelow, FormatNumber(k * frame.xStep, ""),
+        PlaceText(surface, frame.XAt(k * frame.xStep), frame.bottom + NumbersBelow, FormatNumber(k * frame.xStep, ""),
                   AxisTextSize);
-    PlaceText((frame.left + frame.right) / 2, frame.bottom + TickLength + 6.6f, xTitle, AxisTextSize);
-    if (!yTitle.empty()) PlaceText(frame.left, frame.top - 1.8f, yTitle, AxisTextSize);
+    PlaceText(surface, (frame.left + frame.right) / 2, frame.bottom + TickLength + 6.6f, xTitle, AxisTextSize);
+    if (!yTitle.empty()) PlaceText(surface, frame.left, frame.top - 1.8f, yTitle, AxisTextSize);
 
     for (int k = 1; k <= yTicks; ++k) {
         const float y = frame.YAt(k * frame.yStep);
         const PagePoint grid[] = {{frame.left, y}, {frame.right, y}};
-        DrawPolyline(grid, GridWidth, GridGrey);
+        DrawPolyline(surface, grid, GridWidth, GridGrey);
     }
     for (int k = 0; k <= yTicks; ++k)
-        DrawRule(frame.left - TickLength, frame.YAt(k * frame.yStep), TickLength, AxisWidth, RuleAcross);
+        DrawRule(surface, frame.left - TickLength, frame.YAt(k * frame.yStep), TickLength, AxisWidth, RuleAcross);
     for (int k = 0; k <= xTicks; ++k)
-        DrawRule(frame.XAt(k * frame.xStep), frame.bottom, TickLength, AxisWidth, RuleDown);
-    DrawRule(frame.left, frame.top, height, AxisWidth, RuleDown);
-    DrawRule(frame.left, frame.bottom, width, AxisWidth, RuleAcross);
+        DrawRule(surface, frame.XAt(k * frame.xStep), frame.bottom, TickLength, AxisWidth, RuleDown);
+    DrawRule(surface, frame.left, frame.top, height, AxisWidth, RuleDown);
+    DrawRule(surface, frame.left, frame.bottom, width, AxisWidth, RuleAcross);
 }
 
-void DrawPatternedLine(std::span<const PagePoint> points, float width, int32_t grey, DashPattern pattern)
+void DrawPatternedLine(const DrawingSurface& surface, std::span<const PagePoint> points, float width, int32_t grey,
+                       DashPattern pattern)
 {
     if (pattern.empty()) {
-        DrawPolyline(points, width, grey);
+        DrawPolyline(surface, points, width, grey);
         return;
     }
     std::vector<PagePoint> run;
@@ -135,7 +136,7 @@ void DrawPatternedLine(std::span<const PagePoint> points, float width, int32_t g
             remaining -= left;
             if (part % 2 == 0) {
                 run.push_back(from);
-                DrawPolyline(run, width, grey);
+                DrawPolyline(surface, run, width, grey);
                 run.clear();
             } else {
                 run.push_back(from);
@@ -146,16 +147,16 @@ void DrawPatternedLine(std::span<const PagePoint> points, float width, int32_t g
         left -= remaining;
         if (part % 2 == 0) run.push_back(to);
     }
-    if (run.size() >= 2) DrawPolyline(run, width, grey);
+    if (run.size() >= 2) DrawPolyline(surface, run, width, grey);
 }
 
-void MarkWicket(float x, float y, float side)
+void MarkWicket(const DrawingSurface& surface, float x, float y, float side)
 {
-    FillBox(x - side / 2, y - side / 2, side, side, GreyBlack);
+    FillBox(surface, x - side / 2, y - side / 2, side, side, GreyBlack);
 }
 
-void OutlineBox(float left, float top, float right, float bottom)
+void OutlineBox(const DrawingSurface& surface, float left, float top, float right, float bottom)
 {
     const PagePoint box[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
-    DrawPolyline(box, GridWidth, GreyBlack);
+    DrawPolyline(surface, box, GridWidth, GreyBlack);
 }

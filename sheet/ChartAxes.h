@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "Canvas.h"
+#include "PageCanvas.h"
 
 // A plot area in page millimetres and the values at its edges: 0 at the left and bottom.
 struct ChartFrame {
@@ -24,19 +24,20 @@ ChartFrame FrameFor(float left, float top, float right, float bottom, double xLa
                     int yTicks);
 
 // Both axes with ticks, their numbers and titles, and pale grid lines across at each run tick.
-void DrawAxes(const ChartFrame& frame, std::string_view xTitle, std::string_view yTitle);
+void DrawAxes(const DrawingSurface& surface, const ChartFrame& frame, std::string_view xTitle, std::string_view yTitle);
 
 // Lengths in millimetres, drawn and left out in turn; an empty pattern is a solid line.
 using DashPattern = std::span<const float>;
 
 // A line through the points in the pattern, carried on from one segment to the next.
-void DrawPatternedLine(std::span<const PagePoint> points, float width, int32_t grey, DashPattern pattern);
+void DrawPatternedLine(const DrawingSurface& surface, std::span<const PagePoint> points, float width, int32_t grey,
+                       DashPattern pattern);
 
 // A square of `side` millimetres centred on (x, y): a wicket's mark.
-void MarkWicket(float x, float y, float side);
+void MarkWicket(const DrawingSurface& surface, float x, float y, float side);
 
 // The outline of a box, thinnest pen.
-void OutlineBox(float left, float top, float right, float bottom);
+void OutlineBox(const DrawingSurface& surface, float left, float top, float right, float bottom);
 
 // The y of a text's bottom that sets it level with y.
 float LevelWith(float y, int32_t size);
@@ -47,7 +48,7 @@ int32_t SizeForRows(float pitch, int32_t largest);
 
 // The largest size from `size` down to `smallest` at which the text fits `room` millimetres;
 // `smallest` when none does.
-int32_t SizeToFit(std::string_view text, float room, int32_t size, int32_t smallest);
+int32_t SizeToFit(const DrawingSurface& surface, std::string_view text, float room, int32_t size, int32_t smallest);
 
 // A text on the line of the axis' numbers below the frame, centred on x.
-void PlaceBelowAxis(const ChartFrame& frame, float x, std::string_view text);
+void PlaceBelowAxis(const DrawingSurface& surface, const ChartFrame& frame, float x, std::string_view text);

@@ -92,42 +92,42 @@ std::string Figures(const Partnership& p)
     return std::to_string(p.Runs) + mark + " (" + std::to_string(p.Balls) + ")";
 }
 
-void DrawBar(const Partnership& p, float y, float height, float runsPerMm)
+void DrawBar(const DrawingSurface& surface, const Partnership& p, float y, float height, float runsPerMm)
 {
     float x = BarLeft;
     const int32_t shares[] = {p.FirstRuns, p.SecondRuns, p.Extras};
     const int32_t greys[] = {FirstGrey, SecondGrey, ExtrasGrey};
     for (int k = 0; k < 3; ++k) {
         const float width = static_cast<float>(shares[k]) / runsPerMm;
-        FillBox(x, y, width, height, greys[k]);
+        FillBox(surface, x, y, width, height, greys[k]);
         x += width;
     }
-    if (x > BarLeft) OutlineBox(BarLeft, y, x, y + height);
+    if (x > BarLeft) OutlineBox(surface, BarLeft, y, x, y + height);
 }
 
-void DrawKey(float y)
+void DrawKey(const DrawingSurface& surface, float y)
 {
     const float side = 2.2f;
     const char* names[] = {"first in", "partner", "extras"};
     const int32_t greys[] = {FirstGrey, SecondGrey, ExtrasGrey};
     float x = NamesLeft;
-    SetAlignment(AlignBottom);
+    SetAlignment(surface, AlignBottom);
     for (int k = 0; k < 3; ++k) {
-        FillBox(x, y - side, side, side, greys[k]);
-        OutlineBox(x, y - side, x + side, y);
-        PlaceText(x + side + 1, y + 0.2f, names[k], RowSize);
+        FillBox(surface, x, y - side, side, side, greys[k]);
+        OutlineBox(surface, x, y - side, x + side, y);
+        PlaceText(surface, x + side + 1, y + 0.2f, names[k], RowSize);
         x += 17;
     }
-    PlaceText(x, y + 0.2f, "* unbroken, r retired", RowSize);
+    PlaceText(surface, x, y + 0.2f, "* unbroken, r retired", RowSize);
 }
 
 }  // namespace
 
-void DrawPartnerships(int innings, const InningsChart& chart, float top)
+void DrawPartnerships(PageCanvas& canvas, int innings, const InningsChart& chart, float top)
 {
-    const MatchData& m = Match();
-    SetAlignment(AlignBottom);
-    PlaceText(ChartLayout::Middle + 2, top + 9, "Partnerships: runs (balls)", ChartLayout::LabelSize);
+    const MatchData& m = canvas.Match;
+    SetAlignment(canvas, AlignBottom);
+    PlaceText(canvas, ChartLayout::Middle + 2, top + 9, "Partnerships: runs (balls)", ChartLayout::LabelSize);
     const std::size_t count = chart.Partnerships.size() < MostRows ? chart.Partnerships.size() : MostRows;
     if (count == 0) return;
     const float fit = ListHeight / static_cast<float>(count);
@@ -142,14 +142,15 @@ void DrawPartnerships(int innings, const InningsChart& chart, float top)
     for (std::size_t k = 0; k < count; ++k) {
         const Partnership& p = chart.Partnerships[k];
         const float bottom = LevelWith(y + row / 2, size);
-        SetAlignment(AlignBottomRight);
-        PlaceText(WicketRight, bottom, Ordinal(p.Wicket), size);
-        PlaceText(FiguresRight, bottom, Figures(p), size);
-        SetAlignment(AlignBottom);
+        SetAlignment(canvas, AlignBottomRight);
+        PlaceText(canvas, WicketRight, bottom, Ordinal(p.Wicket), size);
+        PlaceText(canvas, FiguresRight, bottom, Figures(p), size);
+        SetAlignment(canvas, AlignBottom);
         const std::string names = PairNames(m.BatName[innings][p.First], m.BatName[innings][p.Second]);
-        PlaceTextWithin(NamesLeft, bottom, names, SizeToFit(names, NamesRoom, size, SmallestNames), NamesRoom);
-        DrawBar(p, y + row * 0.15f, row * 0.7f, runsPerMm);
+        PlaceTextWithin(canvas, NamesLeft, bottom, names, SizeToFit(canvas, names, NamesRoom, size, SmallestNames),
+                        NamesRoom);
+        DrawBar(canvas, p, y + row * 0.15f, row * 0.7f, runsPerMm);
         y += row;
     }
-    DrawKey(top + ListTop + ListHeight + 3.5f);
+    DrawKey(canvas, top + ListTop + ListHeight + 3.5f);
 }

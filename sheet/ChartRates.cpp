@@ -35,20 +35,20 @@ Rows RowsFor(std::size_t lines)
     return rows;
 }
 
-void PlaceRow(float y, float nameX, const std::string& name, const float* columns, const std::string* figures,
-              int count, int32_t size)
+void PlaceRow(const DrawingSurface& surface, float y, float nameX, const std::string& name, const float* columns,
+              const std::string* figures, int count, int32_t size)
 {
-    SetAlignment(AlignBottom);
-    PlaceTextWithin(nameX, y, name, size, columns[0] - NameGap - nameX);
-    SetAlignment(AlignBottomRight);
-    for (int k = 0; k < count; ++k) PlaceText(columns[k], y, figures[k], size);
+    SetAlignment(surface, AlignBottom);
+    PlaceTextWithin(surface, nameX, y, name, size, columns[0] - NameGap - nameX);
+    SetAlignment(surface, AlignBottomRight);
+    for (int k = 0; k < count; ++k) PlaceText(surface, columns[k], y, figures[k], size);
 }
 
 }  // namespace
 
-void DrawRates(int innings, const InningsChart& chart, float top)
+void DrawRates(PageCanvas& canvas, int innings, const InningsChart& chart, float top)
 {
-    const MatchData& m = Match();
+    const MatchData& m = canvas.Match;
     const std::size_t lines = chart.Batters.size() > chart.Bowlers.size() ? chart.Batters.size() : chart.Bowlers.size();
     const Rows rows = RowsFor(lines + 1);
     const bool balls = CountsInBalls(chart);
@@ -56,8 +56,8 @@ void DrawRates(int innings, const InningsChart& chart, float top)
     const std::string batHeads[] = {"R", "B", "SR"};
     const std::string bowlHeads[] = {balls ? "B" : "O", "M", "R", "W", "Econ"};
     const float y = top + TableTop;
-    PlaceRow(y, BatterName, "Batter", BatterColumns, batHeads, 3, rows.size);
-    PlaceRow(y, BowlerName, "Bowler", BowlerColumns, bowlHeads, 5, rows.size);
+    PlaceRow(canvas, y, BatterName, "Batter", BatterColumns, batHeads, 3, rows.size);
+    PlaceRow(canvas, y, BowlerName, "Bowler", BowlerColumns, bowlHeads, 5, rows.size);
 
     // A batter not out has "*" after his runs, as on the cards.
     float at = y + HeadingGap;
@@ -65,7 +65,7 @@ void DrawRates(int innings, const InningsChart& chart, float top)
         at += rows.pitch;
         const std::string figures[] = {std::to_string(b.Runs) + (b.NotOut ? "*" : ""), std::to_string(b.Balls),
                                        b.HasStrikeRate ? FormatNumber(b.StrikeRate, "##0.0") : "-"};
-        PlaceRow(at, BatterName, m.BatName[innings][b.Position], BatterColumns, figures, 3, rows.size);
+        PlaceRow(canvas, at, BatterName, m.BatName[innings][b.Position], BatterColumns, figures, 3, rows.size);
     }
     at = y + HeadingGap;
     for (const BowlerFigure& b : chart.Bowlers) {
@@ -73,10 +73,10 @@ void DrawRates(int innings, const InningsChart& chart, float top)
         const std::string figures[] = {balls ? std::to_string(b.Balls) : OversText(b.Balls, chart.BallsPerOver),
                                        std::to_string(b.Maidens), std::to_string(b.Conceded), std::to_string(b.Wickets),
                                        b.HasEconomy ? FormatNumber(b.Economy, "#0.00") : "-"};
-        PlaceRow(at, BowlerName, m.BowlName[innings][b.Position], BowlerColumns, figures, 5, rows.size);
+        PlaceRow(canvas, at, BowlerName, m.BowlName[innings][b.Position], BowlerColumns, figures, 5, rows.size);
     }
     // The rules under the headings come after the rows: a screen's text paints its cell's
     // background, and the first row's cells reach up to the rule.
-    DrawRule(ChartLayout::Left, y + HeadingGap, ChartLayout::Middle - 10 - ChartLayout::Left, 0.1f, RuleAcross);
-    DrawRule(ChartLayout::Middle, y + HeadingGap, ChartLayout::Right - ChartLayout::Middle, 0.1f, RuleAcross);
+    DrawRule(canvas, ChartLayout::Left, y + HeadingGap, ChartLayout::Middle - 10 - ChartLayout::Left, 0.1f, RuleAcross);
+    DrawRule(canvas, ChartLayout::Middle, y + HeadingGap, ChartLayout::Right - ChartLayout::Middle, 0.1f, RuleAcross);
 }

@@ -3,10 +3,11 @@
 
 #include "ChartFigures.h"
 #include "MatchData.h"
+#include "PageCanvas.h"
 
 // The charts page: the worm of every innings at the top, then a block for innings i and one for
 // the innings after it (its Manhattan, partnerships and rates).
-void DrawChartsPage(int innings);
+void DrawChartsPage(PageCanvas& canvas, int innings);
 
 // Where the parts of the page stand, in page millimetres.
 namespace ChartLayout {
@@ -24,13 +25,13 @@ constexpr int32_t LabelSize = 8;
 
 // The parts, each for one innings and its figures; `top` is the top of the innings block.
 // The worm shows every innings the file holds; charts[i] are the figures of innings i.
-void DrawWorm(const InningsChart (&charts)[MaxInnings + 1]);
-void DrawManhattan(const InningsChart& chart, float top);
-void DrawPartnerships(int innings, const InningsChart& chart, float top);
-void DrawRates(int innings, const InningsChart& chart, float top);
+void DrawWorm(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings + 1]);
+void DrawManhattan(const DrawingSurface& surface, const InningsChart& chart, float top);
+void DrawPartnerships(PageCanvas& canvas, int innings, const InningsChart& chart, float top);
+void DrawRates(PageCanvas& canvas, int innings, const InningsChart& chart, float top);
 
 // "Home, 1st Innings": the batting side and which of its innings.
-std::string InningsName(int innings);
+std::string InningsName(const MatchData& match, int innings);
 
 // Overs and balls: 14 balls of a 6-ball over are "2.2".
 std::string OversText(int32_t balls, int32_t perOver);
@@ -45,7 +46,7 @@ std::string LengthText(int32_t balls, const InningsChart& chart);
 double AlongAxis(const InningsChart& chart, double overs);
 
 // "245/7 (50.0 overs)", "448/9 dec (165.5 overs)", "145/8 (100 balls)".
-std::string InningsScore(int innings, const InningsChart& chart);
+std::string InningsScore(const MatchData& match, int innings, const InningsChart& chart);
 
 // Penalty runs awarded outside the overs, as their mark is labelled: "+5 pen.".
 std::string PenaltyLabel(int32_t runs);

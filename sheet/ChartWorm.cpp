@@ -21,15 +21,15 @@ constexpr int32_t PenaltySize = 7;
 constexpr float SuperOversWidth = 34.0f;
 constexpr float SuperOversGap = 14.0f;
 
-bool IsSuperOver(int innings)
+bool IsSuperOver(const MatchData& match, int innings)
 {
-    return InningsHeld(innings) && Match().InnSuperOver[innings];
+    return InningsHeld(innings) && match.InnSuperOver[innings];
 }
 
-bool AnySuperOver()
+bool AnySuperOver(const MatchData& match)
 {
     for (int i = 1; i <= MaxInnings; ++i)
-        if (IsSuperOver(i)) return true;
+        if (IsSuperOver(match, i)) return true;
     return false;
 }
 
@@ -61,23 +61,24 @@ const InningsChart& AnyInnings(const InningsChart (&charts)[MaxInnings + 1])
 }
 
 // Penalty runs awarded outside the overs have an open mark, a wicket a filled one.
-void OpenMark(float x, float y)
+void OpenMark(const DrawingSurface& surface, float x, float y)
 {
-    FillBox(x - WicketSide / 2, y - WicketSide / 2, WicketSide, WicketSide, GreyWhite);
-    OutlineBox(x - WicketSide / 2, y - WicketSide / 2, x + WicketSide / 2, y + WicketSide / 2);
+    FillBox(surface, x - WicketSide / 2, y - WicketSide / 2, WicketSide, WicketSide, GreyWhite);
+    OutlineBox(surface, x - WicketSide / 2, y - WicketSide / 2, x + WicketSide / 2, y + WicketSide / 2);
 }
 
 // The mark where the line steps up by penalty runs, labelled with them.
-void MarkPenalty(float x, float y, int32_t runs, TextAlignment side)
+void MarkPenalty(const DrawingSurface& surface, float x, float y, int32_t runs, TextAlignment side)
 {
-    OpenMark(x, y);
-    SetAlignment(side);
+    OpenMark(surface, x, y);
+    SetAlignment(surface, side);
     const float away = side == AlignBottomRight ? -WicketSide : WicketSide;
-    PlaceText(x + away, LevelWith(y, PenaltySize), PenaltyLabel(runs), PenaltySize);
+    PlaceText(surface, x + away, LevelWith(y, PenaltySize), PenaltyLabel(runs), PenaltySize);
 }
 
 // The score after each over, from the penalty runs before the first ball to those after the last.
-void DrawInningsLine(const ChartFrame& frame, const InningsChart& chart, DashPattern pattern)
+void DrawInningsLine(const DrawingSurface& surface, const ChartFrame& frame, const InningsChart& chart,
+                     DashPattern pattern)
 {
     std::vector<PagePoint> line{{frame.XAt(0), frame.YAt(0)}};
     line.reserve(chart.Overs.size() + 3);
@@ -86,48 +87,49 @@ void DrawInningsLine(const ChartFrame& frame, const InningsChart& chart, DashPat
         line.push_back({frame.XAt(AlongAxis(chart, OversOf(chart, over))), frame.YAt(over.Score)});
     const float end = frame.XAt(LengthOf(chart));
     if (chart.PenaltyAfter > 0) line.push_back({end, frame.YAt(chart.Score)});
-    DrawPatternedLine(line, LineWidth, GreyBlack, pattern);
+    DrawPatternedLine(surface, line, LineWidth, GreyBlack, pattern);
     // A wicket marked where the over it fell in ends.
     for (const OverFigure& over : chart.Overs)
         if (over.Wickets > 0)
-            MarkWicket(frame.XAt(AlongAxis(chart, OversOf(chart, over))), frame.YAt(over.Score), WicketSide);
+            MarkWicket(surface, frame.XAt(AlongAxis(chart, OversOf(chart, over))), frame.YAt(over.Score), WicketSide);
     if (chart.PenaltyBefore > 0)
-        MarkPenalty(frame.XAt(0), frame.YAt(chart.PenaltyBefore), chart.PenaltyBefore, AlignBottom);
-    if (chart.PenaltyAfter > 0) MarkPenalty(end, frame.YAt(chart.Score), chart.PenaltyAfter, AlignBottomRight);
+        MarkPenalty(surface, frame.XAt(0), frame.YAt(chart.PenaltyBefore), chart.PenaltyBefore, AlignBottom);
+    if (chart.PenaltyAfter > 0) MarkPenalty(surface, end, frame.YAt(chart.Score), chart.PenaltyAfter, AlignBottomRight);
 }
 
 // A super over ball by ball: the score after each delivery, a wicket on the ball it fell.
-void DrawSuperOverLine(const ChartFrame& frame, const InningsChart& chart, DashPattern pattern)
+void DrawSuperOverLine(const DrawingSurface& surface, const ChartFrame& frame, const InningsChart& chart,
+                       DashPattern pattern)
 {
     std::vector<PagePoint> line{{frame.XAt(0), frame.YAt(0)}};
     for (const DeliveryFigure& ball : chart.Deliveries)
         line.push_back({frame.XAt(ball.LegalBalls), frame.YAt(ball.Score)});
-    DrawPatternedLine(line, LineWidth, GreyBlack, pattern);
+    DrawPatternedLine(surface, line, LineWidth, GreyBlack, pattern);
     for (const DeliveryFigure& ball : chart.Deliveries)
-        if (ball.Wickets > 0) MarkWicket(frame.XAt(ball.LegalBalls), frame.YAt(ball.Score), WicketSide);
+        if (ball.Wickets > 0) MarkWicket(surface, frame.XAt(ball.LegalBalls), frame.YAt(ball.Score), WicketSide);
 }
 
-void LegendLine(float x, float y, DashPattern pattern, const std::string& text)
+void LegendLine(const DrawingSurface& surface, float x, float y, DashPattern pattern, const std::string& text)
 {
     const float middle = y + LegendRow / 2;
     const PagePoint sample[] = {{x, middle}, {x + LegendSample, middle}};
-    DrawPatternedLine(sample, LineWidth, GreyBlack, pattern);
-    SetAlignment(AlignBottom);
-    PlaceText(x + LegendSample + 2, LevelWith(middle, LegendSize), text, LegendSize);
+    DrawPatternedLine(surface, sample, LineWidth, GreyBlack, pattern);
+    SetAlignment(surface, AlignBottom);
+    PlaceText(surface, x + LegendSample + 2, LevelWith(middle, LegendSize), text, LegendSize);
 }
 
-void LegendMark(float x, float y, bool open, std::string_view text)
+void LegendMark(const DrawingSurface& surface, float x, float y, bool open, std::string_view text)
 {
     const float middle = y + LegendRow / 2;
     if (open)
-        OpenMark(x + LegendSample / 2, middle);
+        OpenMark(surface, x + LegendSample / 2, middle);
     else
-        MarkWicket(x + LegendSample / 2, middle, WicketSide);
-    SetAlignment(AlignBottom);
-    PlaceText(x + LegendSample + 2, LevelWith(middle, LegendSize), text, LegendSize);
+        MarkWicket(surface, x + LegendSample / 2, middle, WicketSide);
+    SetAlignment(surface, AlignBottom);
+    PlaceText(surface, x + LegendSample + 2, LevelWith(middle, LegendSize), text, LegendSize);
 }
 
-void DrawLegend(const ChartFrame& frame, const InningsChart (&charts)[MaxInnings + 1])
+void DrawLegend(PageCanvas& canvas, const ChartFrame& frame, const InningsChart (&charts)[MaxInnings + 1])
 {
     const float x = frame.left + 3;
     float y = frame.top + 1.5f;
@@ -139,62 +141,63 @@ void DrawLegend(const ChartFrame& frame, const InningsChart (&charts)[MaxInnings
         penalties = penalties || HasPenaltyOutside(charts[i]);
     }
     if (penalties) ++rows;
-    FillBox(x - 1, y - 0.5f, 72, static_cast<float>(rows) * LegendRow + 0.5f, GreyWhite);
+    FillBox(canvas, x - 1, y - 0.5f, 72, static_cast<float>(rows) * LegendRow + 0.5f, GreyWhite);
     for (int i = 1; i <= MaxInnings; ++i) {
         if (!InningsHeld(i)) continue;
-        LegendLine(x, y, InningsLines[i], InningsName(i) + ": " + InningsScore(i, charts[i]));
+        LegendLine(canvas, x, y, InningsLines[i],
+                   InningsName(canvas.Match, i) + ": " + InningsScore(canvas.Match, i, charts[i]));
         y += LegendRow;
     }
-    LegendMark(x, y, false,
-               AnySuperOver() ? "wicket, at the end of its over; in a super over, on its ball"
-                              : "wicket, at the end of its over");
-    if (penalties) LegendMark(x, y + LegendRow, true, "penalty runs awarded outside the overs");
+    LegendMark(canvas, x, y, false,
+               AnySuperOver(canvas.Match) ? "wicket, at the end of its over; in a super over, on its ball"
+                                          : "wicket, at the end of its over");
+    if (penalties) LegendMark(canvas, x, y + LegendRow, true, "penalty runs awarded outside the overs");
 }
 
 // The super overs on axes of their own, one over of balls wide, at the right of the worm.
-void DrawSuperOvers(const InningsChart (&charts)[MaxInnings + 1])
+void DrawSuperOvers(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings + 1])
 {
     using namespace ChartLayout;
     double runs = 0;
     int32_t balls = 0;
     for (int i = 1; i <= MaxInnings; ++i) {
-        if (!IsSuperOver(i) || charts[i].Deliveries.empty()) continue;
+        if (!IsSuperOver(canvas.Match, i) || charts[i].Deliveries.empty()) continue;
         if (charts[i].Score > runs) runs = charts[i].Score;
         if (charts[i].Deliveries.back().LegalBalls > balls) balls = charts[i].Deliveries.back().LegalBalls;
     }
     const int32_t perOver = AnyInnings(charts).BallsPerOver;
     const ChartFrame frame = FrameFor(Right - 3 - SuperOversWidth, WormTop, Right - 3, WormBottom,
                                       balls > perOver ? balls : perOver, runs * 1.04, perOver, 5);
-    SetAlignment(AlignBottom);
-    PlaceText(frame.left - PlotLeftGap + 2, WormTop - 4.5f, "Super overs: runs after each ball", LabelSize);
-    DrawAxes(frame, "Balls", "");
+    SetAlignment(canvas, AlignBottom);
+    PlaceText(canvas, frame.left - PlotLeftGap + 2, WormTop - 4.5f, "Super overs: runs after each ball", LabelSize);
+    DrawAxes(canvas, frame, "Balls", "");
     for (int i = 1; i <= MaxInnings; ++i)
-        if (IsSuperOver(i)) DrawSuperOverLine(frame, charts[i], InningsLines[i]);
+        if (IsSuperOver(canvas.Match, i)) DrawSuperOverLine(canvas, frame, charts[i], InningsLines[i]);
 }
 
 }  // namespace
 
-void DrawWorm(const InningsChart (&charts)[MaxInnings + 1])
+void DrawWorm(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings + 1])
 {
     double length = 0;
     double runs = 0;
     for (int i = 1; i <= MaxInnings; ++i) {
-        if (!InningsHeld(i) || IsSuperOver(i) || charts[i].Overs.empty()) continue;
+        if (!InningsHeld(i) || IsSuperOver(canvas.Match, i) || charts[i].Overs.empty()) continue;
         if (LengthOf(charts[i]) > length) length = LengthOf(charts[i]);
         if (charts[i].Score > runs) runs = charts[i].Score;
     }
     using namespace ChartLayout;
-    const bool superOvers = AnySuperOver();
+    const bool superOvers = AnySuperOver(canvas.Match);
     const float right = superOvers ? Right - 3 - SuperOversWidth - SuperOversGap : Right - 3;
     const InningsChart& any = AnyInnings(charts);
     const std::string each = CountsInBalls(any) ? std::to_string(any.BallsPerOver) + " balls" : "over";
-    SetAlignment(AlignBottom);
-    PlaceText(Left + 2, WormTop - 4.5f, "The worm: runs after each " + each, TitleSize);
+    SetAlignment(canvas, AlignBottom);
+    PlaceText(canvas, Left + 2, WormTop - 4.5f, "The worm: runs after each " + each, TitleSize);
     // A little room above the highest score, so that its line does not run along the top.
     const ChartFrame frame = FrameFor(Left + PlotLeftGap, WormTop, right, WormBottom, length, runs * 1.04, 12, 6);
-    DrawAxes(frame, CountsInBalls(any) ? "Balls" : "Overs", "");  // the title says runs
+    DrawAxes(canvas, frame, CountsInBalls(any) ? "Balls" : "Overs", "");  // the title says runs
     for (int i = 1; i <= MaxInnings; ++i)
-        if (InningsHeld(i) && !IsSuperOver(i)) DrawInningsLine(frame, charts[i], InningsLines[i]);
-    DrawLegend(frame, charts);
-    if (superOvers) DrawSuperOvers(charts);
+        if (InningsHeld(i) && !IsSuperOver(canvas.Match, i)) DrawInningsLine(canvas, frame, charts[i], InningsLines[i]);
+    DrawLegend(canvas, frame, charts);
+    if (superOvers) DrawSuperOvers(canvas, charts);
 }

@@ -1,35 +1,36 @@
 #include "ChartSections.h"
 
 #include "BattingFigures.h"
-#include "Canvas.h"
 #include "DetailSections.h"
 #include "MatchData.h"
+#include "PageCanvas.h"
 
 namespace {
 
 // An innings' title, its Manhattan, partnerships and rates, from `top` down.
-void DrawInningsBlock(int innings, const InningsChart& chart, float top)
+void DrawInningsBlock(PageCanvas& canvas, int innings, const InningsChart& chart, float top)
 {
-    SetAlignment(AlignBottom);
-    PlaceText(ChartLayout::Left + 2, top + 4, InningsName(innings) + ": " + InningsScore(innings, chart),
+    SetAlignment(canvas, AlignBottom);
+    PlaceText(canvas, ChartLayout::Left + 2, top + 4,
+              InningsName(canvas.Match, innings) + ": " + InningsScore(canvas.Match, innings, chart),
               ChartLayout::TitleSize);
-    DrawManhattan(chart, top);
-    DrawPartnerships(innings, chart, top);
-    DrawRates(innings, chart, top);
+    DrawManhattan(canvas, chart, top);
+    DrawPartnerships(canvas, innings, chart, top);
+    DrawRates(canvas, innings, chart, top);
 }
 
 }  // namespace
 
-std::string InningsName(int innings)
+std::string InningsName(const MatchData& match, int innings)
 {
-    return Match().BattingTeam[innings] + ", " + InningsLabel(innings);
+    return match.BattingTeam[innings] + ", " + InningsLabel(innings);
 }
 
-std::string InningsScore(int innings, const InningsChart& chart)
+std::string InningsScore(const MatchData& match, int innings, const InningsChart& chart)
 {
     int32_t balls = 0;
     for (const OverFigure& over : chart.Overs) balls += over.LegalBalls;
-    const char* declared = Match().InnDeclared[innings] ? " dec" : "";
+    const char* declared = match.InnDeclared[innings] ? " dec" : "";
     return std::to_string(chart.Score) + "/" + std::to_string(chart.Wickets) + declared + " (" +
            LengthText(balls, chart) + ")";
 }
@@ -60,13 +61,14 @@ std::string PenaltyLabel(int32_t runs)
     return "+" + std::to_string(runs) + " pen.";
 }
 
-void DrawChartsPage(int innings)
+void DrawChartsPage(PageCanvas& canvas, int innings)
 {
-    const InningsChart(&charts)[MaxInnings + 1] = Charts().Innings;
-    DrawDetailHeader();
-    DrawWorm(charts);
-    DrawInningsBlock(innings, charts[innings], ChartLayout::FirstBlockTop);
+    const InningsChart(&charts)[MaxInnings + 1] = canvas.Charts.Innings;
+    DrawDetailHeader(canvas);
+    DrawWorm(canvas, charts);
+    DrawInningsBlock(canvas, innings, charts[innings], ChartLayout::FirstBlockTop);
     // Innings 1 and 3 begin a page; the innings after it is left out when the file lacks it.
     if (innings < MaxInnings && InningsHeld(innings + 1))
-        DrawInningsBlock(innings + 1, charts[innings + 1], ChartLayout::FirstBlockTop + ChartLayout::BlockHeight);
+        DrawInningsBlock(canvas, innings + 1, charts[innings + 1],
+                         ChartLayout::FirstBlockTop + ChartLayout::BlockHeight);
 }

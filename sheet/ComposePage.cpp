@@ -1,10 +1,10 @@
 #include "ComposePage.h"
 
-#include "Canvas.h"
 #include "ChartSections.h"
 #include "DetailSections.h"
 #include "HeaderLayout.h"
 #include "MatchData.h"
+#include "PageCanvas.h"
 #include "PagePlan.h"
 #include "SummaryLayout.h"
 #include "SummarySections.h"
@@ -13,85 +13,85 @@ namespace {
 
 constexpr int BowlingOnlyRowBase = -2;  // the bowling block starts just under the header box
 
-bool OnLastPage()
+bool OnLastPage(const PageCanvas& canvas)
 {
-    return Canvas().DrawPage == Canvas().DrawPlan.PageCount;
+    return canvas.Page == canvas.Plan.PageCount;
 }
 
 // Innings i and the one after it. An innings the file does not hold as the second of the page
 // would show whatever its tables kept from an earlier match, so it is left out.
-void DrawSummaryPage(int i)
+void DrawSummaryPage(PageCanvas& canvas, int i)
 {
-    DrawSummaryHeader();
-    DrawSummaryBatting(i);
-    DrawSummaryBowling(i);
+    DrawSummaryHeader(canvas);
+    DrawSummaryBatting(canvas, i);
+    DrawSummaryBowling(canvas, i);
     if (InningsHeld(i + 1)) {
-        DrawSummaryBatting(i + 1);
-        DrawSummaryBowling(i + 1);
+        DrawSummaryBatting(canvas, i + 1);
+        DrawSummaryBowling(canvas, i + 1);
     }
-    if (OnLastPage()) DrawMatchOutcome(SummaryRowY(SummaryLayout::CardBase, Canvas().Rows.SummaryRow));
+    if (OnLastPage(canvas))
+        DrawMatchOutcome(canvas, SummaryRowY(canvas, SummaryLayout::CardBase, canvas.Rows.SummaryRow));
 }
 
 // The details and the result of a match with no innings to show.
-void DrawMatchOnlyPage()
+void DrawMatchOnlyPage(PageCanvas& canvas)
 {
-    if (Canvas().DrawPlan.View != ViewKind::Detail) {
-        DrawSummaryHeader();
-        DrawMatchOutcome(SummaryRowY(SummaryLayout::CardBase, SummaryLayout::FirstCardRow));
+    if (canvas.Plan.View != ViewKind::Detail) {
+        DrawSummaryHeader(canvas);
+        DrawMatchOutcome(canvas, SummaryRowY(canvas, SummaryLayout::CardBase, SummaryLayout::FirstCardRow));
         return;
     }
-    DrawDetailHeader();
-    DrawMatchOutcome(HeaderLayout::DetailResultLine);
+    DrawDetailHeader(canvas);
+    DrawMatchOutcome(canvas, HeaderLayout::DetailResultLine);
 }
 
-void DrawDetailPage(int code, int i)
+void DrawDetailPage(PageCanvas& canvas, int code, int i)
 {
-    DrawDetailHeader();
+    DrawDetailHeader(canvas);
     if (code <= BowlingPageCode) {
-        DrawBattingCard(i);
-        DrawBattingFrame(i);
+        DrawBattingCard(canvas, i);
+        DrawBattingFrame(canvas, i);
     }
     if (code <= BattingPageCode || code > BowlingPageCode) {
-        DrawBowlingAnalysis(i);
-        DrawBallGrid(i);
-        DrawBowlingFrame(i);
+        DrawBowlingAnalysis(canvas, i);
+        DrawBallGrid(canvas, i);
+        DrawBowlingFrame(canvas, i);
     }
-    if (OnLastPage()) DrawMatchOutcome(HeaderLayout::DetailResultLine);
+    if (OnLastPage(canvas)) DrawMatchOutcome(canvas, HeaderLayout::DetailResultLine);
 }
 
 // The page's innings is passed down: drawing reads the model and never writes it.
-void ComposeCanvasPage()
+void ComposeCanvasPage(PageCanvas& canvas)
 {
-    const MatchData& m = Match();
-    const ViewPlan& plan = Canvas().DrawPlan;
-    const int code = PageCodeOf(plan, Canvas().DrawPage);
+    const MatchData& m = canvas.Match;
+    const ViewPlan& plan = canvas.Plan;
+    const int code = PageCodeOf(plan, canvas.Page);
     // Code 0 (no page) gives innings 0, which no file holds.
     const int i = (code - 1) % 4 + 1;
-    Canvas().BowlRowBase = code <= BowlingPageCode ? m.InnBatsmen[i] : BowlingOnlyRowBase;
-    Canvas().DrawDpiX = Canvas().DrawDevice->DpiX();
-    Canvas().DrawDpiY = Canvas().DrawDevice->DpiY();
+    canvas.BowlRowBase = code <= BowlingPageCode ? m.InnBatsmen[i] : BowlingOnlyRowBase;
     if (code == MatchOnlyPageCode) {
-        DrawMatchOnlyPage();
+        DrawMatchOnlyPage(canvas);
         return;
     }
     if (!InningsHeld(i)) return;
 
     switch (plan.View) {
-    case ViewKind::Charts: DrawChartsPage(i); break;
-    case ViewKind::Summary: DrawSummaryPage(i); break;
-    case ViewKind::Detail: DrawDetailPage(code, i); break;
+    case ViewKind::Charts: DrawChartsPage(canvas, i); break;
+    case ViewKind::Summary: DrawSummaryPage(canvas, i); break;
+    case ViewKind::Detail: DrawDetailPage(canvas, code, i); break;
     }
 }
 
 }  // namespace
 
-void ComposePage(const ViewPlan& plan, int32_t page, PageDevice& device, float scale, int32_t originX, int32_t originY)
+void ComposePage(const MatchData& match, const ViewPlan& plan, int32_t page, PageDevice& device, float scale,
+                 int32_t originX, int32_t originY)
 {
-    DrawingScope drawing(plan, page, device, scale, originX, originY);
-    ComposeCanvasPage();
+    PageCanvas canvas(match, Charts(), plan, page, device, scale, originX, originY);
+    ComposeCanvasPage(canvas);
 }
 
-void ComposePaperPage(const ViewPlan& plan, PageDevice& device, int32_t page, float scale)
+void ComposePaperPage(const MatchData& match, const ViewPlan& plan, PageDevice& device, int32_t page, float scale)
 {
-    ComposePage(plan, page, device, scale, 0, 0);
+    ComposePage(match, plan, page, device, scale, 0, 0);
 }

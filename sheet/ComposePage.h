@@ -2,17 +2,20 @@
 #include <cstdint>
 #include <string>
 
+#include "MatchData.h"
 #include "PagePlan.h"
 
 class PageDevice;
 
-// Draws page `page` of `plan` on `device` at `scale`, with `originX`, `originY` device units taken
+// Draws page `page` of `plan` of the match on `device` at `scale`, with `originX`, `originY` device units taken
 // off every position (the scroll position). A page the plan does not hold, or whose innings the
 // file lacks, stays empty.
-void ComposePage(const ViewPlan& plan, int32_t page, PageDevice& device, float scale, int32_t originX, int32_t originY);
+void ComposePage(const MatchData& match, const ViewPlan& plan, int32_t page, PageDevice& device, float scale,
+                 int32_t originX, int32_t originY);
 
 // Draws that page on the device as on paper: at `scale`, from the printable area's corner.
-void ComposePaperPage(const ViewPlan& plan, PageDevice& device, int32_t page, float scale = 1.0f);
+void ComposePaperPage(const MatchData& match, const ViewPlan& plan, PageDevice& device, int32_t page,
+                      float scale = 1.0f);
 
 // The match's title as every page header shows it: the match, the sides, the venue and the date.
-std::string SheetTitle();
+std::string SheetTitle(const MatchData& match);

@@ -1,26 +1,28 @@
 #pragma once
 
+#include "PageCanvas.h"
+
 // The section drawers of a detail page, each for the innings it is given, called by ComposePage
 // in this order. Each writes its texts before it rules its lines.
 
 // Match title, toss, umpires, scorer and page number in a ruled box at the top.
-void DrawDetailHeader();
+void DrawDetailHeader(PageCanvas& canvas);
 
 // Headings, one row per batting position, strokes, fall of wickets and totals.
-void DrawBattingCard(int innings);
+void DrawBattingCard(PageCanvas& canvas, int innings);
 
 // The batting card's grid, over its texts.
-void DrawBattingFrame(int innings);
+void DrawBattingFrame(PageCanvas& canvas, int innings);
 
 // Heading row, a row (or more, for long spells) per bowler, totals and the over-score strip.
-void DrawBowlingAnalysis(int innings);
+void DrawBowlingAnalysis(PageCanvas& canvas, int innings);
 
 // Every delivery as a mark in its bowler's over box.
-void DrawBallGrid(int innings);
+void DrawBallGrid(PageCanvas& canvas, int innings);
 
 // The bowling block's grid and over boxes, over their texts.
-void DrawBowlingFrame(int innings);
+void DrawBowlingFrame(PageCanvas& canvas, int innings);
 
 // The result and the player of the match on the line y of the last page, detail or summary, where
 // the data gives them; a handheld file has neither.
-void DrawMatchOutcome(float y);
+void DrawMatchOutcome(PageCanvas& canvas, float y);

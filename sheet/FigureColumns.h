@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "BowlingFigures.h"
+#include "PageCanvas.h"
 
 // Where a bowling block puts one of its eight figure columns: the heading's left end and the
 // figures' right end, in page millimetres.
@@ -16,10 +17,12 @@ struct FigureColumns {
 };
 
 // The column headings, written with the alignment the caller has set.
-void DrawFigureHeadings(const FigureColumns& columns, float y, int32_t size);
+void DrawFigureHeadings(const DrawingSurface& surface, const FigureColumns& columns, float y, int32_t size);
 
 // A bowler's figures as the cards show them, with the alignment the caller has set.
-void DrawBowlerFigures(const FigureColumns& columns, float y, const BowlerFigures& bowler, int32_t size);
+void DrawBowlerFigures(const DrawingSurface& surface, const FigureColumns& columns, float y,
+                       const BowlerFigures& bowler, int32_t size);
 
 // The innings' extras by kind and overs, with the sums of the bowlers' maidens, runs and wickets.
-void DrawBowlingTotals(const FigureColumns& columns, float y, const BowlingTotals& totals, int32_t size);
+void DrawBowlingTotals(const DrawingSurface& surface, const FigureColumns& columns, float y,
+                       const BowlingTotals& totals, int32_t size);

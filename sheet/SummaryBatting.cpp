@@ -1,6 +1,6 @@
 #include "BattingFigures.h"
-#include "Canvas.h"
 #include "MatchData.h"
+#include "PageCanvas.h"
 #include "SummaryLayout.h"
 #include "SummarySections.h"
 #include "TextLines.h"
@@ -13,166 +13,167 @@ constexpr int32_t SmallestSize = 6;
 
 using namespace SummaryLayout;
 
-void Left(float x, float base, int32_t row, const std::string& text)
+void Left(PageCanvas& canvas, float x, float base, int32_t row, const std::string& text)
 {
-    SetAlignment(AlignBottom);
-    PlaceText(x, SummaryRowY(base, row), text, TextSize);
+    SetAlignment(canvas, AlignBottom);
+    PlaceText(canvas, x, SummaryRowY(canvas, base, row), text, TextSize);
 }
 
 // A text that ends where the next column starts: shortened to its room when longer.
-void LeftWithin(float x, float base, int32_t row, const std::string& text, float room)
+void LeftWithin(PageCanvas& canvas, float x, float base, int32_t row, const std::string& text, float room)
 {
-    SetAlignment(AlignBottom);
-    PlaceTextWithin(x, SummaryRowY(base, row), text, TextSize, room);
+    SetAlignment(canvas, AlignBottom);
+    PlaceTextWithin(canvas, x, SummaryRowY(canvas, base, row), text, TextSize, room);
 }
 
-void Right(float x, float base, int32_t row, const std::string& text)
+void Right(PageCanvas& canvas, float x, float base, int32_t row, const std::string& text)
 {
-    SetAlignment(AlignBottomRight);
-    PlaceText(x, SummaryRowY(base, row), text, TextSize);
+    SetAlignment(canvas, AlignBottomRight);
+    PlaceText(canvas, x, SummaryRowY(canvas, base, row), text, TextSize);
 }
 
-void DrawTitleAndHeadings(int n)
+void DrawTitleAndHeadings(PageCanvas& canvas, int n)
 {
-    const MatchData& m = Match();
-    int32_t& row = Canvas().Rows.SummaryRow;
+    const MatchData& m = canvas.Match;
+    int32_t& row = canvas.Rows.SummaryRow;
     const bool named = InningsLabelShown(n);
-    LeftWithin(BatsmanX, CardBase, row, m.BattingTeam[n], named ? TeamRoom : TeamAloneRoom);
-    if (named) Left(InX, CardBase, row, InningsLabel(n));
+    LeftWithin(canvas, BatsmanX, CardBase, row, m.BattingTeam[n], named ? TeamRoom : TeamAloneRoom);
+    if (named) Left(canvas, InX, CardBase, row, InningsLabel(n));
     const std::string note = InningsNote(n);
-    if (!note.empty()) LeftWithin(TargetX, CardBase, row, note, TargetRoom);
+    if (!note.empty()) LeftWithin(canvas, TargetX, CardBase, row, note, TargetRoom);
     ++row;
-    Left(BatsmanX, CardBase, row, "Batsman");
-    Left(InX, CardBase, row, "In");
-    Left(OutX, CardBase, row, "Out");
-    Left(HowOutX, CardBase, row, "How out");
-    Left(BowlerX, CardBase, row, "Bowler");
-    Left(TotalHeadingX, CardBase, row, "Total");
-    Right(MinutesRightX, CardBase, row, "Min");
-    Right(BallsRightX, CardBase, row, "Balls");
-    Right(FoursRightX, CardBase, row, "x4");
-    Right(SixesRightX, CardBase, row, "x6");
+    Left(canvas, BatsmanX, CardBase, row, "Batsman");
+    Left(canvas, InX, CardBase, row, "In");
+    Left(canvas, OutX, CardBase, row, "Out");
+    Left(canvas, HowOutX, CardBase, row, "How out");
+    Left(canvas, BowlerX, CardBase, row, "Bowler");
+    Left(canvas, TotalHeadingX, CardBase, row, "Total");
+    Right(canvas, MinutesRightX, CardBase, row, "Min");
+    Right(canvas, BallsRightX, CardBase, row, "Balls");
+    Right(canvas, FoursRightX, CardBase, row, "x4");
+    Right(canvas, SixesRightX, CardBase, row, "x6");
 }
 
 // An empty text is a count not shown.
-void DrawCount(float x, int32_t row, const std::string& text)
+void DrawCount(PageCanvas& canvas, float x, int32_t row, const std::string& text)
 {
-    if (!text.empty()) Right(x, CardBase, row, text);
+    if (!text.empty()) Right(canvas, x, CardBase, row, text);
 }
 
 // A line across the card, in a smaller size where the text needs it.
-void DrawLineAcross(float x, const std::string& text)
+void DrawLineAcross(PageCanvas& canvas, float x, const std::string& text)
 {
-    const int32_t row = ++Canvas().Rows.SummaryRow;
+    const int32_t row = ++canvas.Rows.SummaryRow;
     const float room = PageRight - x;
-    SetAlignment(AlignBottom);
-    PlaceTextWithin(x, SummaryRowY(CardBase, row), text, TextSize, room, SmallestSize);
+    SetAlignment(canvas, AlignBottom);
+    PlaceTextWithin(canvas, x, SummaryRowY(canvas, CardBase, row), text, TextSize, room, SmallestSize);
 }
 
 // A replacement on the line under the player he replaced.
-void DrawReplacement(const std::string& note)
+void DrawReplacement(PageCanvas& canvas, const std::string& note)
 {
-    if (!note.empty()) DrawLineAcross(NameX, note);
+    if (!note.empty()) DrawLineAcross(canvas, NameX, note);
 }
 
-void DrawBatsmanLine(int n, int k, const BattingRow& batsman)
+void DrawBatsmanLine(PageCanvas& canvas, int n, int k, const BattingRow& batsman)
 {
-    const MatchData& m = Match();
-    const int32_t row = ++Canvas().Rows.SummaryRow;
-    Right(NumberRightX, CardBase, row, batsman.position);
-    LeftWithin(NameX, CardBase, row, m.BatName[n][k], NameRoom);
+    const MatchData& m = canvas.Match;
+    const int32_t row = ++canvas.Rows.SummaryRow;
+    Right(canvas, NumberRightX, CardBase, row, batsman.position);
+    LeftWithin(canvas, NameX, CardBase, row, m.BatName[n][k], NameRoom);
     const DismissalWords dismissal = SummaryDismissal(batsman);
-    LeftWithin(HowOutX, CardBase, row, dismissal.howOut, HowOutRoom);
-    LeftWithin(BowlerX, CardBase, row, dismissal.bowler, BowlerRoom);
-    if (batsman.retired) Left(BowlerX, CardBase, row, "*");
-    Right(RunsRightX, CardBase, row, batsman.runsOnCards);
-    Left(InX, CardBase, row, m.BatTimeIn[n][k]);
-    if (m.BatTimeOut[n][k] != NoTime) Left(OutX, CardBase, row, m.BatTimeOut[n][k]);
-    DrawCount(FoursRightX, row, batsman.fours);
-    DrawCount(SixesRightX, row, batsman.sixes);
-    DrawCount(MinutesRightX, row, batsman.minutes);
-    DrawCount(BallsRightX, row, batsman.ballsOnCards);
-    DrawReplacement(m.BatReplacement[n][k]);
+    LeftWithin(canvas, HowOutX, CardBase, row, dismissal.howOut, HowOutRoom);
+    LeftWithin(canvas, BowlerX, CardBase, row, dismissal.bowler, BowlerRoom);
+    if (batsman.retired) Left(canvas, BowlerX, CardBase, row, "*");
+    Right(canvas, RunsRightX, CardBase, row, batsman.runsOnCards);
+    Left(canvas, InX, CardBase, row, m.BatTimeIn[n][k]);
+    if (m.BatTimeOut[n][k] != NoTime) Left(canvas, OutX, CardBase, row, m.BatTimeOut[n][k]);
+    DrawCount(canvas, FoursRightX, row, batsman.fours);
+    DrawCount(canvas, SixesRightX, row, batsman.sixes);
+    DrawCount(canvas, MinutesRightX, row, batsman.minutes);
+    DrawCount(canvas, BallsRightX, row, batsman.ballsOnCards);
+    DrawReplacement(canvas, m.BatReplacement[n][k]);
 }
 
 // Extras, total and wickets on the right, with penalties, overs and rate beside them when the
 // innings has overs; the penalties are not in the total.
-void DrawTotals(int n, const BattingFacts& facts)
+void DrawTotals(PageCanvas& canvas, int n, const BattingFacts& facts)
 {
-    const int32_t r = ++Canvas().Rows.SummaryRow;
-    Canvas().Rows.SummaryFowRow = r;
-    Left(TotalsLabelX, CardBase, r, "Extras");
-    Left(TotalsLabelX, CardBase, r + 1, "Total");
-    Left(TotalsLabelX, CardBase, r + 2, "Wickets");
+    const int32_t r = ++canvas.Rows.SummaryRow;
+    canvas.Rows.SummaryFowRow = r;
+    Left(canvas, TotalsLabelX, CardBase, r, "Extras");
+    Left(canvas, TotalsLabelX, CardBase, r + 1, "Total");
+    Left(canvas, TotalsLabelX, CardBase, r + 2, "Wickets");
     const TotalsTexts& totals = facts.totals;
-    Right(TotalsValueRightX, CardBase, r, totals.extras);
-    Right(TotalsValueRightX, CardBase, r + 1, totals.total);
-    Right(TotalsValueRightX, CardBase, r + 2, totals.wicketsOnCards);
-    if (Match().InnDeclared[n]) {
-        SetAlignment(AlignBottomRight);
-        PlaceText(DeclaredRightX, SummaryRowY(CardBase, r + 2), "dec", DeclaredSize);
+    Right(canvas, TotalsValueRightX, CardBase, r, totals.extras);
+    Right(canvas, TotalsValueRightX, CardBase, r + 1, totals.total);
+    Right(canvas, TotalsValueRightX, CardBase, r + 2, totals.wicketsOnCards);
+    if (canvas.Match.InnDeclared[n]) {
+        SetAlignment(canvas, AlignBottomRight);
+        PlaceText(canvas, DeclaredRightX, SummaryRowY(canvas, CardBase, r + 2), "dec", DeclaredSize);
     }
     if (totals.overs.empty()) return;
 
     const bool penalties = !totals.penalties.empty();
-    if (penalties) Left(OversLabelX, CardBase, r, "Penalties");
-    Left(OversLabelX, CardBase, r + 1, "Overs");
-    Left(OversLabelX, CardBase, r + 2, "Rate");
-    if (penalties) Right(OversValueRightX, CardBase, r, totals.penalties);
-    Right(OversValueRightX, CardBase, r + 1, totals.overs);
-    Right(OversValueRightX, CardBase, r + 2, totals.rate);
+    if (penalties) Left(canvas, OversLabelX, CardBase, r, "Penalties");
+    Left(canvas, OversLabelX, CardBase, r + 1, "Overs");
+    Left(canvas, OversLabelX, CardBase, r + 2, "Rate");
+    if (penalties) Right(canvas, OversValueRightX, CardBase, r, totals.penalties);
+    Right(canvas, OversValueRightX, CardBase, r + 1, totals.overs);
+    Right(canvas, OversValueRightX, CardBase, r + 2, totals.rate);
 }
 
 // A list in the left half of the page, from the totals row down, beside the bowling block.
-void DrawFallOfWickets(int n, const BattingFacts& facts)
+void DrawFallOfWickets(PageCanvas& canvas, int n, const BattingFacts& facts)
 {
-    const MatchData& m = Match();
-    int32_t& row = Canvas().Rows.SummaryRow;
-    row = Canvas().Rows.SummaryFowRow;
+    const MatchData& m = canvas.Match;
+    int32_t& row = canvas.Rows.SummaryRow;
+    row = canvas.Rows.SummaryFowRow;
     if (m.InnWickets[n] > 0) {
-        Left(FowHeadingX, FowBase, row, "FoW");
-        Left(ScoreHeadingX, FowBase, row, "Score");
-        Left(FowNameX, FowBase, row, "Batsman");
-        Left(OverHeadingX, FowBase, row, "Over");
+        Left(canvas, FowHeadingX, FowBase, row, "FoW");
+        Left(canvas, ScoreHeadingX, FowBase, row, "Score");
+        Left(canvas, FowNameX, FowBase, row, "Batsman");
+        Left(canvas, OverHeadingX, FowBase, row, "Over");
     }
     for (int w = 1; w <= MaxPositions; ++w) {
         if (!facts.wickets[w].shown) continue;
         ++row;
-        Right(FowLabelRightX, FowBase, row, facts.wickets[w].label);
-        Right(ScoreRightX, FowBase, row, facts.wickets[w].score);
-        Right(OverRightX, FowBase, row, m.FowOver[n][w]);
+        Right(canvas, FowLabelRightX, FowBase, row, facts.wickets[w].label);
+        Right(canvas, ScoreRightX, FowBase, row, facts.wickets[w].score);
+        Right(canvas, OverRightX, FowBase, row, m.FowOver[n][w]);
         // The name ends before the over, however wide the over's figure.
-        const float room = OverRightX - TextWidthMm(m.FowOver[n][w], TextSize) - Gap - FowNameX;
-        LeftWithin(FowNameX, FowBase, row, m.FowBatName[n][w], room);
+        const float room = OverRightX - TextWidthMm(canvas, m.FowOver[n][w], TextSize) - Gap - FowNameX;
+        LeftWithin(canvas, FowNameX, FowBase, row, m.FowBatName[n][w], room);
     }
     // Two rows on, as under the bowling totals: the next card's rule and title would otherwise
     // run through the last wicket's line.
     row += 2;
-    Canvas().Rows.SummaryFowRow = row;
+    canvas.Rows.SummaryFowRow = row;
 }
 
 }  // namespace
 
-void DrawSummaryBatting(int n)
+void DrawSummaryBatting(PageCanvas& canvas, int n)
 {
     if (n < 1 || n > MaxInnings) return;
-    int32_t& row = Canvas().Rows.SummaryRow;
+    int32_t& row = canvas.Rows.SummaryRow;
     if (n == 1 || n == 3) row = FirstCardRow;
-    DrawRule(RuleLeft, SummaryRowY(CardBase, row - 1), RuleLength, 0.2f, RuleAcross);
+    DrawRule(canvas, RuleLeft, SummaryRowY(canvas, CardBase, row - 1), RuleLength, 0.2f, RuleAcross);
 
     const BattingFacts facts = WorkOutBatting(n);
-    DrawTitleAndHeadings(n);
+    DrawTitleAndHeadings(canvas, n);
     for (int k = 1; k <= MaxPositions; ++k)
-        if (facts.rows[k].wentIn) DrawBatsmanLine(n, k, facts.rows[k]);
+        if (facts.rows[k].wentIn) DrawBatsmanLine(canvas, n, k, facts.rows[k]);
     const std::string didNotBat = DidNotBatText(n);
-    if (!didNotBat.empty()) DrawLineAcross(BatsmanX, didNotBat);
-    DrawTotals(n, facts);
+    if (!didNotBat.empty()) DrawLineAcross(canvas, BatsmanX, didNotBat);
+    DrawTotals(canvas, n, facts);
 
     row += 2;
-    DrawRule(RightHalfLeft, SummaryRowY(TotalsRuleBase, row), PageRight - RightHalfLeft, 0.2f, RuleAcross);
+    DrawRule(canvas, RightHalfLeft, SummaryRowY(canvas, TotalsRuleBase, row), PageRight - RightHalfLeft, 0.2f,
+             RuleAcross);
     ++row;
-    Canvas().Rows.SummaryBowlRow = row;
+    canvas.Rows.SummaryBowlRow = row;
 
-    DrawFallOfWickets(n, facts);
-    SetAlignment(AlignBottom);
+    DrawFallOfWickets(canvas, n, facts);
+    SetAlignment(canvas, AlignBottom);
 }

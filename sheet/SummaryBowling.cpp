@@ -1,7 +1,7 @@
 #include "BowlingFigures.h"
-#include "Canvas.h"
 #include "FigureColumns.h"
 #include "MatchData.h"
+#include "PageCanvas.h"
 #include "SummaryLayout.h"
 #include "SummarySections.h"
 
@@ -12,52 +12,53 @@ constexpr int32_t TextSize = 11;
 using namespace SummaryLayout;
 const FigureColumns& Columns = BowlingFigureColumns;
 
-void DrawHeading(int n, int32_t row)
+void DrawHeading(PageCanvas& canvas, int n, int32_t row)
 {
-    const float y = SummaryRowY(BowlingLineBase, row);
-    SetAlignment(AlignBottom);
-    PlaceTextWithin(RightHalfLeft, y, Match().BowlingTeam[n], TextSize, BowlingTeamRoom);
-    DrawFigureHeadings(Columns, y, TextSize);
+    const float y = SummaryRowY(canvas, BowlingLineBase, row);
+    SetAlignment(canvas, AlignBottom);
+    PlaceTextWithin(canvas, RightHalfLeft, y, canvas.Match.BowlingTeam[n], TextSize, BowlingTeamRoom);
+    DrawFigureHeadings(canvas, Columns, y, TextSize);
 }
 
-void DrawBowlerLine(int n, int k, const BowlerFigures& bowler, int32_t row)
+void DrawBowlerLine(PageCanvas& canvas, int n, int k, const BowlerFigures& bowler, int32_t row)
 {
-    const float y = SummaryRowY(BowlingLineBase, row);
-    SetAlignment(AlignBottomRight);
-    PlaceText(BowlerNumberRightX, y, bowler.position, TextSize);
-    SetAlignment(AlignBottom);
-    PlaceTextWithin(BowlerNameX, y, Match().BowlName[n][k], TextSize, BowlerNameRoom);
-    SetAlignment(AlignBottomRight);
-    DrawBowlerFigures(Columns, y, bowler, TextSize);
+    const float y = SummaryRowY(canvas, BowlingLineBase, row);
+    SetAlignment(canvas, AlignBottomRight);
+    PlaceText(canvas, BowlerNumberRightX, y, bowler.position, TextSize);
+    SetAlignment(canvas, AlignBottom);
+    PlaceTextWithin(canvas, BowlerNameX, y, canvas.Match.BowlName[n][k], TextSize, BowlerNameRoom);
+    SetAlignment(canvas, AlignBottomRight);
+    DrawBowlerFigures(canvas, Columns, y, bowler, TextSize);
 }
 
 // The innings' extras by kind and overs, and the sums of the bowlers; no label.
-void DrawTotalsLine(const BowlingFacts& facts, int32_t row)
+void DrawTotalsLine(PageCanvas& canvas, const BowlingFacts& facts, int32_t row)
 {
-    const float y = SummaryRowY(BowlingTotalsBase, row);
-    SetAlignment(AlignBottomRight);
-    DrawBowlingTotals(Columns, y, facts.totals, TextSize);
+    const float y = SummaryRowY(canvas, BowlingTotalsBase, row);
+    SetAlignment(canvas, AlignBottomRight);
+    DrawBowlingTotals(canvas, Columns, y, facts.totals, TextSize);
 }
 
 }  // namespace
 
-void DrawSummaryBowling(int n)
+void DrawSummaryBowling(PageCanvas& canvas, int n)
 {
     if (n < 1 || n > MaxInnings) return;
-    int32_t& row = Canvas().Rows.SummaryRow;
-    row = Canvas().Rows.SummaryBowlRow;
-    DrawHeading(n, row);
+    int32_t& row = canvas.Rows.SummaryRow;
+    row = canvas.Rows.SummaryBowlRow;
+    DrawHeading(canvas, n, row);
 
     // One line for every bowler who bowled, however long his spell, packed one under the other.
     const BowlingFacts facts = WorkOutBowling(n);
     for (int k = 1; k <= MaxPositions; ++k)
-        if (facts.bowlers[k].bowled) DrawBowlerLine(n, k, facts.bowlers[k], ++row);
-    DrawRule(BowlingRuleLeft, SummaryRowY(BowlingRuleBase, row), PageRight - BowlingRuleLeft, 0.2f, RuleAcross);
-    DrawTotalsLine(facts, ++row);
+        if (facts.bowlers[k].bowled) DrawBowlerLine(canvas, n, k, facts.bowlers[k], ++row);
+    DrawRule(canvas, BowlingRuleLeft, SummaryRowY(canvas, BowlingRuleBase, row), PageRight - BowlingRuleLeft, 0.2f,
+             RuleAcross);
+    DrawTotalsLine(canvas, facts, ++row);
 
     row += 2;
-    Canvas().Rows.SummaryBowlRow = row;
-    SetAlignment(AlignBottom);
+    canvas.Rows.SummaryBowlRow = row;
+    SetAlignment(canvas, AlignBottom);
     // The next card starts below whichever reaches further down, the bowling or the fall of wickets.
-    if (row < Canvas().Rows.SummaryFowRow) row = Canvas().Rows.SummaryFowRow;
+    if (row < canvas.Rows.SummaryFowRow) row = canvas.Rows.SummaryFowRow;
 }

@@ -1,7 +1,7 @@
-#include "Canvas.h"
+#include "PageCanvas.h"
 #include "SummarySections.h"
 
-float SummaryRowY(float base, int32_t row)
+float SummaryRowY(const PageCanvas& canvas, float base, int32_t row)
 {
-    return base + Canvas().DrawPlan.SummaryRowHeight * static_cast<float>(row);
+    return base + canvas.Plan.SummaryRowHeight * static_cast<float>(row);
 }

@@ -1,7 +1,7 @@
 #include "TextFit.h"
 
-#include "Canvas.h"
 #include "CodePage.h"
+#include "PageCanvas.h"
 #include "Paper.h"
 
 float CellHeightMm(int32_t size)
@@ -9,15 +9,15 @@ float CellHeightMm(int32_t size)
     return static_cast<float>(size) * static_cast<float>(Paper::MillimetresPerInch / Paper::PointsPerInch);
 }
 
-std::size_t FittingLength(std::string_view text, float room, int32_t size)
+std::size_t FittingLength(const DrawingSurface& surface, std::string_view text, float room, int32_t size)
 {
-    if (TextWidthMm(text, size) <= room) return text.size();
+    if (TextWidthMm(surface, text, size) <= room) return text.size();
     // The widths of the starts grow with their length: the longest that fits lies in [low, high).
     std::size_t low = 0;
     std::size_t high = CharacterCount(text);
     while (high - low > 1) {
         const std::size_t middle = (low + high) / 2;
-        if (TextWidthMm(text.substr(0, BytesOfCharacters(text, middle)), size) <= room)
+        if (TextWidthMm(surface, text.substr(0, BytesOfCharacters(text, middle)), size) <= room)
             low = middle;
         else
             high = middle;
@@ -25,15 +25,16 @@ std::size_t FittingLength(std::string_view text, float room, int32_t size)
     return BytesOfCharacters(text, low);
 }
 
-std::vector<std::string> BreakIntoLines(std::string_view text, float room, float lastRoom, int32_t size)
+std::vector<std::string> BreakIntoLines(const DrawingSurface& surface, std::string_view text, float room,
+                                        float lastRoom, int32_t size)
 {
     std::vector<std::string> lines;
     while (!text.empty()) {
         // A character wider than the room goes on a line of its own rather than nowhere.
-        std::size_t length = FittingLength(text, room, size);
+        std::size_t length = FittingLength(surface, text, room, size);
         if (length == 0) length = BytesOfCharacters(text, 1);
         if (length == text.size() && lastRoom < room) {
-            const std::size_t last = FittingLength(text, lastRoom, size);
+            const std::size_t last = FittingLength(surface, text, lastRoom, size);
             if (last > 0 && last < length) length = last;
         }
         lines.emplace_back(text.substr(0, length));

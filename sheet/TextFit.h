@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "PageCanvas.h"
+
 // Texts a scorer needs whole: a smaller size before the ellipsis, and lines as wide as the room
 // they really have on the drawing device.
 
@@ -11,8 +13,9 @@
 float CellHeightMm(int32_t size);
 
 // The bytes of the longest start of the text that fits in `room` millimetres, in whole characters.
-std::size_t FittingLength(std::string_view text, float room, int32_t size);
+std::size_t FittingLength(const DrawingSurface& surface, std::string_view text, float room, int32_t size);
 
 // The text in lines of at most `room` millimetres, broken between any two characters; the last
 // line keeps to `lastRoom`, which may be less (room left for a mark after it).
-std::vector<std::string> BreakIntoLines(std::string_view text, float room, float lastRoom, int32_t size);
+std::vector<std::string> BreakIntoLines(const DrawingSurface& surface, std::string_view text, float room,
+                                        float lastRoom, int32_t size);

@@ -1,6 +1,6 @@
 #include "TextLines.h"
 
-#include "Canvas.h"
+#include "PageCanvas.h"
 
 namespace {
 
@@ -25,13 +25,13 @@ std::vector<std::string> Entries(std::string_view list)
 
 }  // namespace
 
-std::vector<std::string> ListLines(std::string_view list, float room, int32_t size)
+std::vector<std::string> ListLines(const DrawingSurface& surface, std::string_view list, float room, int32_t size)
 {
     std::vector<std::string> lines;
     std::string line;
     for (const std::string& entry : Entries(list)) {
         const std::string longer = line.empty() ? entry : line + " " + entry;
-        if (line.empty() || TextWidthMm(longer, size) <= room) {
+        if (line.empty() || TextWidthMm(surface, longer, size) <= room) {
             line = longer;
         } else {
             lines.push_back(line);
@@ -42,9 +42,10 @@ std::vector<std::string> ListLines(std::string_view list, float room, int32_t si
     return lines;
 }
 
-int32_t ListSize(std::string_view list, float room, int32_t size, int32_t smallest, std::size_t lines)
+int32_t ListSize(const DrawingSurface& surface, std::string_view list, float room, int32_t size, int32_t smallest,
+                 std::size_t lines)
 {
     for (int32_t s = size; s > smallest; --s)
-        if (ListLines(list, room, s).size() <= lines) return s;
+        if (ListLines(surface, list, room, s).size() <= lines) return s;
     return smallest;
 }

@@ -62,7 +62,7 @@ bool PrintPage(HDC printer, GdiDevice& device, int32_t page)
 {
     if (StartPage(printer) <= 0) return false;
     SetBkMode(printer, TRANSPARENT);
-    ComposePaperPage(View().Plan, device, page, View().PrintScale);
+    ComposePaperPage(Match(), View().Plan, device, page, View().PrintScale);
     Printing().PageOnPaper = page;
     PrintAbortProc(printer, 0);
     const bool ended = Printing().PrintCancelled == 0 && EndPage(printer) > 0;

@@ -96,7 +96,7 @@ std::string PlainName(const char* name)
 
 void ComposeOnDevice(PageDevice& device, int32_t page)
 {
-    ComposePaperPage(Binding().plan, device, page);
+    ComposePaperPage(Match(), Binding().plan, device, page);
 }
 
 int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, double savedSeconds)
@@ -200,7 +200,7 @@ int32_t StumplineSetView(int32_t view)
 
 const char* StumplineTitle()
 {
-    Binding().title = SheetTitle();
+    Binding().title = SheetTitle(Match());
     return Binding().title.c_str();
 }
 
@@ -258,7 +258,7 @@ double StumplineOriginY(int32_t dpi)
 const char* StumplineRecordPage(int32_t page, int32_t dpi)
 {
     RecordingDevice device(dpi, dpi);
-    ComposePaperPage(Binding().plan, device, page);
+    ComposePaperPage(Match(), Binding().plan, device, page);
     std::string lines;
     for (const DeviceCall& call : device.Calls()) lines += Describe(call) + "\n";
     Binding().record = lines;

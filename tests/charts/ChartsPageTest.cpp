@@ -79,7 +79,7 @@ protected:
     void Compose(int page)
     {
         device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-        ComposePaperPage(plan, *device, page);
+        ComposePaperPage(Match(), plan, *device, page);
     }
 
     // The numbers written along an axis inside `band`, by value: their x for a centred (overs)

@@ -1,6 +1,6 @@
-#include "Canvas.h"
 #include "CodePage.h"
 #include "DetailSections.h"
+#include "PageCanvas.h"
 #include "PagePlan.h"
 #include "SheetFixture.h"
 
@@ -49,8 +49,8 @@ protected:
     void Draw()
     {
         Derive(1);
-        Canvas().BowlRowBase = 0;
-        DrawBallGrid(1);
+        canvas->BowlRowBase = 0;
+        DrawBallGrid(*canvas, 1);
     }
     // Mark n (0-based) of a line of one-figure marks, with the box's left edge at 48 + 5c: the
     // recording device makes a figure 1 mm wide at 6 points, and a gap of 0.2 mm follows it.

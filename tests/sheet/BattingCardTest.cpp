@@ -1,5 +1,5 @@
-#include "Canvas.h"
 #include "DetailSections.h"
+#include "PageCanvas.h"
 #include "SheetFixture.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST_F(BattingCardTest, PlacesTheDismissalOnTwoLines)
     Out(1, "3", "4", "1");
     Out(2, "0", "0", "2");
     Derive(1);
-    DrawBattingCard(1);
+    DrawBattingCard(*canvas, 1);
     ExpectTextAt(OnlyText("c Away 5"), 154, 39, AlignBottom, 9);
     ExpectTextAt(OnlyText("b Away 3"), 154, 44, AlignBottom, 9);
     EXPECT_EQ(TextsAt(154, 49), Texts{""});  // bowled has an empty first line
@@ -39,7 +39,7 @@ TEST_F(BattingCardTest, NotOutHasAStarAndNoEndMark)
     Out(1, "0", "0", "0");
     Match().BatStrokes[1][1] = "4114";
     Derive(1);
-    DrawBattingCard(1);
+    DrawBattingCard(*canvas, 1);
     ExpectTextAt(OnlyText("not out"), 154, 41, AlignBottom, 9);
     ExpectTextAt(OnlyText("*"), 170, 44, AlignBottom, 17);
     EXPECT_EQ(TextsAt(192, 42), Texts{"37"});
@@ -55,7 +55,7 @@ TEST_F(BattingCardTest, NotOutHasAStarAndNoEndMark)
 TEST_F(BattingCardTest, ARetiredBatsmanWhoComesBackCarriesHisCounts)
 {
     RetiredBatsmanComesBack();
-    DrawBattingCard(1);
+    DrawBattingCard(*canvas, 1);
 
     EXPECT_EQ(TextsAt(154, 69), Texts{"retired injured"});
     // The star stands after "retired injured" (24 mm at 9 points), not on it.
@@ -101,7 +101,7 @@ TEST_F(BattingCardTest, EveryStrokeIsOnTheCardInLinesAsWideAsTheColumn)
         Match().BatStrokes[1][k] = std::string(cases[k - 1].strokes, static_cast<char>('0' + k));
     }
     Derive(1);
-    DrawBattingCard(1);
+    DrawBattingCard(*canvas, 1);
     for (int k = 1; k <= rows; ++k) {
         const Case& c = cases[k - 1];
         SCOPED_TRACE(k);
@@ -137,7 +137,7 @@ TEST_F(BattingCardTest, ADismissedBatsmanWithoutStrokesGetsTheMarkAlone)
     Out(1, "0", "0", "1");
     Out(2, "10", "0", "0");  // retired, not back: a mark all the same
     Derive(1);
-    DrawBattingCard(1);
+    DrawBattingCard(*canvas, 1);
     const std::string mark = " " + std::string(EndMark);
     EXPECT_EQ(TextsAt(63.5, 40.1), Texts{mark});
     EXPECT_EQ(TextsAt(63.5, 50.1), Texts{mark});
@@ -152,7 +152,7 @@ TEST_F(BattingCardTest, PositionsThatDidNotBatGetNoMark)
     for (int k = 2; k <= MaxPositions; ++k) Out(k, "", "", "");
     Match().BatStrokes[1][3] = "41";  // strokes left in a position nobody batted in
     Derive(1);
-    DrawBattingCard(1);
+    DrawBattingCard(*canvas, 1);
     for (const DeviceCall& text : device->Texts())
         EXPECT_EQ(text.text.find(EndMark), std::string::npos) << Describe(text);
 }
@@ -166,7 +166,7 @@ TEST_F(BattingCardTest, MinutesRoundHalvesToEven)
     Derive(1);
     for (int k = 1; k <= 4; ++k) Match().BatSeconds[1][k] = seconds[k - 1];
     Match().BatSeconds[1][5] = 0;
-    DrawBattingCard(1);
+    DrawBattingCard(*canvas, 1);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(TextsAt(152, 10 * k + 29), Texts{minutes[k - 1]}) << seconds[k - 1];
     EXPECT_TRUE(TextsAt(152, 79).empty());
 }
@@ -190,7 +190,7 @@ TEST_F(BattingCardTest, ARetirementInTheFallOfWicketsIsAStarNotAWicket)
         m.FowOver[1][w] = std::to_string(w) + ".2";
     }
     Derive(1);
-    DrawBattingCard(1);
+    DrawBattingCard(*canvas, 1);
     const float band = 10 * 11;
     const char* labels[] = {"1", "2", "3", "*", "4", "5", "6", "7", "8", "9"};
     for (int w = 1; w <= 10; ++w) {
@@ -218,7 +218,7 @@ TEST_F(BattingCardTest, TotalsShowOversRateAndPenalties)
     m.InningsHeader[1][HeaderPartOverBalls] = "3";
     m.InnPenalties[1] = 5;
     Derive(1);
-    DrawBattingCard(1);
+    DrawBattingCard(*canvas, 1);
     const float band = 20;
     EXPECT_EQ(TextsAt(192, band + 39), Texts{"10"});
     EXPECT_EQ(TextsAt(192, band + 44), Texts{"100"});
@@ -245,7 +245,7 @@ TEST_F(BattingCardTest, AnAbsentHurtBatsmanHasNoRunsAndNoMark)
     Bat(1, 1, 1, "0");
     Out(1, "14", "-3", "0");
     Derive(1);
-    DrawBattingCard(1);
+    DrawBattingCard(*canvas, 1);
     EXPECT_EQ(TextsAt(154, 39), Texts{"absent hurt"});
     EXPECT_EQ(TextsAt(192, 42), Texts{""});  // the runs cell left empty
     for (const DeviceCall& text : device->Texts())
@@ -257,7 +257,7 @@ TEST_F(BattingCardTest, AMatchOfFourInningsNamesTheInnings)
     HoldInnings(3);
     Bat(3, 1, 1);
     Derive(3);
-    DrawBattingCard(3);
+    DrawBattingCard(*canvas, 3);
     ExpectTextAt(OnlyText("2nd Innings"), 15, 34, AlignBottom, 11);
     EXPECT_EQ(OnlyText("Home").y, Y(30));
     EXPECT_FALSE(HasText("Overs"));  // no overs bowled

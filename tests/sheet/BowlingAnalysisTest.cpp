@@ -1,6 +1,6 @@
-#include "Canvas.h"
 #include "DetailSections.h"
 #include "Numbers.h"
+#include "PageCanvas.h"
 #include "SheetFixture.h"
 
 namespace {
@@ -18,8 +18,8 @@ protected:
     void DrawFor(int i, int rowBase)
     {
         Derive(i);
-        Canvas().BowlRowBase = rowBase;
-        DrawBowlingAnalysis(i);
+        canvas->BowlRowBase = rowBase;
+        DrawBowlingAnalysis(*canvas, i);
     }
 };
 

@@ -68,9 +68,9 @@ CairoSurface DrawPage(const ViewPlan& plan, int page, bool batched)
         CairoDevice device(image.cairo.get(), Dpi);
         DrawnAtOnce atOnce(device);
         if (batched)
-            ComposePaperPage(plan, device, page);
+            ComposePaperPage(Match(), plan, device, page);
         else
-            ComposePaperPage(plan, atOnce, page);
+            ComposePaperPage(Match(), plan, atOnce, page);
     }
     cairo_surface_flush(image.surface.get());
     return std::move(image.surface);

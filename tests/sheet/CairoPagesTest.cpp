@@ -9,10 +9,11 @@
 
 #include "CairoDevice.h"
 #include "CairoPages.h"
-#include "Canvas.h"
 #include "MatchData.h"
 #include "OpenMatchFile.h"
+#include "PageCanvas.h"
 #include "PagePlan.h"
+#include "PdfDocument.h"
 #include "ProgramState.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST(CairoPng, APageReadsBackPixelForPixelFromAGreyFile)
 {
     ResetProgramState();
     ASSERT_TRUE(OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened());
-    const CairoSurface drawn = CairoPages::DrawImage(BuildPagePlan(Match(), ViewKind::Detail), 1, 150);
+    const CairoSurface drawn = CairoPages::DrawImage(Match(), BuildPagePlan(Match(), ViewKind::Detail), 1, 150);
     std::string bytes;
     ASSERT_EQ(CairoPages::EncodePng(drawn.get(), bytes), CAIRO_STATUS_SUCCESS);
     ResetProgramState();
@@ -99,6 +100,46 @@ std::string TextsInFileOrder(const std::string& pdf)
     }
     std::remove(path);
     return text;
+}
+
+// What pdfinfo says of the PDF at the path, line by line.
+std::string PdfInfo(const std::string& path)
+{
+    std::string info;
+    if (FILE* reader = popen(("pdfinfo '" + path + "' 2>&1").c_str(), "r")) {
+        char buffer[256];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, reader)) > 0;) info.append(buffer, got);
+        pclose(reader);
+    }
+    return info;
+}
+
+// The document written to a file is the whole match: every page of the plan, and who made it.
+TEST(CairoPdf, ADocumentWrittenToAPathHoldsEveryPageOfThePlan)
+{
+    ResetProgramState();
+    ASSERT_TRUE(OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened());
+    const ViewPlan plan = BuildPagePlan(Match(), ViewKind::Summary);
+    const std::string path = testing::TempDir() + "CairoPdf-document.pdf";
+    ASSERT_EQ(WritePdfDocument(Match(), plan, "Pages test", path), CAIRO_STATUS_SUCCESS);
+    ResetProgramState();
+
+    const std::string info = PdfInfo(path);
+    std::remove(path.c_str());
+    EXPECT_NE(info.find("Subject:         Score-sheet, summary\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Creator:         Pages test\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           " + std::to_string(plan.PageCount) + "\n"), std::string::npos) << info;
+    EXPECT_EQ(plan.PageCount, 2);
+}
+
+TEST(CairoPdf, APathThatCannotBeWrittenIsAFailure)
+{
+    ResetProgramState();
+    ASSERT_TRUE(OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened());
+    const ViewPlan plan = BuildPagePlan(Match(), ViewKind::Detail);
+    EXPECT_EQ(WritePdfDocument(Match(), plan, "Pages test", testing::TempDir() + "no-such-folder/sheet.pdf"),
+              CAIRO_STATUS_WRITE_ERROR);
+    ResetProgramState();
 }
 
 // The device draws a line's texts together; a reader of the PDF still meets them left to right

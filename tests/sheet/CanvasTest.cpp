@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Canvas.h"
+#include "PageCanvas.h"
 #include "RecordingDevice.h"
 
 namespace {
@@ -10,21 +10,18 @@ protected:
     void Use(int32_t dpi, float scale, int32_t originX = 0, int32_t originY = 0)
     {
         device = std::make_unique<RecordingDevice>(dpi, dpi);
-        Canvas().DrawDevice = device.get();
-        Canvas().DrawScale = scale;
-        Canvas().DrawOriginX = originX;
-        Canvas().DrawOriginY = originY;
-        Canvas().DrawDpiX = Canvas().DrawDpiY = dpi;
+        surface = std::make_unique<DrawingSurface>(*device, scale, originX, originY);
     }
     std::unique_ptr<RecordingDevice> device;
+    std::unique_ptr<DrawingSurface> surface;
 };
 
 TEST_F(CanvasTest, RulesMapMillimetresToPrinterUnits)
 {
     Use(600, 1);
-    DrawRule(3, 5, 0, 0, RuleAcross);
-    DrawRule(13, 15, 10, 0.2f, RuleAcross);
-    DrawRule(13, 15, 10, 0.2f, RuleDown);
+    DrawRule(*surface, 3, 5, 0, 0, RuleAcross);
+    DrawRule(*surface, 13, 15, 10, 0.2f, RuleAcross);
+    DrawRule(*surface, 13, 15, 10, 0.2f, RuleDown);
     const std::vector<DeviceCall>& calls = device->Calls();
     ASSERT_EQ(calls.size(), 5u);
     EXPECT_EQ(Describe(calls[0]), "move to (0,0)");
@@ -45,7 +42,7 @@ TEST_F(CanvasTest, ThinRulesUseTheThinnestPen)
                  {96, 1.25f, 0.2f, 1}, {96, 2, 0.2f, 0},  {300, 1, 0.3f, 4}};
     for (const Case& c : cases) {
         Use(c.dpi, c.scale);
-        DrawRule(13, 15, 10, c.width, RuleAcross);
+        DrawRule(*surface, 13, 15, 10, c.width, RuleAcross);
         ASSERT_EQ(device->Lines().size(), 1u);
         EXPECT_EQ(device->Lines()[0].size, c.pen) << c.dpi << " dpi, scale " << c.scale << ", width " << c.width;
     }
@@ -54,11 +51,11 @@ TEST_F(CanvasTest, ThinRulesUseTheThinnestPen)
 TEST_F(CanvasTest, EmptyRulesOnlyMoveAndTheNextUpdatingTextStartsThere)
 {
     Use(254, 1);
-    DrawRule(63.5f, 37.5f, 0, 0, RuleAcross);
-    DrawRule(20, 20, 5, 0.0005f, RuleAcross);
-    DrawRule(63.5f, 37.5f, 0, 0, RuleAcross);
+    DrawRule(*surface, 63.5f, 37.5f, 0, 0, RuleAcross);
+    DrawRule(*surface, 20, 20, 5, 0.0005f, RuleAcross);
+    DrawRule(*surface, 63.5f, 37.5f, 0, 0, RuleAcross);
     device->SetTextAlign(AlignBottomUpdateCp);
-    PlaceText(100, 100, "4", 7);
+    PlaceText(*surface, 100, 100, "4", 7);
     ASSERT_TRUE(device->Lines().empty());
     const DeviceCall text = device->Texts().at(0);
     EXPECT_EQ(text.x, 605);
@@ -70,9 +67,9 @@ TEST_F(CanvasTest, EmptyRulesOnlyMoveAndTheNextUpdatingTextStartsThere)
 TEST_F(CanvasTest, RuleStartsAndTextsRoundAtTheirOwnPlaces)
 {
     Use(96, 1.25f, 10, -20);
-    DrawRule(13, 15, 0, 0, RuleAcross);
+    DrawRule(*surface, 13, 15, 0, 0, RuleAcross);
     device->SetTextAlign(AlignBottom);
-    PlaceText(13, 15, "x", 11);
+    PlaceText(*surface, 13, 15, "x", 11);
     const DeviceCall move = device->Calls().at(0);
     const DeviceCall text = device->Texts().at(0);
     // round(10 / 25.4 x 96) = 38, x 1.25 = 47.5 -> 48; less the origin.
@@ -88,23 +85,23 @@ TEST_F(CanvasTest, RuleStartsAndTextsRoundAtTheirOwnPlaces)
 TEST_F(CanvasTest, A4800DpiDeviceReachesTheFootOfThePage)
 {
     Use(4800, 1);
-    DrawRule(193, 15, 280, 0.2f, RuleDown);
+    DrawRule(*surface, 193, 15, 280, 0.2f, RuleDown);
     const DeviceCall line = device->Lines().at(0);
     EXPECT_EQ(line.fromX, 35906);     // round(190 / 25.4 x 4800)
     EXPECT_EQ(line.y, 1890 + 52913);  // round(10 / 25.4 x 4800) + round(280 / 25.4 x 4800)
     device->SetTextAlign(AlignBottom);
-    PlaceText(190, 295, "x", 9);
+    PlaceText(*surface, 190, 295, "x", 9);
     EXPECT_EQ(device->Texts().at(0).y, 54803);  // round(290 / 25.4 x 4800)
 }
 
 TEST_F(CanvasTest, TextsAreCutAt499Characters)
 {
     Use(254, 1);
-    PlaceText(20, 20, std::string(600, 'a'), 7);
-    PlaceText(20, 20, std::string(499, 'b'), 7);
+    PlaceText(*surface, 20, 20, std::string(600, 'a'), 7);
+    PlaceText(*surface, 20, 20, std::string(499, 'b'), 7);
     std::string letters;
     for (int k = 0; k < 600; ++k) letters += "\u015f";
-    PlaceText(20, 20, letters, 7);
+    PlaceText(*surface, 20, 20, letters, 7);
     EXPECT_EQ(device->Texts().at(0).text, std::string(499, 'a'));
     EXPECT_EQ(device->Texts().at(1).text, std::string(499, 'b'));
     EXPECT_EQ(device->Texts().at(2).text, letters.substr(0, 2 * 499));  // characters, not bytes
@@ -134,7 +131,7 @@ TEST_F(CanvasTest, TextsGoSmallerBeforeTheyEndInTheEllipsis)
     for (const Case& c : cases) {
         Use(254, 1);
         device->SetTextAlign(AlignBottom);
-        PlaceTextWithin(20, 20, c.text, 10, c.room);
+        PlaceTextWithin(*surface, 20, 20, c.text, 10, c.room);
         ASSERT_EQ(device->Texts().size(), 1u);
         EXPECT_EQ(device->Texts()[0].text, c.placed) << c.text << " in " << c.room << " mm";
         EXPECT_EQ(device->Texts()[0].size, c.cell) << c.text << " in " << c.room << " mm";
@@ -165,20 +162,20 @@ TEST_F(CanvasTest, TextsLongerThanTheirRoomEndInTheEllipsis)
     };
     for (const Case& c : cases) {
         Use(254, 1);
-        EXPECT_EQ(FitText(c.text, c.room, 10), c.fitted) << c.text << " in " << c.room << " mm";
+        EXPECT_EQ(FitText(*surface, c.text, c.room, 10), c.fitted) << c.text << " in " << c.room << " mm";
     }
     // At twice the scale the cell is 71 units and a millimetre 20: the room is the page's.
     Use(254, 2);
-    EXPECT_FLOAT_EQ(TextWidthMm("Headingley", 10), 17.75f);
-    EXPECT_EQ(FitText("Headingley", 17.75f, 10), "Headingley");
-    EXPECT_EQ(FitText("Headingley", 17.7f, 10), "Headingl" + dots);
+    EXPECT_FLOAT_EQ(TextWidthMm(*surface, "Headingley", 10), 17.75f);
+    EXPECT_EQ(FitText(*surface, "Headingley", 17.75f, 10), "Headingley");
+    EXPECT_EQ(FitText(*surface, "Headingley", 17.7f, 10), "Headingl" + dots);
 }
 
 TEST_F(CanvasTest, CurrentPositionReadsBackInMillimetres)
 {
     Use(96, 1.25f, 30, 40);
     device->MoveTo(200, 300);
-    const PagePoint point = CurrentPagePoint();
+    const PagePoint point = CurrentPagePoint(*surface);
     EXPECT_NEAR(point.x, (200 + 30) * 25.4 / (1.25 * 96) + 3, 1e-4);
     EXPECT_NEAR(point.y, (300 + 40) * 25.4 / (1.25 * 96) + 5, 1e-4);
 }

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "Canvas.h"
 #include "ComposePage.h"
 #include "DetailSections.h"
 #include "MatchBuilders.h"
@@ -38,7 +37,14 @@ protected:
     void Compose(int page, int32_t dpi = TestDpi)
     {
         device = std::make_unique<RecordingDevice>(dpi, dpi);
-        ComposePage(plan, page, *device, 1, 0, 0);
+        ComposePage(Match(), plan, page, *device, 1, 0, 0);
+    }
+    // A rule across the whole sheet at page y.
+    bool RuleAcrossAt(double y) const
+    {
+        for (const DeviceCall& line : device->Lines())
+            if (line.fromX == X(13) && line.fromY == Y(y) && line.y == Y(y) && line.x == X(193)) return true;
+        return false;
     }
     ViewPlan plan;
 };
@@ -60,29 +66,23 @@ TEST_F(ComposePageTest, ALongInningsTakesABattingPageAndABowlingPage)
 
     // The bowling page: header, then the block just under it (its top rule at y = 30).
     Compose(2);
-    EXPECT_EQ(Canvas().BowlRowBase, -2);
     EXPECT_FALSE(HasText("Runs scored"));
     EXPECT_EQ(TextsAt(15, 34), Texts{"Away"});
-    bool topRule = false;
-    for (const DeviceCall& line : device->Lines())
-        topRule = topRule || (line.fromX == X(13) && line.fromY == Y(30) && line.y == Y(30) && line.x == X(193));
-    EXPECT_TRUE(topRule);
+    EXPECT_TRUE(RuleAcrossAt(30));
 
     // Innings 2 on one page: the bowling block follows its two batsmen.
     Compose(3);
     EXPECT_EQ(Match().CurInnings, 4);
-    EXPECT_EQ(Canvas().BowlRowBase, 2);
     EXPECT_TRUE(HasText("Runs scored"));
+    EXPECT_TRUE(RuleAcrossAt(70));  // the block's top rule, under the second batsman's row
     EXPECT_EQ(TextsAt(15, 74), Texts{"Home"});
 }
 
 TEST_F(ComposePageTest, ReadsTheResolutionOfEveryPage)
 {
     Compose(3, 600);
-    EXPECT_EQ(Canvas().DrawDpiX, 600);
     const DeviceCall at600 = OnlyText("Page 3");
     Compose(3, 300);
-    EXPECT_EQ(Canvas().DrawDpiY, 300);
     EXPECT_EQ(OnlyText("Page 3").x * 2, at600.x);
 }
 
@@ -99,30 +99,28 @@ TEST_F(ComposePageTest, PagesThePlanDoesNotHoldStayEmpty)
     EXPECT_TRUE(device->Calls().empty());
 }
 
-// The device a page was drawn on ends with its page: it is not left behind for the next drawer.
-TEST_F(ComposePageTest, APaperPageLeavesNoDeviceBehind)
+// Each page is drawn with its own canvas: a page composed on one device leaves the device of
+// the page before as it was, and takes none of its scale or origin.
+TEST_F(ComposePageTest, EveryPageDrawsOnlyOnItsOwnDevice)
 {
-    {
-        RecordingDevice paper(TestDpi, TestDpi);
-        ComposePaperPage(plan, paper, 3);
-        const std::vector<DeviceCall> texts = paper.Texts();
-        EXPECT_TRUE(
-            std::any_of(texts.begin(), texts.end(), [](const DeviceCall& call) { return call.text == "Page 3"; }));
-    }
-    EXPECT_EQ(Canvas().DrawDevice, nullptr);
-    EXPECT_EQ(Canvas().DrawPage, 0);
+    RecordingDevice paper(TestDpi, TestDpi);
+    ComposePaperPage(Match(), plan, paper, 3);
+    const std::vector<DeviceCall> drawn = paper.Calls();
+    ASSERT_FALSE(drawn.empty());
+    const DeviceCall onPaper = paper.Texts().front();
 
     RecordingDevice display(TestDpi, TestDpi);
-    {
-        DrawingScope drawing(plan, 2, display, 1.5f, 7, 9);
-        EXPECT_EQ(Canvas().DrawDevice, &display);
-        EXPECT_EQ(Canvas().DrawScale, 1.5f);
-        EXPECT_EQ(Canvas().DrawOriginX, 7);
-        EXPECT_EQ(Canvas().DrawOriginY, 9);
-        EXPECT_EQ(Canvas().DrawPage, 2);
-    }
-    EXPECT_EQ(Canvas().DrawDevice, nullptr);
-    EXPECT_EQ(Canvas().DrawScale, 0.0f);
+    ComposePage(Match(), plan, 3, display, 1.5f, 7, 9);
+    EXPECT_EQ(paper.Calls().size(), drawn.size());
+    const DeviceCall onDisplay = display.Texts().front();
+    EXPECT_EQ(onDisplay.text, onPaper.text);
+    EXPECT_NEAR(onDisplay.x, onPaper.x * 1.5 - 7, 1);
+    EXPECT_NEAR(onDisplay.y, onPaper.y * 1.5 - 9, 1);
+
+    RecordingDevice again(TestDpi, TestDpi);
+    ComposePaperPage(Match(), plan, again, 3);
+    EXPECT_EQ(again.Calls().size(), drawn.size());
+    EXPECT_EQ(again.Texts().front().x, onPaper.x);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Canvas.h"
 #include "DetailSections.h"
+#include "PageCanvas.h"
 #include "SheetFixture.h"
 
 namespace {
@@ -34,7 +34,7 @@ TEST_F(DetailFramesTest, OneBatsmanNoWicketsRulesOnlyTheCard)
     HoldInnings(1);
     Bat(1, 1, 1);
     Derive(1);
-    DrawBattingFrame(1);
+    DrawBattingFrame(*canvas, 1);
     const std::vector<std::string> rules = Rules(*device);
     int across = 0;
     for (const std::string& rule : rules)
@@ -57,7 +57,7 @@ TEST_F(DetailFramesTest, OneWicketIsOneColumnWithoutInnerLine)
     Bat(1, 2, 2);
     Match().InningsHeader[1][HeaderWickets] = "1";
     Derive(1);
-    DrawBattingFrame(1);
+    DrawBattingFrame(*canvas, 1);
     const std::vector<std::string> rules = Rules(*device);
     EXPECT_TRUE(Has(rules, "H 13,70 9 heavy"));
     EXPECT_TRUE(Has(rules, "V 22,55 15 heavy"));
@@ -71,8 +71,8 @@ TEST_F(DetailFramesTest, ABowlingOnlyPageStartsTheBlockUnderTheHeader)
     Bowl(1, 1, 1, "4");
     Bowl(1, 2, 2, "4");
     Derive(1);
-    Canvas().BowlRowBase = -2;
-    DrawBowlingFrame(1);
+    canvas->BowlRowBase = -2;
+    DrawBowlingFrame(*canvas, 1);
     const std::vector<std::string> rules = Rules(*device);
     EXPECT_EQ(rules.front(), "H 13,30 180 heavy");
     EXPECT_TRUE(Has(rules, "H 13,35 180 thin"));

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "Canvas.h"
 #include "DetailSections.h"
+#include "PageCanvas.h"
 #include "SheetFixture.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST_F(DetailHeaderTest, JoinsOnlyTheUmpiresThatAreNamed)
         Match().MatchInfo[MatchUmpire1] = c.one;
         Match().MatchInfo[MatchUmpire2] = c.two;
         Match().MatchInfo[MatchUmpire3] = c.three;
-        DrawDetailHeader();
+        DrawDetailHeader(*canvas);
         ExpectTextAt(OnlyText(c.line), 15, 24, AlignBottom, 11);
     }
 }
@@ -35,8 +35,8 @@ TEST_F(DetailHeaderTest, WritesTitleTossScorerAndPageInABox)
     MatchData& m = Match();
     m.MatchInfo[MatchTitle] = "League";
     m.MatchInfo[MatchToss] = "Home won the toss";
-    Canvas().DrawPage = 3;
-    DrawDetailHeader();
+    canvas->Page = 3;
+    DrawDetailHeader(*canvas);
     // Empty venue and date keep both separators.
     ExpectTextAt(OnlyText("League, Home vs Away, , "), 15, 19, AlignBottom, 11);
     ExpectTextAt(OnlyText("Toss: Home won the toss"), 130, 19, AlignBottom, 11);
@@ -51,7 +51,7 @@ TEST_F(DetailHeaderTest, WritesTitleTossScorerAndPageInABox)
 
 TEST_F(DetailHeaderTest, AnEmptyTossWritesNoTossText)
 {
-    DrawDetailHeader();
+    DrawDetailHeader(*canvas);
     for (const DeviceCall& text : device->Texts()) EXPECT_NE(text.text.rfind("Toss", 0), 0u) << Describe(text);
 }
 
@@ -86,7 +86,7 @@ TEST_F(DetailHeaderTest, ALongTextIsShortenedBeforeItsNeighbour)
         SetUp();
         Match().MatchInfo[MatchToss] = c.toss ? "Home, to bat" : "";
         Match().MatchInfo[c.field] = longText;
-        DrawDetailHeader();
+        DrawDetailHeader(*canvas);
         ExpectNoTextRunsIntoTheNext(*device);
         bool shortened = false;
         for (const DeviceCall& text : device->Texts())
@@ -96,7 +96,7 @@ TEST_F(DetailHeaderTest, ALongTextIsShortenedBeforeItsNeighbour)
     // A title that fits is written whole, and without a toss it may run on to the box's edge.
     SetUp();
     Match().MatchInfo[MatchTitle] = std::string(70, 'n');
-    DrawDetailHeader();
+    DrawDetailHeader(*canvas);
     EXPECT_TRUE(HasText(std::string(70, 'n') + ", Home vs Away, , "));
 }
 
@@ -147,7 +147,7 @@ TEST_F(ImportedHeaderTest, LeavesOutWholePartsLeastNeededFirst)
         SetUp();
         const std::string venue(c.venue, 'v');
         Match().MatchInfo[MatchVenue] = venue;
-        DrawDetailHeader();
+        DrawDetailHeader(*canvas);
         std::string expected = c.parts;
         if (expected.find(", V,") != std::string::npos) expected.replace(expected.find(", V,") + 2, 1, venue);
         EXPECT_EQ(Title(), expected) << c.venue;
@@ -169,8 +169,8 @@ TEST_F(ImportedHeaderTest, NoPersonOfAListIsLost)
     m.MatchInfo[MatchUmpire3] = "Richard Illingworth";
     m.MatchResult = "South Africa won by 5 wickets";
     m.PlayerOfMatch = "CK Langeveldt, SL Malinga";
-    DrawDetailHeader();
-    DrawMatchOutcome(284);
+    DrawDetailHeader(*canvas);
+    DrawMatchOutcome(*canvas, 284);
     EXPECT_TRUE(HasText("Umpire(s): Kumar Dharmasena, Marais Erasmus, third umpire Richard Illingworth"));
     EXPECT_TRUE(HasText("Result: South Africa won by 5 wickets"));
     EXPECT_TRUE(HasText("Player of the match: CK Langeveldt, SL Malinga"));

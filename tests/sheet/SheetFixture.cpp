@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "ProgramState.h"
-#include "Canvas.h"
+#include "ChartFigures.h"
 #include "DeriveInnings.h"
 #include "Numbers.h"
 
@@ -21,11 +21,7 @@ void SheetTest::SetUp()
 {
     ResetProgramState();
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-    Canvas().DrawDevice = device.get();
-    Canvas().DrawScale = 1;
-    Canvas().DrawOriginX = Canvas().DrawOriginY = 0;
-    Canvas().DrawPage = 1;
-    Canvas().DrawDpiX = Canvas().DrawDpiY = TestDpi;
+    canvas = std::make_unique<PageCanvas>(Match(), Charts(), pagePlan, 1, *device, 1.0f, 0, 0);
     MatchData& m = Match();
     m.MatchInfo[MatchTeam1] = "Home";
     m.MatchInfo[MatchTeam2] = "Away";

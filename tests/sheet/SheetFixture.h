@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MatchData.h"
+#include "PageCanvas.h"
 #include "RecordingDevice.h"
 
 // A 254 dpi recording device at scale 1 and origin 0: ten device units per millimetre, so page
@@ -41,6 +42,9 @@ protected:
     std::vector<std::string> TextsNear(double x, double y) const;
 
     std::unique_ptr<RecordingDevice> device;
+    ViewPlan pagePlan;
+    // Page 1 of pagePlan on the device, of the match the test builds.
+    std::unique_ptr<PageCanvas> canvas;
 };
 
 // Expects a text at page point (x, y) with the alignment and the cell of `points` points.

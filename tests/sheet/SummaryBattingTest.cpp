@@ -1,4 +1,5 @@
-#include "Canvas.h"
+#include "ChartFigures.h"
+#include "PageCanvas.h"
 #include "SummaryFixture.h"
 
 namespace {
@@ -18,10 +19,10 @@ protected:
     void DrawCard()
     {
         Derive(1);
-        DrawSummaryBatting(1);
+        DrawSummaryBatting(*canvas, 1);
     }
     // Texts on a line of the card (base 16).
-    Texts On(double x, int32_t row) const { return TextsNear(x, SummaryRowY(16, row)); }
+    Texts On(double x, int32_t row) const { return TextsNear(x, SummaryRowY(*canvas, 16, row)); }
     bool HasLine(double x, double y, double length) const
     {
         for (const DeviceCall& line : device->Lines())
@@ -50,9 +51,9 @@ TEST_F(SummaryBattingTest, PacksTheLinesOfTheBatsmenWhoWentIn)
     EXPECT_FALSE(HasText("1st Innings"));  // one innings a side
 
     // Positions 1, 2 and 4 on rows 5, 6 and 7.
-    ExpectTextNear(OnlyText("1."), 18, SummaryRowY(16, 5), AlignBottomRight);
-    ExpectTextNear(OnlyText("2."), 18, SummaryRowY(16, 6), AlignBottomRight);
-    ExpectTextNear(OnlyText("4."), 18, SummaryRowY(16, 7), AlignBottomRight);
+    ExpectTextNear(OnlyText("1."), 18, SummaryRowY(*canvas, 16, 5), AlignBottomRight);
+    ExpectTextNear(OnlyText("2."), 18, SummaryRowY(*canvas, 16, 6), AlignBottomRight);
+    ExpectTextNear(OnlyText("4."), 18, SummaryRowY(*canvas, 16, 7), AlignBottomRight);
     EXPECT_FALSE(HasText("3."));
     EXPECT_EQ(On(19, 7), Texts{"Home 4"});
     EXPECT_EQ(On(54, 7), Texts{"11:00"});
@@ -65,9 +66,9 @@ TEST_F(SummaryBattingTest, PacksTheLinesOfTheBatsmenWhoWentIn)
     EXPECT_EQ(On(171, 9), Texts{"Total"});
     EXPECT_EQ(On(192, 9), Texts{"35"});
     EXPECT_EQ(On(192, 10), Texts{"0"});
-    EXPECT_TRUE(HasLine(105, SummaryRowY(17, 10), 88));
+    EXPECT_TRUE(HasLine(105, SummaryRowY(*canvas, 17, 10), 88));
     EXPECT_EQ(device->Lines().size(), 2u);
-    EXPECT_EQ(Canvas().Rows.SummaryBowlRow, 11);
+    EXPECT_EQ(canvas->Rows.SummaryBowlRow, 11);
     // No wickets: no fall-of-wickets headings.
     EXPECT_FALSE(HasText("FoW"));
     EXPECT_EQ(device->Alignment(), AlignBottom);
@@ -76,7 +77,7 @@ TEST_F(SummaryBattingTest, PacksTheLinesOfTheBatsmenWhoWentIn)
 TEST_F(SummaryBattingTest, ARetiredBatsmanWhoComesBackCarriesHisCounts)
 {
     RetiredBatsmanComesBack();
-    DrawSummaryBatting(1);
+    DrawSummaryBatting(*canvas, 1);
 
     // Position 4 on row 8: in brackets, with the star in the bowler column.
     EXPECT_EQ(On(105, 8), Texts{"retired injured"});
@@ -113,24 +114,24 @@ TEST_F(SummaryBattingTest, TheFallOfWicketsIsAListBesideTheBowling)
     // Totals row 16 is also the row of the list's headings (base 18).
     const int32_t r = 16;
     EXPECT_EQ(On(171, r), Texts{"Extras"});
-    ExpectTextNear(OnlyText("FoW"), 15, SummaryRowY(18, r), AlignBottom);
-    ExpectTextNear(OnlyText("Score"), 23, SummaryRowY(18, r), AlignBottom);
-    ExpectTextNear(OnlyText("Over"), 70, SummaryRowY(18, r), AlignBottom);
+    ExpectTextNear(OnlyText("FoW"), 15, SummaryRowY(*canvas, 18, r), AlignBottom);
+    ExpectTextNear(OnlyText("Score"), 23, SummaryRowY(*canvas, 18, r), AlignBottom);
+    ExpectTextNear(OnlyText("Over"), 70, SummaryRowY(*canvas, 18, r), AlignBottom);
     const char* labels[] = {"1", "2", "3", "*", "4", "5", "6", "7", "8", "9"};
     for (int w = 1; w <= 10; ++w) {
-        const double y = SummaryRowY(18, r + w);
+        const double y = SummaryRowY(*canvas, 18, r + w);
         EXPECT_EQ(TextsNear(20, y), Texts{labels[w - 1]}) << "wicket " << w;
         EXPECT_EQ(TextsNear(29, y), Texts{std::to_string(10 * w)});
         EXPECT_EQ(TextsNear(75, y), Texts{std::to_string(w) + ".2"});
     }
     // The whole name, neither cut nor padded.
-    EXPECT_EQ(TextsNear(32, SummaryRowY(18, r + 10)), Texts{"Longer Name Than Eight"});
+    EXPECT_EQ(TextsNear(32, SummaryRowY(*canvas, 18, r + 10)), Texts{"Longer Name Than Eight"});
     // Nine wickets, as on the detail card.
     EXPECT_EQ(On(192, r + 2), Texts{"9"});
     // The next card starts two rows below the last wicket's line, clear of it.
-    EXPECT_EQ(Canvas().Rows.SummaryFowRow, r + 12);
-    EXPECT_EQ(Canvas().Rows.SummaryRow, r + 12);
-    EXPECT_EQ(Canvas().Rows.SummaryBowlRow, r + 3);
+    EXPECT_EQ(canvas->Rows.SummaryFowRow, r + 12);
+    EXPECT_EQ(canvas->Rows.SummaryRow, r + 12);
+    EXPECT_EQ(canvas->Rows.SummaryBowlRow, r + 3);
 }
 
 TEST_F(SummaryBattingTest, OversRateAndPenaltiesOnlyWhenOversWereBowled)
@@ -172,16 +173,16 @@ TEST_F(SummaryBattingTest, TheSecondInningsOfAPageGoesOnWhereTheFirstLeftOff)
     Bat(3, 1, 1);
     Derive(2);
     Derive(3);
-    Canvas().Rows.SummaryRow = 30;
-    DrawSummaryBatting(2);
-    EXPECT_TRUE(HasLine(13, SummaryRowY(16, 29), 180));
+    canvas->Rows.SummaryRow = 30;
+    DrawSummaryBatting(*canvas, 2);
+    EXPECT_TRUE(HasLine(13, SummaryRowY(*canvas, 16, 29), 180));
     EXPECT_EQ(On(54, 30), Texts{"1st Innings"});
     EXPECT_EQ(On(18, 32), Texts{"1."});
 
     // Innings 3 starts a page: row 3 again.
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-    Canvas().DrawDevice = device.get();
-    DrawSummaryBatting(3);
+    canvas = std::make_unique<PageCanvas>(Match(), Charts(), pagePlan, 2, *device, 1.0f, 0, 0);
+    DrawSummaryBatting(*canvas, 3);
     EXPECT_TRUE(HasLine(13, 24.438, 180));
     EXPECT_EQ(On(54, 3), Texts{"2nd Innings"});
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "Canvas.h"
+#include "PageCanvas.h"
 #include "SheetFixture.h"
 #include "SummarySections.h"
 
@@ -11,8 +11,8 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
-        Canvas().DrawPlan.SummaryRowHeight = FullRowHeight;
-        Canvas().Rows = SummaryRowState();
+        pagePlan.SummaryRowHeight = FullRowHeight;
+        canvas->Rows = SummaryRowState();
     }
 };
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "Canvas.h"
 #include "ComposePage.h"
 #include "DeriveMatch.h"
+#include "PageCanvas.h"
 #include "SummaryFixture.h"
 
 namespace {
@@ -33,7 +33,7 @@ protected:
         DeriveMatch();
         plan = BuildPagePlan(Match(), ViewKind::Summary);
         device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-        ComposePage(plan, page, *device, 1, 0, 0);
+        ComposePage(Match(), plan, page, *device, 1, 0, 0);
     }
     ViewPlan plan;
     // The rules across the whole card (x 13 to 193), one above each innings, top to bottom.
@@ -87,9 +87,10 @@ TEST_F(SummaryPageTest, TheLongerOfFallOfWicketsAndBowlingPushesTheNextInningsDo
         Compose(1);
         const std::vector<DeviceCall> rules = CardRules();
         ASSERT_EQ(rules.size(), 2u);
-        EXPECT_LE(std::abs(rules[1].fromY - Y(SummaryRowY(16, c.nextTitleRow - 1))), 1) << c.wickets << " wickets";
+        EXPECT_LE(std::abs(rules[1].fromY - Y(SummaryRowY(*canvas, 16, c.nextTitleRow - 1))), 1)
+            << c.wickets << " wickets";
         // Innings 2's batting side heads its card on the next row.
-        EXPECT_EQ(TextsNear(15, SummaryRowY(16, c.nextTitleRow)), Texts{"Away"}) << c.wickets << " wickets";
+        EXPECT_EQ(TextsNear(15, SummaryRowY(*canvas, 16, c.nextTitleRow)), Texts{"Away"}) << c.wickets << " wickets";
         // Everything of innings 1 stands above that rule.
         for (const DeviceCall& call : device->Calls()) {
             if (call.kind == DeviceCall::Line && call.fromY == rules[1].fromY) break;
@@ -107,10 +108,10 @@ TEST_F(SummaryPageTest, ASecondInningsWithoutBatsmenStillGetsItsCard)
     Compose(1);
     ASSERT_EQ(CardRules().size(), 2u);
     // Innings 1 ends on row 14 (totals 7, bowling 10 to 12); innings 2's title there.
-    EXPECT_EQ(TextsNear(15, SummaryRowY(16, 14)), Texts{"Away"});
-    EXPECT_EQ(TextsNear(15, SummaryRowY(16, 15)), Texts{"Batsman"});
-    EXPECT_EQ(TextsNear(171, SummaryRowY(16, 16)), Texts{"Extras"});
-    for (int32_t row : {16, 17, 18}) EXPECT_EQ(TextsNear(192, SummaryRowY(16, row)), Texts{"0"}) << row;
+    EXPECT_EQ(TextsNear(15, SummaryRowY(*canvas, 16, 14)), Texts{"Away"});
+    EXPECT_EQ(TextsNear(15, SummaryRowY(*canvas, 16, 15)), Texts{"Batsman"});
+    EXPECT_EQ(TextsNear(171, SummaryRowY(*canvas, 16, 16)), Texts{"Extras"});
+    for (int32_t row : {16, 17, 18}) EXPECT_EQ(TextsNear(192, SummaryRowY(*canvas, 16, row)), Texts{"0"}) << row;
 }
 
 TEST_F(SummaryPageTest, AnInningsTheFileDoesNotHoldIsLeftOut)
@@ -132,7 +133,7 @@ TEST_F(SummaryPageTest, AnInningsTheFileDoesNotHoldIsLeftOut)
     plan.PagePlan[2] = 3;
     plan.PageCount = 2;
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-    ComposePage(plan, 2, *device, 1, 0, 0);
+    ComposePage(Match(), plan, 2, *device, 1, 0, 0);
     EXPECT_TRUE(device->Calls().empty());
 }
 

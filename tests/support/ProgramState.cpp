@@ -1,12 +1,10 @@
 #include "ProgramState.h"
 
-#include "Canvas.h"
 #include "ExportState.h"
 #include "MatchState.h"
 
 void ResetProgramState()
 {
     ResetMatchState();
-    ResetCanvas();
     ResetExportState();
 }

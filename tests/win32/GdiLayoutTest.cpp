@@ -84,7 +84,7 @@ TEST(GdiDevice, RealMatchesPutNoTextOverAnother)
             const ViewPlan plan = BuildPagePlan(Match(), view);
             for (int page = 1; page <= plan.PageCount; ++page) {
                 GdiMeasuredDevice device(dc);
-                ComposePaperPage(plan, device, page);
+                ComposePaperPage(Match(), plan, device, page);
                 EXPECT_GT(device.Texts().size(), 50u) << path << " page " << page;
                 for (const std::string& overlap : TextsOverOthers(device))
                     ADD_FAILURE() << path << (view == ViewKind::Summary ? " summary" : " detail") << " page " << page

@@ -41,7 +41,7 @@ void PrintPageCalls()
 {
     HDC dc = GetDC(Shell().DisplayWindow);
     CountingDevice device(dc);
-    ComposePage(View().Plan, 1, device, View().ZoomFactor, -5, -5);
+    ComposePage(Match(), View().Plan, 1, device, View().ZoomFactor, -5, -5);
     ReleaseDC(Shell().DisplayWindow, dc);
     std::printf("page 1 draws %d texts and %d lines\n", device.Texts, device.Lines);
 }

@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "BallByBallFiles.h"
-#include "Canvas.h"
 #include "CommandIds.h"
 #include "ComposePage.h"
 #include "DisplayWindow_win.h"
 #include "HostPrinter.h"
 #include "MatchData.h"
+#include "PageCanvas.h"
 #include "PrintCommands_win.h"
 #include "Printing_win.h"
 #include "RecordingDevice.h"
 #include "ShellState_win.h"
 #include "TestMatches.h"
-#include "ViewState.h"
 #include "ViewerFixture.h"
+#include "ViewState.h"
 #include "WindowPicture.h"
 
 namespace {
@@ -72,7 +72,7 @@ public:
 std::vector<std::string> PlanTexts(int page)
 {
     WideRecordingDevice device(300, 300);
-    ComposePaperPage(View().Plan, device, page);
+    ComposePaperPage(Match(), View().Plan, device, page);
     std::vector<std::string> texts;
     for (const DeviceCall& call : device.Texts()) {
         std::string text = call.text;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ChartFigures.h"
+#include "MatchData.h"
 #include "PageDevice.h"
 #include "PagePlan.h"
 
@@ -21,34 +23,30 @@ struct SummaryRowState {
     int32_t SummaryBowlRow = 0;  // the row under the totals rule, where the bowling block begins
 };
 
-// Set by the composer for every page; read by the primitives and the section drawers.
-struct CanvasState {
-    PageDevice* DrawDevice = nullptr;
-    float DrawScale = 0.0f;
-    int32_t DrawOriginX = 0;  // device units taken off, as the scroll position is
-    int32_t DrawOriginY = 0;
-    int32_t DrawPage = 0;
-    ViewPlan DrawPlan;
-    int32_t DrawDpiX = 0;
-    int32_t DrawDpiY = 0;
-    int32_t BowlRowBase = 0;  // the bowling block starts at y = 10 x BowlRowBase + 50
-    SummaryRowState Rows;
+// The device a page is drawn on and how page millimetres land on it: all the primitives need.
+struct DrawingSurface {
+    DrawingSurface(PageDevice& device, float scale, int32_t originX, int32_t originY);
+
+    PageDevice& Device;
+    float Scale;
+    int32_t OriginX;  // device units taken off, as the scroll position is
+    int32_t OriginY;
+    int32_t DpiX;  // the device's, read once for the page
+    int32_t DpiY;
 };
 
-CanvasState& Canvas();
+// One page being composed: made by ComposePage for that page and passed to every section drawer,
+// which reads the match and its chart figures through it and never writes them.
+struct PageCanvas : DrawingSurface {
+    PageCanvas(const MatchData& match, const ChartsState& charts, const ViewPlan& plan, int32_t page,
+               PageDevice& device, float scale, int32_t originX, int32_t originY);
 
-// Every drawing value of the canvas back to 0.
-void ResetCanvas();
-
-// Sets the drawing variables for drawing page `page` of `plan` on `device`; on leaving, the device,
-// scale, origin and page are back to a fresh start's, so nothing keeps pointing at a device that
-// has ended.
-class DrawingScope {
-public:
-    DrawingScope(const ViewPlan& plan, int32_t page, PageDevice& device, float scale, int32_t originX, int32_t originY);
-    ~DrawingScope();
-    DrawingScope(const DrawingScope&) = delete;
-    DrawingScope& operator=(const DrawingScope&) = delete;
+    const MatchData& Match;
+    const ChartsState& Charts;
+    const ViewPlan& Plan;
+    int32_t Page;
+    int32_t BowlRowBase = 0;  // the bowling block starts at y = 10 x BowlRowBase + 50
+    SummaryRowState Rows;
 };
 
 struct PagePoint {
@@ -61,21 +59,21 @@ enum RuleDirection { RuleAcross, RuleDown };
 
 // A rule from (x, y), in millimetres on the page. The current position moves to the start point;
 // a rule shorter or thinner than 0.001 mm draws nothing, so a rule of length 0 only moves.
-void DrawRule(float x, float y, float length, float width, RuleDirection direction);
+void DrawRule(const DrawingSurface& surface, float x, float y, float length, float width, RuleDirection direction);
 
 // A text at (x, y) in millimetres with the device's current alignment, `size` points tall.
-void PlaceText(float x, float y, std::string_view text, int32_t size);
+void PlaceText(const DrawingSurface& surface, float x, float y, std::string_view text, int32_t size);
 
 // The width in millimetres of a text drawn `size` points tall.
-float TextWidthMm(std::string_view text, int32_t size);
+float TextWidthMm(const DrawingSurface& surface, std::string_view text, int32_t size);
 
 // The text as it fits in `room` millimetres at `size` points: whole when it fits, else the longest
 // start of it that fits with the ellipsis after it (nothing when not even the ellipsis fits).
-std::string FitText(std::string_view text, float room, int32_t size);
+std::string FitText(const DrawingSurface& surface, std::string_view text, float room, int32_t size);
 
 // The largest size from `size` down to `floor` at which the text fits in `room` millimetres; 0
 // when it fits at none of them.
-int32_t SizeThatFits(std::string_view text, float room, int32_t size, int32_t floor);
+int32_t SizeThatFits(const DrawingSurface& surface, std::string_view text, float room, int32_t size, int32_t floor);
 
 // A name or a line of details shown whole where a smaller size fits it: down to three quarters
 // of its own size (8 points for 11, 7 for 9, 5 for 6), and no smaller.
@@ -84,19 +82,20 @@ int32_t SmallestFittedSize(int32_t size);
 // PlaceText of the text in `room` millimetres, so that it never runs into its neighbour: whole
 // at its size, else whole at the largest smaller size down to `floor`, and only when it does not
 // fit even there, at that size shortened with the ellipsis. Answers the width it took.
-float PlaceTextWithin(float x, float y, std::string_view text, int32_t size, float room, int32_t floor);
+float PlaceTextWithin(const DrawingSurface& surface, float x, float y, std::string_view text, int32_t size, float room,
+                      int32_t floor);
 
 // PlaceTextWithin down to SmallestFittedSize of the text's size.
-float PlaceTextWithin(float x, float y, std::string_view text, int32_t size, float room);
+float PlaceTextWithin(const DrawingSurface& surface, float x, float y, std::string_view text, int32_t size, float room);
 
 // A box from (x, y) in millimetres, filled in a grey (0 black, 255 white), no outline.
-void FillBox(float x, float y, float width, float height, int32_t grey);
+void FillBox(const DrawingSurface& surface, float x, float y, float width, float height, int32_t grey);
 
 // Lines in a grey through the page points in turn, `width` millimetres wide as a rule is.
-void DrawPolyline(std::span<const PagePoint> points, float width, int32_t grey);
+void DrawPolyline(const DrawingSurface& surface, std::span<const PagePoint> points, float width, int32_t grey);
 
 // Sets the alignment of the drawing device; it stays until the next call.
-void SetAlignment(TextAlignment alignment);
+void SetAlignment(const DrawingSurface& surface, TextAlignment alignment);
 
 // The device's current position back in page millimetres.
-PagePoint CurrentPagePoint();
+PagePoint CurrentPagePoint(const DrawingSurface& surface);

@@ -1,0 +1,17 @@
+#pragma once
+#include <cairo.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "MatchData.h"
+#include "PagePlan.h"
+
+// Every page of the planned view of the match as one PDF document: an A4 page each, a bookmark
+// per innings at the first page that shows it, and the match's title, the view, the scorer and
+// `creator` (the program that made it) in the document's properties.
+cairo_status_t WritePdfDocument(const MatchData& match, const ViewPlan& plan, std::string_view creator,
+                                std::ostream& out);
+cairo_status_t WritePdfDocument(const MatchData& match, const ViewPlan& plan, std::string_view creator,
+                                const std::string& path);
