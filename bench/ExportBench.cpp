@@ -6,8 +6,8 @@
 
 #include "ExportMatches.h"
 #include "OpenBuiltMatch.h"
+#include "MatchData.h"
 #include "WriteWorkbook.h"
-#include "XlsWriter.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void ExportMaximalMatch(benchmark::State& state)
     }
     const std::string path = "maximal-match-export-bench.xls";
     for (auto _ : state)
-        if (WriteWorkbook(path) != 0) state.SkipWithError(XlsFailureText().c_str());
+        if (const WriteResult r = WriteWorkbook(Match(), path); !r.Written) state.SkipWithError(r.Failure.c_str());
     std::remove(path.c_str());
     std::remove("maximal-match-export-bench.pdb");
 }

@@ -11,7 +11,6 @@
 #include "OpenBuiltMatch.h"
 #include "OpenMatchFile.h"
 #include "WriteWorkbook.h"
-#include "XlsWriter.h"
 #include "XlsxWorkbook.h"
 
 namespace {
@@ -35,7 +34,8 @@ void Xlsx(benchmark::State& state, bool (*load)())
     if (!load()) return state.SkipWithError("the match did not load");
     const std::string path = "xlsx-bench.xlsx";
     for (auto _ : state)
-        if (WriteXlsxWorkbook(path, std::time(nullptr)) != 0) state.SkipWithError(XlsxFailureText().c_str());
+        if (const WriteResult r = WriteXlsxWorkbook(Match(), path, std::time(nullptr)); !r.Written)
+            state.SkipWithError(r.Failure.c_str());
     std::remove(path.c_str());
 }
 
@@ -44,7 +44,7 @@ void Xls(benchmark::State& state, bool (*load)())
     if (!load()) return state.SkipWithError("the match did not load");
     const std::string path = "xlsx-bench.xls";
     for (auto _ : state)
-        if (WriteWorkbook(path) != 0) state.SkipWithError(XlsFailureText().c_str());
+        if (const WriteResult r = WriteWorkbook(Match(), path); !r.Written) state.SkipWithError(r.Failure.c_str());
     std::remove(path.c_str());
 }
 

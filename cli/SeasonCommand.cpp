@@ -86,9 +86,9 @@ bool Write(const Request& request, const SeasonFigures& season)
         return false;
     }
 #endif
-    if (WriteSeasonWorkbook(output, season) == 0) return true;
-    Say(output, XlsxFailureText());
-    return false;
+    const WriteResult result = WriteSeasonWorkbook(output, season);
+    if (!result.Written) Say(output, result.Failure);
+    return result.Written;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <system_error>
 #include <thread>
 
-#include "ExportState.h"
 #include "MatchState.h"
 #include "Messages.h"
 #include "ScratchFiles.h"
@@ -22,7 +21,6 @@ int RunTask(const Task& task, const TaskRun& run)
     // Each match starts from the state of a fresh start: on Windows the matches of a batch go one
     // after another in one process, and a length warning or a failure must not carry over.
     ResetMatchState();
-    ResetExportState();
     return run(task);
 }
 

@@ -2,19 +2,19 @@
 
 #include <string>
 
+#include "MatchData.h"
 #include "Messages.h"
 #include "OpenMatch.h"
 #include "Output.h"
 #include "WriteWorkbook.h"
-#include "XlsWriter.h"
 
 namespace {
 
 bool WriteWorkbookFile(const std::string& input, const std::string& output)
 {
-    if (WriteWorkbook(output) == 0) return true;
-    Say(input, XlsFailureText());
-    return false;
+    const WriteResult result = WriteWorkbook(Match(), output);
+    if (!result.Written) Say(input, result.Failure);
+    return result.Written;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MatchData.h"
 #include "Messages.h"
 #include "OpenMatch.h"
 #include "Output.h"
@@ -11,9 +12,9 @@ namespace {
 
 bool WriteXlsxFile(const std::string& input, const std::string& output)
 {
-    if (WriteXlsxWorkbook(output, MatchSavedTime()) == 0) return true;
-    Say(input, XlsxFailureText());
-    return false;
+    const WriteResult result = WriteXlsxWorkbook(Match(), output, MatchSavedTime(Match()));
+    if (!result.Written) Say(input, result.Failure);
+    return result.Written;
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 #include "FileBytes.h"
 #include "MatchData.h"
 #include "OutputFile.h"
-#include "Workbook.h"
 #include "WriteWorkbook.h"
-#include "XlsWriter.h"
 #include "XlsxWorkbook.h"
 
 namespace {
@@ -23,7 +21,7 @@ constexpr ExportDialog XlsxDialog = {"Export to Excel Workbook", "Excel workbook
 
 // Any existing file but a folder is asked about, hidden and system files too: the export would
 // replace it.
-bool ChooseFile(HWND owner, FileDialog dialog, const ExportDialog& kind, std::string& path)
+bool ChooseFile(HWND owner, FileDialog dialog, const ExportDialog& kind, const MatchData& match, std::string& path)
 {
     path.clear();
     DWORD options = OFN_HIDEREADONLY | OFN_LONGNAMES;
@@ -33,7 +31,7 @@ bool ChooseFile(HWND owner, FileDialog dialog, const ExportDialog& kind, std::st
         return false;
     }
     // Writing the workbook over the match it is made from would lose the match.
-    if (SameFile(path, Match().DatabasePath)) {
+    if (SameFile(path, match.DatabasePath)) {
         const std::string refusal = path + " is the open match file. Choose another name.";
         MessageBoxA(nullptr, refusal.c_str(), "Procedure Error", MB_OK);
         return false;
@@ -45,22 +43,23 @@ bool ChooseFile(HWND owner, FileDialog dialog, const ExportDialog& kind, std::st
 
 }  // namespace
 
-bool ChooseExportFile(HWND owner, FileDialog dialog)
+bool ChooseExportFile(HWND owner, FileDialog dialog, const MatchData& match, std::string& path)
 {
-    return ChooseFile(owner, dialog, XlsDialog, Workbook().ExportPath);
+    return ChooseFile(owner, dialog, XlsDialog, match, path);
 }
 
-void ExportWorkbook(HWND mainWindow, FileDialog dialog)
-{
-    if (!ChooseExportFile(mainWindow, dialog)) return;
-    if (WriteWorkbook(Workbook().ExportPath) != 0)
-        MessageBoxA(nullptr, XlsFailureText().c_str(), "Windows 32 API error", MB_OK);
-}
-
-void ExportXlsxWorkbook(HWND mainWindow, FileDialog dialog)
+void ExportWorkbook(HWND mainWindow, FileDialog dialog, const MatchData& match)
 {
     std::string path;
-    if (!ChooseFile(mainWindow, dialog, XlsxDialog, path)) return;
-    if (WriteXlsxWorkbook(path, MatchSavedTime()) != 0)
-        MessageBoxA(nullptr, XlsxFailureText().c_str(), "Windows 32 API error", MB_OK);
+    if (!ChooseExportFile(mainWindow, dialog, match, path)) return;
+    const WriteResult result = WriteWorkbook(match, path);
+    if (!result.Written) MessageBoxA(nullptr, result.Failure.c_str(), "Windows 32 API error", MB_OK);
+}
+
+void ExportXlsxWorkbook(HWND mainWindow, FileDialog dialog, const MatchData& match)
+{
+    std::string path;
+    if (!ChooseFile(mainWindow, dialog, XlsxDialog, match, path)) return;
+    const WriteResult result = WriteXlsxWorkbook(match, path, MatchSavedTime(match));
+    if (!result.Written) MessageBoxA(nullptr, result.Failure.c_str(), "Windows 32 API error", MB_OK);
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+struct MatchData;
+
 // The shell's open-file dialog (ShowOpenDialog), passed in so that the export does not reach up
 // into the shell.
 using FileDialog = int (*)(HWND owner, const std::string& title, std::string& fileName,
@@ -10,15 +12,15 @@ using FileDialog = int (*)(HWND owner, const std::string& title, std::string& fi
                            const std::string& defaultExtension, DWORD& options);
 
 // The export's file choice: the open-file dialog titled "Export to Excel File", then the checks
-// on the name. True when the export may go ahead; the name is left in Workbook().ExportPath
-// exactly as the dialog gave it (no extension is added).
-bool ChooseExportFile(HWND owner, FileDialog dialog);
+// on the name. True when the export may go ahead; the name is left in `path` exactly as the
+// dialog gave it (no extension is added).
+bool ChooseExportFile(HWND owner, FileDialog dialog, const MatchData& match, std::string& path);
 
-// The Excel export command: the file choice, then the workbook of the loaded match. A workbook
+// The Excel export command: the file choice, then the workbook of the match. A workbook
 // that could not be written is reported in a message box saying what failed; the old file stays.
-void ExportWorkbook(HWND mainWindow, FileDialog dialog);
+void ExportWorkbook(HWND mainWindow, FileDialog dialog, const MatchData& match);
 
 // The XLSX export command: the same file choice in a dialog of its own ("Export to Excel
 // Workbook", .xlsx files, .xlsx added to a name without an extension) and the same overwrite
-// question, then the XLSX workbook of the loaded match; a failure is reported as the .xls one is.
-void ExportXlsxWorkbook(HWND mainWindow, FileDialog dialog);
+// question, then the XLSX workbook of the match; a failure is reported as the .xls one is.
+void ExportXlsxWorkbook(HWND mainWindow, FileDialog dialog, const MatchData& match);

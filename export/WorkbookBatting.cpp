@@ -6,14 +6,14 @@
 namespace {
 
 // A rule above the block: every column gets a bordered cell, then the side and the innings.
-void TitleRow(int i, int row)
+void TitleRow(WorkbookState& sheet, int i, int row)
 {
-    for (int column = ColumnA; column <= ColumnK; ++column) PutCell(row, column, "", AlignRightRuleAbove);
-    PutCell(row, ColumnB, Match().BattingTeam[i], AlignRightRuleAbove);
-    PutCell(row, ColumnI, InningsLabel(i), AlignRightRuleAbove);
+    for (int column = ColumnA; column <= ColumnK; ++column) PutCell(sheet, row, column, "", AlignRightRuleAbove);
+    PutCell(sheet, row, ColumnB, sheet.Match.BattingTeam[i], AlignRightRuleAbove);
+    PutCell(sheet, row, ColumnI, InningsLabel(i), AlignRightRuleAbove);
 }
 
-void Headings(int row)
+void Headings(WorkbookState& sheet, int row)
 {
     struct Heading {
         int column;
@@ -26,94 +26,95 @@ void Headings(int row)
         {ColumnG, "x4", AlignRight},    {ColumnH, "x6", AlignRight},     {ColumnI, "How Out", AlignLeft},
         {ColumnJ, "Bowler", AlignLeft}, {ColumnK, "Runs", AlignRight},
     };
-    for (const Heading& h : headings) PutCell(row, h.column, h.text, h.alignment);
+    for (const Heading& h : headings) PutCell(sheet, row, h.column, h.text, h.alignment);
 }
 
-void BatsmanRow(int i, int p, const BattingRow& batsman, int row)
+void BatsmanRow(WorkbookState& sheet, int i, int p, const BattingRow& batsman, int row)
 {
-    const MatchData& m = Match();
-    PutCell(row, ColumnA, batsman.position, AlignRight);
-    PutCell(row, ColumnB, m.BatName[i][p], AlignLeft);
+    const MatchData& m = sheet.Match;
+    PutCell(sheet, row, ColumnA, batsman.position, AlignRight);
+    PutCell(sheet, row, ColumnB, m.BatName[i][p], AlignLeft);
     const DismissalWords dismissal = SummaryDismissal(batsman);
-    PutCell(row, ColumnI, dismissal.howOut, AlignLeft);
-    PutCell(row, ColumnJ, dismissal.bowler, AlignLeft);
-    if (batsman.retired) PutCell(row, ColumnJ, "*", AlignLeft);
-    PutCell(row, ColumnK, batsman.runsInWorkbook, AlignRight);
-    PutCell(row, ColumnC, m.BatTimeIn[i][p], AlignLeft);
-    if (m.BatTimeOut[i][p] != NoTime) PutCell(row, ColumnD, m.BatTimeOut[i][p], AlignLeft);
-    PutShown(row, ColumnG, batsman.fours);
-    PutShown(row, ColumnH, batsman.sixes);
-    PutShown(row, ColumnE, batsman.minutes);
-    PutShown(row, ColumnF, batsman.ballsInWorkbook);
+    PutCell(sheet, row, ColumnI, dismissal.howOut, AlignLeft);
+    PutCell(sheet, row, ColumnJ, dismissal.bowler, AlignLeft);
+    if (batsman.retired) PutCell(sheet, row, ColumnJ, "*", AlignLeft);
+    PutCell(sheet, row, ColumnK, batsman.runsInWorkbook, AlignRight);
+    PutCell(sheet, row, ColumnC, m.BatTimeIn[i][p], AlignLeft);
+    if (m.BatTimeOut[i][p] != NoTime) PutCell(sheet, row, ColumnD, m.BatTimeOut[i][p], AlignLeft);
+    PutShown(sheet, row, ColumnG, batsman.fours);
+    PutShown(sheet, row, ColumnH, batsman.sixes);
+    PutShown(sheet, row, ColumnE, batsman.minutes);
+    PutShown(sheet, row, ColumnF, batsman.ballsInWorkbook);
 }
 
 // Extras, total with overs and run rate, wickets, in the score-sheet's words; the penalties show
 // whether or not the innings has overs, and the wickets are the innings' own count.
-int InningsTotals(const TotalsTexts& totals, int row)
+int InningsTotals(WorkbookState& sheet, const TotalsTexts& totals, int row)
 {
-    PutCell(row, ColumnJ, "Extras", AlignLeft);
-    PutCell(row, ColumnK, totals.extras, AlignRight);
+    PutCell(sheet, row, ColumnJ, "Extras", AlignLeft);
+    PutCell(sheet, row, ColumnK, totals.extras, AlignRight);
     if (!totals.penalties.empty()) {
-        PutCell(row, ColumnB, "Penalty runs", AlignLeft);
-        PutCell(row, ColumnC, totals.penalties, AlignRight);
+        PutCell(sheet, row, ColumnB, "Penalty runs", AlignLeft);
+        PutCell(sheet, row, ColumnC, totals.penalties, AlignRight);
     }
     ++row;
-    PutCell(row, ColumnJ, "Total", AlignLeft);
-    PutCell(row, ColumnK, totals.total, AlignRight);
+    PutCell(sheet, row, ColumnJ, "Total", AlignLeft);
+    PutCell(sheet, row, ColumnK, totals.total, AlignRight);
     if (!totals.overs.empty()) {
-        PutCell(row, ColumnB, "Overs", AlignLeft);
-        PutCell(row + 1, ColumnB, "Rate", AlignLeft);
-        PutCell(row, ColumnC, totals.overs, AlignRight);
-        PutCell(row + 1, ColumnC, totals.rate, AlignRight);
+        PutCell(sheet, row, ColumnB, "Overs", AlignLeft);
+        PutCell(sheet, row + 1, ColumnB, "Rate", AlignLeft);
+        PutCell(sheet, row, ColumnC, totals.overs, AlignRight);
+        PutCell(sheet, row + 1, ColumnC, totals.rate, AlignRight);
     }
     ++row;
-    PutCell(row, ColumnJ, "Wickets", AlignLeft);
-    PutCell(row, ColumnK, totals.wicketsInWorkbook, AlignRight);
+    PutCell(sheet, row, ColumnJ, "Wickets", AlignLeft);
+    PutCell(sheet, row, ColumnK, totals.wicketsInWorkbook, AlignRight);
     return row;
 }
 
-int FallOfWickets(int i, const BattingFacts& facts, int row)
+int FallOfWickets(WorkbookState& sheet, int i, const BattingFacts& facts, int row)
 {
-    const MatchData& m = Match();
+    const MatchData& m = sheet.Match;
     if (m.InnWickets[i] > 0) {
         ++row;
-        PutCell(row, ColumnA, "FoW", AlignRight);
-        PutCell(row, ColumnB, "Batsman", AlignLeft);
-        PutCell(row, ColumnC, "Tot", AlignRight);
-        PutCell(row, ColumnD, "Ovr", AlignRight);
+        PutCell(sheet, row, ColumnA, "FoW", AlignRight);
+        PutCell(sheet, row, ColumnB, "Batsman", AlignLeft);
+        PutCell(sheet, row, ColumnC, "Tot", AlignRight);
+        PutCell(sheet, row, ColumnD, "Ovr", AlignRight);
     }
     for (int w = 1; w <= MaxPositions; ++w) {
         const FallOfWicket& wicket = facts.wickets[w];
         if (!wicket.shown) continue;
         ++row;
-        PutCell(row, ColumnA, wicket.label, AlignRight);
-        PutCell(row, ColumnB, m.FowBatName[i][w], AlignLeft);
-        PutCell(row, ColumnC, wicket.score, AlignRight);
-        PutCell(row, ColumnD, m.FowOver[i][w], AlignRight);
+        PutCell(sheet, row, ColumnA, wicket.label, AlignRight);
+        PutCell(sheet, row, ColumnB, m.FowBatName[i][w], AlignLeft);
+        PutCell(sheet, row, ColumnC, wicket.score, AlignRight);
+        PutCell(sheet, row, ColumnD, m.FowOver[i][w], AlignRight);
     }
     return row;
 }
 
 }  // namespace
 
-void ExportBatting(int i)
+void ExportBatting(WorkbookState& sheet, int i)
 {
     if (i < 1 || i > MaxInnings) return;
-    int& row = Workbook().ExportRow;
-    TitleRow(i, row);
-    Headings(++row);
+    int& row = sheet.ExportRow;
+    TitleRow(sheet, i, row);
+    Headings(sheet, ++row);
     const BattingFacts facts = WorkOutBatting(i);
     for (int p = 1; p <= MaxPositions; ++p) {
         if (!facts.rows[p].wentIn) continue;
-        BatsmanRow(i, p, facts.rows[p], ++row);
+        BatsmanRow(sheet, i, p, facts.rows[p], ++row);
         // A replacement on the row under the player he replaced.
-        if (!Match().BatReplacement[i][p].empty()) PutCell(++row, ColumnB, Match().BatReplacement[i][p], AlignLeft);
+        if (!sheet.Match.BatReplacement[i][p].empty())
+            PutCell(sheet, ++row, ColumnB, sheet.Match.BatReplacement[i][p], AlignLeft);
     }
     // Those who did not bat, with a replacement among them who did not either.
     const std::string didNotBat = DidNotBatText(i);
-    if (!didNotBat.empty()) PutCell(++row, ColumnB, didNotBat, AlignLeft);
-    row = InningsTotals(facts.totals, row + 1);
+    if (!didNotBat.empty()) PutCell(sheet, ++row, ColumnB, didNotBat, AlignLeft);
+    row = InningsTotals(sheet, facts.totals, row + 1);
     ++row;  // an empty row before the fall of wickets
-    row = FallOfWickets(i, facts, row);
+    row = FallOfWickets(sheet, i, facts, row);
     ++row;
 }

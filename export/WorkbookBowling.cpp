@@ -5,43 +5,43 @@
 
 namespace {
 
-void Headings(int i, int row)
+void Headings(WorkbookState& sheet, int i, int row)
 {
-    PutCell(row, ColumnA, "Bowler", AlignRight);
-    PutCell(row, ColumnB, Match().BowlingTeam[i], AlignLeft);
-    PutCell(row, ColumnC, "Wd", AlignRight);
-    PutCell(row, ColumnD, "NB", AlignRight);
-    PutCell(row, ColumnE, "Ov", AlignRight);
-    PutCell(row, ColumnF, "Md", AlignRight);
-    PutCell(row, ColumnG, "Ru", AlignRight);
-    PutCell(row, ColumnH, "Wi", AlignRight);
+    PutCell(sheet, row, ColumnA, "Bowler", AlignRight);
+    PutCell(sheet, row, ColumnB, sheet.Match.BowlingTeam[i], AlignLeft);
+    PutCell(sheet, row, ColumnC, "Wd", AlignRight);
+    PutCell(sheet, row, ColumnD, "NB", AlignRight);
+    PutCell(sheet, row, ColumnE, "Ov", AlignRight);
+    PutCell(sheet, row, ColumnF, "Md", AlignRight);
+    PutCell(sheet, row, ColumnG, "Ru", AlignRight);
+    PutCell(sheet, row, ColumnH, "Wi", AlignRight);
 }
 
-void BowlerRow(int i, int k, const BowlerFigures& bowler, int row)
+void BowlerRow(WorkbookState& sheet, int i, int k, const BowlerFigures& bowler, int row)
 {
-    PutCell(row, ColumnA, bowler.position, AlignRight);
-    PutCell(row, ColumnB, Match().BowlName[i][k], AlignLeft);
-    PutShown(row, ColumnC, bowler.wides.inWorkbook);
-    PutShown(row, ColumnD, bowler.noBalls.inWorkbook);
-    PutShown(row, ColumnE, bowler.overs.inWorkbook);
-    PutShown(row, ColumnF, bowler.maidens.inWorkbook);
-    PutShown(row, ColumnG, bowler.runs.inWorkbook);
-    PutShown(row, ColumnH, bowler.wickets.inWorkbook);
+    PutCell(sheet, row, ColumnA, bowler.position, AlignRight);
+    PutCell(sheet, row, ColumnB, sheet.Match.BowlName[i][k], AlignLeft);
+    PutShown(sheet, row, ColumnC, bowler.wides.inWorkbook);
+    PutShown(sheet, row, ColumnD, bowler.noBalls.inWorkbook);
+    PutShown(sheet, row, ColumnE, bowler.overs.inWorkbook);
+    PutShown(sheet, row, ColumnF, bowler.maidens.inWorkbook);
+    PutShown(sheet, row, ColumnG, bowler.runs.inWorkbook);
+    PutShown(sheet, row, ColumnH, bowler.wickets.inWorkbook);
 }
 
-void TotalsRow(const BowlingTotals& totals, int row)
+void TotalsRow(WorkbookState& sheet, const BowlingTotals& totals, int row)
 {
-    PutShown(row, ColumnC, totals.wides);
-    PutShown(row, ColumnD, totals.noBalls);
-    PutShown(row, ColumnE, totals.overs);
-    PutShown(row, ColumnF, totals.maidens);
-    PutShown(row, ColumnG, totals.runs);
-    PutShown(row, ColumnH, totals.wickets);
+    PutShown(sheet, row, ColumnC, totals.wides);
+    PutShown(sheet, row, ColumnD, totals.noBalls);
+    PutShown(sheet, row, ColumnE, totals.overs);
+    PutShown(sheet, row, ColumnF, totals.maidens);
+    PutShown(sheet, row, ColumnG, totals.runs);
+    PutShown(sheet, row, ColumnH, totals.wickets);
 }
 
 // Byes and leg-byes are not in the bowlers' runs; with them the runs column adds up to the
 // innings' runs against the bowling.
-int ByesRows(const BowlingTotals& totals, int row)
+int ByesRows(WorkbookState& sheet, const BowlingTotals& totals, int row)
 {
     const struct {
         const char* label;
@@ -50,23 +50,23 @@ int ByesRows(const BowlingTotals& totals, int row)
     for (const auto& line : lines) {
         if (line.runs.empty()) continue;
         ++row;
-        PutCell(row, ColumnB, line.label, AlignLeft);
-        PutCell(row, ColumnG, line.runs, AlignRight);
+        PutCell(sheet, row, ColumnB, line.label, AlignLeft);
+        PutCell(sheet, row, ColumnG, line.runs, AlignRight);
     }
     return row;
 }
 
 }  // namespace
 
-void ExportBowling(int i)
+void ExportBowling(WorkbookState& sheet, int i)
 {
     if (i < 1 || i > MaxInnings) return;
-    int& row = Workbook().ExportRow;
-    Headings(i, ++row);
+    int& row = sheet.ExportRow;
+    Headings(sheet, i, ++row);
     const BowlingFacts facts = WorkOutBowling(i);
     for (int k = 1; k <= MaxPositions; ++k)
-        if (facts.bowlers[k].bowled) BowlerRow(i, k, facts.bowlers[k], ++row);
-    TotalsRow(facts.totals, ++row);
-    row = ByesRows(facts.totals, row);
+        if (facts.bowlers[k].bowled) BowlerRow(sheet, i, k, facts.bowlers[k], ++row);
+    TotalsRow(sheet, facts.totals, ++row);
+    row = ByesRows(sheet, facts.totals, row);
     row += 2;
 }

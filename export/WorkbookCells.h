@@ -34,8 +34,10 @@ public:
     virtual void Cell(int row, int column, std::string_view text, int alignment) = 0;
 };
 
+struct WorkbookState;
+
 // A text cell in font 0 with the General format, neither hidden nor locked.
-void PutCell(int row, int column, std::string_view text, int alignment);
+void PutCell(WorkbookState& sheet, int row, int column, std::string_view text, int alignment);
 
 // A cell for a figure that is shown, none for an empty text.
-void PutShown(int row, int column, const std::string& text);
+void PutShown(WorkbookState& sheet, int row, int column, const std::string& text);

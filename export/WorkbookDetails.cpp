@@ -5,24 +5,22 @@
 
 namespace {
 
-WorkbookState TheWorkbook;
-
 constexpr int FirstBlockRow = 6;
 
 // Half-inch margins and names two characters narrower than the handheld program's sheet: Excel 2.x
 // knows no fit-to-page, and so the eleven columns print one page wide, with room to spare.
-void SheetSettings()
+void SheetSettings(XlsWriterState& w)
 {
     constexpr double MarginInches = 0.5;
     constexpr int TopMargin = 40, LeftMargin = 38, RightMargin = 39, BottomMargin = 41;
-    for (int margin : {TopMargin, LeftMargin, RightMargin, BottomMargin}) XlsMargin(margin, MarginInches);
-    XlsFont("Arial", 9, 0);
-    XlsColumnWidth(ColumnA, ColumnA, 8);
-    XlsColumnWidth(ColumnB, ColumnB, 18);
-    XlsColumnWidth(ColumnC, ColumnH, 5);
-    XlsColumnWidth(ColumnI, ColumnJ, 18);
-    XlsColumnWidth(ColumnK, ColumnK, 5);
-    XlsDefaultRowHeight(12);
+    for (int margin : {TopMargin, LeftMargin, RightMargin, BottomMargin}) XlsMargin(w, margin, MarginInches);
+    XlsFont(w, "Arial", 9, 0);
+    XlsColumnWidth(w, ColumnA, ColumnA, 8);
+    XlsColumnWidth(w, ColumnB, ColumnB, 18);
+    XlsColumnWidth(w, ColumnC, ColumnH, 5);
+    XlsColumnWidth(w, ColumnI, ColumnJ, 18);
+    XlsColumnWidth(w, ColumnK, ColumnK, 5);
+    XlsDefaultRowHeight(w, 12);
 }
 
 struct DetailLine {
@@ -43,48 +41,39 @@ constexpr DetailLine RightDetails[] = {
 
 // The result and the player of the match, on a row of their own under the details where the data
 // gives them (a handheld file has neither); the innings blocks start under that row.
-int ExportOutcome(int row)
+int ExportOutcome(WorkbookState& sheet, int row)
 {
-    const MatchData& m = Match();
+    const MatchData& m = sheet.Match;
     if (m.MatchResult.empty() && m.PlayerOfMatch.empty()) return row;
     if (!m.MatchResult.empty()) {
-        PutCell(row, ColumnA, "Result:", AlignLeft);
-        PutCell(row, ColumnB, m.MatchResult, AlignLeft);
+        PutCell(sheet, row, ColumnA, "Result:", AlignLeft);
+        PutCell(sheet, row, ColumnB, m.MatchResult, AlignLeft);
     }
     if (!m.PlayerOfMatch.empty()) {
-        PutCell(row, ColumnI, "Player of the match:", AlignRight);
-        PutCell(row, ColumnJ, m.PlayerOfMatch, AlignLeft);
+        PutCell(sheet, row, ColumnI, "Player of the match:", AlignRight);
+        PutCell(sheet, row, ColumnJ, m.PlayerOfMatch, AlignLeft);
     }
     return row + 1;
 }
 
 }  // namespace
 
-WorkbookState& Workbook()
+void ExportMatchDetails(WorkbookState& sheet)
 {
-    return TheWorkbook;
-}
-
-void ResetWorkbook()
-{
-    TheWorkbook = WorkbookState();
-}
-
-void ExportMatchDetails()
-{
-    const MatchData& m = Match();
-    if (TheWorkbook.Cells == nullptr) SheetSettings();  // another workbook sets up its own sheet
+    const MatchData& m = sheet.Match;
+    // Another workbook sets up its own sheet.
+    if (sheet.Cells == nullptr && sheet.Writer != nullptr) SheetSettings(*sheet.Writer);
     int row = 1;
     for (const DetailLine& line : LeftDetails) {
-        PutCell(row, ColumnA, line.label, AlignLeft);
-        PutCell(row, ColumnB, m.MatchInfo[line.field], AlignLeft);
+        PutCell(sheet, row, ColumnA, line.label, AlignLeft);
+        PutCell(sheet, row, ColumnB, m.MatchInfo[line.field], AlignLeft);
         ++row;
     }
     row = 1;
     for (const DetailLine& line : RightDetails) {
-        PutCell(row, ColumnI, line.label, AlignRight);
-        PutCell(row, ColumnJ, m.MatchInfo[line.field], AlignLeft);
+        PutCell(sheet, row, ColumnI, line.label, AlignRight);
+        PutCell(sheet, row, ColumnJ, m.MatchInfo[line.field], AlignLeft);
         ++row;
     }
-    TheWorkbook.ExportRow = ExportOutcome(FirstBlockRow);
+    sheet.ExportRow = ExportOutcome(sheet, FirstBlockRow);
 }

@@ -1,41 +1,41 @@
 #include "WriteWorkbook.h"
 
-#include "MatchData.h"
-#include "Workbook.h"
-#include "WorkbookCells.h"
-#include "XlsWriter.h"
+#include "OutputFile.h"
+#include "WorkbookBytes.h"
 
 namespace {
 
-// The whole workbook is gathered in memory and reaches the disk in one write.
-constexpr int BufferBytes = 524288;
-
-// A rule under the last innings.
-void ClosingRow(int row)
+// The Excel export's own words for the step that failed.
+std::string Refused(const std::string& target)
 {
-    for (int column = ColumnA; column <= ColumnK; ++column) PutCell(row, column, "", AlignRightRuleBelow);
+    return "Could not write the workbook " + target + ": it may not be written.";
+}
+std::string NotCreated(const std::string& target)
+{
+    return "Could not create a new file beside " + target + ".";
+}
+std::string NotWritten(const std::string& target)
+{
+    return "Could not write the workbook " + target + ".";
+}
+std::string NotReplaced(const std::string& target)
+{
+    return "Could not replace " + target + " with the new workbook.";
 }
 
 }  // namespace
 
-void ExportSheet()
+WriteResult WriteWorkbookBytes(const std::string& path, std::string_view bytes)
 {
-    const MatchData& m = Match();
-    ExportMatchDetails();
-    for (int i = 1; i <= m.InningsCount; ++i) {
-        // An innings the file does not hold has only stale or empty tables: it gets no blocks.
-        if (!InningsHeld(i)) continue;
-        ExportBatting(i);
-        ExportBowling(i);
-    }
-    ClosingRow(Workbook().ExportRow);
+    // The whole workbook reaches the disk in one write.
+    OutputFile out;
+    if (!out.Open(path)) return {false, out.Failure() == OutputFailure::Refused ? Refused(path) : NotCreated(path)};
+    if (!out.Write(bytes.data(), bytes.size())) return {false, NotWritten(path)};
+    if (!out.Commit()) return {false, out.Failure() == OutputFailure::Replace ? NotReplaced(path) : NotWritten(path)};
+    return {true, {}};
 }
 
-int WriteWorkbook(const std::string& path)
+WriteResult WriteWorkbook(const MatchData& match, const std::string& path)
 {
-    Workbook().ExportPath = path;
-    XlsSetBuffering(1, BufferBytes);
-    if (XlsOpen(path) != 0) return -1;
-    ExportSheet();
-    return XlsClose();
+    return WriteWorkbookBytes(path, WorkbookBytes(match));
 }

@@ -16,9 +16,8 @@ struct OverTally {
 };
 
 // Runs and wickets of every over of innings i from its ball records, overs 1 to the last.
-std::vector<OverTally> OversOf(int i)
+std::vector<OverTally> OversOf(const MatchData& m, int i)
 {
-    const MatchData& m = Match();
     std::vector<OverTally> overs;
     for (int k = 1; k <= BallCount(i); ++k) {
         const BallRecord& ball = m.BallEvent[i][k];
@@ -73,14 +72,14 @@ ChartsLayout LayOut(std::size_t charts, std::size_t innings)
     return layout;
 }
 
-InningsColumns WriteData(lxw_worksheet* sheet, XlsxFormats& formats, lxw_format* heading, int i, lxw_col_t first,
-                         lxw_row_t top)
+InningsColumns WriteData(const MatchData& m, lxw_worksheet* sheet, XlsxFormats& formats, lxw_format* heading, int i,
+                         lxw_col_t first, lxw_row_t top)
 {
     const std::string name = InningsCaption(i);
     worksheet_write_string(sheet, top, first, (name + " runs").c_str(), heading);
     worksheet_write_string(sheet, top, first + 1, (name + " wickets").c_str(), heading);
     worksheet_write_string(sheet, top, first + 2, (name + " score").c_str(), heading);
-    const std::vector<OverTally> overs = OversOf(i);
+    const std::vector<OverTally> overs = OversOf(m, i);
     int score = 0;
     for (std::size_t k = 0; k < overs.size(); ++k) {
         const lxw_row_t row = static_cast<lxw_row_t>(top + k + 1);
@@ -130,13 +129,14 @@ void MarkWickets(lxw_chart_series* series, const std::vector<OverTally>& overs)
     chart_series_set_labels_custom(series, labelList.data());
 }
 
-lxw_chart* Manhattan(lxw_workbook* book, const char* sheet, const InningsColumns& data, lxw_row_t top)
+lxw_chart* Manhattan(const MatchData& m, lxw_workbook* book, const char* sheet, const InningsColumns& data,
+                     lxw_row_t top)
 {
     lxw_chart* chart = workbook_add_chart(book, LXW_CHART_COLUMN);
     const std::string title = data.name + ": runs per over";
     chart_title_set_name(chart, title.c_str());
     AddSeries(chart, sheet, data, data.first, top);
-    MarkWickets(chart->series_list->stqh_first, OversOf(data.innings));
+    MarkWickets(chart->series_list->stqh_first, OversOf(m, data.innings));
     chart_axis_set_name(chart->x_axis, "Over");
     chart_axis_set_name(chart->y_axis, "Runs");
     chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
@@ -156,12 +156,11 @@ lxw_chart* Worm(lxw_workbook* book, const char* sheet, const std::vector<Innings
 
 }  // namespace
 
-void WriteCharts(lxw_workbook* book, XlsxFormats& formats)
+void WriteCharts(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
     const char* name = "Charts";
     lxw_worksheet* sheet = workbook_add_worksheet(book, name);
     worksheet_set_default_row(sheet, RowPoints, LXW_FALSE);
-    const MatchData& m = Match();
     std::vector<int> held;
     for (int i = 1; i <= m.InningsCount; ++i)
         if (InningsHeld(i)) held.push_back(i);
@@ -181,7 +180,7 @@ void WriteCharts(lxw_workbook* book, XlsxFormats& formats)
     lxw_row_t longest = 0;
     for (int i : held) {
         const lxw_col_t first = static_cast<lxw_col_t>(1 + ColumnsPerInnings * data.size());
-        data.push_back(WriteData(sheet, formats, heading, i, first, layout.dataRow));
+        data.push_back(WriteData(m, sheet, formats, heading, i, first, layout.dataRow));
         longest = std::max(longest, data.back().overs);
     }
     for (lxw_row_t over = 1; over <= longest; ++over)
@@ -194,6 +193,7 @@ void WriteCharts(lxw_workbook* book, XlsxFormats& formats)
     print.marginInches = MarginInches;
     print.fitWidth = false;
     print.scale = layout.scale;
+    print.title = PrintTitle(m);
     SetUpPage(sheet, print);
     if (data.empty()) return;
 
@@ -206,7 +206,7 @@ void WriteCharts(lxw_workbook* book, XlsxFormats& formats)
     std::vector<lxw_row_t> breaks;
     lxw_row_t row = 0;
     for (const InningsColumns& innings : data) {
-        worksheet_insert_chart_opt(sheet, row, 0, Manhattan(book, name, innings, layout.dataRow), &size);
+        worksheet_insert_chart_opt(sheet, row, 0, Manhattan(m, book, name, innings, layout.dataRow), &size);
         row += layout.rowsPerChart;
         breaks.push_back(row);
     }

@@ -36,9 +36,14 @@ void SetUpPage(lxw_worksheet* sheet, const XlsxPrint& print)
     // The header and footer sit in the margin, half-way between the paper's edge and the cells.
     lxw_header_footer_options place = {};
     place.margin = m / 2;
-    const std::string header = "&L&A&C&\"Arial,Bold\"" + HeaderText(TrimSpaces(Match().MatchInfo[MatchTitle]));
+    const std::string header = "&L&A&C&\"Arial,Bold\"" + HeaderText(print.title);
     worksheet_set_header_opt(sheet, header.c_str(), &place);
     worksheet_set_footer_opt(sheet, "&CPage &P of &N", &place);
+}
+
+std::string PrintTitle(const MatchData& match)
+{
+    return std::string(TrimSpaces(match.MatchInfo[MatchTitle]));
 }
 
 double ColumnPixels(double chars)

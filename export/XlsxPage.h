@@ -1,6 +1,8 @@
 #pragma once
 #include <xlsxwriter.h>
 
+#include <string>
+
 // How a sheet prints on A4: the match's title in the header, the sheet's name beside it, and
 // "Page 2 of 5" in the footer on every page.
 struct XlsxPrint {
@@ -9,9 +11,15 @@ struct XlsxPrint {
     double marginInches = 0.5;
     bool fitWidth = true;  // one page wide, as many long as it takes
     uint16_t scale = 100;  // the print scale when not fitted
+    std::string title;     // the match's title, trimmed
 };
 
+struct MatchData;
+
 void SetUpPage(lxw_worksheet* sheet, const XlsxPrint& print);
+
+// The match's title, trimmed, as the header of every printed page shows it.
+std::string PrintTitle(const MatchData& match);
 
 // A sheet's width in pixels as a spreadsheet shows it, from its column widths in characters
 // (the default font's digit 7 pixels wide, 5 of padding).

@@ -124,16 +124,15 @@ std::vector<lxw_row_t> InningsBreaks(const std::vector<int>& starts, int lastRow
 
 }  // namespace
 
-void WriteScorecard(lxw_workbook* book, XlsxFormats& formats)
+void WriteScorecard(const MatchData& match, lxw_workbook* book, XlsxFormats& formats)
 {
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Scorecard");
     worksheet_set_default_row(sheet, RowPoints, LXW_FALSE);
     ColumnWidths(sheet);
     worksheet_freeze_panes(sheet, DetailRows, 0);
     ScorecardCells cells(sheet, formats);
-    Workbook().Cells = &cells;
-    ExportSheet();
-    Workbook().Cells = nullptr;
+    WorkbookState card{match, nullptr, &cells};
+    ExportSheet(card);
 
     // The match details, and the result under them, head every page; an innings is not split
     // across pages where it fits on one.
@@ -142,6 +141,7 @@ void WriteScorecard(lxw_workbook* book, XlsxFormats& formats)
     print.marginInches = MarginInches;
     print.fitWidth = false;  // a fitted sheet would have its page breaks ignored
     print.scale = CardScale();
+    print.title = PrintTitle(match);
     SetUpPage(sheet, print);
     const int firstBlockRow = static_cast<int>(print.repeatedRows) + 1;
     std::vector<lxw_row_t> breaks = InningsBreaks(cells.inningsStarts, cells.lastRow, firstBlockRow,

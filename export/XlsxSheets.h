@@ -6,6 +6,8 @@
 #include <string_view>
 #include <tuple>
 
+struct MatchData;
+
 // The sheets of the XLSX workbook, each written into the open libxlsxwriter workbook.
 
 // Formats are made once per look and shared by every cell with that look.
@@ -24,10 +26,10 @@ private:
 };
 
 // "Scorecard": the Excel 2.x worksheet's cells in the same places, with the card's look.
-void WriteScorecard(lxw_workbook* book, XlsxFormats& formats);
+void WriteScorecard(const MatchData& match, lxw_workbook* book, XlsxFormats& formats);
 
 // "Batting", "Bowling", "Fall of wickets", "Partnerships" and "Balls", one Excel table each.
-void WriteTables(lxw_workbook* book, XlsxFormats& formats);
+void WriteTables(const MatchData& match, lxw_workbook* book, XlsxFormats& formats);
 
 // "Charts": runs per over with the wickets marked, and the worm of every innings.
-void WriteCharts(lxw_workbook* book, XlsxFormats& formats);
+void WriteCharts(const MatchData& match, lxw_workbook* book, XlsxFormats& formats);

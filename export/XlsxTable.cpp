@@ -11,7 +11,8 @@ constexpr double PortraitPixels = 7.27 * 96;
 
 }  // namespace
 
-XlsxTable::XlsxTable(lxw_workbook* book, XlsxFormats& formats, const char* sheetName, std::vector<XlsxColumn> columns)
+XlsxTable::XlsxTable(lxw_workbook* book, XlsxFormats& formats, const char* sheetName, std::vector<XlsxColumn> columns,
+                     const std::string& title)
     : sheet_(workbook_add_worksheet(book, sheetName)),
       formats_(formats),
       plain_(formats.Plain()),
@@ -29,6 +30,7 @@ XlsxTable::XlsxTable(lxw_workbook* book, XlsxFormats& formats, const char* sheet
     worksheet_freeze_panes(sheet_, 1, 0);
     XlsxPrint print;
     print.landscape = pixels > PortraitPixels;
+    print.title = title;
     SetUpPage(sheet_, print);
 }
 

@@ -19,10 +19,11 @@ constexpr double WordsChars = 14;  // how out, a mark
 
 // One Excel table filling a sheet of its own from the top-left cell: headings with filters, then
 // one row per line, written cell by cell. It prints one page wide, landscape when it is wider
-// than a portrait page, with the headings on every page.
+// than a portrait page, with the headings on every page and `title` in the page header.
 class XlsxTable {
 public:
-    XlsxTable(lxw_workbook* book, XlsxFormats& formats, const char* sheetName, std::vector<XlsxColumn> columns);
+    XlsxTable(lxw_workbook* book, XlsxFormats& formats, const char* sheetName, std::vector<XlsxColumn> columns,
+              const std::string& title);
 
     void NextRow()
     {

@@ -7,6 +7,7 @@
 #include "MatchData.h"
 #include "Numbers.h"
 #include "RunRate.h"
+#include "XlsxPage.h"
 #include "XlsxTable.h"
 
 namespace {
@@ -16,14 +17,14 @@ bool InTable(int index)
     return index >= 1 && index <= MaxPositions;
 }
 
-std::string Batsman(int i, int position)
+std::string Batsman(const MatchData& m, int i, int position)
 {
-    return InTable(position) ? Match().BatName[i][position] : std::string();
+    return InTable(position) ? m.BatName[i][position] : std::string();
 }
 
-std::string Bowler(int i, int position)
+std::string Bowler(const MatchData& m, int i, int position)
 {
-    return InTable(position) ? Match().BowlName[i][position] : std::string();
+    return InTable(position) ? m.BowlName[i][position] : std::string();
 }
 
 // "14.4": completed overs and the legal balls of the over so far, as a scorer writes it at a
@@ -34,11 +35,11 @@ std::string OverBall(int completedOvers, int legalInOver)
 }
 
 // The legal balls bowler k delivered in innings i, from the ball records.
-int BallsBowled(int i, int k)
+int BallsBowled(const MatchData& m, int i, int k)
 {
     int balls = 0;
     for (int b = 1; b <= BallCount(i); ++b) {
-        const BallRecord& ball = Match().BallEvent[i][b];
+        const BallRecord& ball = m.BallEvent[i][b];
         if (ball.Bowler == k && CountsTowardsOver(i, b)) ++balls;
     }
     return balls;
@@ -51,13 +52,13 @@ struct WicketBall {
     int balls = -1;
 };
 
-std::vector<WicketBall> WicketBalls(int i)
+std::vector<WicketBall> WicketBalls(const MatchData& m, int i)
 {
     std::vector<WicketBall> at(MaxPositions + 1);
     int legal = 0, inOver = 0;
     for (int b = 1; b <= BallCount(i); ++b) {
-        const BallRecord& ball = Match().BallEvent[i][b];
-        if (b == 1 || Match().BallEvent[i][b - 1].Over != ball.Over) inOver = 0;
+        const BallRecord& ball = m.BallEvent[i][b];
+        if (b == 1 || m.BallEvent[i][b - 1].Over != ball.Over) inOver = 0;
         if (CountsTowardsOver(i, b)) {
             ++legal;
             ++inOver;
@@ -68,9 +69,8 @@ std::vector<WicketBall> WicketBalls(int i)
     return at;
 }
 
-void BattingTable(lxw_workbook* book, XlsxFormats& formats)
+void BattingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
-    const MatchData& m = Match();
     XlsxTable table(book, formats, "Batting",
                     {{"Innings", FigureChars},
                      {"Side", NameChars},
@@ -86,7 +86,8 @@ void BattingTable(lxw_workbook* book, XlsxFormats& formats)
                      {"Strike rate", FigureChars + 2},
                      {"In", FigureChars},
                      {"Out", FigureChars},
-                     {"Carried on at", FigureChars + 4}});
+                     {"Carried on at", FigureChars + 4}},
+                    PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(i)) continue;
         const BattingFacts facts = WorkOutBatting(i);
@@ -116,9 +117,8 @@ void BattingTable(lxw_workbook* book, XlsxFormats& formats)
     table.Finish("Batting");
 }
 
-void BowlingTable(lxw_workbook* book, XlsxFormats& formats)
+void BowlingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
-    const MatchData& m = Match();
     XlsxTable table(book, formats, "Bowling",
                     {{"Innings", FigureChars},
                      {"Side", NameChars},
@@ -131,7 +131,8 @@ void BowlingTable(lxw_workbook* book, XlsxFormats& formats)
                      {"Wickets", FigureChars},
                      {"Wides", FigureChars},
                      {"No-balls", FigureChars},
-                     {"Economy", FigureChars + 1}});
+                     {"Economy", FigureChars + 1}},
+                    PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(i)) continue;
         const BowlingFacts facts = WorkOutBowling(i);
@@ -149,7 +150,7 @@ void BowlingTable(lxw_workbook* book, XlsxFormats& formats)
             // The overs as the card writes them, beside the balls they stand for: 21.1 overs do
             // not add up as a number.
             table.Text(std::string(TrimSpaces(bowler.overs.inWorkbook)));
-            table.Number(BallsBowled(i, k));
+            table.Number(BallsBowled(m, i, k));
             table.Number(NumericValue(bowler.maidens.inWorkbook));
             table.Number(runs);
             table.Number(NumericValue(bowler.wickets.inWorkbook));
@@ -161,9 +162,8 @@ void BowlingTable(lxw_workbook* book, XlsxFormats& formats)
     table.Finish("Bowling");
 }
 
-void FallOfWicketsTable(lxw_workbook* book, XlsxFormats& formats)
+void FallOfWicketsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
-    const MatchData& m = Match();
     XlsxTable table(book, formats, "Fall of wickets",
                     {{"Innings", FigureChars},
                      {"Side", NameChars},
@@ -172,11 +172,12 @@ void FallOfWicketsTable(lxw_workbook* book, XlsxFormats& formats)
                      {"Batsman", NameChars},
                      {"Score", FigureChars},
                      {"Over", FigureChars},
-                     {"Balls", FigureChars}});
+                     {"Balls", FigureChars}},
+                    PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(i)) continue;
         const BattingFacts facts = WorkOutBatting(i);
-        const std::vector<WicketBall> at = WicketBalls(i);
+        const std::vector<WicketBall> at = WicketBalls(m, i);
         for (int w = 1; w <= MaxPositions; ++w) {
             if (m.FowBatName[i][w].empty()) continue;
             const std::string& label = facts.wickets[w].label;
@@ -213,22 +214,21 @@ void AddBall(Stand& stand, const BallRecord& ball, bool legal)
     if (legal) ++stand.balls;
 }
 
-void StandRow(XlsxTable& table, int i, int wicket, const Stand& stand, bool unbroken)
+void StandRow(const MatchData& m, XlsxTable& table, int i, int wicket, const Stand& stand, bool unbroken)
 {
     table.NextRow();
     table.Number(i);
-    table.Text(Match().BattingTeam[i]);
+    table.Text(m.BattingTeam[i]);
     table.Number(wicket);
-    table.Text(Batsman(i, stand.first));
-    table.Text(Batsman(i, stand.second));
+    table.Text(Batsman(m, i, stand.first));
+    table.Text(Batsman(m, i, stand.second));
     table.Number(stand.runs);
     table.Number(stand.balls);
     table.Text(unbroken ? "unbroken" : "");
 }
 
-void PartnershipsTable(lxw_workbook* book, XlsxFormats& formats)
+void PartnershipsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
-    const MatchData& m = Match();
     XlsxTable table(book, formats, "Partnerships",
                     {{"Innings", FigureChars},
                      {"Side", NameChars},
@@ -237,7 +237,8 @@ void PartnershipsTable(lxw_workbook* book, XlsxFormats& formats)
                      {"Partner", NameChars},
                      {"Runs", FigureChars},
                      {"Balls", FigureChars},
-                     {"Unbroken", FigureChars + 2}});
+                     {"Unbroken", FigureChars + 2}},
+                    PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(i)) continue;
         Stand stand;
@@ -248,16 +249,17 @@ void PartnershipsTable(lxw_workbook* book, XlsxFormats& formats)
             AddBall(stand, ball, CountsTowardsOver(i, k));
             open = true;
             if (ball.WicketNo == 0) continue;
-            StandRow(table, i, wicket++, stand, false);
+            StandRow(m, table, i, wicket++, stand, false);
             stand = Stand();
             open = false;
         }
-        if (open) StandRow(table, i, wicket, stand, true);
+        if (open) StandRow(m, table, i, wicket, stand, true);
     }
     table.Finish("Partnerships");
 }
 
-void BallRow(XlsxTable& table, int i, const BallRecord& ball, const BattingFacts& facts, int legalInOver, int score)
+void BallRow(const MatchData& m, XlsxTable& table, int i, const BallRecord& ball, const BattingFacts& facts,
+             int legalInOver, int score)
 {
     const bool wicket = ball.WicketNo > 0;
     // Each kind of extra has its column, 0 where the ball gave none of that kind.
@@ -268,9 +270,9 @@ void BallRow(XlsxTable& table, int i, const BallRecord& ball, const BattingFacts
     table.Number(completedOvers);
     table.Number(legalInOver);
     table.Text(OverBall(completedOvers, legalInOver));
-    table.Text(Bowler(i, ball.Bowler));
-    table.Text(Batsman(i, ball.Striker));
-    table.Text(Batsman(i, ball.NonStriker));
+    table.Text(Bowler(m, i, ball.Bowler));
+    table.Text(Batsman(m, i, ball.Striker));
+    table.Text(Batsman(m, i, ball.NonStriker));
     table.Number(ball.RunsOffBat);
     extra(ball.ExtraType == ExtraWide);
     extra(ball.ExtraType == ExtraNoBall);
@@ -284,14 +286,13 @@ void BallRow(XlsxTable& table, int i, const BallRecord& ball, const BattingFacts
     const std::string label = wicket && ball.WicketNo <= MaxPositions ? facts.wickets[ball.WicketNo].label : "";
     label.empty() || label == "*" ? table.Blank() : table.Number(NumericValue(label));
     wicket ? table.Text(ball.HowOut == HowOutBowled ? "bowled" : HowOutWords(ball.HowOut)) : table.Blank();
-    wicket ? table.Text(Batsman(i, ball.OutBatPos)) : table.Blank();
+    wicket ? table.Text(Batsman(m, i, ball.OutBatPos)) : table.Blank();
     table.Number(score);
 }
 
 // One row per ball record, in file order; the runs add up to the score after the last ball.
-void BallsTable(lxw_workbook* book, XlsxFormats& formats)
+void BallsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
-    const MatchData& m = Match();
     XlsxTable table(book, formats, "Balls",
                     {{"Innings", FigureChars},
                      {"Over", FigureChars - 2},
@@ -310,7 +311,8 @@ void BallsTable(lxw_workbook* book, XlsxFormats& formats)
                      {"Wicket", FigureChars - 1},
                      {"How out", WordsChars},
                      {"Batsman out", NameChars},
-                     {"Score", FigureChars - 1}});
+                     {"Score", FigureChars - 1}},
+                    PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(i)) continue;
         const BattingFacts facts = WorkOutBatting(i);
@@ -320,7 +322,7 @@ void BallsTable(lxw_workbook* book, XlsxFormats& formats)
             if (k == 1 || m.BallEvent[i][k - 1].Over != ball.Over) legal = 0;
             if (CountsTowardsOver(i, k)) ++legal;
             score += ball.RunsOffBat + ball.ExtraRuns;
-            BallRow(table, i, ball, facts, legal, score);
+            BallRow(m, table, i, ball, facts, legal, score);
         }
     }
     table.Finish("Balls");
@@ -328,11 +330,11 @@ void BallsTable(lxw_workbook* book, XlsxFormats& formats)
 
 }  // namespace
 
-void WriteTables(lxw_workbook* book, XlsxFormats& formats)
+void WriteTables(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
-    BattingTable(book, formats);
-    BowlingTable(book, formats);
-    FallOfWicketsTable(book, formats);
-    PartnershipsTable(book, formats);
-    BallsTable(book, formats);
+    BattingTable(m, book, formats);
+    BowlingTable(m, book, formats);
+    FallOfWicketsTable(m, book, formats);
+    PartnershipsTable(m, book, formats);
+    BallsTable(m, book, formats);
 }

@@ -14,30 +14,28 @@
 
 namespace {
 
-std::string TheFailure;
-
 constexpr const char* Program = "Stumpline Viewer " STUMPLINE_VERSION;
 
-std::string Detail(MatchInfoField field)
+std::string Detail(const MatchData& m, MatchInfoField field)
 {
-    return std::string(TrimSpaces(Match().MatchInfo[field]));
+    return std::string(TrimSpaces(m.MatchInfo[field]));
 }
 
 // The scorer the file names; for ball-by-ball data, which names none, where it comes from (the
 // one ball-by-ball reader is Cricsheet's, and its data holds no times of play).
-std::string Author()
+std::string Author(const MatchData& m)
 {
-    const std::string scorer = Detail(MatchScorer);
-    if (!scorer.empty() || Match().TimesKnown) return scorer;
+    const std::string scorer = Detail(m, MatchScorer);
+    if (!scorer.empty() || m.TimesKnown) return scorer;
     return "Cricsheet";
 }
 
 // Title, the two sides, the author, and this program.
-void DocumentProperties(lxw_workbook* book, std::time_t created)
+void DocumentProperties(const MatchData& m, lxw_workbook* book, std::time_t created)
 {
-    const std::string title = Detail(MatchTitle);
-    const std::string subject = Detail(MatchTeam1) + " v " + Detail(MatchTeam2);
-    const std::string author = Author();
+    const std::string title = Detail(m, MatchTitle);
+    const std::string subject = Detail(m, MatchTeam1) + " v " + Detail(m, MatchTeam2);
+    const std::string author = Author(m);
     const std::string comments = std::string("Written by ") + Program;
     lxw_doc_properties properties = {};
     properties.title = const_cast<char*>(title.c_str());
@@ -50,17 +48,17 @@ void DocumentProperties(lxw_workbook* book, std::time_t created)
 }
 
 // The library's own temporary files go into the scratch folder too, which an interruption empties.
-lxw_error WriteBook(const std::string& path, const std::string& folder, std::time_t created)
+lxw_error WriteBook(const MatchData& m, const std::string& path, const std::string& folder, std::time_t created)
 {
     lxw_workbook_options options = {};
     options.tmpdir = const_cast<char*>(folder.c_str());
     lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
     if (book == nullptr) return LXW_ERROR_CREATING_XLSX_FILE;
-    DocumentProperties(book, created);
+    DocumentProperties(m, book, created);
     XlsxFormats formats(book);
-    WriteScorecard(book, formats);
-    WriteTables(book, formats);
-    WriteCharts(book, formats);
+    WriteScorecard(m, book, formats);
+    WriteTables(m, book, formats);
+    WriteCharts(m, book, formats);
     return workbook_close(book);
 }
 
@@ -71,47 +69,57 @@ bool ReadWholeFile(const std::string& path, std::string& bytes)
     return in.good() || in.eof();
 }
 
-int Fail(const std::string& text)
+// The output file is opened only once the workbook is whole.
+WriteResult PutInPlace(const std::string& path, const XlsxBytes& made)
 {
-    TheFailure = text;
-    return -1;
+    if (!made.Failure.empty()) return {false, "Cannot write " + path + ": " + made.Failure + "."};
+    OutputFile out;
+    if (!out.Open(path) || !out.Write(made.Bytes.data(), made.Bytes.size()) || !out.Commit())
+        return {false, out.FailureText()};
+    return {true, {}};
 }
 
 }  // namespace
 
-int WriteXlsxWorkbook(const std::string& path, std::time_t created)
+XlsxBytes XlsxWorkbookBytes(const MatchData& match, std::time_t created)
 {
-    return WriteXlsxFile(path, [created](const std::string& scratch) {
+    return MakeXlsxBytes([&match, created](const std::string& scratch) {
         // libxlsxwriter's own temporary files go beside the scratch workbook, in the private folder.
-        return WriteBook(scratch, std::filesystem::path(scratch).parent_path().string(), created);
+        return WriteBook(match, scratch, std::filesystem::path(scratch).parent_path().string(), created);
     });
 }
 
-int WriteXlsxFile(const std::string& path, const std::function<int(const std::string& scratch)>& write)
+// libxlsxwriter 1.1.4, the version the builds use, writes only to a named file (its output to
+// memory came later): a scratch file in a folder of our own, read back and removed.
+XlsxBytes MakeXlsxBytes(const std::function<int(const std::string& scratch)>& write)
 {
-    TheFailure.clear();
-    // libxlsxwriter writes only to a named file: a scratch file in a folder of our own, whose bytes
-    // then go out through the output file, opened only once the workbook is whole.
-    std::string reason;
-    const std::filesystem::path folder = MakePrivateFolder(reason);
-    if (folder.empty()) return Fail("Cannot write " + path + ": " + reason + ".");
+    XlsxBytes made;
+    const std::filesystem::path folder = MakePrivateFolder(made.Failure);
+    if (folder.empty()) return made;
     const std::string scratch = (folder / "workbook.xlsx").string();
     const auto error = static_cast<lxw_error>(write(scratch));
-    std::string bytes;
-    const bool made = error == LXW_NO_ERROR && ReadWholeFile(scratch, bytes) && !bytes.empty();
+    const bool read = error == LXW_NO_ERROR && ReadWholeFile(scratch, made.Bytes) && !made.Bytes.empty();
     RemovePrivateFolder(folder);
-    if (!made)
-        return Fail("Cannot write " + path + ": " +
-                    (error == LXW_NO_ERROR ? "the workbook was lost" : lxw_strerror(error)) + ".");
-    OutputFile out;
-    if (!out.Open(path) || !out.Write(bytes.data(), bytes.size()) || !out.Commit()) return Fail(out.FailureText());
-    return 0;
+    if (read) return made;
+    made.Bytes.clear();
+    made.Failure = error == LXW_NO_ERROR ? "the workbook was lost" : lxw_strerror(error);
+    return made;
 }
 
-std::time_t MatchSavedTime()
+WriteResult WriteXlsxWorkbook(const MatchData& match, const std::string& path, std::time_t created)
+{
+    return PutInPlace(path, XlsxWorkbookBytes(match, created));
+}
+
+WriteResult WriteXlsxFile(const std::string& path, const std::function<int(const std::string& scratch)>& write)
+{
+    return PutInPlace(path, MakeXlsxBytes(write));
+}
+
+std::time_t MatchSavedTime(const MatchData& match)
 {
     std::error_code error;
-    const auto saved = std::filesystem::last_write_time(std::filesystem::path(Match().DatabasePath), error);
+    const auto saved = std::filesystem::last_write_time(std::filesystem::path(match.DatabasePath), error);
     if (error) return std::time(nullptr);
 #ifdef __EMSCRIPTEN__
     // Its libc++ has no file_clock::to_sys; its file clock counts from the Unix epoch.
@@ -119,14 +127,4 @@ std::time_t MatchSavedTime()
 #else
     return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(saved));
 #endif
-}
-
-std::string XlsxFailureText()
-{
-    return TheFailure;
-}
-
-void ResetXlsxFailure()
-{
-    TheFailure.clear();
 }

@@ -4,7 +4,7 @@
 // The files and folders a process makes on its way to an output (a partial output beside its
 // target, a workbook's scratch folder), held where an interruption can reach them: when the run
 // is interrupted they are removed before the process ends. Each is held from just after it is
-// made until it is put in place or removed.
+// made until it is put in place or removed. Threads may hold and let go at once, each its own.
 void HoldScratch(const std::string& path, bool folder);
 // Lets go of one hold of `path`.
 void ReleaseScratch(const std::string& path);

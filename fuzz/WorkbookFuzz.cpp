@@ -1,10 +1,11 @@
 // Whatever a file holds, its workbook is written without reading or writing outside a table.
 // It goes to /dev/null, which the output file writes into directly: no file is made per run.
 #include "FuzzMatch.h"
+#include "MatchData.h"
 #include "WriteWorkbook.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (LoadFuzzedMatch(data, size)) WriteWorkbook("/dev/null");
+    if (LoadFuzzedMatch(data, size)) WriteWorkbook(Match(), "/dev/null");
     return 0;
 }

@@ -2,18 +2,14 @@
 // nothing is read or written outside a buffer, and a workbook that closes without a failure is
 // a whole BIFF2 stream (BOF first, EOF last, every record as long as its header says).
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "XlsWriter.h"
 
 namespace {
 
 enum Operation {
-    SetBuffering,
     Open,
     Close,
     Label,
@@ -33,36 +29,21 @@ enum Operation {
     OperationCount
 };
 
-// In memory (/dev/shm) so that the disk's flush does not set the pace.
-std::string WorkbookPath()
+void CheckWholeStream(const std::string& text)
 {
-    return "/dev/shm/stumpline-xls-fuzz-" + std::to_string(getpid()) + ".xls";
-}
-
-std::vector<unsigned char> FileBytes(const std::string& path)
-{
-    std::vector<unsigned char> bytes;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        int c;
-        while ((c = std::fgetc(file)) != EOF) bytes.push_back(static_cast<unsigned char>(c));
-        std::fclose(file);
-    }
-    return bytes;
-}
-
-void CheckWholeStream(const std::vector<unsigned char>& bytes)
-{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
     std::size_t at = 0;
     int first = -1;
     int last = -1;
-    while (at + 4 <= bytes.size()) {
+    while (at + 4 <= size) {
         const int type = bytes[at] | bytes[at + 1] << 8;
         const std::size_t length = bytes[at + 2] | bytes[at + 3] << 8;
         if (first < 0) first = type;
         last = type;
         at += 4 + length;
     }
-    if (at != bytes.size() || first != 0x0009 || last != 0x000A) __builtin_trap();
+    if (at != size || first != 0x0009 || last != 0x000A) __builtin_trap();
 }
 
 int Cell(FuzzedDataProvider& in)
@@ -78,32 +59,33 @@ std::string DateText(FuzzedDataProvider& in)
     return std::string(8 - digits.size(), '0') + digits;
 }
 
-void Run(FuzzedDataProvider& in, const std::string& path)
+void Run(FuzzedDataProvider& in, XlsWriterState& w)
 {
     auto text = [&] { return in.ConsumeRandomLengthString(300); };
     auto small = [&] { return in.ConsumeIntegralInRange(-300, 70000); };
     switch (in.ConsumeIntegralInRange(0, OperationCount - 1)) {
-    case SetBuffering: XlsSetBuffering(in.ConsumeBool(), in.ConsumeIntegralInRange(-1, 4096)); break;
-    case Open: XlsOpen(path); break;
+    case Open: XlsOpen(w); break;
     case Close:
-        if (XlsClose() == 0) CheckWholeStream(FileBytes(path));
+        if (XlsClose(w) == 0) CheckWholeStream(w.Bytes);
         break;
-    case Label: XlsLabel(text(), Cell(in), Cell(in), small(), small(), small(), small()); break;
-    case Integer: XlsInteger(in.ConsumeIntegral<int>(), Cell(in), Cell(in), small(), small(), small(), small()); break;
+    case Label: XlsLabel(w, text(), Cell(in), Cell(in), small(), small(), small(), small()); break;
+    case Integer:
+        XlsInteger(w, in.ConsumeIntegral<int>(), Cell(in), Cell(in), small(), small(), small(), small());
+        break;
     case Number:
-        XlsNumber(in.ConsumeFloatingPoint<double>(), Cell(in), Cell(in), small(), small(), small(), small());
+        XlsNumber(w, in.ConsumeFloatingPoint<double>(), Cell(in), Cell(in), small(), small(), small(), small());
         break;
-    case Date: XlsDate(DateText(in), Cell(in), Cell(in), small(), small(), small(), small()); break;
-    case Margin: XlsMargin(in.ConsumeIntegralInRange(30, 45), in.ConsumeFloatingPoint<double>()); break;
-    case ColumnWidth: XlsColumnWidth(Cell(in), Cell(in), small()); break;
-    case Font: XlsFont(text(), small(), small()); break;
-    case DefaultRowHeight: XlsDefaultRowHeight(small()); break;
-    case RowFormat: XlsRowFormat(Cell(in), small()); break;
-    case Header: XlsHeader(text()); break;
-    case Footer: XlsFooter(text()); break;
-    case Gridlines: XlsGridlines(in.ConsumeIntegral<int>()); break;
-    case Protect: XlsProtect(in.ConsumeIntegral<int>()); break;
-    case AddPageBreak: XlsAddPageBreak(Cell(in)); break;
+    case Date: XlsDate(w, DateText(in), Cell(in), Cell(in), small(), small(), small(), small()); break;
+    case Margin: XlsMargin(w, in.ConsumeIntegralInRange(30, 45), in.ConsumeFloatingPoint<double>()); break;
+    case ColumnWidth: XlsColumnWidth(w, Cell(in), Cell(in), small()); break;
+    case Font: XlsFont(w, text(), small(), small()); break;
+    case DefaultRowHeight: XlsDefaultRowHeight(w, small()); break;
+    case RowFormat: XlsRowFormat(w, Cell(in), small()); break;
+    case Header: XlsHeader(w, text()); break;
+    case Footer: XlsFooter(w, text()); break;
+    case Gridlines: XlsGridlines(w, in.ConsumeIntegral<int>()); break;
+    case Protect: XlsProtect(w, in.ConsumeIntegral<int>()); break;
+    case AddPageBreak: XlsAddPageBreak(w, Cell(in)); break;
     }
 }
 
@@ -111,13 +93,10 @@ void Run(FuzzedDataProvider& in, const std::string& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = WorkbookPath();
     FuzzedDataProvider in(data, size);
-    ResetXlsWriter();
-    XlsOpen(path);
-    while (in.remaining_bytes() > 0) Run(in, path);
-    if (XlsClose() == 0) CheckWholeStream(FileBytes(path));
-    ResetXlsWriter();
-    std::remove(path.c_str());
+    XlsWriterState w;
+    XlsOpen(w);
+    while (in.remaining_bytes() > 0) Run(in, w);
+    if (XlsClose(w) == 0) CheckWholeStream(w.Bytes);
     return 0;
 }

@@ -2,10 +2,11 @@
 // The workbook's scratch folder is a private one; the finished bytes go to /dev/null, which the
 // output file writes into directly.
 #include "FuzzMatch.h"
+#include "MatchData.h"
 #include "XlsxWorkbook.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (LoadFuzzedMatch(data, size)) WriteXlsxWorkbook("/dev/null", 0);
+    if (LoadFuzzedMatch(data, size)) WriteXlsxWorkbook(Match(), "/dev/null", 0);
     return 0;
 }

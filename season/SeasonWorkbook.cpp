@@ -146,7 +146,7 @@ int WriteBook(const std::string& scratch, const SeasonFigures& season)
 
 }  // namespace
 
-int WriteSeasonWorkbook(const std::string& path, const SeasonFigures& season)
+WriteResult WriteSeasonWorkbook(const std::string& path, const SeasonFigures& season)
 {
     return WriteXlsxFile(path, [&season](const std::string& scratch) { return WriteBook(scratch, season); });
 }

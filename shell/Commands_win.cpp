@@ -3,6 +3,7 @@
 #include "Availability_win.h"
 #include "CommandTable_win.h"
 #include "ExportCommand_win.h"
+#include "MatchData.h"
 #include "OpenCommand_win.h"
 #include "PagePlan.h"
 #include "Printing_win.h"
@@ -43,12 +44,12 @@ void OpenCommand(HWND mainWindow)
 
 void ExportExcelCommand(HWND mainWindow)
 {
-    ExportWorkbook(mainWindow, ShowOpenDialog);
+    ExportWorkbook(mainWindow, ShowOpenDialog, Match());
 }
 
 void ExportXlsxCommand(HWND mainWindow)
 {
-    ExportXlsxWorkbook(mainWindow, ShowOpenDialog);
+    ExportXlsxWorkbook(mainWindow, ShowOpenDialog, Match());
 }
 
 // The match, the plan, the page, the zoom and the view mode all stay for the next open.

@@ -18,8 +18,7 @@
 #include "Paper.h"
 #include "PrivateFolder.h"
 #include "RecordingDevice.h"
-#include "WriteWorkbook.h"
-#include "XlsWriter.h"
+#include "WorkbookBytes.h"
 #include "XlsxWorkbook.h"
 
 namespace {
@@ -209,19 +208,16 @@ int32_t StumplineWriteWorkbook(int32_t kind)
     BindingState& b = Binding();
     b.workbook.clear();
     b.workbookFailure.clear();
-    const fs::path path = Root() / (kind == 1 ? "workbook.xlsx" : "workbook.xls");
-    const bool written =
-        kind == 1 ? WriteXlsxWorkbook(path.string(), MatchSavedTime()) == 0 : WriteWorkbook(path.string()) == 0;
-    if (!written) {
-        b.workbookFailure = kind == 1 ? XlsxFailureText() : XlsFailureText();
+    if (kind != 1) {
+        b.workbook = WorkbookBytes(Match());
+        return static_cast<int32_t>(b.workbook.size());
+    }
+    XlsxBytes made = XlsxWorkbookBytes(Match(), MatchSavedTime(Match()));
+    if (!made.Failure.empty()) {
+        b.workbookFailure = "Cannot write the workbook: " + made.Failure + ".";
         return -1;
     }
-    {
-        std::ifstream in(path, std::ios::binary);
-        b.workbook.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::error_code error;
-    fs::remove(path, error);
+    b.workbook = std::move(made.Bytes);
     return static_cast<int32_t>(b.workbook.size());
 }
 

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include "XlsWriter.h"
+
 namespace fs = std::filesystem;
 
 const std::vector<std::string> FormatTable = {
@@ -36,6 +38,15 @@ const std::vector<std::string> FormatTable = {
     R"(mm:ss)",
     R"(@)",
 };
+
+std::string CellsWorkbook(std::string_view text, int rows)
+{
+    XlsWriterState w;
+    XlsOpen(w);
+    for (int row = 1; row <= rows; ++row) XlsLabel(w, text, row, 1, 0, 1, 0, 0);
+    XlsClose(w);
+    return w.Bytes;
+}
 
 std::string Hex(std::string_view bytes)
 {

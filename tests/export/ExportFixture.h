@@ -15,6 +15,9 @@ void WriteFileText(const std::string& path, std::string_view bytes);
 // tests hold the writer against this copy of their own, not against the writer's table.
 extern const std::vector<std::string> FormatTable;
 
+// A workbook of `rows` cells holding `text`, one under another in column A.
+std::string CellsWorkbook(std::string_view text, int rows = 1);
+
 // A fresh, empty folder of the running test's own under the working folder.
 std::string ScratchFolder();
 

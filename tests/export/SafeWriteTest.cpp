@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ExportFixture.h"
-#include "XlsWriter.h"
+#include "WriteWorkbook.h"
 
 namespace {
 
@@ -13,11 +13,9 @@ class SafeWriteTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ResetXlsWriter();
         folder = ScratchFolder();
         path = folder + "/book.xls";
     }
-    void TearDown() override { ResetXlsWriter(); }
 
     std::string folder;
     std::string path;
@@ -30,26 +28,19 @@ TEST_F(SafeWriteTest, ATargetWithALongNameIsWritten)
     const std::string name = std::string(245, 'b') + ".xls";
     path = folder + "/" + name;
     WriteFileText(path, "old workbook");
-    ASSERT_EQ(XlsOpen(path), 0) << XlsFailureText();
-    XlsLabel("new", 1, 1, 0, 1, 0, 0);
-    ASSERT_EQ(XlsClose(), 0) << XlsFailureText();
-    EXPECT_EQ(Hex(FileText(path).substr(0, 4)), "09 00 04 00");
+    const WriteResult result = WriteWorkbookBytes(path, CellsWorkbook("new"));
+    ASSERT_TRUE(result.Written) << result.Failure;
+    EXPECT_EQ(result.Failure, "");
+    EXPECT_EQ(FileText(path), CellsWorkbook("new"));
     EXPECT_EQ(FolderListing(folder), name);
 }
 
-TEST_F(SafeWriteTest, TheOldFileStaysUntilTheNewOneIsComplete)
+TEST_F(SafeWriteTest, TheOldFileIsReplacedWithNothingLeftBesideIt)
 {
     WriteFileText(path, "old workbook");
-    for (int buffered : {0, 1}) {
-        XlsSetBuffering(buffered, 4096);
-        ASSERT_EQ(XlsOpen(path), 0);
-        XlsLabel("new", 1, 1, 0, 1, 0, 0);
-        EXPECT_EQ(FileText(path), "old workbook") << buffered;
-        ASSERT_EQ(XlsClose(), 0);
-        EXPECT_EQ(Hex(FileText(path).substr(0, 4)), "09 00 04 00") << buffered;
-        EXPECT_EQ(FolderListing(folder), "book.xls");
-        WriteFileText(path, "old workbook");
-    }
+    ASSERT_TRUE(WriteWorkbookBytes(path, CellsWorkbook("new")).Written);
+    EXPECT_EQ(FileText(path), CellsWorkbook("new"));
+    EXPECT_EQ(FolderListing(folder), "book.xls");
 }
 
 TEST_F(SafeWriteTest, ATargetThatCannotBeReplacedIsReportedAndKept)
@@ -57,36 +48,21 @@ TEST_F(SafeWriteTest, ATargetThatCannotBeReplacedIsReportedAndKept)
     // A folder of the workbook's name, with something in it, cannot be replaced by a file.
     std::filesystem::create_directory(path);
     WriteFileText(path + "/keep.txt", "kept");
-    for (int buffered : {0, 1}) {
-        XlsSetBuffering(buffered, 4096);
-        ASSERT_EQ(XlsOpen(path), 0);
-        XlsLabel("new", 1, 1, 0, 1, 0, 0);
-        EXPECT_EQ(XlsClose(), -1) << buffered;
-        EXPECT_EQ(XlsWriter().Failure, XlsFailure::Replace);
-        EXPECT_EQ(XlsFailureText(), "Could not replace " + path + " with the new workbook.");
-        EXPECT_TRUE(std::filesystem::is_directory(path));
-        EXPECT_EQ(FileText(path + "/keep.txt"), "kept");
-        EXPECT_EQ(FolderListing(folder), "book.xls");
-    }
+    const WriteResult result = WriteWorkbookBytes(path, CellsWorkbook("new"));
+    EXPECT_FALSE(result.Written);
+    EXPECT_EQ(result.Failure, "Could not replace " + path + " with the new workbook.");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(FileText(path + "/keep.txt"), "kept");
+    EXPECT_EQ(FolderListing(folder), "book.xls");
 }
 
-TEST_F(SafeWriteTest, AFolderThatDoesNotExistIsReportedAtOpen)
+TEST_F(SafeWriteTest, AFolderThatDoesNotExistIsReported)
 {
     std::string target = folder + "/missing/book.xls";
-    EXPECT_EQ(XlsOpen(target), -1);
-    EXPECT_EQ(XlsWriter().Failure, XlsFailure::Create);
-    EXPECT_EQ(XlsFailureText(), "Could not create a new file beside " + target + ".");
-    EXPECT_EQ(XlsClose(), -1);
+    const WriteResult result = WriteWorkbookBytes(target, CellsWorkbook("new"));
+    EXPECT_FALSE(result.Written);
+    EXPECT_EQ(result.Failure, "Could not create a new file beside " + target + ".");
     EXPECT_EQ(FolderListing(folder), "");
-}
-
-TEST_F(SafeWriteTest, AWorkbookLeftOpenIsRemovedByTheNextOpen)
-{
-    ASSERT_EQ(XlsOpen(folder + "/abandoned.xls"), 0);
-    XlsLabel("never finished", 1, 1, 0, 1, 0, 0);
-    ASSERT_EQ(XlsOpen(path), 0);
-    ASSERT_EQ(XlsClose(), 0);
-    EXPECT_EQ(FolderListing(folder), "book.xls");
 }
 
 }  // namespace

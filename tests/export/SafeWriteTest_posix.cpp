@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ExportFixture.h"
-#include "XlsWriter.h"
+#include "WriteWorkbook.h"
 
 namespace {
 
@@ -32,65 +32,27 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
-class FailedWriteTest : public testing::TestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        ResetXlsWriter();
-        folder = ScratchFolder();
-        path = folder + "/book.xls";
-        WriteFileText(path, "old workbook");
-    }
-    void TearDown() override { ResetXlsWriter(); }
-
-    std::string folder;
-    std::string path;
-};
+// A file size limit the workbook passes at once, or part-way through.
+class FailedWriteTest : public testing::TestWithParam<rlim_t> {};
 
 TEST_P(FailedWriteTest, LeavesTheOldFileAndNoPartialFile)
 {
-    const int capacity = GetParam();
-    XlsSetBuffering(capacity > 0, capacity);
-    int cellResults = 0;
-    int closed;
+    const std::string folder = ScratchFolder();
+    const std::string path = folder + "/book.xls";
+    WriteFileText(path, "old workbook");
+    const std::string bytes = CellsWorkbook("a cell of text", 100);
+    WriteResult result;
     {
-        FileSizeLimit limit(600);
-        ASSERT_EQ(XlsOpen(path), 0);
-        for (int row = 1; row <= 100; ++row) cellResults += XlsLabel("a cell of text", row, 1, 0, 1, 0, 0);
-        closed = XlsClose();
+        FileSizeLimit limit(GetParam());
+        result = WriteWorkbookBytes(path, bytes);
     }
-    EXPECT_EQ(closed, -1);
-    EXPECT_EQ(XlsWriter().Failure, XlsFailure::Write);
-    EXPECT_EQ(XlsFailureText(), "Could not write the workbook " + path + ".");
+    EXPECT_FALSE(result.Written);
+    EXPECT_EQ(result.Failure, "Could not write the workbook " + path + ".");
     EXPECT_EQ(FileText(path), "old workbook");
     EXPECT_EQ(FolderListing(folder), "book.xls");
-    // Each cell that could not be written says so at once unless the buffer holds it.
-    if (capacity == 0) {
-        EXPECT_LT(cellResults, -50);
-    }
-    if (capacity > 4096) {
-        EXPECT_EQ(cellResults, 0);
-    }
 }
 
-// Direct; a buffer that fills several times; one buffer for the whole workbook.
-INSTANTIATE_TEST_SUITE_P(Modes, FailedWriteTest, testing::Values(0, 256, 524288));
-
-TEST(FailedOpenTest, ABrokenFormatTableRemovesThePartialFile)
-{
-    ResetXlsWriter();
-    std::string folder = ScratchFolder();
-    std::string path = folder + "/book.xls";
-    int opened;
-    {
-        FileSizeLimit limit(100);
-        opened = XlsOpen(path);
-    }
-    EXPECT_EQ(opened, -1);
-    EXPECT_EQ(XlsWriter().Failure, XlsFailure::Write);
-    EXPECT_EQ(FolderListing(folder), "");
-    EXPECT_EQ(XlsClose(), -1);
-    ResetXlsWriter();
-}
+// Within the format table; among the cells.
+INSTANTIATE_TEST_SUITE_P(Limits, FailedWriteTest, testing::Values(100, 600));
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "ExportFixture.h"
 #include "OutputFile.h"
@@ -39,6 +41,49 @@ TEST(ScratchFiles, AnInterruptionRemovesWhatIsHeldAndNothingElse)
     EXPECT_FALSE(fs::exists(partialPath));
     EXPECT_EQ(FolderListing(folder), "new.pdf old.pdf other.txt");
 #endif
+}
+
+// Threads of a batch hold and let go of their scratch files at once: no hold is lost to another
+// thread's, and an interruption then removes just what each still holds.
+TEST(ScratchFiles, ThreadsHoldingAtOnceKeepTheirOwnHolds)
+{
+    const std::string folder = ScratchFolder();
+    constexpr int Threads = 8, Rounds = 3000, KeptByEach = 3;
+    auto name = [&folder](int thread, int k) {
+        return folder + "/t" + std::to_string(thread) + "-" + std::to_string(k);
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t)
+        threads.emplace_back([t, &name] {
+            // Each round holds a few files, one of them twice, as two outputs trying one name do.
+            for (int round = 0; round < Rounds; ++round) {
+                const std::string a = name(t, 100 + round % 7), b = name(t, 200 + round % 5);
+                HoldScratch(a, false);
+                HoldScratch(b, false);
+                HoldScratch(a, false);
+                ReleaseScratch(a);
+                ReleaseScratch(b);
+                ReleaseScratch(a);
+            }
+            for (int k = 0; k < KeptByEach; ++k) HoldScratch(name(t, k), false);
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < Threads; ++t) {
+        for (int k = 0; k < KeptByEach; ++k) WriteFileText(name(t, k), "held");
+        WriteFileText(name(t, 100), "let go of");
+        WriteFileText(name(t, 200), "let go of");
+    }
+
+    RemoveHeldScratch();
+    for (int t = 0; t < Threads; ++t) {
+        for (int k = 0; k < KeptByEach; ++k) EXPECT_FALSE(fs::exists(name(t, k))) << t << " " << k;
+        EXPECT_EQ(FileText(name(t, 100)), "let go of") << t;
+        EXPECT_EQ(FileText(name(t, 200)), "let go of") << t;
+    }
+    // Nothing stays held once removed.
+    WriteFileText(name(0, 0), "made again");
+    RemoveHeldScratch();
+    EXPECT_EQ(FileText(name(0, 0)), "made again");
 }
 
 TEST(ScratchFiles, APartialFilesNameTellsItsProcess)

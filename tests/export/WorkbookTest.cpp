@@ -12,10 +12,10 @@
 #include "MatchData.h"
 #include "OpenMatchFile.h"
 #include "SheetCells.h"
-#include "Workbook.h"
+#include "WorkbookBytes.h"
 #include "WriteWorkbook.h"
+#include "XlsxWorkbook.h"
 #include "XlsRecords.h"
-#include "XlsWriter.h"
 
 namespace {
 
@@ -26,13 +26,7 @@ constexpr int RB = 67;  // right, rule below
 
 class WorkbookTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetXlsWriter();
-        ResetWorkbook();
-        folder = ScratchFolder();
-    }
-    void TearDown() override { ResetXlsWriter(); }
+    void SetUp() override { folder = ScratchFolder(); }
 
     void Load(const HandheldMatch& match) { ASSERT_TRUE(OpenBuiltMatch(match, folder + "/match.pdb")); }
 
@@ -40,7 +34,9 @@ protected:
     std::map<std::string, SheetCell> Export()
     {
         const std::string path = folder + "/match.xls";
-        EXPECT_EQ(WriteWorkbook(path), 0);
+        EXPECT_TRUE(WriteWorkbook(Match(), path).Written);
+        // The file holds the very bytes the workbook gives in memory.
+        EXPECT_EQ(FileText(path), WorkbookBytes(Match()));
         return SheetCellsOf(FileText(path));
     }
 
@@ -111,7 +107,7 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
     const std::string path = folder + "/small.xls";
     // The workbook reads the model and leaves it as it was.
     Match().CurInnings = 4;
-    ASSERT_EQ(WriteWorkbook(path), 0);
+    ASSERT_TRUE(WriteWorkbook(Match(), path).Written);
     std::string expected = BofRecord() + CodePageRecord(1252) + FormatCountRecord(23);
     for (const std::string& text : FormatTable) expected += FormatRecord(text);
     expected += Settings();
@@ -119,9 +115,28 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
         expected += LabelRecord(cell.text, cell.row, cell.column, {0, cell.alignment, 0, 0});
     expected += EofRecord();
     EXPECT_EQ(Hex(FileText(path)), Hex(expected));
-    EXPECT_EQ(Workbook().ExportRow, 25);
     EXPECT_EQ(Match().CurInnings, 4);
     EXPECT_EQ(FolderListing(folder), "match.pdb small.xls");
+}
+
+// The workbooks in memory are the very bytes their files get, for real matches of both kinds.
+TEST_F(WorkbookTest, EitherWorkbookAsBytesIsWhatItsFileHolds)
+{
+    const std::string samples = STUMPLINE_MATCHES_DIR;
+    for (const std::string& match :
+         {samples + "/dl-1144489.json", samples + "/test-1249875.json", samples + "/../test-1249875.pdb"}) {
+        ASSERT_TRUE(OpenMatchFile(match).Opened()) << match;
+        const std::time_t created = MatchSavedTime(Match());
+        const XlsxBytes xlsx = XlsxWorkbookBytes(Match(), created);
+        ASSERT_EQ(xlsx.Failure, "") << match;
+        EXPECT_EQ(xlsx.Bytes.substr(0, 2), "PK") << match;
+        ASSERT_TRUE(WriteXlsxWorkbook(Match(), folder + "/match.xlsx", created).Written) << match;
+        EXPECT_EQ(FileText(folder + "/match.xlsx"), xlsx.Bytes) << match;
+        const std::string xls = WorkbookBytes(Match());
+        ASSERT_TRUE(WriteWorkbook(Match(), folder + "/match.xls").Written) << match;
+        EXPECT_EQ(FileText(folder + "/match.xls"), xls) << match;
+    }
+    EXPECT_EQ(FolderListing(folder), "match.xls match.xlsx");
 }
 
 // Ball-by-ball data gives the result and the player of the match: a row of their own under the
@@ -264,7 +279,7 @@ TEST_F(WorkbookTest, AnInningsTheFileDoesNotHoldGetsNoBlocks)
     EXPECT_EQ(cells.at("B29").Text, "Sp\xe4tlese XI");
     EXPECT_EQ(cells.at("I29").Text, "2nd Innings");
     for (const auto& [address, cell] : cells) EXPECT_NE(cell.Text, "Stale side") << address;
-    EXPECT_EQ(Workbook().ExportRow, 41);
+    EXPECT_EQ(cells.at("A41").Alignment, RB);  // the closing rule
 }
 
 TEST_F(WorkbookTest, NoWicketsLeavesOutTheFallOfWicketsButKeepsItsRow)
@@ -303,8 +318,9 @@ TEST_F(WorkbookTest, AFailedExportSaysSoAndKeepsTheOldFile)
     const std::string path = folder + "/taken";
     std::filesystem::create_directory(path);
     WriteFileText(path + "/inside", "x");
-    EXPECT_EQ(WriteWorkbook(path), -1);
-    EXPECT_EQ(XlsFailureText(), "Could not replace " + path + " with the new workbook.");
+    const WriteResult result = WriteWorkbook(Match(), path);
+    EXPECT_FALSE(result.Written);
+    EXPECT_EQ(result.Failure, "Could not replace " + path + " with the new workbook.");
     EXPECT_EQ(FolderListing(folder), "match.pdb taken");
 }
 

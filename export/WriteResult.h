@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+// How writing an output file went: written, or the words naming the file that say what failed.
+struct WriteResult {
+    bool Written = false;
+    std::string Failure;
+};
