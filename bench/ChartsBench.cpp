@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "TestMatch.h"
 #include "ChartFigures.h"
 
 #include "ComposePage.h"
@@ -25,7 +26,7 @@ bool OpenMaximalCharts()
     const std::string path = "maximal-match-charts-bench.pdb";
     const bool loaded = OpenBuiltMatch(MaximalExportMatch(), path);
     std::remove(path.c_str());
-    Plan = BuildPagePlan(Match(), ViewKind::Charts);
+    Plan = BuildPagePlan(TestMatch(), ViewKind::Charts);
     return loaded && Plan.PageCount == 2;
 }
 
@@ -35,7 +36,7 @@ void ComposeChartsOnRecordingDevice(benchmark::State& state)
     for (auto _ : state) {
         for (int page = 1; page <= Plan.PageCount; ++page) {
             RecordingDevice device(PrinterDpi, PrinterDpi);
-            ComposePaperPage(Match(), Plan, device, page);
+            ComposePaperPage(TestMatch(), Plan, device, page);
             benchmark::DoNotOptimize(device.Calls().size());
         }
     }
@@ -49,8 +50,8 @@ void DeriveMaximalCharts(benchmark::State& state)
 {
     if (!OpenMaximalCharts()) state.SkipWithError("the match did not load");
     for (auto _ : state) {
-        DeriveCharts();
-        benchmark::DoNotOptimize(Charts().Innings[4].Partnerships.size());
+        DeriveCharts(TestMatch());
+        benchmark::DoNotOptimize(TestMatch().Charts.Innings[4].Partnerships.size());
     }
 }
 

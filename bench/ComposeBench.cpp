@@ -12,7 +12,7 @@
 #include "ExportMatches.h"
 #include "MatchData.h"
 #include "OpenBuiltMatch.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "RecordingDevice.h"
 
 namespace {
@@ -21,14 +21,14 @@ ViewPlan Plan;
 
 bool Planned()
 {
-    Plan = BuildPagePlan(Match(), ViewKind::Detail);
+    Plan = BuildPagePlan(TestMatch(), ViewKind::Detail);
     return Plan.PageCount > 0;
 }
 
 bool LoadSample()
 {
-    ResetMatch();
-    return OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened() && Planned();
+    FreshTestMatch();
+    return OpenTestMatch(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened() && Planned();
 }
 
 bool LoadMaximal()
@@ -51,7 +51,7 @@ void Recording(benchmark::State& state, bool (*load)())
     for (auto _ : state) {
         for (int page = 1; page <= Plan.PageCount; ++page) {
             RecordingDevice device(CairoPages::PdfDpi, CairoPages::PdfDpi);
-            ComposePaperPage(Match(), Plan, device, page);
+            ComposePaperPage(TestMatch(), Plan, device, page);
             benchmark::DoNotOptimize(device.Calls().size());
         }
     }
@@ -70,7 +70,7 @@ void Pdf(benchmark::State& state, bool (*load)())
     for (auto _ : state) {
         std::size_t bytes = 0;
         CairoSurface pdf = CairoPages::CreatePdf(CountBytes, &bytes);
-        CairoPages::DrawPdfPages(pdf.get(), Match(), Plan, 1, Plan.PageCount);
+        CairoPages::DrawPdfPages(pdf.get(), TestMatch(), Plan, 1, Plan.PageCount);
         cairo_surface_finish(pdf.get());
         if (cairo_surface_status(pdf.get()) != CAIRO_STATUS_SUCCESS) state.SkipWithError("the PDF failed");
         benchmark::DoNotOptimize(bytes);
@@ -83,7 +83,7 @@ void Png(benchmark::State& state, bool (*load)(), bool encoded)
 {
     if (!load()) return state.SkipWithError("the match did not load");
     for (auto _ : state) {
-        CairoSurface image = CairoPages::DrawImage(Match(), Plan, 1, 150);
+        CairoSurface image = CairoPages::DrawImage(TestMatch(), Plan, 1, 150);
         std::string bytes;
         if (encoded && CairoPages::EncodePng(image.get(), bytes) != CAIRO_STATUS_SUCCESS)
             state.SkipWithError("the PNG failed");

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "CricsheetReader.h"
-#include "DeriveMatch.h"
 #include "FileBytes.h"
 #include "JsonNode.h"
 #include "MatchData.h"
+#include "OpenMatchBytes.h"
 #include "PagePlan.h"
 
 namespace {
@@ -52,13 +52,14 @@ void CopyBytes(benchmark::State& state)
 void OpenAndPlanBothViews(benchmark::State& state)
 {
     const std::vector<uint8_t> bytes = TestMatchBytes();
-    ResetMatch();
-    std::string problem;
     for (auto _ : state) {
-        if (LoadCricsheetBytes(bytes, problem) != 1) state.SkipWithError(problem.c_str());
-        DeriveMatch();
-        benchmark::DoNotOptimize(BuildPagePlan(Match(), ViewKind::Detail).PageCount);
-        benchmark::DoNotOptimize(BuildPagePlan(Match(), ViewKind::Summary).PageCount);
+        const OpenedMatch opened = OpenMatchBytes("bench.json", bytes);
+        if (!opened.Opened()) {
+            state.SkipWithError(RefusalMessage(opened.Result).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(BuildPagePlan(*opened.Match, ViewKind::Detail).PageCount);
+        benchmark::DoNotOptimize(BuildPagePlan(*opened.Match, ViewKind::Summary).PageCount);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }

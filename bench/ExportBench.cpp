@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "TestMatch.h"
 #include "ExportMatches.h"
 #include "OpenBuiltMatch.h"
 #include "MatchData.h"
@@ -19,7 +20,7 @@ void ExportMaximalMatch(benchmark::State& state)
     }
     const std::string path = "maximal-match-export-bench.xls";
     for (auto _ : state)
-        if (const WriteResult r = WriteWorkbook(Match(), path); !r.Written) state.SkipWithError(r.Failure.c_str());
+        if (const WriteResult r = WriteWorkbook(TestMatch(), path); !r.Written) state.SkipWithError(r.Failure.c_str());
     std::remove(path.c_str());
     std::remove("maximal-match-export-bench.pdb");
 }

@@ -7,7 +7,7 @@
 #include "ExportMatches.h"
 #include "HandheldFile.h"
 #include "MatchData.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "PagePlan.h"
 
 namespace {
@@ -17,10 +17,10 @@ void LoadAndPlan(benchmark::State& state, bool summary)
 {
     const std::string path = "maximal-match-bench.pdb";
     SaveHandheldFile(path, WriteHandheldFile(MaximalExportMatch()));
-    ResetMatch();
+    FreshTestMatch();
     for (auto _ : state) {
-        if (!OpenMatchFile(path).Opened()) state.SkipWithError("the match did not load");
-        benchmark::DoNotOptimize(BuildPagePlan(Match(), summary ? ViewKind::Summary : ViewKind::Detail).PageCount);
+        if (!OpenTestMatch(path).Opened()) state.SkipWithError("the match did not load");
+        benchmark::DoNotOptimize(BuildPagePlan(TestMatch(), summary ? ViewKind::Summary : ViewKind::Detail).PageCount);
     }
     std::remove(path.c_str());
 }

@@ -9,7 +9,7 @@
 #include "ExportMatches.h"
 #include "MatchData.h"
 #include "OpenBuiltMatch.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "WriteWorkbook.h"
 #include "XlsxWorkbook.h"
 
@@ -17,8 +17,8 @@ namespace {
 
 bool LoadSample()
 {
-    ResetMatch();
-    return OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened();
+    FreshTestMatch();
+    return OpenTestMatch(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened();
 }
 
 bool LoadMaximal()
@@ -34,7 +34,7 @@ void Xlsx(benchmark::State& state, bool (*load)())
     if (!load()) return state.SkipWithError("the match did not load");
     const std::string path = "xlsx-bench.xlsx";
     for (auto _ : state)
-        if (const WriteResult r = WriteXlsxWorkbook(Match(), path, std::time(nullptr)); !r.Written)
+        if (const WriteResult r = WriteXlsxWorkbook(TestMatch(), path, std::time(nullptr)); !r.Written)
             state.SkipWithError(r.Failure.c_str());
     std::remove(path.c_str());
 }
@@ -44,7 +44,7 @@ void Xls(benchmark::State& state, bool (*load)())
     if (!load()) return state.SkipWithError("the match did not load");
     const std::string path = "xlsx-bench.xls";
     for (auto _ : state)
-        if (const WriteResult r = WriteWorkbook(Match(), path); !r.Written) state.SkipWithError(r.Failure.c_str());
+        if (const WriteResult r = WriteWorkbook(TestMatch(), path); !r.Written) state.SkipWithError(r.Failure.c_str());
     std::remove(path.c_str());
 }
 

@@ -1,7 +1,5 @@
 #include "JsonCommand.h"
 
-#include "LoadDatabase.h"
-#include "MatchData.h"
 #include "MatchJson.h"
 #include "OpenMatch.h"
 #include "Output.h"
@@ -9,6 +7,7 @@
 int JsonCommand(const Task& task)
 {
     if (OutputIsInput(task.Input, task.Output)) return 1;
-    if (!OpenMatch(task)) return 1;
-    return Deliver(task.Input, task.Output, MatchJson(Match(), LastLengthCheck())) ? 0 : 1;
+    const OpenedMatch opened = OpenMatch(task);
+    if (!opened.Opened()) return 1;
+    return Deliver(task.Input, task.Output, MatchJson(*opened.Match, opened.Result.Length)) ? 0 : 1;
 }

@@ -4,14 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "ArchiveInputs.h"
 #include "FileBytes.h"
 #include "Messages.h"
-#include "Notice.h"
 #include "OpenMatchFile.h"
 #include "PrivateFolder.h"
 #include "Request.h"
@@ -20,28 +19,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The open, with the viewer's notices and refusals said about `name`.
-bool OpenSaying(const std::string& name, const std::function<OpenResult()>& open)
+// The open's notices and refusal, said about `name`.
+OpenedMatch Saying(const std::string& name, OpenedMatch opened)
 {
-    SetNoticeHandler([&name](const std::string& text, const std::string& caption) {
-        const bool sentence = !caption.empty() && caption.back() == '.';
-        Say(name, caption + (sentence ? " " : ": ") + text);
-    });
-    OpenResult result = open();
-    SetNoticeHandler(nullptr);
-    if (!result.Opened()) Say(name, RefusalMessage(result));
-    return result.Opened();
+    for (const Notice& notice : opened.Notices) {
+        const bool sentence = !notice.Caption.empty() && notice.Caption.back() == '.';
+        Say(name, notice.Caption + (sentence ? " " : ": ") + notice.Text);
+    }
+    if (!opened.Opened()) Say(name, RefusalMessage(opened.Result));
+    return opened;
+}
+
+// No open: the file could not be had, and the message is said.
+OpenedMatch NotOpened()
+{
+    return {};
 }
 
 // The match is opened from a file like any other: standard input is copied into a new folder of
 // the user's own first, and the folder removed once the match is read.
-bool OpenStdin()
+OpenedMatch OpenStdin()
 {
     std::string reason;
     const fs::path folder = MakePrivateFolder(reason);
     if (folder.empty()) {
         Say(StdinLabel, "Cannot make a folder for the match: " + reason + ".");
-        return false;
+        return NotOpened();
     }
     const fs::path file = folder / "match";
     bool copied = false;
@@ -60,7 +63,7 @@ bool OpenStdin()
         out.close();
         copied = copied && !out.fail();
     }
-    bool opened = false;
+    OpenedMatch opened;
     if (!copied)
         Say(StdinLabel, "Cannot read the match from standard input.");
     else
@@ -72,15 +75,15 @@ bool OpenStdin()
 
 }  // namespace
 
-bool OpenMatchAs(const std::string& path, const std::string& name)
+OpenedMatch OpenMatchAs(const std::string& path, const std::string& name)
 {
     // Only a name that leads nowhere is missing; one the system cannot look at is the open's to refuse.
     std::error_code error;
     if (!fs::exists(path, error) && !error) {
         Say(name, NoSuchFileText);
-        return false;
+        return NotOpened();
     }
-    return OpenSaying(name, [&path] { return OpenMatchFile(path); });
+    return Saying(name, OpenMatchFile(path));
 }
 
 bool ReadMatchBytes(const Task& task, std::vector<uint8_t>& bytes)
@@ -95,19 +98,20 @@ bool ReadMatchBytes(const Task& task, std::vector<uint8_t>& bytes)
     return false;
 }
 
-bool OpenMatch(const Task& task)
+OpenedMatch OpenMatch(const Task& task)
 {
     if (task.Archive.empty()) return OpenMatch(task.Input);
     std::vector<uint8_t> bytes;
-    return ReadArchiveMatch(task, bytes) && OpenMatch(task, bytes);
+    if (!ReadArchiveMatch(task, bytes)) return NotOpened();
+    return OpenMatch(task, bytes);
 }
 
-bool OpenMatch(const Task& task, const std::vector<uint8_t>& bytes)
+OpenedMatch OpenMatch(const Task& task, const std::vector<uint8_t>& bytes)
 {
-    return OpenSaying(task.Input, [&task, &bytes] { return OpenMatchBytes(task.Input, bytes); });
+    return Saying(task.Input, OpenMatchBytes(task.Input, bytes));
 }
 
-bool OpenMatch(const std::string& path)
+OpenedMatch OpenMatch(const std::string& path)
 {
     if (path == StdinName) return OpenStdin();
     return OpenMatchAs(path, path);

@@ -3,8 +3,10 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CairoDevice.h"
@@ -25,14 +27,15 @@ ViewKind RequestedView(const Request& request)
     return request.Summary ? ViewKind::Summary : ViewKind::Detail;
 }
 
-// Opens the match and plans the chosen view; false after the message.
-bool OpenPlan(const Task& task, const Request& request, ViewPlan& plan)
+// Opens the match and plans the chosen view; none after the message.
+std::unique_ptr<MatchData> OpenPlan(const Task& task, const Request& request, ViewPlan& plan)
 {
-    if (!OpenMatch(task)) return false;
-    plan = BuildPagePlan(Match(), RequestedView(request));
-    if (plan.PageCount > 0) return true;
+    OpenedMatch opened = OpenMatch(task);
+    if (!opened.Opened()) return nullptr;
+    plan = BuildPagePlan(*opened.Match, RequestedView(request));
+    if (plan.PageCount > 0) return std::move(opened.Match);
     Say(task.Input, "The score-sheet has no pages.");
-    return false;
+    return nullptr;
 }
 
 bool Drawn(const Task& task, cairo_status_t status)
@@ -43,18 +46,18 @@ bool Drawn(const Task& task, cairo_status_t status)
 }
 
 // Every page of the planned view as a PDF in `bytes`.
-cairo_status_t DrawPdf(const ViewPlan& plan, std::string& bytes)
+cairo_status_t DrawPdf(const MatchData& m, const ViewPlan& plan, std::string& bytes)
 {
     std::ostringstream out;
-    const cairo_status_t status = WritePdfDocument(Match(), plan, "Stumpline Viewer " STUMPLINE_VERSION, out);
+    const cairo_status_t status = WritePdfDocument(m, plan, "Stumpline Viewer " STUMPLINE_VERSION, out);
     bytes = std::move(out).str();
     return status;
 }
 
 // One page of the planned view as a PNG in `bytes`.
-cairo_status_t DrawPng(const ViewPlan& plan, int page, int dpi, std::string& bytes)
+cairo_status_t DrawPng(const MatchData& m, const ViewPlan& plan, int page, int dpi, std::string& bytes)
 {
-    CairoSurface surface = CairoPages::DrawImage(Match(), plan, page, dpi);
+    CairoSurface surface = CairoPages::DrawImage(m, plan, page, dpi);
     return CairoPages::EncodePng(surface.get(), bytes);
 }
 
@@ -62,10 +65,12 @@ cairo_status_t DrawPng(const ViewPlan& plan, int page, int dpi, std::string& byt
 
 int PdfCommand(const Task& task, const Request& request)
 {
+    if (OutputIsInput(task.Input, task.Output)) return 1;
     ViewPlan plan;
-    if (OutputIsInput(task.Input, task.Output) || !OpenPlan(task, request, plan)) return 1;
+    const std::unique_ptr<MatchData> m = OpenPlan(task, request, plan);
+    if (!m) return 1;
     std::string bytes;
-    if (!Drawn(task, DrawPdf(plan, bytes))) return 1;
+    if (!Drawn(task, DrawPdf(*m, plan, bytes))) return 1;
     return Deliver(task.Input, task.Output, bytes) ? 0 : 1;
 }
 
@@ -73,7 +78,8 @@ int PngCommand(const Task& task, const Request& request)
 {
     if (request.Page != AllPages && OutputIsInput(task.Input, task.Output)) return 1;
     ViewPlan plan;
-    if (!OpenPlan(task, request, plan)) return 1;
+    const std::unique_ptr<MatchData> m = OpenPlan(task, request, plan);
+    if (!m) return 1;
     if (request.Page > plan.PageCount) {
         Say(task.Input, "There is no page " + std::to_string(request.Page) + ": the score-sheet has " +
                             std::to_string(plan.PageCount) + ".");
@@ -90,7 +96,7 @@ int PngCommand(const Task& task, const Request& request)
     }
     for (int page = first; page <= last; ++page) {
         std::string bytes;
-        if (!Drawn(task, DrawPng(plan, page, request.Dpi, bytes))) return 1;
+        if (!Drawn(task, DrawPng(*m, plan, page, request.Dpi, bytes))) return 1;
         if (!Deliver(task.Input, outputs[page - first], bytes)) return 1;
     }
     return 0;

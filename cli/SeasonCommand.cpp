@@ -23,12 +23,12 @@
 
 namespace {
 
-// Whether the filters keep the match. A handheld match knows its teams, but no event or season.
-bool Kept(const Request& request, const CsMatch* read)
+// Whether the filters keep the match. A handheld match knows its teams (from its model, which
+// only a handheld match needs), but no event or season.
+bool Kept(const Request& request, const CsMatch* read, const MatchData* m)
 {
-    const MatchData& m = Match();
-    const std::string team1 = read != nullptr ? read->Teams[0] : m.MatchInfo[MatchTeam1].str();
-    const std::string team2 = read != nullptr ? read->Teams[1] : m.MatchInfo[MatchTeam2].str();
+    const std::string team1 = read != nullptr ? read->Teams[0] : m->MatchInfo[MatchTeam1].str();
+    const std::string team2 = read != nullptr ? read->Teams[1] : m->MatchInfo[MatchTeam2].str();
     if (!request.Team.empty() && request.Team != team1 && request.Team != team2) return false;
     if (!request.Event.empty() && (read == nullptr || read->EventName != request.Event)) return false;
     return request.Season.empty() || (read != nullptr && read->Season == request.Season);
@@ -56,9 +56,11 @@ bool AddMatch(const Task& match, const Request& request, SeasonFigures& season)
     std::optional<CsMatch> read;
     if (!ReadMatchBytes(match, bytes) || !ReadData(match, bytes, read)) return false;
     const CsMatch* data = read ? &*read : nullptr;
-    if (data != nullptr && !Kept(request, data)) return true;
-    if (!OpenMatch(match, bytes)) return false;
-    if (Kept(request, data)) AddOpenMatch(season, MatchIdOf(match), data, request.Team);
+    if (data != nullptr && !Kept(request, data, nullptr)) return true;
+    const OpenedMatch opened = OpenMatch(match, bytes);
+    if (!opened.Opened()) return false;
+    if (Kept(request, data, opened.Match.get()))
+        AddMatchFigures(season, *opened.Match, MatchIdOf(match), data, request.Team);
     return true;
 }
 

@@ -8,19 +8,17 @@
 #include <system_error>
 #include <thread>
 
-#include "MatchState.h"
 #include "Messages.h"
 #include "ScratchFiles.h"
 
+// Each task opens its own match and writes with its own writers: nothing carries over from one
+// match of a batch to the next.
 int RunTask(const Task& task, const TaskRun& run)
 {
     if (!task.Problem.empty()) {
         Say(task.Input, task.Problem);
         return 1;
     }
-    // Each match starts from the state of a fresh start: on Windows the matches of a batch go one
-    // after another in one process, and a length warning or a failure must not carry over.
-    ResetMatchState();
     return run(task);
 }
 

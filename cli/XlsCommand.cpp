@@ -10,9 +10,9 @@
 
 namespace {
 
-bool WriteWorkbookFile(const std::string& input, const std::string& output)
+bool WriteWorkbookFile(const MatchData& m, const std::string& input, const std::string& output)
 {
-    const WriteResult result = WriteWorkbook(Match(), output);
+    const WriteResult result = WriteWorkbook(m, output);
     if (!result.Written) Say(input, result.Failure);
     return result.Written;
 }
@@ -22,7 +22,8 @@ bool WriteWorkbookFile(const std::string& input, const std::string& output)
 int XlsCommand(const Task& task)
 {
     if (OutputIsInput(task.Input, task.Output)) return 1;
-    if (!OpenMatch(task)) return 1;
-    const auto write = [&task](const std::string& path) { return WriteWorkbookFile(task.Input, path); };
+    const OpenedMatch opened = OpenMatch(task);
+    if (!opened.Opened()) return 1;
+    const auto write = [&](const std::string& path) { return WriteWorkbookFile(*opened.Match, task.Input, path); };
     return WriteThroughFile(task.Input, task.Output, write) ? 0 : 1;
 }

@@ -10,9 +10,9 @@
 
 namespace {
 
-bool WriteXlsxFile(const std::string& input, const std::string& output)
+bool WriteXlsxFile(const MatchData& m, const std::string& input, const std::string& output)
 {
-    const WriteResult result = WriteXlsxWorkbook(Match(), output, MatchSavedTime(Match()));
+    const WriteResult result = WriteXlsxWorkbook(m, output, MatchSavedTime(m));
     if (!result.Written) Say(input, result.Failure);
     return result.Written;
 }
@@ -22,7 +22,8 @@ bool WriteXlsxFile(const std::string& input, const std::string& output)
 int XlsxCommand(const Task& task)
 {
     if (OutputIsInput(task.Input, task.Output)) return 1;
-    if (!OpenMatch(task)) return 1;
-    const auto write = [&task](const std::string& path) { return WriteXlsxFile(task.Input, path); };
+    const OpenedMatch opened = OpenMatch(task);
+    if (!opened.Opened()) return 1;
+    const auto write = [&](const std::string& path) { return WriteXlsxFile(*opened.Match, task.Input, path); };
     return WriteThroughFile(task.Input, task.Output, write) ? 0 : 1;
 }

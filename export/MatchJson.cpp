@@ -86,7 +86,7 @@ Json FallOfWicket(const MatchData& m, int i, int w)
 float InningsRunRate(const MatchData& m, int i)
 {
     const int32_t balls = BallsOfOvers(m.InnOvers[i], m.BallsPerOver);
-    return static_cast<float>(RunRate(WorkOutBatting(i).total, balls, m.BallsPerOver));
+    return static_cast<float>(RunRate(WorkOutBatting(m, i).total, balls, m.BallsPerOver));
 }
 
 Json Innings(const MatchData& m, int i)
@@ -187,7 +187,7 @@ std::string MatchJson(const MatchData& m, const LengthCheck& length)
     out["LengthWarning"] = lengthWarning;
     out["Innings"] = Json::array();
     for (int i = 1; i <= m.InningsCount; ++i)
-        out["Innings"].push_back(InningsHeld(i) ? Innings(m, i) : Json{{"Number", i}, {"Held", false}});
+        out["Innings"].push_back(InningsHeld(m, i) ? Innings(m, i) : Json{{"Number", i}, {"Held", false}});
     out["DetailPlan"] = detailPlan;
     out["SummaryPlan"] = summaryPlan;
     if (!m.TimesKnown) out["BallByBall"] = BallByBallMatch(m);

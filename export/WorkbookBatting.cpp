@@ -10,7 +10,7 @@ void TitleRow(WorkbookState& sheet, int i, int row)
 {
     for (int column = ColumnA; column <= ColumnK; ++column) PutCell(sheet, row, column, "", AlignRightRuleAbove);
     PutCell(sheet, row, ColumnB, sheet.Match.BattingTeam[i], AlignRightRuleAbove);
-    PutCell(sheet, row, ColumnI, InningsLabel(i), AlignRightRuleAbove);
+    PutCell(sheet, row, ColumnI, InningsLabel(sheet.Match, i), AlignRightRuleAbove);
 }
 
 void Headings(WorkbookState& sheet, int row)
@@ -102,7 +102,7 @@ void ExportBatting(WorkbookState& sheet, int i)
     int& row = sheet.ExportRow;
     TitleRow(sheet, i, row);
     Headings(sheet, ++row);
-    const BattingFacts facts = WorkOutBatting(i);
+    const BattingFacts facts = WorkOutBatting(sheet.Match, i);
     for (int p = 1; p <= MaxPositions; ++p) {
         if (!facts.rows[p].wentIn) continue;
         BatsmanRow(sheet, i, p, facts.rows[p], ++row);
@@ -111,7 +111,7 @@ void ExportBatting(WorkbookState& sheet, int i)
             PutCell(sheet, ++row, ColumnB, sheet.Match.BatReplacement[i][p], AlignLeft);
     }
     // Those who did not bat, with a replacement among them who did not either.
-    const std::string didNotBat = DidNotBatText(i);
+    const std::string didNotBat = DidNotBatText(sheet.Match, i);
     if (!didNotBat.empty()) PutCell(sheet, ++row, ColumnB, didNotBat, AlignLeft);
     row = InningsTotals(sheet, facts.totals, row + 1);
     ++row;  // an empty row before the fall of wickets

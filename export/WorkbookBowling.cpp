@@ -63,7 +63,7 @@ void ExportBowling(WorkbookState& sheet, int i)
     if (i < 1 || i > MaxInnings) return;
     int& row = sheet.ExportRow;
     Headings(sheet, i, ++row);
-    const BowlingFacts facts = WorkOutBowling(i);
+    const BowlingFacts facts = WorkOutBowling(sheet.Match, i);
     for (int k = 1; k <= MaxPositions; ++k)
         if (facts.bowlers[k].bowled) BowlerRow(sheet, i, k, facts.bowlers[k], ++row);
     TotalsRow(sheet, facts.totals, ++row);

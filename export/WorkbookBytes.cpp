@@ -20,7 +20,7 @@ void ExportSheet(WorkbookState& sheet)
     ExportMatchDetails(sheet);
     for (int i = 1; i <= sheet.Match.InningsCount; ++i) {
         // An innings the file does not hold has only stale or empty tables: it gets no blocks.
-        if (!InningsHeld(i)) continue;
+        if (!InningsHeld(sheet.Match, i)) continue;
         ExportBatting(sheet, i);
         ExportBowling(sheet, i);
     }

@@ -19,7 +19,7 @@ struct OverTally {
 std::vector<OverTally> OversOf(const MatchData& m, int i)
 {
     std::vector<OverTally> overs;
-    for (int k = 1; k <= BallCount(i); ++k) {
+    for (int k = 1; k <= BallCount(m, i); ++k) {
         const BallRecord& ball = m.BallEvent[i][k];
         if (ball.Over < 1 || ball.Over > MaxOvers) continue;
         if (overs.size() < ball.Over) overs.resize(ball.Over);
@@ -75,7 +75,7 @@ ChartsLayout LayOut(std::size_t charts, std::size_t innings)
 InningsColumns WriteData(const MatchData& m, lxw_worksheet* sheet, XlsxFormats& formats, lxw_format* heading, int i,
                          lxw_col_t first, lxw_row_t top)
 {
-    const std::string name = InningsCaption(i);
+    const std::string name = InningsCaption(m, i);
     worksheet_write_string(sheet, top, first, (name + " runs").c_str(), heading);
     worksheet_write_string(sheet, top, first + 1, (name + " wickets").c_str(), heading);
     worksheet_write_string(sheet, top, first + 2, (name + " score").c_str(), heading);
@@ -163,7 +163,7 @@ void WriteCharts(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
     worksheet_set_default_row(sheet, RowPoints, LXW_FALSE);
     std::vector<int> held;
     for (int i = 1; i <= m.InningsCount; ++i)
-        if (InningsHeld(i)) held.push_back(i);
+        if (InningsHeld(m, i)) held.push_back(i);
     const std::size_t charts = held.empty() ? 0 : held.size() + 1;
     const ChartsLayout layout = LayOut(charts, held.size());
 

@@ -38,9 +38,9 @@ std::string OverBall(int completedOvers, int legalInOver)
 int BallsBowled(const MatchData& m, int i, int k)
 {
     int balls = 0;
-    for (int b = 1; b <= BallCount(i); ++b) {
+    for (int b = 1; b <= BallCount(m, i); ++b) {
         const BallRecord& ball = m.BallEvent[i][b];
-        if (ball.Bowler == k && CountsTowardsOver(i, b)) ++balls;
+        if (ball.Bowler == k && CountsTowardsOver(m, i, b)) ++balls;
     }
     return balls;
 }
@@ -56,10 +56,10 @@ std::vector<WicketBall> WicketBalls(const MatchData& m, int i)
 {
     std::vector<WicketBall> at(MaxPositions + 1);
     int legal = 0, inOver = 0;
-    for (int b = 1; b <= BallCount(i); ++b) {
+    for (int b = 1; b <= BallCount(m, i); ++b) {
         const BallRecord& ball = m.BallEvent[i][b];
         if (b == 1 || m.BallEvent[i][b - 1].Over != ball.Over) inOver = 0;
-        if (CountsTowardsOver(i, b)) {
+        if (CountsTowardsOver(m, i, b)) {
             ++legal;
             ++inOver;
         }
@@ -89,8 +89,8 @@ void BattingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
                      {"Carried on at", FigureChars + 4}},
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
-        if (!InningsHeld(i)) continue;
-        const BattingFacts facts = WorkOutBatting(i);
+        if (!InningsHeld(m, i)) continue;
+        const BattingFacts facts = WorkOutBatting(m, i);
         for (int p = 1; p <= MaxPositions; ++p) {
             const BattingRow& row = facts.rows[p];
             if (!row.wentIn) continue;
@@ -134,8 +134,8 @@ void BowlingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
                      {"Economy", FigureChars + 1}},
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
-        if (!InningsHeld(i)) continue;
-        const BowlingFacts facts = WorkOutBowling(i);
+        if (!InningsHeld(m, i)) continue;
+        const BowlingFacts facts = WorkOutBowling(m, i);
         for (int k = 1; k <= MaxPositions; ++k) {
             const BowlerFigures& bowler = facts.bowlers[k];
             if (!bowler.bowled) continue;
@@ -175,8 +175,8 @@ void FallOfWicketsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& for
                      {"Balls", FigureChars}},
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
-        if (!InningsHeld(i)) continue;
-        const BattingFacts facts = WorkOutBatting(i);
+        if (!InningsHeld(m, i)) continue;
+        const BattingFacts facts = WorkOutBatting(m, i);
         const std::vector<WicketBall> at = WicketBalls(m, i);
         for (int w = 1; w <= MaxPositions; ++w) {
             if (m.FowBatName[i][w].empty()) continue;
@@ -240,13 +240,13 @@ void PartnershipsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& form
                      {"Unbroken", FigureChars + 2}},
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
-        if (!InningsHeld(i)) continue;
+        if (!InningsHeld(m, i)) continue;
         Stand stand;
         bool open = false;
         int wicket = 1;
-        for (int k = 1; k <= BallCount(i); ++k) {
+        for (int k = 1; k <= BallCount(m, i); ++k) {
             const BallRecord& ball = m.BallEvent[i][k];
-            AddBall(stand, ball, CountsTowardsOver(i, k));
+            AddBall(stand, ball, CountsTowardsOver(m, i, k));
             open = true;
             if (ball.WicketNo == 0) continue;
             StandRow(m, table, i, wicket++, stand, false);
@@ -285,7 +285,7 @@ void BallRow(const MatchData& m, XlsxTable& table, int i, const BallRecord& ball
     // Numbered as the fall of wickets numbers them; a retirement is no wicket.
     const std::string label = wicket && ball.WicketNo <= MaxPositions ? facts.wickets[ball.WicketNo].label : "";
     label.empty() || label == "*" ? table.Blank() : table.Number(NumericValue(label));
-    wicket ? table.Text(ball.HowOut == HowOutBowled ? "bowled" : HowOutWords(ball.HowOut)) : table.Blank();
+    wicket ? table.Text(ball.HowOut == HowOutBowled ? "bowled" : HowOutWords(m, ball.HowOut)) : table.Blank();
     wicket ? table.Text(Batsman(m, i, ball.OutBatPos)) : table.Blank();
     table.Number(score);
 }
@@ -314,13 +314,13 @@ void BallsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
                      {"Score", FigureChars - 1}},
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
-        if (!InningsHeld(i)) continue;
-        const BattingFacts facts = WorkOutBatting(i);
+        if (!InningsHeld(m, i)) continue;
+        const BattingFacts facts = WorkOutBatting(m, i);
         int score = 0, legal = 0;
-        for (int k = 1; k <= BallCount(i); ++k) {
+        for (int k = 1; k <= BallCount(m, i); ++k) {
             const BallRecord& ball = m.BallEvent[i][k];
             if (k == 1 || m.BallEvent[i][k - 1].Over != ball.Over) legal = 0;
-            if (CountsTowardsOver(i, k)) ++legal;
+            if (CountsTowardsOver(m, i, k)) ++legal;
             score += ball.RunsOffBat + ball.ExtraRuns;
             BallRow(m, table, i, ball, facts, legal, score);
         }

@@ -18,9 +18,9 @@ cairo_status_t Gather(void* closure, const unsigned char* data, unsigned int len
     return CAIRO_STATUS_SUCCESS;
 }
 
-void DrawOnePage(ViewKind view, std::size_t choice)
+void DrawOnePage(const MatchData& m, ViewKind view, std::size_t choice)
 {
-    const ViewPlan plan = BuildPagePlan(Match(), view);
+    const ViewPlan plan = BuildPagePlan(m, view);
     if (plan.PageCount < 1) return;
     const int page = static_cast<int>(choice % static_cast<std::size_t>(plan.PageCount)) + 1;
     std::string pdf;
@@ -29,7 +29,7 @@ void DrawOnePage(ViewKind view, std::size_t choice)
         CairoContext cairo(cairo_create(surface.get()));
         cairo_scale(cairo.get(), 72.0 / 600, 72.0 / 600);
         CairoDevice device(cairo.get(), 600);
-        ComposePaperPage(Match(), plan, device, page);
+        ComposePaperPage(m, plan, device, page);
         cairo_show_page(cairo.get());
     }
     cairo_surface_finish(surface.get());
@@ -39,9 +39,10 @@ void DrawOnePage(ViewKind view, std::size_t choice)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (!LoadFuzzedMatch(data, size)) return 0;
-    DrawOnePage(ViewKind::Detail, size);
-    DrawOnePage(ViewKind::Summary, size / 3);
-    DrawOnePage(ViewKind::Charts, size / 7);
+    const std::unique_ptr<MatchData> m = OpenFuzzedMatch(data, size);
+    if (!m) return 0;
+    DrawOnePage(*m, ViewKind::Detail, size);
+    DrawOnePage(*m, ViewKind::Summary, size / 3);
+    DrawOnePage(*m, ViewKind::Charts, size / 7);
     return 0;
 }

@@ -1,14 +1,12 @@
 #include "FuzzMatch.h"
 
+#include <utility>
 #include <vector>
 
-#include "DeriveMatch.h"
-#include "LoadDatabase.h"
+#include "OpenMatchBytes.h"
 
-bool LoadFuzzedMatch(const uint8_t* data, size_t size)
+std::unique_ptr<MatchData> OpenFuzzedMatch(const uint8_t* data, size_t size)
 {
-    const std::vector<uint8_t> bytes(data, data + size);
-    if (LoadDatabaseBytes(bytes) != 1) return false;
-    DeriveMatch();
-    return true;
+    OpenedMatch opened = OpenMatchBytes("fuzzed", std::vector<uint8_t>(data, data + size));
+    return std::move(opened.Match);
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
-// Loads the fuzzer's bytes as the open match, straight from memory, and derives every innings.
-// True when the reader accepted them.
-bool LoadFuzzedMatch(const uint8_t* data, size_t size);
+#include "MatchData.h"
+
+// Opens the fuzzer's bytes as a match file, straight from memory, every innings derived. None
+// when the open refused them.
+std::unique_ptr<MatchData> OpenFuzzedMatch(const uint8_t* data, size_t size);

@@ -1,13 +1,13 @@
-// Any file at all goes through the reader and both page plans without touching memory outside
-// the model's tables.
+// Any file at all goes through the open and both page plans without touching memory outside the
+// model's tables.
 #include "FuzzMatch.h"
 #include "PagePlan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (LoadFuzzedMatch(data, size)) {
-        BuildPagePlan(Match(), ViewKind::Detail);
-        BuildPagePlan(Match(), ViewKind::Summary);
+    if (const std::unique_ptr<MatchData> m = OpenFuzzedMatch(data, size)) {
+        BuildPagePlan(*m, ViewKind::Detail);
+        BuildPagePlan(*m, ViewKind::Summary);
     }
     return 0;
 }

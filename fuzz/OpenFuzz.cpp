@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "Notice.h"
-#include "OpenMatchFile.h"
+#include "OpenMatchBytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    SetNoticeHandler([](const std::string&, const std::string&) {});
-    const OpenResult result = OpenMatchBytes("fuzzed", std::vector<uint8_t>(data, data + size));
-    if (!result.Opened() && RefusalMessage(result).empty()) __builtin_trap();  // every refusal says why
+    const OpenedMatch opened = OpenMatchBytes("fuzzed", std::vector<uint8_t>(data, data + size));
+    if (!opened.Opened() && RefusalMessage(opened.Result).empty()) __builtin_trap();  // every refusal says why
+    if (opened.Opened() != (opened.Match != nullptr)) __builtin_trap();               // a match exactly when opened
     return 0;
 }

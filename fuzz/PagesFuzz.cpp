@@ -7,12 +7,12 @@
 
 namespace {
 
-void ComposeEveryPage(ViewKind view)
+void ComposeEveryPage(const MatchData& m, ViewKind view)
 {
-    const ViewPlan plan = BuildPagePlan(Match(), view);
+    const ViewPlan plan = BuildPagePlan(m, view);
     for (int page = 1; page <= plan.PageCount; ++page) {
         RecordingDevice device(600, 600);
-        ComposePaperPage(Match(), plan, device, page);
+        ComposePaperPage(m, plan, device, page);
     }
 }
 
@@ -20,9 +20,10 @@ void ComposeEveryPage(ViewKind view)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (!LoadFuzzedMatch(data, size)) return 0;
-    ComposeEveryPage(ViewKind::Summary);
-    ComposeEveryPage(ViewKind::Detail);
-    ComposeEveryPage(ViewKind::Charts);
+    const std::unique_ptr<MatchData> m = OpenFuzzedMatch(data, size);
+    if (!m) return 0;
+    ComposeEveryPage(*m, ViewKind::Summary);
+    ComposeEveryPage(*m, ViewKind::Detail);
+    ComposeEveryPage(*m, ViewKind::Charts);
     return 0;
 }

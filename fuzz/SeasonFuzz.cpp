@@ -1,18 +1,17 @@
 // Any bytes at all as a ball-by-ball match through the table of every ball and the season's
 // figures: worked out from the sheet's values, saved as a worker saves them, loaded and merged.
+#include <memory>
 #include <vector>
 
 #include "BallsCsv.h"
 #include "CricsheetData.h"
 #include "CricsheetReader.h"
 #include "DeriveMatch.h"
-#include "Notice.h"
 #include "SeasonFigures.h"
 #include "SeasonParts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    SetNoticeHandler([](const std::string&, const std::string&) {});
     CsMatch read;
     try {
         read = ReadCricsheet(reinterpret_cast<const char*>(data), size);
@@ -21,11 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     std::string rows;
     AppendBallsCsv(read, "fuzz", rows);
+    const std::unique_ptr<MatchData> m = NewMatch();
     std::string problem;
-    if (LoadCricsheetBytes(std::vector<uint8_t>(data, data + size), problem) != 1) return 0;
-    DeriveMatch();
+    std::vector<Notice> notices;
+    if (LoadCricsheetBytes(std::vector<uint8_t>(data, data + size), *m, problem, notices) != 1) return 0;
+    DeriveMatch(*m);
     SeasonFigures one;
-    AddOpenMatch(one, "fuzz", &read, read.Teams[0]);
+    AddMatchFigures(one, *m, "fuzz", &read, read.Teams[0]);
     SeasonFigures loaded, merged;
     if (!LoadFigures(SaveFigures(one), loaded)) __builtin_trap();
     MergeFigures(merged, loaded);

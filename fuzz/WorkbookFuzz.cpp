@@ -6,6 +6,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (LoadFuzzedMatch(data, size)) WriteWorkbook(Match(), "/dev/null");
+    if (const std::unique_ptr<MatchData> m = OpenFuzzedMatch(data, size)) WriteWorkbook(*m, "/dev/null");
     return 0;
 }

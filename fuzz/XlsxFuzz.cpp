@@ -7,6 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (LoadFuzzedMatch(data, size)) WriteXlsxWorkbook(Match(), "/dev/null", 0);
+    if (const std::unique_ptr<MatchData> m = OpenFuzzedMatch(data, size)) WriteXlsxWorkbook(*m, "/dev/null", 0);
     return 0;
 }

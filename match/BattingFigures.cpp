@@ -17,50 +17,48 @@ int32_t CountOf(const std::string& text, char c)
 }
 
 // The first later position that holds the same batsman, or 0.
-int ResumptionOf(int i, int k)
+int ResumptionOf(const MatchData& m, int i, int k)
 {
-    const MatchData& m = Match();
     for (int j = k + 1; j <= MaxPositions; ++j)
         if (m.BatName[i][j] == m.BatName[i][k]) return j;
     return 0;
 }
 
 // A substitute as scorers write him: "sub (Name)", or "sub" when the data does not name him.
-std::string SubstituteName(int i, int k)
+std::string SubstituteName(const MatchData& m, int i, int k)
 {
-    const std::string& name = Match().BatSubstitute[i][k];
+    const std::string& name = m.BatSubstitute[i][k];
     return name.empty() ? "sub" : "sub (" + name + ")";
 }
 
-std::string FielderName(int i, int k)
+std::string FielderName(const MatchData& m, int i, int k)
 {
-    const MatchData& m = Match();
     const int32_t f = RoundHalfEven(NumericValue(m.BatFielder[i][k]));
     if (f == FielderUnknown) return "Unknown";
-    if (f == FielderSubstitute) return ScorersWording() ? SubstituteName(i, k) : "Sub";
+    if (f == FielderSubstitute) return ScorersWording(m) ? SubstituteName(m, i, k) : "Sub";
     // Fielder codes are one below the player number; a code past the team sheet names nobody.
     if (f < 0 || f + 1 > MaxPositions) return {};
     const bool teamOneBats = m.InningsHeader[i][HeaderBattingSide] == "1";
     return teamOneBats ? m.TeamSheet2[f + 1].str() : m.TeamSheet1[f + 1].str();
 }
 
-std::string BowlerName(int i, int k)
+std::string BowlerName(const MatchData& m, int i, int k)
 {
-    const MatchData& m = Match();
     const int32_t b = RoundHalfEven(NumericValue(m.BatBowler[i][k]));
     if (b < 0 || b > MaxPositions) return {};
     return m.BowlName[i][b];
 }
 
-void WorkOutDismissal(int i, int k, BattingRow& row)
+void WorkOutDismissal(const MatchData& m, int i, int k, BattingRow& row)
 {
-    const MatchData& m = Match();
     row.notOut = m.BatBowler[i][k] == "0" && m.BatHowOut[i][k] == "0";
     if (row.notOut) return;
     row.howOut = RoundHalfEven(NumericValue(m.BatHowOut[i][k]));
-    row.fielder = FielderName(i, k);
-    row.bowler = BowlerName(i, k);
+    row.fielder = FielderName(m, i, k);
+    row.bowler = BowlerName(m, i, k);
     row.caughtAndBowled = row.howOut == HowOutCaught && TrimSpaces(row.bowler) == TrimSpaces(row.fielder);
+    row.scorersWording = ScorersWording(m);
+    row.howOutWords = HowOutWords(m, row.howOut);
 }
 
 // Fours (strokes of 4 and of 5), sixes and minutes, each with what an earlier retired row of the
@@ -96,22 +94,20 @@ std::string CountText(bool shown, int32_t own, int32_t (&carried)[MaxPositions +
 }
 
 // Strokes of 4 or 6 that the data says were run or overthrows, by the batsman at position k.
-int32_t NotBoundaries(int i, int k, int runs)
+int32_t NotBoundaries(const MatchData& m, int i, int k, int runs)
 {
-    const MatchData& m = Match();
     int32_t n = 0;
-    for (int b = 1; b <= BallCount(i); ++b)
+    for (int b = 1; b <= BallCount(m, i); ++b)
         if (m.BallNonBoundary[i][b] && m.BallEvent[i][b].Striker == k && m.BallEvent[i][b].RunsOffBat == runs) ++n;
     return n;
 }
 
-void WorkOutCounts(int i, int k, BattingRow& row, Carried& carried)
+void WorkOutCounts(const MatchData& m, int i, int k, BattingRow& row, Carried& carried)
 {
-    const MatchData& m = Match();
     const std::string& strokes = m.BatStrokes[i][k];
     // Only a 4 or a 6 can be a boundary; a 5 or 7 off the bat was run or came from overthrows.
-    const int32_t fours = CountOf(strokes, '4') - NotBoundaries(i, k, 4);
-    const int32_t sixes = CountOf(strokes, '6') - NotBoundaries(i, k, 6);
+    const int32_t fours = CountOf(strokes, '4') - NotBoundaries(m, i, k, 4);
+    const int32_t sixes = CountOf(strokes, '6') - NotBoundaries(m, i, k, 6);
     const int32_t seconds = m.BatSeconds[i][k];
     row.fours = CountText(fours > 0, fours, carried.fours, k, row.resumption);
     row.sixes = CountText(sixes > 0, sixes, carried.sixes, k, row.resumption);
@@ -127,9 +123,8 @@ std::string RunsText(const std::string& runs, const BattingRow& row)
     return row.resumption > 0 ? "(" + runs + ")" : runs;
 }
 
-void WorkOutFallOfWickets(int i, BattingFacts& facts)
+void WorkOutFallOfWickets(const MatchData& m, int i, BattingFacts& facts)
 {
-    const MatchData& m = Match();
     for (int w = 1; w <= MaxPositions; ++w) {
         if (m.FowBatName[i][w].empty()) continue;
         FallOfWicket& wicket = facts.wickets[w];
@@ -147,23 +142,22 @@ void WorkOutFallOfWickets(int i, BattingFacts& facts)
 
 }  // namespace
 
-const char* InningsLabel(int innings)
+const char* InningsLabel(const MatchData& m, int innings)
 {
-    if (innings >= 1 && innings <= MaxInnings && Match().InnSuperOver[innings]) return "Super over";
+    if (innings >= 1 && innings <= MaxInnings && m.InnSuperOver[innings]) return "Super over";
     return innings <= 2 ? "1st Innings" : "2nd Innings";
 }
 
-std::string InningsCaption(int innings)
+std::string InningsCaption(const MatchData& m, int innings)
 {
-    std::string label = InningsLabel(innings);
+    std::string label = InningsLabel(m, innings);
     for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const bool inTable = innings >= 1 && innings <= MaxInnings;
-    return (inTable ? Match().BattingTeam[innings] : std::string()) + ", " + label;
+    return (inTable ? m.BattingTeam[innings] : std::string()) + ", " + label;
 }
 
-bool InningsLabelShown(int innings)
+bool InningsLabelShown(const MatchData& m, int innings)
 {
-    const MatchData& m = Match();
     if (innings < 1 || innings > MaxInnings) return false;
     if (m.InnSuperOver[innings]) return true;
     for (int i = 1; i <= MaxInnings; ++i)
@@ -171,9 +165,8 @@ bool InningsLabelShown(int innings)
     return m.InningsCount > 2;
 }
 
-std::string TargetText(int innings)
+std::string TargetText(const MatchData& m, int innings)
 {
-    const MatchData& m = Match();
     if (innings < 1 || innings > MaxInnings || m.InnTargetRuns[innings] <= 0) return {};
     const float overs = m.InnTargetOvers[innings];
     const std::string text = "Target " + std::to_string(m.InnTargetRuns[innings]);
@@ -187,20 +180,19 @@ std::string TargetText(int innings)
     return text + " in " + std::to_string(whole) + (whole == 1 ? " over" : " overs");
 }
 
-std::string InningsNote(int innings)
+std::string InningsNote(const MatchData& m, int innings)
 {
-    const MatchData& m = Match();
     if (innings < 1 || innings > MaxInnings) return {};
     if (m.InnForfeited[innings]) return "forfeited";
-    const std::string target = TargetText(innings);
+    const std::string target = TargetText(m, innings);
     if (!m.InnFollowOn[innings]) return target;
     return target.empty() ? "following on" : target + "; following on";
 }
 
-std::string DidNotBatText(int innings)
+std::string DidNotBatText(const MatchData& m, int innings)
 {
-    if (innings < 1 || innings > MaxInnings || Match().InnDidNotBat[innings].empty()) return {};
-    return "Did not bat: " + Match().InnDidNotBat[innings];
+    if (innings < 1 || innings > MaxInnings || m.InnDidNotBat[innings].empty()) return {};
+    return "Did not bat: " + m.InnDidNotBat[innings];
 }
 
 bool IsRetirement(std::string_view howOut)
@@ -208,17 +200,17 @@ bool IsRetirement(std::string_view howOut)
     return howOut == "10" || howOut == "11" || howOut == "13";
 }
 
-bool ScorersWording()
+bool ScorersWording(const MatchData& m)
 {
-    return !Match().TimesKnown;
+    return !m.TimesKnown;
 }
 
-std::string HowOutWords(int32_t howOut)
+std::string HowOutWords(const MatchData& m, int32_t howOut)
 {
     if (howOut < 0 || howOut >= HowOutCodes) return {};
     // The handheld's short texts stand for the common dismissals; the rest, and what only
     // ball-by-ball data knows, read in full. Empty: the handheld's text.
-    static const char* const ScorersTexts[HowOutCodes] = {
+    static constexpr char ScorersTexts[HowOutCodes][24] = {
         "",
         "",
         "",
@@ -236,8 +228,8 @@ std::string HowOutWords(int32_t howOut)
         "absent hurt",
         "",
     };
-    if (ScorersWording() && *ScorersTexts[howOut] != '\0') return ScorersTexts[howOut];
-    return Match().HowOutText[howOut];
+    if (ScorersWording(m) && *ScorersTexts[howOut] != '\0') return ScorersTexts[howOut];
+    return m.HowOutText[howOut];
 }
 
 bool CreditsBowler(int32_t howOut)
@@ -252,10 +244,10 @@ namespace {
 // data names none for an lbw, and a run-out nobody is named for reads "run out".
 std::string WithFielder(const BattingRow& row)
 {
-    if (!ScorersWording()) return HowOutWords(row.howOut) + " " + row.fielder;
+    if (!row.scorersWording) return row.howOutWords + " " + row.fielder;
     if (row.howOut == HowOutRunOut && row.fielder == "sub") return "run out (sub)";
-    if (row.fielder.empty()) return row.howOut == HowOutRunOut ? "run out" : HowOutWords(row.howOut);
-    return HowOutWords(row.howOut) + " " + row.fielder;
+    if (row.fielder.empty()) return row.howOut == HowOutRunOut ? "run out" : row.howOutWords;
+    return row.howOutWords + " " + row.fielder;
 }
 
 }  // namespace
@@ -267,9 +259,8 @@ DismissalWords SummaryDismissal(const BattingRow& row)
     if (row.howOut == HowOutCaught && row.caughtAndBowled) return {"caught & bowled", row.bowler};
     if (CreditsBowler(row.howOut)) return {WithFielder(row), row.bowler};
     if (row.howOut == HowOutRunOut) return {WithFielder(row), ""};
-    const std::string words = HowOutWords(row.howOut);
     // 6 and above name the dismissal alone; codes outside the texts give none.
-    return {words, ""};
+    return {row.howOutWords, ""};
 }
 
 DismissalLines DetailCardDismissal(const BattingRow& row)
@@ -282,15 +273,14 @@ DismissalLines DetailCardDismissal(const BattingRow& row)
 
 namespace {
 
-TotalsTexts TotalsOf(int i, const BattingFacts& facts)
+TotalsTexts TotalsOf(const MatchData& m, int i, const BattingFacts& facts)
 {
-    const MatchData& m = Match();
     TotalsTexts texts;
     texts.extras = FormatNumber(m.InnExtras[i], "###");
     texts.total = FormatNumber(facts.total, "###");
     texts.wicketsOnCards = FormatNumber(m.InnWickets[i] - facts.retirementsSeen, "###");
     // The handheld's own count holds its retirements; ball-by-ball data's count them as scorers do.
-    const int32_t workbookWickets = ScorersWording() ? m.InnWickets[i] - facts.retirementsSeen : m.InnWickets[i];
+    const int32_t workbookWickets = ScorersWording(m) ? m.InnWickets[i] - facts.retirementsSeen : m.InnWickets[i];
     texts.wicketsInWorkbook = FormatNumber(workbookWickets, "###");
     if (m.InnPenalties[i] > 0) texts.penalties = FormatNumber(m.InnPenalties[i], "##0");
     if (m.InnOvers[i] > 0) {
@@ -303,33 +293,32 @@ TotalsTexts TotalsOf(int i, const BattingFacts& facts)
 
 }  // namespace
 
-BattingFacts WorkOutBatting(int i)
+BattingFacts WorkOutBatting(const MatchData& m, int i)
 {
     BattingFacts facts;
     if (i < 1 || i > MaxInnings) return facts;
-    const MatchData& m = Match();
     Carried carried;
     for (int k = 1; k <= MaxPositions; ++k) {
         BattingRow& row = facts.rows[k];
         if (!m.BatWentIn[i][k]) continue;
         row.wentIn = true;
         row.retired = IsRetirement(m.BatHowOut[i][k]);
-        if (row.retired) row.resumption = ResumptionOf(i, k);
+        if (row.retired) row.resumption = ResumptionOf(m, i, k);
         if (row.resumption > 0) facts.rows[row.resumption].resumed = true;
-        WorkOutDismissal(i, k, row);
+        WorkOutDismissal(m, i, k, row);
 
         row.position = Plain(k) + ".";
         row.runs = NumericValue(m.BatRuns[i][k]);
         row.runsOnCards = RunsText(Plain(row.runs), row);
         row.runsInWorkbook = RunsText(Whole(row.runs), row);
         if (row.resumption == 0) facts.cardTotal = RoundHalfEven(facts.cardTotal + row.runs);
-        WorkOutCounts(i, k, row, carried);
+        WorkOutCounts(m, i, k, row, carried);
         // A batsman absent hurt did not bat: no runs, no balls.
-        if (RoundHalfEven(NumericValue(m.BatHowOut[i][k])) == HowOutAbsentHurt && ScorersWording())
+        if (RoundHalfEven(NumericValue(m.BatHowOut[i][k])) == HowOutAbsentHurt && ScorersWording(m))
             row.runsOnCards = row.runsInWorkbook = row.ballsOnCards = row.ballsInWorkbook = "";
     }
-    WorkOutFallOfWickets(i, facts);
+    WorkOutFallOfWickets(m, i, facts);
     facts.total = facts.cardTotal + m.InnExtras[i];
-    facts.totals = TotalsOf(i, facts);
+    facts.totals = TotalsOf(m, i, facts);
     return facts;
 }

@@ -30,6 +30,8 @@ struct BattingRow {
     // The dismissal: a how-out code outside the texts gives none.
     int32_t howOut = -1;
     bool caughtAndBowled = false;  // caught by the bowler himself
+    bool scorersWording = false;   // ScorersWording of the match
+    std::string howOutWords;       // HowOutWords of the how-out code
     std::string fielder;           // "Sub" or "sub (Name)", "Unknown", a fielding side's player, or empty
     std::string bowler;
 };
@@ -63,29 +65,29 @@ struct BattingFacts {
 };
 
 // The batting facts of innings i (1..4) from the loaded and derived model.
-BattingFacts WorkOutBatting(int innings);
+BattingFacts WorkOutBatting(const MatchData& m, int innings);
 
 // "1st Innings" for innings 1 and 2 (each side's first), "2nd Innings" for 3 and 4; "Super over"
 // for a super over.
-const char* InningsLabel(int innings);
+const char* InningsLabel(const MatchData& m, int innings);
 
 // "India, 1st innings" (the side as the model holds it): how the outline and the charts name an
 // innings.
-std::string InningsCaption(int innings);
+std::string InningsCaption(const MatchData& m, int innings);
 
 // Whether the cards name the innings: when each side bats twice, and always for a super over
 // (the main innings of a match with one are each side's only innings, and are not named).
-bool InningsLabelShown(int innings);
+bool InningsLabelShown(const MatchData& m, int innings);
 
 // "Target 187 in 41 overs" ("in 100 balls" where an over is not six balls) for a chasing innings
 // the data sets a target for, else empty.
-std::string TargetText(int innings);
+std::string TargetText(const MatchData& m, int innings);
 
 // What the cards note beside the innings: its target, "following on", or "forfeited".
-std::string InningsNote(int innings);
+std::string InningsNote(const MatchData& m, int innings);
 
 // "Did not bat: A, B, C" for an innings whose data names the side's other players, else empty.
-std::string DidNotBatText(int innings);
+std::string DidNotBatText(const MatchData& m, int innings);
 
 // How-out "10", "11" or "13" (retired, retired hurt, retired not out): not out, so not a wicket.
 // Retired out is out, and counts as one.
@@ -93,12 +95,12 @@ bool IsRetirement(std::string_view howOut);
 
 // "c", "lbw", "r/o"...: the how-out text of a code, empty outside the table. Ball-by-ball data
 // names the rarer dismissals in full: "obstructing the field", "retired hurt", "absent hurt".
-std::string HowOutWords(int32_t howOut);
+std::string HowOutWords(const MatchData& m, int32_t howOut);
 
 // Ball-by-ball data is worded as scorers write it ("retired hurt", "c sub (Name)", "run out"); a
 // handheld file keeps the handheld's own texts. True for ball-by-ball data, the only kind without
 // times of play.
-bool ScorersWording();
+bool ScorersWording(const MatchData& m);
 
 // Bowled, caught, lbw, hit wicket and stumped: the wicket is the bowler's.
 bool CreditsBowler(int32_t howOut);

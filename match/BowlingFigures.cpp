@@ -34,9 +34,8 @@ std::string Shown(double value, const char* mask = "")
     return value > 0 ? FormatNumber(value, mask) : std::string();
 }
 
-BowlingTotals TotalsOf(int i, const BowlingFacts& facts)
+BowlingTotals TotalsOf(const MatchData& m, int i, const BowlingFacts& facts)
 {
-    const MatchData& m = Match();
     BowlingTotals totals;
     totals.byes = Shown(m.InnByes[i]);
     totals.legByes = Shown(m.InnLegByes[i]);
@@ -53,14 +52,13 @@ BowlingTotals TotalsOf(int i, const BowlingFacts& facts)
 
 }  // namespace
 
-BowlingFacts WorkOutBowling(int i)
+BowlingFacts WorkOutBowling(const MatchData& m, int i)
 {
     BowlingFacts facts;
     if (i < 1 || i > MaxInnings) return facts;
-    const MatchData& m = Match();
     for (int k = 1; k <= MaxPositions; ++k) {
         const BowlPartRecord& part = m.BowlPart[i][k];
-        const float overColumns = OverColumnsOf(i, k);
+        const float overColumns = OverColumnsOf(m, i, k);
         if (!(overColumns > 0)) continue;
         BowlerFigures& bowler = facts.bowlers[k];
         bowler.bowled = true;
@@ -82,6 +80,6 @@ BowlingFacts WorkOutBowling(int i)
         if (runs > 0) facts.runs = AddRounded(facts.runs, runs);
         if (wickets > 0) facts.wickets = AddRounded(facts.wickets, wickets);
     }
-    facts.totals = TotalsOf(i, facts);
+    facts.totals = TotalsOf(m, i, facts);
     return facts;
 }

@@ -55,4 +55,4 @@ struct BowlingFacts {
 };
 
 // The bowling figures of innings i (1..4) from the loaded and derived model.
-BowlingFacts WorkOutBowling(int innings);
+BowlingFacts WorkOutBowling(const MatchData& m, int innings);

@@ -5,17 +5,6 @@
 #include "Numbers.h"
 #include "RunRate.h"
 
-ChartsState& Charts()
-{
-    static ChartsState charts;
-    return charts;
-}
-
-void ResetCharts()
-{
-    Charts() = ChartsState();
-}
-
 namespace {
 
 bool InPositions(int value)
@@ -39,19 +28,21 @@ bool RunOffNoBall(const BallRecord& ball, const BallRecord& before)
 
 // The records of one innings and where its deliveries begin and end.
 struct Records {
+    const MatchData* match = nullptr;
     int innings = 0;
     int count = 0;  // ball records
     int first = 0;  // the first and last records that are deliveries; 0 when none is
     int last = 0;
 
-    const BallRecord& At(int k) const { return Match().BallEvent[innings][k]; }
+    const BallRecord& At(int k) const { return match->BallEvent[innings][k]; }
 };
 
-Records RecordsOf(int innings)
+Records RecordsOf(const MatchData& m, int innings)
 {
     Records r;
+    r.match = &m;
     r.innings = innings;
-    r.count = BallCount(innings);
+    r.count = BallCount(m, innings);
     for (int k = 1; k <= r.count; ++k) {
         if (!IsDelivery(r.At(k))) continue;
         if (r.first == 0) r.first = k;
@@ -65,8 +56,8 @@ Records RecordsOf(int innings)
 bool CarriesOn(const Records& r, int k)
 {
     if (k <= 1) return false;
-    const int16_t delivery = Match().BallDelivery[r.innings][k];
-    if (delivery != 0) return delivery == Match().BallDelivery[r.innings][k - 1];
+    const int16_t delivery = r.match->BallDelivery[r.innings][k];
+    if (delivery != 0) return delivery == r.match->BallDelivery[r.innings][k - 1];
     return RunOffNoBall(r.At(k), r.At(k - 1));
 }
 
@@ -206,9 +197,8 @@ void TallyPartnerships(const Records& r, InningsChart& chart)
 }
 
 // The position a batter first went in at: a batter back from a retirement has a later one too.
-int FirstPositionOf(int innings, int position)
+int FirstPositionOf(const MatchData& m, int innings, int position)
 {
-    const MatchData& m = Match();
     const double player = NumericValue(m.BatPlayerNo[innings][position]);
     if (player <= 0) return position;
     for (int q = 1; q < position; ++q)
@@ -220,7 +210,7 @@ int FirstPositionOf(int innings, int position)
 
 void TallyBatters(const Records& r, InningsChart& chart)
 {
-    const MatchData& m = Match();
+    const MatchData& m = *r.match;
     const int innings = r.innings;
     BatterFigure byPosition[MaxPositions + 1];
     bool batted[MaxPositions + 1] = {};
@@ -241,7 +231,7 @@ void TallyBatters(const Records& r, InningsChart& chart)
     }
     // A batter back from a retirement ends his innings as his later position does.
     for (int p = 1; p <= MaxPositions; ++p) {
-        const int first = FirstPositionOf(innings, p);
+        const int first = FirstPositionOf(m, innings, p);
         if (first == p) continue;
         byPosition[first].Runs += byPosition[p].Runs;
         byPosition[first].Balls += byPosition[p].Balls;
@@ -313,12 +303,12 @@ bool IsRetirement(int howOut)
     return howOut == HowOutRetired || howOut == HowOutRetiredInjured || howOut == HowOutRetiredNotOut;
 }
 
-InningsChart ChartInnings(int innings)
+InningsChart ChartInnings(const MatchData& m, int innings)
 {
     InningsChart chart;
-    if (Match().BallsPerOver > 0) chart.BallsPerOver = Match().BallsPerOver;
+    if (m.BallsPerOver > 0) chart.BallsPerOver = m.BallsPerOver;
     if (innings < 1 || innings > MaxInnings) return chart;
-    const Records records = RecordsOf(innings);
+    const Records records = RecordsOf(m, innings);
     TallyOvers(records, chart);
     TallyPartnerships(records, chart);
     TallyBatters(records, chart);
@@ -326,14 +316,15 @@ InningsChart ChartInnings(int innings)
     return chart;
 }
 
-void DeriveCharts()
+void DeriveCharts(MatchData& m)
 {
-    for (int i = 0; i <= MaxInnings; ++i) Charts().Innings[i] = InningsHeld(i) ? ChartInnings(i) : InningsChart{};
+    for (int i = 0; i <= MaxInnings; ++i) m.Charts.Innings[i] = InningsHeld(m, i) ? ChartInnings(m, i) : InningsChart{};
 }
 
-bool CountsTowardsOver(int innings, int k)
+bool CountsTowardsOver(const MatchData& m, int innings, int k)
 {
     Records r;
+    r.match = &m;
     r.innings = innings;  // whether a record is a legal ball needs no more of the innings than that
     return KindOf(r, k).legal;
 }

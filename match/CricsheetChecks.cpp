@@ -12,11 +12,10 @@ bool EndsHisInnings(const CsWicket& wicket)
     return wicket.Kind != "retired hurt" && wicket.Kind != "retired not out";
 }
 
-const std::vector<std::string>& Listed(const CsMatch& match, const std::string& team)
+std::vector<std::string> Listed(const CsMatch& match, const std::string& team)
 {
-    static const std::vector<std::string> none;
     auto listed = match.Players.find(team);
-    return listed == match.Players.end() ? none : listed->second;
+    return listed == match.Players.end() ? std::vector<std::string>() : listed->second;
 }
 
 bool Holds(const std::vector<std::string>& names, const std::string& name)

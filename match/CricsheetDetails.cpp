@@ -115,7 +115,7 @@ int Boundaries(const CsMatch& match, const std::string& team)
 
 const char* Ordinal(std::size_t n)
 {
-    static const char* const Ordinals[] = {"first", "second", "third", "fourth", "fifth"};
+    static constexpr char Ordinals[5][7] = {"first", "second", "third", "fourth", "fifth"};
     return n >= 1 && n <= 5 ? Ordinals[n - 1] : "last";
 }
 
@@ -205,8 +205,8 @@ std::vector<TeamSheet> BuildTeamSheets(const CsMatch& match)
 
 std::string DateRange(const std::vector<std::string>& dates)
 {
-    static const char* const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static constexpr char Months[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (const std::string& d : dates)
         if (d.size() != 10 || d[4] != '-' || d[7] != '-' ||
             !std::all_of(d.begin(), d.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); }))

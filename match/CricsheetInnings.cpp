@@ -34,27 +34,33 @@ struct Bowler {
     int Wickets = 0, Wides = 0, NoBalls = 0;
 };
 
+// Cricsheet's dismissals and their how-out codes.
+struct DismissalKind {
+    char Kind[24];
+    int Code;
+};
+constexpr DismissalKind DismissalKinds[] = {
+    {"bowled", HowOutBowled},
+    {"lbw", HowOutLbw},
+    {"hit wicket", HowOutHitWicket},
+    {"caught", HowOutCaught},
+    {"caught and bowled", HowOutCaught},
+    {"stumped", HowOutStumped},
+    {"run out", HowOutRunOut},
+    {"obstructing the field", 6},
+    {"handled the ball", 7},
+    {"hit the ball twice", 8},
+    {"timed out", 9},
+    {"retired out", HowOutRetiredOut},
+    {"retired not out", HowOutRetiredNotOut},
+    {"retired hurt", HowOutRetiredInjured},
+};
+
 int HowOutCode(const std::string& kind)
 {
-    static const std::map<std::string, int> Codes = {
-        {"bowled", HowOutBowled},
-        {"lbw", HowOutLbw},
-        {"hit wicket", HowOutHitWicket},
-        {"caught", HowOutCaught},
-        {"caught and bowled", HowOutCaught},
-        {"stumped", HowOutStumped},
-        {"run out", HowOutRunOut},
-        {"obstructing the field", 6},
-        {"handled the ball", 7},
-        {"hit the ball twice", 8},
-        {"timed out", 9},
-        {"retired out", HowOutRetiredOut},
-        {"retired not out", HowOutRetiredNotOut},
-        {"retired hurt", HowOutRetiredInjured},
-    };
-    auto code = Codes.find(kind);
-    if (code == Codes.end()) throw CricsheetRefusal("not a Cricsheet match: unknown dismissal \"" + kind + "\"");
-    return code->second;
+    for (const DismissalKind& known : DismissalKinds)
+        if (kind == known.Kind) return known.Code;
+    throw CricsheetRefusal("not a Cricsheet match: unknown dismissal \"" + kind + "\"");
 }
 
 // A batsman who retires, and may come back while the innings lasts.

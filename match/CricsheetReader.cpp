@@ -1,7 +1,5 @@
 #include "CricsheetReader.h"
 
-#include <memory>
-
 #include "CricsheetChecks.h"
 #include "CricsheetData.h"
 #include "CricsheetDetails.h"
@@ -64,46 +62,31 @@ void ReadInnings(const CsMatch& match, const std::vector<TeamSheet>& sheets, con
     }
 }
 
-// The model a file is read into before it takes the open match's place, kept from one open to the
-// next: half a megabyte mapped and zeroed afresh for every file would cost more than reading it.
-MatchData& SpareModel()
-{
-    static const std::unique_ptr<MatchData> spare = std::make_unique<MatchData>();
-    return *spare;
-}
-
-void NoticeLeftOut(const CsMatch& match, const std::vector<const CsInnings*>& leftOut)
+void NoticeLeftOut(const CsMatch& match, const std::vector<const CsInnings*>& leftOut, std::vector<Notice>& notices)
 {
     if (leftOut.empty()) return;
     std::string text = "The sheet has room for four innings: ";
     // Each side's turn in a super over is an innings of its own, so the count is of innings.
     text += std::to_string(leftOut.size()) + " further super-over innings";
     text += " of " + match.Teams[0] + " v " + match.Teams[1] + " left out.";
-    ShowNotice(text, SuperOversLeftOutCaption);
+    notices.push_back({text, SuperOversLeftOutCaption});
 }
 
 }  // namespace
 
-int32_t LoadCricsheetBytes(const std::vector<uint8_t>& bytes, std::string& problem)
+int32_t LoadCricsheetBytes(const std::vector<uint8_t>& bytes, MatchData& m, std::string& problem,
+                           std::vector<Notice>& notices)
 {
-    // Read into a fresh model, so that a refused file leaves the open match as it was.
-    MatchData* fresh = &SpareModel();
-    std::destroy_at(fresh);
-    std::construct_at(fresh);
     try {
         const CsMatch match = ReadCricsheet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         CheckCricsheetMatch(match);
         const InningsOrder order = OrderInnings(match);
         const std::vector<TeamSheet> sheets = BuildTeamSheets(match);
-        for (std::size_t n = 0; n < sheets[0].Names.size(); ++n) fresh->TeamSheet1[n + 1] = sheets[0].Names[n];
-        for (std::size_t n = 0; n < sheets[1].Names.size(); ++n) fresh->TeamSheet2[n + 1] = sheets[1].Names[n];
-        FillMatchDetails(match, *fresh);
-        ReadInnings(match, sheets, order.Shown, *fresh);
-        MatchData& m = Match();
-        fresh->DatabasePath = m.DatabasePath;
-        for (int code = 0; code < HowOutCodes; ++code) fresh->HowOutText[code] = m.HowOutText[code];
-        m = std::move(*fresh);
-        NoticeLeftOut(match, order.LeftOut);
+        for (std::size_t n = 0; n < sheets[0].Names.size(); ++n) m.TeamSheet1[n + 1] = sheets[0].Names[n];
+        for (std::size_t n = 0; n < sheets[1].Names.size(); ++n) m.TeamSheet2[n + 1] = sheets[1].Names[n];
+        FillMatchDetails(match, m);
+        ReadInnings(match, sheets, order.Shown, m);
+        NoticeLeftOut(match, order.LeftOut, notices);
     } catch (const CricsheetRefusal& refusal) {
         problem = refusal.what();
         return 0;

@@ -20,16 +20,14 @@ std::string SheetEntry(const Name (&sheet)[MaxPositions + 1], std::string_view p
     return sheet[n].str();
 }
 
-void TrimHeaderTexts()
+void TrimHeaderTexts(MatchData& m)
 {
-    MatchData& m = Match();
     for (int k : {MatchUmpire1, MatchUmpire2, MatchUmpire3, MatchScorer, MatchToss})
         m.MatchInfo[k] = std::string(TrimSpaces(m.MatchInfo[k]));
 }
 
-void DeriveNames(int i)
+void DeriveNames(MatchData& m, int i)
 {
-    MatchData& m = Match();
     bool teamOneBats = m.InningsHeader[i][HeaderBattingSide] == "1";
     m.BattingTeam[i] = (teamOneBats ? m.MatchInfo[MatchTeam1] : m.MatchInfo[MatchTeam2]).str();
     m.BowlingTeam[i] = (teamOneBats ? m.MatchInfo[MatchTeam2] : m.MatchInfo[MatchTeam1]).str();
@@ -43,10 +41,9 @@ void DeriveNames(int i)
     }
 }
 
-void DeriveBattingTimes(int i)
+void DeriveBattingTimes(MatchData& m, int i)
 {
-    MatchData& m = Match();
-    const int lastBall = BallCount(i);
+    const int lastBall = BallCount(m, i);
     const BallRecord& last = m.BallEvent[i][lastBall];
     bool started[MaxPositions + 1] = {};
     m.InnBatsmen[i] = 0;
@@ -76,11 +73,10 @@ void DeriveBattingTimes(int i)
         m.BatSeconds[i][p] = static_cast<int32_t>(int64_t{m.BatEndStamp[i][p]} - m.BatStartStamp[i][p]);
 }
 
-void DeriveOvers(int i)
+void DeriveOvers(MatchData& m, int i)
 {
-    MatchData& m = Match();
-    m.InnOvers[i] = static_cast<float>(HeaderValue(i, HeaderOvers));
-    double ballsInPart = HeaderValue(i, HeaderPartOverBalls);
+    m.InnOvers[i] = static_cast<float>(HeaderValue(m, i, HeaderOvers));
+    double ballsInPart = HeaderValue(m, i, HeaderPartOverBalls);
     // The over counts as complete at the match's balls per over (6; 5 in sets of five).
     m.InnPartOver[i] = ballsInPart >= m.BallsPerOver ? 1.0f : static_cast<float>(ballsInPart / 10);
     m.InnOversBegun[i] = RoundHalfEven(m.InnOvers[i]);
@@ -92,23 +88,21 @@ void DeriveOvers(int i)
         ++m.InnOversBegun[i];
     }
     for (int p = 1; p <= MaxPositions; ++p) m.BowlOversNum[i][p] = static_cast<float>(NumericValue(m.BowlOvers[i][p]));
-    int32_t partBowler = RoundHalfEven(HeaderValue(i, HeaderPartOverBowler));
+    int32_t partBowler = RoundHalfEven(HeaderValue(m, i, HeaderPartOverBowler));
     if (partBowler >= 0 && partBowler <= MaxPositions && m.BowlPart[i][partBowler].PartCounted == 0)
         m.BowlOversNum[i][partBowler] += m.InnPartOver[i];
 }
 
-void DeriveBowlerRows(int i)
+void DeriveBowlerRows(MatchData& m, int i)
 {
-    MatchData& m = Match();
     m.InnBowlerRows[i] = 0;
-    for (int p = 1; p <= MaxPositions; ++p) m.InnBowlerRows[i] += GridRowsOf(OverColumnsOf(i, p));
+    for (int p = 1; p <= MaxPositions; ++p) m.InnBowlerRows[i] += GridRowsOf(OverColumnsOf(m, i, p));
 }
 
 }  // namespace
 
-float OverColumnsOf(int innings, int position)
+float OverColumnsOf(const MatchData& m, int innings, int position)
 {
-    const MatchData& m = Match();
     return m.BowlPart[innings][position].OpenOvers + m.BowlOversNum[innings][position];
 }
 
@@ -118,16 +112,14 @@ int32_t GridRowsOf(float overColumns)
     return 1 + static_cast<int32_t>(std::floor((overColumns - NoOverBelow) / OverBoxesPerRow));
 }
 
-void DeriveInnings()
+void DeriveInnings(MatchData& m, int i)
 {
-    MatchData& m = Match();
-    const int i = m.CurInnings;
     if (i < 1 || i > MaxInnings) return;
-    DeriveNames(i);
-    TrimHeaderTexts();
-    m.InnWickets[i] = RoundHalfEven(HeaderValue(i, HeaderWickets));
-    DeriveBattingTimes(i);
-    m.InnExtras[i] = RoundHalfEven(HeaderValue(i, HeaderExtras));
-    DeriveOvers(i);
-    DeriveBowlerRows(i);
+    DeriveNames(m, i);
+    TrimHeaderTexts(m);
+    m.InnWickets[i] = RoundHalfEven(HeaderValue(m, i, HeaderWickets));
+    DeriveBattingTimes(m, i);
+    m.InnExtras[i] = RoundHalfEven(HeaderValue(m, i, HeaderExtras));
+    DeriveOvers(m, i);
+    DeriveBowlerRows(m, i);
 }

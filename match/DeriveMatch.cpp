@@ -2,18 +2,14 @@
 
 #include "ChartFigures.h"
 #include "DeriveInnings.h"
-#include "MatchData.h"
 
-// An innings the file does not hold keeps whatever its rows held before (another match's
-// figures, or empty texts that would count as 15 batsmen): it is never derived.
-void DeriveMatch()
+// An innings the file does not hold keeps whatever its rows held before (empty texts that would
+// count as 15 batsmen): it is never derived.
+void DeriveMatch(MatchData& m)
 {
-    MatchData& m = Match();
     for (int i = 0; i <= MaxInnings; ++i) m.InnBatsmen[i] = m.InnBowlerRows[i] = 0;
     for (int i = 1; i <= m.InningsCount; ++i) {
-        if (!InningsHeld(i)) continue;
-        m.CurInnings = i;
-        DeriveInnings();
+        if (InningsHeld(m, i)) DeriveInnings(m, i);
     }
-    DeriveCharts();
+    DeriveCharts(m);
 }

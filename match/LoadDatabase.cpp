@@ -6,7 +6,6 @@
 
 #include "BallTally.h"
 #include "CodePage.h"
-#include "FileBytes.h"
 #include "HandheldLayout.h"
 #include "MatchData.h"
 #include "Numbers.h"
@@ -15,8 +14,6 @@
 using namespace HandheldLayout;
 
 namespace {
-
-LengthCheck LastLength;
 
 // Where an innings' block starts in the record list and how many balls it holds.
 struct InningsBlock {
@@ -40,7 +37,7 @@ void ReadInningsPresent(RecordReader& reader, Code5 (&present)[MaxInnings + 1])
 }
 
 // Walks the innings blocks without touching the model, so that a file the viewer cannot hold is
-// refused before anything of the open match is overwritten.
+// refused before anything of the model is written.
 bool FindInningsBlocks(const std::vector<uint8_t>& file, InningsBlock (&blocks)[MaxInnings + 1])
 {
     RecordReader reader(file);
@@ -70,9 +67,8 @@ std::string NameField(RecordReader& reader, int entry)
     return FieldText<NameWidth>(reader, entry, NameWidth);
 }
 
-void ReadMatchFields(RecordReader& reader)
+void ReadMatchFields(RecordReader& reader, MatchData& m)
 {
-    MatchData& m = Match();
     for (int k = 1; k <= 12; ++k) m.MatchInfo[k] = NameField(reader, MatchInfoEntry + k - 1);
     for (int n = 1; n <= MaxPositions; ++n) m.TeamSheet1[n] = NameField(reader, TeamSheet1Entry + n - 1);
     for (int n = 1; n <= MaxPositions; ++n) m.TeamSheet2[n] = NameField(reader, TeamSheet2Entry + n - 1);
@@ -81,13 +77,12 @@ void ReadMatchFields(RecordReader& reader)
     ReadInningsPresent(reader, m.InningsPresent);
 }
 
-void ReadHeader(RecordReader& reader, int i, int block)
+void ReadHeader(RecordReader& reader, int i, int block, MatchData& m)
 {
-    MatchData& m = Match();
     for (int f = 1; f <= HeaderFields; ++f)
         m.InningsHeader[i][f] = FieldText<5>(reader, block + HeaderGroup + f - 1, 5);
     if (m.InningsHeader[i][HeaderBattingSide] == "0") m.InningsHeader[i][HeaderBattingSide] = "1";
-    m.InnPenalties[i] = RoundHalfEven(HeaderValue(i, HeaderPenalties));
+    m.InnPenalties[i] = RoundHalfEven(HeaderValue(m, i, HeaderPenalties));
 }
 
 template <std::size_t N>
@@ -101,9 +96,8 @@ void ReadTimeGroup(RecordReader& reader, int entry, std::string (&row)[MaxPositi
     for (int p = 1; p <= MaxPositions; ++p) row[p] = TimeText(reader.Record(entry + p - 1, 4));
 }
 
-void ReadPlayerGroups(RecordReader& reader, int i, int block)
+void ReadPlayerGroups(RecordReader& reader, int i, int block, MatchData& m)
 {
-    MatchData& m = Match();
     ReadGroup(reader, block + BatPlayerNoGroup, 3, m.BatPlayerNo[i]);
     ReadGroup(reader, block + BatRunsGroup, 4, m.BatRuns[i]);
     ReadGroup(reader, block + BatHowOutGroup, 3, m.BatHowOut[i]);
@@ -148,13 +142,12 @@ void DecodeBall(BallRecord& ball, std::string_view bytes)
     ball.OutBatPos = byte(15);
 }
 
-void LoadInnings(RecordReader& reader, int i, const InningsBlock& block)
+void LoadInnings(RecordReader& reader, int i, const InningsBlock& block, MatchData& m)
 {
-    MatchData& m = Match();
     m.CurInnings = i;
     m.InningsCount = i;
-    ReadHeader(reader, i, block.firstEntry);
-    ReadPlayerGroups(reader, i, block.firstEntry);
+    ReadHeader(reader, i, block.firstEntry, m);
+    ReadPlayerGroups(reader, i, block.firstEntry, m);
     for (int k = 1; k <= block.balls; ++k)
         DecodeBall(m.BallEvent[i][k], reader.Record(block.firstEntry + BallGroup + k - 1, BallRecordSize));
     TallyBalls(m, i, block.balls);
@@ -162,7 +155,7 @@ void LoadInnings(RecordReader& reader, int i, const InningsBlock& block)
 
 }  // namespace
 
-int32_t LoadDatabaseBytes(const std::vector<uint8_t>& file)
+int32_t LoadDatabaseBytes(const std::vector<uint8_t>& file, MatchData& m, LengthCheck& length)
 {
     RecordReader reader(file);
     if (reader.ReadAt(CreatorOffset, 3) != "Stl") return 0;
@@ -170,31 +163,11 @@ int32_t LoadDatabaseBytes(const std::vector<uint8_t>& file)
     if (!FindInningsBlocks(file, blocks)) return 0;
 
     reader.ReadAt(RecordCountOffset, 2);
-    MatchData& m = Match();
     m.InningsCount = 0;
-    ClearBallByBallFacts(m);
-    ReadMatchFields(reader);
+    ReadMatchFields(reader, m);
     for (int i = 1; i <= MaxInnings; ++i)
-        if (blocks[i].present) LoadInnings(reader, i, blocks[i]);
+        if (blocks[i].present) LoadInnings(reader, i, blocks[i], m);
 
-    LastLength = {reader.Position(), static_cast<int64_t>(file.size())};
+    length = {reader.Position(), static_cast<int64_t>(file.size())};
     return 1;
-}
-
-int32_t LoadDatabase()
-{
-    const std::string& path = Match().DatabasePath;
-    std::vector<uint8_t> file;
-    if (!NormalFileExists(path) || !ReadWholeFile(path, file)) return 0;
-    return LoadDatabaseBytes(file);
-}
-
-LengthCheck LastLengthCheck()
-{
-    return LastLength;
-}
-
-void ResetLengthCheck()
-{
-    LastLength = LengthCheck();
 }

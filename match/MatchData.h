@@ -1,16 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "ChartTypes.h"
+#include "MatchLimits.h"
 #include "ShortText.h"
-
-// Every table is indexed from 1; element 0 of each dimension exists and stays unused.
-constexpr int MaxInnings = 4;
-constexpr int MaxPositions = 15;  // batting and bowling positions, wickets, team-sheet entries
-constexpr int MaxOvers = 500;
-constexpr int MaxBalls = 3000;
-constexpr int HowOutCodes = 16;
-constexpr int HandheldBallsPerOver = 6;
 
 // A time of "00:00" means none: a batsman who did not go in, or no time out.
 constexpr const char* NoTime = "00:00";
@@ -106,8 +101,9 @@ using Code3 = ShortText<3>;
 using Code4 = ShortText<4>;
 using Code5 = ShortText<5>;
 
-// The open match: written by the reader and the derived-figure step, read by everyone else. Its
-// texts are UTF-8, whichever reader filled them.
+// One match: written by the reader and the derived-figure step, read by everyone else. Its
+// texts are UTF-8, whichever reader filled them. A fresh one has every number 0, every text
+// empty and the how-out texts filled. It is large (the ball tables): hold it on the heap.
 struct MatchData {
     Name MatchInfo[MatchInfoFields + 1];
     Name TeamSheet1[MaxPositions + 1];
@@ -116,7 +112,20 @@ struct MatchData {
     int32_t InningsCount = 0;
     int32_t CurInnings = 0;
     std::string DatabasePath;
-    std::string HowOutText[HowOutCodes];
+    std::string HowOutText[HowOutCodes] = {
+        "b",
+        "lbw",
+        "hw",
+        "c",
+        "s",
+        "r/o",
+        "obstructing field",
+        "handled ball",
+        "hit ball twice",
+        "timed out",
+        "retired",
+        "retired injured",
+    };
 
     // Per innings.
     Code5 InningsHeader[MaxInnings + 1][HeaderFields + 1];
@@ -216,22 +225,19 @@ struct MatchData {
     int16_t BallDelivery[MaxInnings + 1][MaxBalls + 1] = {};
     // A 4 or 6 off the bat that was run or came from overthrows: no boundary.
     bool BallNonBoundary[MaxInnings + 1][MaxBalls + 1] = {};
+
+    // The chart figures of every innings the file holds, derived with the rest (DeriveMatch).
+    ChartsState Charts;
 };
 
-// The one match model of the program.
-MatchData& Match();
-
-// Fresh tables as at start-up: every number 0, every text empty, the how-out texts filled.
-void ResetMatch();
-
-// Forgets what only ball-by-ball data tells, before a handheld file is read in its place.
-void ClearBallByBallFacts(MatchData& m);
+// A fresh match on the heap.
+std::unique_ptr<MatchData> NewMatch();
 
 // True when the file holds a data block for innings i (its presence value is above 0).
-bool InningsHeld(int innings);
+bool InningsHeld(const MatchData& m, int innings);
 
 // Numeric value of a header field of innings i.
-double HeaderValue(int innings, int field);
+double HeaderValue(const MatchData& m, int innings, int field);
 
 // Ball records of innings i as its header gives them, held to the table (0..3000).
-int BallCount(int innings);
+int BallCount(const MatchData& m, int innings);

@@ -1,7 +1,5 @@
 #include "MatchFileKind.h"
 
-#include "FileBytes.h"
-
 namespace {
 
 bool StartsWith(const std::vector<uint8_t>& bytes, std::initializer_list<uint8_t> head)

@@ -34,7 +34,7 @@ void AddPage(ViewPlan& plan, int code)
 void PlanDetailPages(const MatchData& m, ViewPlan& plan)
 {
     for (int i = 1; i <= m.InningsCount; ++i) {
-        if (!InningsHeld(i)) continue;
+        if (!InningsHeld(m, i)) continue;
         // Only the page this innings just added may become its batting page.
         if (!InningsShown(m, i)) continue;
         AddPage(plan, i);
@@ -55,7 +55,7 @@ int SummarySheetRows(const MatchData& m, int first)
 void PlanPairedPages(const MatchData& m, ViewPlan& plan)
 {
     for (int i = 1; i <= m.InningsCount; ++i) {
-        if (!InningsHeld(i)) continue;
+        if (!InningsHeld(m, i)) continue;
         // A page for the pair when either innings of it is shown: the first may be forfeited.
         if ((i == 1 || i == 3) && (InningsShown(m, i) || InningsShown(m, i + 1))) AddPage(plan, i);
     }

@@ -19,9 +19,8 @@ constexpr int SixBallOver = 6;
 // Cricsheet's data where there is some, else the handheld's team sheets.
 class People {
 public:
-    People(const CsMatch* read, const std::string& team) : team_(team)
+    People(const MatchData& m, const CsMatch* read, const std::string& team) : team_(team)
     {
-        const MatchData& m = Match();
         if (read != nullptr) {
             const std::vector<TeamSheet> sheets = BuildTeamSheets(*read);
             for (int side = 1; side <= 2; ++side) {
@@ -85,9 +84,9 @@ SeasonPlayer& PlayerOf(SeasonFigures& season, const People& people, int side, co
     return player;
 }
 
-int SideBatting(int innings)
+int SideBatting(const MatchData& m, int innings)
 {
-    return Match().InningsHeader[innings][HeaderBattingSide] == "1" ? 1 : 2;
+    return m.InningsHeader[innings][HeaderBattingSide] == "1" ? 1 : 2;
 }
 
 // One batsman's innings: a retired row that resumes later gives its balls, fours and sixes to the
@@ -112,10 +111,10 @@ void AddInnings(SeasonBatting& batting, const BattingRow& row, const BatsmanInni
     if (out && runs == 0) ++batting.Ducks;
 }
 
-void AddBatting(SeasonFigures& season, const People& people, int i, const BattingFacts& facts, const std::string& date)
+void AddBatting(SeasonFigures& season, const MatchData& m, const People& people, int i, const BattingFacts& facts,
+                const std::string& date)
 {
-    const MatchData& m = Match();
-    const int side = SideBatting(i);
+    const int side = SideBatting(m, i);
     BatsmanInnings counts[MaxPositions + 1];
     for (int k = 1; k <= MaxPositions; ++k) {
         const BattingRow& row = facts.rows[k];
@@ -137,11 +136,10 @@ void AddBatting(SeasonFigures& season, const People& people, int i, const Battin
     }
 }
 
-void AddBowling(SeasonFigures& season, const People& people, int i, const std::string& date)
+void AddBowling(SeasonFigures& season, const MatchData& m, const People& people, int i, const std::string& date)
 {
-    const MatchData& m = Match();
-    const int side = 3 - SideBatting(i);
-    const BowlingFacts facts = WorkOutBowling(i);
+    const int side = 3 - SideBatting(m, i);
+    const BowlingFacts facts = WorkOutBowling(m, i);
     for (int k = 1; k <= MaxPositions; ++k) {
         const BowlerFigures& figures = facts.bowlers[k];
         const std::string name = people.NameOf(side, Whole(m.BowlPlayerNo[i][k].str()));
@@ -163,32 +161,31 @@ void AddBowling(SeasonFigures& season, const People& people, int i, const std::s
 }
 
 // The fielder the sheet names for a dismissal: a fielding side's player, or a substitute by name.
-std::string FielderOf(const People& people, int i, int k)
+std::string FielderOf(const MatchData& m, const People& people, int i, int k)
 {
-    const MatchData& m = Match();
     const int code = Whole(m.BatFielder[i][k].str());
     if (code == FielderSubstitute) return m.BatSubstitute[i][k];
-    return code >= 0 ? people.NameOf(3 - SideBatting(i), code + 1) : std::string();
+    return code >= 0 ? people.NameOf(3 - SideBatting(m, i), code + 1) : std::string();
 }
 
-void AddFielding(SeasonFigures& season, const People& people, int i, const BattingFacts& facts, const std::string& date)
+void AddFielding(SeasonFigures& season, const MatchData& m, const People& people, int i, const BattingFacts& facts,
+                 const std::string& date)
 {
     for (int k = 1; k <= MaxPositions; ++k) {
         const BattingRow& row = facts.rows[k];
         const bool credited = row.howOut == HowOutCaught || row.howOut == HowOutStumped || row.howOut == HowOutRunOut;
         if (!row.wentIn || row.notOut || !credited) continue;
-        const std::string name = FielderOf(people, i, k);
+        const std::string name = FielderOf(m, people, i, k);
         if (name.empty()) continue;
-        SeasonFielding& fielding = PlayerOf(season, people, 3 - SideBatting(i), name, date).Fielding;
+        SeasonFielding& fielding = PlayerOf(season, people, 3 - SideBatting(m, i), name, date).Fielding;
         if (row.howOut == HowOutCaught) ++fielding.Catches;
         if (row.howOut == HowOutStumped) ++fielding.Stumpings;
         if (row.howOut == HowOutRunOut) ++fielding.RunOuts;
     }
 }
 
-SeasonMatch Listing(const std::string& matchId, const People& people, const std::string& date)
+SeasonMatch Listing(const MatchData& m, const std::string& matchId, const People& people, const std::string& date)
 {
-    const MatchData& m = Match();
     return {matchId, date, m.EventName, people.Team(1) + " v " + people.Team(2), m.MatchResult};
 }
 
@@ -215,12 +212,12 @@ Ratio Divided(double value, double by)
 
 }  // namespace
 
-void AddOpenMatch(SeasonFigures& season, const std::string& matchId, const CsMatch* read, const std::string& team)
+void AddMatchFigures(SeasonFigures& season, const MatchData& m, const std::string& matchId, const CsMatch* read,
+                     const std::string& team)
 {
-    const MatchData& m = Match();
-    const People people(read, team);
+    const People people(m, read, team);
     const std::string date = read != nullptr && !read->Dates.empty() ? read->Dates.front() : m.MatchStartDate;
-    season.Matches.push_back(Listing(matchId, people, date));
+    season.Matches.push_back(Listing(m, matchId, people, date));
     for (int side = 1; side <= 2; ++side) {
         if (!people.Counted(side)) continue;
         for (int no = 1; no <= MaxPositions; ++no) {
@@ -230,12 +227,12 @@ void AddOpenMatch(SeasonFigures& season, const std::string& matchId, const CsMat
     }
     // A super over's balls are no part of a player's averages.
     for (int i = 1; i <= MaxInnings; ++i) {
-        if (!InningsHeld(i) || m.InnSuperOver[i]) continue;
-        const BattingFacts facts = WorkOutBatting(i);
-        if (people.Counted(SideBatting(i))) AddBatting(season, people, i, facts, date);
-        if (!people.Counted(3 - SideBatting(i))) continue;
-        AddBowling(season, people, i, date);
-        AddFielding(season, people, i, facts, date);
+        if (!InningsHeld(m, i) || m.InnSuperOver[i]) continue;
+        const BattingFacts facts = WorkOutBatting(m, i);
+        if (people.Counted(SideBatting(m, i))) AddBatting(season, m, people, i, facts, date);
+        if (!people.Counted(3 - SideBatting(m, i))) continue;
+        AddBowling(season, m, people, i, date);
+        AddFielding(season, m, people, i, facts, date);
     }
 }
 

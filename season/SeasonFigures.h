@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CricsheetData.h"
+#include "MatchData.h"
 
 // A player's batting over the matches, super overs left out.
 struct SeasonBatting {
@@ -52,10 +53,11 @@ struct SeasonFigures {
     std::vector<SeasonMatch> Matches;
 };
 
-// Adds the open match (loaded and derived) to the figures, from the values its sheet shows.
+// Adds the match (loaded and derived) to the figures, from the values its sheet shows.
 // `read` is the same match's Cricsheet data, for its people's ids and full names; null for a
 // handheld match. With a team, only that team's players are counted.
-void AddOpenMatch(SeasonFigures& season, const std::string& matchId, const CsMatch* read, const std::string& team);
+void AddMatchFigures(SeasonFigures& season, const MatchData& m, const std::string& matchId, const CsMatch* read,
+                     const std::string& team);
 
 // A score becomes his highest when it is more, or as much and not out.
 void TakeHighest(SeasonBatting& batting, int runs, bool notOut);

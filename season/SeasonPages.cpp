@@ -4,7 +4,7 @@
 #include <cairo.h>
 
 #include <cstdio>
-#include <functional>
+#include <span>
 
 #include "CairoDevice.h"
 #include "HeaderLayout.h"
@@ -31,7 +31,7 @@ constexpr float NameRoom = 56;
 struct Column {
     const char* Heading;
     float Right;
-    std::function<std::string(const SeasonPlayer&)> Text;
+    std::string (*Text)(const SeasonPlayer&);
 };
 
 std::string Count(int number)
@@ -47,42 +47,34 @@ std::string TwoPlaces(const Ratio& ratio)
     return text;
 }
 
-const std::vector<Column>& BattingColumns()
-{
-    static const std::vector<Column> columns = {
-        {"M", 80, [](const SeasonPlayer& p) { return Count(p.Matches); }},
-        {"Inns", 89, [](const SeasonPlayer& p) { return Count(p.Batting.Innings); }},
-        {"NO", 96, [](const SeasonPlayer& p) { return Count(p.Batting.NotOuts); }},
-        {"Runs", 107, [](const SeasonPlayer& p) { return Count(p.Batting.Runs); }},
-        {"HS", 117, [](const SeasonPlayer& p) { return HighestText(p.Batting); }},
-        {"Ave", 130, [](const SeasonPlayer& p) { return TwoPlaces(BattingAverage(p.Batting)); }},
-        {"Balls", 141, [](const SeasonPlayer& p) { return Count(p.Batting.Balls); }},
-        {"SR", 154, [](const SeasonPlayer& p) { return TwoPlaces(BattingStrikeRate(p.Batting)); }},
-        {"100", 161, [](const SeasonPlayer& p) { return Count(p.Batting.Hundreds); }},
-        {"50", 168, [](const SeasonPlayer& p) { return Count(p.Batting.Fifties); }},
-        {"0", 174, [](const SeasonPlayer& p) { return Count(p.Batting.Ducks); }},
-        {"4s", 182, [](const SeasonPlayer& p) { return Count(p.Batting.Fours); }},
-        {"6s", 191, [](const SeasonPlayer& p) { return Count(p.Batting.Sixes); }},
-    };
-    return columns;
-}
+constexpr Column BattingColumns[] = {
+    {"M", 80, [](const SeasonPlayer& p) { return Count(p.Matches); }},
+    {"Inns", 89, [](const SeasonPlayer& p) { return Count(p.Batting.Innings); }},
+    {"NO", 96, [](const SeasonPlayer& p) { return Count(p.Batting.NotOuts); }},
+    {"Runs", 107, [](const SeasonPlayer& p) { return Count(p.Batting.Runs); }},
+    {"HS", 117, [](const SeasonPlayer& p) { return HighestText(p.Batting); }},
+    {"Ave", 130, [](const SeasonPlayer& p) { return TwoPlaces(BattingAverage(p.Batting)); }},
+    {"Balls", 141, [](const SeasonPlayer& p) { return Count(p.Batting.Balls); }},
+    {"SR", 154, [](const SeasonPlayer& p) { return TwoPlaces(BattingStrikeRate(p.Batting)); }},
+    {"100", 161, [](const SeasonPlayer& p) { return Count(p.Batting.Hundreds); }},
+    {"50", 168, [](const SeasonPlayer& p) { return Count(p.Batting.Fifties); }},
+    {"0", 174, [](const SeasonPlayer& p) { return Count(p.Batting.Ducks); }},
+    {"4s", 182, [](const SeasonPlayer& p) { return Count(p.Batting.Fours); }},
+    {"6s", 191, [](const SeasonPlayer& p) { return Count(p.Batting.Sixes); }},
+};
 
-const std::vector<Column>& BowlingColumns()
-{
-    static const std::vector<Column> columns = {
-        {"M", 80, [](const SeasonPlayer& p) { return Count(p.Matches); }},
-        {"Overs", 94, [](const SeasonPlayer& p) { return OversText(p.Bowling.Balls); }},
-        {"Mdns", 105, [](const SeasonPlayer& p) { return Count(p.Bowling.Maidens); }},
-        {"Runs", 117, [](const SeasonPlayer& p) { return Count(p.Bowling.Runs); }},
-        {"Wkts", 127, [](const SeasonPlayer& p) { return Count(p.Bowling.Wickets); }},
-        {"Ave", 140, [](const SeasonPlayer& p) { return TwoPlaces(BowlingAverage(p.Bowling)); }},
-        {"Econ", 152, [](const SeasonPlayer& p) { return TwoPlaces(Economy(p.Bowling)); }},
-        {"SR", 164, [](const SeasonPlayer& p) { return TwoPlaces(BowlingStrikeRate(p.Bowling)); }},
-        {"Best", 178, [](const SeasonPlayer& p) { return BestText(p.Bowling); }},
-        {"5w", 191, [](const SeasonPlayer& p) { return Count(p.Bowling.FiveWickets); }},
-    };
-    return columns;
-}
+constexpr Column BowlingColumns[] = {
+    {"M", 80, [](const SeasonPlayer& p) { return Count(p.Matches); }},
+    {"Overs", 94, [](const SeasonPlayer& p) { return OversText(p.Bowling.Balls); }},
+    {"Mdns", 105, [](const SeasonPlayer& p) { return Count(p.Bowling.Maidens); }},
+    {"Runs", 117, [](const SeasonPlayer& p) { return Count(p.Bowling.Runs); }},
+    {"Wkts", 127, [](const SeasonPlayer& p) { return Count(p.Bowling.Wickets); }},
+    {"Ave", 140, [](const SeasonPlayer& p) { return TwoPlaces(BowlingAverage(p.Bowling)); }},
+    {"Econ", 152, [](const SeasonPlayer& p) { return TwoPlaces(Economy(p.Bowling)); }},
+    {"SR", 164, [](const SeasonPlayer& p) { return TwoPlaces(BowlingStrikeRate(p.Bowling)); }},
+    {"Best", 178, [](const SeasonPlayer& p) { return BestText(p.Bowling); }},
+    {"5w", 191, [](const SeasonPlayer& p) { return Count(p.Bowling.FiveWickets); }},
+};
 
 // The title box of every page, as the detail score-sheet's header box.
 void DrawTitle(const DrawingSurface& surface, const std::string& title, const std::string& heading, int page)
@@ -98,7 +90,7 @@ void DrawTitle(const DrawingSurface& surface, const std::string& title, const st
 }
 
 void DrawRow(const DrawingSurface& surface, float y, const std::string& name, const std::vector<std::string>& figures,
-             const std::vector<Column>& columns)
+             std::span<const Column> columns)
 {
     SetAlignment(surface, AlignBottom);
     PlaceTextWithin(surface, Left, y, name, RowSize, NameRoom);
@@ -109,7 +101,7 @@ void DrawRow(const DrawingSurface& surface, float y, const std::string& name, co
 struct Table {
     std::string Title;
     std::vector<const SeasonPlayer*> Players;
-    const std::vector<Column>* Columns;
+    std::span<const Column> Columns;
 };
 
 void DrawTablePage(const DrawingSurface& surface, const Table& table, std::size_t first, const std::string& heading,
@@ -117,14 +109,14 @@ void DrawTablePage(const DrawingSurface& surface, const Table& table, std::size_
 {
     DrawTitle(surface, table.Title, heading, page);
     std::vector<std::string> headings;
-    for (const Column& column : *table.Columns) headings.push_back(column.Heading);
-    DrawRow(surface, FirstRow - RowHeight, "Player", headings, *table.Columns);
+    for (const Column& column : table.Columns) headings.push_back(column.Heading);
+    DrawRow(surface, FirstRow - RowHeight, "Player", headings, table.Columns);
     DrawRule(surface, BoxLeft, FirstRow - RowHeight + 1, BoxWidth, 0.1f, RuleAcross);
     float y = FirstRow;
     for (std::size_t k = first; k < table.Players.size() && k < first + RowsPerPage; ++k, y += RowHeight) {
         std::vector<std::string> figures;
-        for (const Column& column : *table.Columns) figures.push_back(column.Text(*table.Players[k]));
-        DrawRow(surface, y, table.Players[k]->Name, figures, *table.Columns);
+        for (const Column& column : table.Columns) figures.push_back(column.Text(*table.Players[k]));
+        DrawRow(surface, y, table.Players[k]->Name, figures, table.Columns);
     }
 }
 
@@ -146,8 +138,8 @@ cairo_status_t Gather(void* closure, const unsigned char* data, unsigned int len
 
 bool DrawSeasonPdf(const SeasonFigures& season, const std::string& heading, std::string& bytes, std::string& problem)
 {
-    const Table tables[] = {{"Batting averages", ByRuns(season), &BattingColumns()},
-                            {"Bowling averages", ByWickets(season), &BowlingColumns()}};
+    const Table tables[] = {{"Batting averages", ByRuns(season), BattingColumns},
+                            {"Bowling averages", ByWickets(season), BowlingColumns}};
     const double points = PointsPerInch / MillimetresPerInch;
     CairoSurface surface(cairo_pdf_surface_create_for_stream(Gather, &bytes, WidthMm * points, HeightMm * points));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Averages");

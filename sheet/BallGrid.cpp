@@ -77,7 +77,7 @@ std::vector<OverBox> OverBoxes(PageCanvas& canvas, int i)
 {
     const MatchData& m = canvas.Match;
     std::vector<OverBox> boxes;
-    const int balls = BallCount(i);
+    const int balls = BallCount(canvas.Match, i);
     for (int k = 1; k <= balls; ++k) {
         const BallRecord& ball = m.BallEvent[i][k];
         // Bowler 0 marks a record that is not a delivery; a position past the table names nobody.
@@ -195,7 +195,7 @@ void DrawOverBox(PageCanvas& canvas, const OverBox& box, const RowOffsets& offse
 
 void DrawBallGrid(PageCanvas& canvas, int i)
 {
-    const RowOffsets offsets = GridRowOffsets(WorkOutBowling(i));
+    const RowOffsets offsets = GridRowOffsets(WorkOutBowling(canvas.Match, i));
     SetAlignment(canvas, AlignBottom);
     MarkWidths widths(canvas);
     for (const OverBox& box : OverBoxes(canvas, i)) DrawOverBox(canvas, box, offsets, widths);

@@ -43,10 +43,10 @@ float RowY(int k, float line)
 void DrawHeadings(PageCanvas& canvas, int i)
 {
     const MatchData& m = canvas.Match;
-    const bool named = InningsLabelShown(i);
+    const bool named = InningsLabelShown(canvas.Match, i);
     SetAlignment(canvas, AlignBottom);
     PlaceTextWithin(canvas, TeamX, named ? TeamAboveInningsLine : RunsLine, m.BattingTeam[i], NameSize, TeamRoom);
-    if (named) PlaceText(canvas, TeamX, LowerLine, InningsLabel(i), NameSize);
+    if (named) PlaceText(canvas, TeamX, LowerLine, InningsLabel(canvas.Match, i), NameSize);
     PlaceText(canvas, StrokesHeadingX, RunsLine, "Runs scored", NameSize);
     PlaceText(canvas, HowOutHeadingX, RunsLine, "How out", NameSize);
     PlaceText(canvas, TotalHeadingX, RunsLine, "Total", NameSize);
@@ -166,7 +166,7 @@ float AfterWickets(const BattingFacts& facts)
 void DrawTarget(PageCanvas& canvas, int i, const BattingFacts& facts)
 {
     const MatchData& m = canvas.Match;
-    const std::string note = InningsNote(i);
+    const std::string note = InningsNote(canvas.Match, i);
     if (note.empty()) return;
     const float b = static_cast<float>(m.InnBatsmen[i]);
     const float afterWickets = AfterWickets(facts);
@@ -179,7 +179,7 @@ void DrawTarget(PageCanvas& canvas, int i, const BattingFacts& facts)
 // overs: on two lines where they fit, else in a smaller size on as many as they take.
 void DrawDidNotBat(PageCanvas& canvas, int i, const BattingFacts& facts)
 {
-    const std::string list = DidNotBatText(i);
+    const std::string list = DidNotBatText(canvas.Match, i);
     if (list.empty()) return;
     const float b = static_cast<float>(canvas.Match.InnBatsmen[i]);
     const float x = AfterWickets(facts);
@@ -264,7 +264,7 @@ void DrawStrokes(PageCanvas& canvas, int i, int k, const BattingRow& row)
 
 void DrawBattingCard(PageCanvas& canvas, int i)
 {
-    const BattingFacts facts = WorkOutBatting(i);
+    const BattingFacts facts = WorkOutBatting(canvas.Match, i);
     DrawHeadings(canvas, i);
     for (int k = 1; k <= MaxPositions; ++k)
         if (facts.rows[k].wentIn) DrawBatsmanRow(canvas, i, k, facts.rows[k]);

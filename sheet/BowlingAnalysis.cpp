@@ -123,7 +123,7 @@ void DrawBowlingAnalysis(PageCanvas& canvas, int i)
     const MatchData& m = canvas.Match;
     const int32_t r = canvas.BowlRowBase;
     const int32_t n = m.InnBowlerRows[i];
-    const BowlingFacts facts = WorkOutBowling(i);
+    const BowlingFacts facts = WorkOutBowling(canvas.Match, i);
     DrawHeadingRow(canvas, i, static_cast<float>(r));
     DrawBowlers(canvas, i, static_cast<float>(r), facts);
     DrawTotalsRow(canvas, static_cast<float>(r), static_cast<float>(n), facts);

@@ -9,7 +9,16 @@ namespace {
 constexpr float Dashed[] = {2.4f, 1.2f};
 constexpr float Dotted[] = {0.5f, 0.9f};
 constexpr float DashDot[] = {2.4f, 0.9f, 0.5f, 0.9f};
-const DashPattern InningsLines[MaxInnings + 1] = {{}, {}, Dashed, Dotted, DashDot};
+
+DashPattern InningsLine(int innings)
+{
+    switch (innings) {
+    case 2: return Dashed;
+    case 3: return Dotted;
+    case 4: return DashDot;
+    default: return {};
+    }
+}
 
 constexpr float LineWidth = 0.35f;
 constexpr float WicketSide = 1.3f;
@@ -23,7 +32,7 @@ constexpr float SuperOversGap = 14.0f;
 
 bool IsSuperOver(const MatchData& match, int innings)
 {
-    return InningsHeld(innings) && match.InnSuperOver[innings];
+    return InningsHeld(match, innings) && match.InnSuperOver[innings];
 }
 
 bool AnySuperOver(const MatchData& match)
@@ -53,10 +62,10 @@ double LengthOf(const InningsChart& chart)
 }
 
 // The innings whose figures give the match's balls per over: any the file holds.
-const InningsChart& AnyInnings(const InningsChart (&charts)[MaxInnings + 1])
+const InningsChart& AnyInnings(const MatchData& match, const InningsChart (&charts)[MaxInnings + 1])
 {
     for (int i = 1; i <= MaxInnings; ++i)
-        if (InningsHeld(i)) return charts[i];
+        if (InningsHeld(match, i)) return charts[i];
     return charts[0];
 }
 
@@ -136,15 +145,15 @@ void DrawLegend(PageCanvas& canvas, const ChartFrame& frame, const InningsChart 
     bool penalties = false;
     int rows = 1;
     for (int i = 1; i <= MaxInnings; ++i) {
-        if (!InningsHeld(i)) continue;
+        if (!InningsHeld(canvas.Match, i)) continue;
         ++rows;
         penalties = penalties || HasPenaltyOutside(charts[i]);
     }
     if (penalties) ++rows;
     FillBox(canvas, x - 1, y - 0.5f, 72, static_cast<float>(rows) * LegendRow + 0.5f, GreyWhite);
     for (int i = 1; i <= MaxInnings; ++i) {
-        if (!InningsHeld(i)) continue;
-        LegendLine(canvas, x, y, InningsLines[i],
+        if (!InningsHeld(canvas.Match, i)) continue;
+        LegendLine(canvas, x, y, InningsLine(i),
                    InningsName(canvas.Match, i) + ": " + InningsScore(canvas.Match, i, charts[i]));
         y += LegendRow;
     }
@@ -165,14 +174,14 @@ void DrawSuperOvers(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings 
         if (charts[i].Score > runs) runs = charts[i].Score;
         if (charts[i].Deliveries.back().LegalBalls > balls) balls = charts[i].Deliveries.back().LegalBalls;
     }
-    const int32_t perOver = AnyInnings(charts).BallsPerOver;
+    const int32_t perOver = AnyInnings(canvas.Match, charts).BallsPerOver;
     const ChartFrame frame = FrameFor(Right - 3 - SuperOversWidth, WormTop, Right - 3, WormBottom,
                                       balls > perOver ? balls : perOver, runs * 1.04, perOver, 5);
     SetAlignment(canvas, AlignBottom);
     PlaceText(canvas, frame.left - PlotLeftGap + 2, WormTop - 4.5f, "Super overs: runs after each ball", LabelSize);
     DrawAxes(canvas, frame, "Balls", "");
     for (int i = 1; i <= MaxInnings; ++i)
-        if (IsSuperOver(canvas.Match, i)) DrawSuperOverLine(canvas, frame, charts[i], InningsLines[i]);
+        if (IsSuperOver(canvas.Match, i)) DrawSuperOverLine(canvas, frame, charts[i], InningsLine(i));
 }
 
 }  // namespace
@@ -182,14 +191,14 @@ void DrawWorm(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings + 1])
     double length = 0;
     double runs = 0;
     for (int i = 1; i <= MaxInnings; ++i) {
-        if (!InningsHeld(i) || IsSuperOver(canvas.Match, i) || charts[i].Overs.empty()) continue;
+        if (!InningsHeld(canvas.Match, i) || IsSuperOver(canvas.Match, i) || charts[i].Overs.empty()) continue;
         if (LengthOf(charts[i]) > length) length = LengthOf(charts[i]);
         if (charts[i].Score > runs) runs = charts[i].Score;
     }
     using namespace ChartLayout;
     const bool superOvers = AnySuperOver(canvas.Match);
     const float right = superOvers ? Right - 3 - SuperOversWidth - SuperOversGap : Right - 3;
-    const InningsChart& any = AnyInnings(charts);
+    const InningsChart& any = AnyInnings(canvas.Match, charts);
     const std::string each = CountsInBalls(any) ? std::to_string(any.BallsPerOver) + " balls" : "over";
     SetAlignment(canvas, AlignBottom);
     PlaceText(canvas, Left + 2, WormTop - 4.5f, "The worm: runs after each " + each, TitleSize);
@@ -197,7 +206,8 @@ void DrawWorm(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings + 1])
     const ChartFrame frame = FrameFor(Left + PlotLeftGap, WormTop, right, WormBottom, length, runs * 1.04, 12, 6);
     DrawAxes(canvas, frame, CountsInBalls(any) ? "Balls" : "Overs", "");  // the title says runs
     for (int i = 1; i <= MaxInnings; ++i)
-        if (InningsHeld(i) && !IsSuperOver(canvas.Match, i)) DrawInningsLine(canvas, frame, charts[i], InningsLines[i]);
+        if (InningsHeld(canvas.Match, i) && !IsSuperOver(canvas.Match, i))
+            DrawInningsLine(canvas, frame, charts[i], InningsLine(i));
     DrawLegend(canvas, frame, charts);
     if (superOvers) DrawSuperOvers(canvas, charts);
 }

@@ -23,7 +23,7 @@ void DrawInningsBlock(PageCanvas& canvas, int innings, const InningsChart& chart
 
 std::string InningsName(const MatchData& match, int innings)
 {
-    return match.BattingTeam[innings] + ", " + InningsLabel(innings);
+    return match.BattingTeam[innings] + ", " + InningsLabel(match, innings);
 }
 
 std::string InningsScore(const MatchData& match, int innings, const InningsChart& chart)
@@ -68,7 +68,7 @@ void DrawChartsPage(PageCanvas& canvas, int innings)
     DrawWorm(canvas, charts);
     DrawInningsBlock(canvas, innings, charts[innings], ChartLayout::FirstBlockTop);
     // Innings 1 and 3 begin a page; the innings after it is left out when the file lacks it.
-    if (innings < MaxInnings && InningsHeld(innings + 1))
+    if (innings < MaxInnings && InningsHeld(canvas.Match, innings + 1))
         DrawInningsBlock(canvas, innings + 1, charts[innings + 1],
                          ChartLayout::FirstBlockTop + ChartLayout::BlockHeight);
 }

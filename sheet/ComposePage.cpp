@@ -25,7 +25,7 @@ void DrawSummaryPage(PageCanvas& canvas, int i)
     DrawSummaryHeader(canvas);
     DrawSummaryBatting(canvas, i);
     DrawSummaryBowling(canvas, i);
-    if (InningsHeld(i + 1)) {
+    if (InningsHeld(canvas.Match, i + 1)) {
         DrawSummaryBatting(canvas, i + 1);
         DrawSummaryBowling(canvas, i + 1);
     }
@@ -73,7 +73,7 @@ void ComposeCanvasPage(PageCanvas& canvas)
         DrawMatchOnlyPage(canvas);
         return;
     }
-    if (!InningsHeld(i)) return;
+    if (!InningsHeld(m, i)) return;
 
     switch (plan.View) {
     case ViewKind::Charts: DrawChartsPage(canvas, i); break;
@@ -87,7 +87,7 @@ void ComposeCanvasPage(PageCanvas& canvas)
 void ComposePage(const MatchData& match, const ViewPlan& plan, int32_t page, PageDevice& device, float scale,
                  int32_t originX, int32_t originY)
 {
-    PageCanvas canvas(match, Charts(), plan, page, device, scale, originX, originY);
+    PageCanvas canvas(match, match.Charts, plan, page, device, scale, originX, originY);
     ComposeCanvasPage(canvas);
 }
 

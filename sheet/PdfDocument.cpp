@@ -35,10 +35,11 @@ void AddOutline(cairo_surface_t* surface, const MatchData& match, const ViewPlan
     bool listed[MaxInnings + 1] = {};
     for (int page = 1; page <= plan.PageCount; ++page) {
         for (int innings : InningsOnPage(plan, page, paired)) {
-            if (innings < 1 || innings > match.InningsCount || !InningsHeld(innings) || listed[innings]) continue;
+            if (innings < 1 || innings > match.InningsCount || !InningsHeld(match, innings) || listed[innings])
+                continue;
             listed[innings] = true;
             const std::string link = "page=" + std::to_string(page);
-            cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, InningsCaption(innings).c_str(),
+            cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, InningsCaption(match, innings).c_str(),
                                           link.c_str(), {});
         }
     }

@@ -36,10 +36,10 @@ void DrawTitleAndHeadings(PageCanvas& canvas, int n)
 {
     const MatchData& m = canvas.Match;
     int32_t& row = canvas.Rows.SummaryRow;
-    const bool named = InningsLabelShown(n);
+    const bool named = InningsLabelShown(canvas.Match, n);
     LeftWithin(canvas, BatsmanX, CardBase, row, m.BattingTeam[n], named ? TeamRoom : TeamAloneRoom);
-    if (named) Left(canvas, InX, CardBase, row, InningsLabel(n));
-    const std::string note = InningsNote(n);
+    if (named) Left(canvas, InX, CardBase, row, InningsLabel(canvas.Match, n));
+    const std::string note = InningsNote(canvas.Match, n);
     if (!note.empty()) LeftWithin(canvas, TargetX, CardBase, row, note, TargetRoom);
     ++row;
     Left(canvas, BatsmanX, CardBase, row, "Batsman");
@@ -160,11 +160,11 @@ void DrawSummaryBatting(PageCanvas& canvas, int n)
     if (n == 1 || n == 3) row = FirstCardRow;
     DrawRule(canvas, RuleLeft, SummaryRowY(canvas, CardBase, row - 1), RuleLength, 0.2f, RuleAcross);
 
-    const BattingFacts facts = WorkOutBatting(n);
+    const BattingFacts facts = WorkOutBatting(canvas.Match, n);
     DrawTitleAndHeadings(canvas, n);
     for (int k = 1; k <= MaxPositions; ++k)
         if (facts.rows[k].wentIn) DrawBatsmanLine(canvas, n, k, facts.rows[k]);
-    const std::string didNotBat = DidNotBatText(n);
+    const std::string didNotBat = DidNotBatText(canvas.Match, n);
     if (!didNotBat.empty()) DrawLineAcross(canvas, BatsmanX, didNotBat);
     DrawTotals(canvas, n, facts);
 

@@ -49,7 +49,7 @@ void DrawSummaryBowling(PageCanvas& canvas, int n)
     DrawHeading(canvas, n, row);
 
     // One line for every bowler who bowled, however long his spell, packed one under the other.
-    const BowlingFacts facts = WorkOutBowling(n);
+    const BowlingFacts facts = WorkOutBowling(canvas.Match, n);
     for (int k = 1; k <= MaxPositions; ++k)
         if (facts.bowlers[k].bowled) DrawBowlerLine(canvas, n, k, facts.bowlers[k], ++row);
     DrawRule(canvas, BowlingRuleLeft, SummaryRowY(canvas, BowlingRuleBase, row), PageRight - BowlingRuleLeft, 0.2f,

@@ -44,12 +44,12 @@ void OpenCommand(HWND mainWindow)
 
 void ExportExcelCommand(HWND mainWindow)
 {
-    ExportWorkbook(mainWindow, ShowOpenDialog, Match());
+    ExportWorkbook(mainWindow, ShowOpenDialog, *View().Match);
 }
 
 void ExportXlsxCommand(HWND mainWindow)
 {
-    ExportXlsxWorkbook(mainWindow, ShowOpenDialog, Match());
+    ExportXlsxWorkbook(mainWindow, ShowOpenDialog, *View().Match);
 }
 
 // The match, the plan, the page, the zoom and the view mode all stay for the next open.
@@ -119,7 +119,7 @@ void SwitchView(HWND)
         View().ChartsView = 0;
     else
         View().SummaryView = ~View().SummaryView;
-    PlanShownView(Match());
+    PlanShownView(*View().Match);
     Repaint();
 }
 
@@ -127,7 +127,7 @@ void SwitchView(HWND)
 void ShowCharts(HWND)
 {
     View().ChartsView = View().ChartsView != 0 ? 0 : 1;
-    PlanShownView(Match());
+    PlanShownView(*View().Match);
     Repaint();
 }
 

@@ -1,11 +1,13 @@
 #include "OpenCommand_win.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "Availability_win.h"
 #include "MatchData.h"
 #include "OpenMatchFile.h"
+#include "OpenNotices_win.h"
 #include "ShellState_win.h"
 #include "ViewState.h"
 
@@ -80,11 +82,10 @@ int ShowOpenDialog(HWND owner, const std::string& title, std::string& fileName, 
 
 int32_t OpenDatabase(HWND mainWindow)
 {
-    MatchData& m = Match();
-    std::string path = m.DatabasePath;
+    std::string path = View().DatabasePath;
     DWORD options = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
     if (!ShowOpenDialog(mainWindow, "Open File", path, "", MatchFileFilter, "", options)) return 0;
-    m.DatabasePath = path;
+    View().DatabasePath = path;
     return OpenDatabasePath();
 }
 
@@ -92,17 +93,18 @@ int32_t OpenDatabase(HWND mainWindow)
 // The status bar names the file, and says what of it the sheet has no room for.
 int32_t OpenDatabasePath()
 {
-    Shell().OpenNote.clear();
-    OpenResult result = OpenMatchFile(Match().DatabasePath);
-    if (!result.Opened()) {
-        ShowProcedureError(RefusalMessage(result).c_str());
+    OpenedMatch opened = OpenMatchFile(View().DatabasePath);
+    const std::string note = ShowOpenNotices(opened.Notices);
+    if (!opened.Opened()) {
+        ShowProcedureError(RefusalMessage(opened.Result).c_str());
         return 0;
     }
+    View().Match = std::move(opened.Match);
     ApplyOpenAvailability();
-    PlanShownView(Match());
+    PlanShownView(*View().Match);
     InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);
-    const std::string& path = Match().DatabasePath;
-    SetStatusText((Shell().OpenNote.empty() ? path : path + " - " + Shell().OpenNote).c_str());
+    const std::string& path = View().DatabasePath;
+    SetStatusText((note.empty() ? path : path + " - " + note).c_str());
     SetTitleFile(FileNameOf(path));
     return 1;
 }

@@ -20,7 +20,6 @@ struct ShellState {
     char TooltipText[255] = {};
     const char* RevisionText = "";
     ShortText<80> WindowTitle;
-    std::string OpenNote;  // what the last reading of the file said for the status bar
 };
 
 ShellState& Shell();
@@ -29,10 +28,6 @@ constexpr const char* NoDatabaseText = "Stumpline database not opened";
 
 // Keeps the text (at most 254 characters) and shows it in the status bar.
 void SetStatusText(const char* text);
-
-// The core's notices: a super over left out is kept for the status bar, anything else is shown in
-// a message box.
-void ShowShellNotice(const std::string& text, const std::string& caption);
 
 // The title bar: the program's title, and the open file's name after it when one is given.
 void SetTitleFile(const std::string& fileName);

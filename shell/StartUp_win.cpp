@@ -5,7 +5,6 @@
 #include "DisplayWindow_win.h"
 #include "MainWindow_win.h"
 #include "MatchData.h"
-#include "Notice.h"
 #include "ShellState_win.h"
 #include "ViewState.h"
 
@@ -36,16 +35,14 @@ bool TakeSingleInstanceGuard()
     return false;
 }
 
-// The model's tables and the how-out texts come with ResetMatch.
+// A fresh match, with its how-out texts, comes with the fresh view.
 void PrepareProgram(HINSTANCE instance)
 {
-    ResetMatch();
     ResetView();
     ResetDisplay();
     Shell() = ShellState{};
     Shell().RevisionText = "Revision 2.01 of 01 August 2002";
     Shell().WindowTitle = std::string("Stumpline Viewer: ") + Shell().RevisionText;
-    SetNoticeHandler(ShowShellNotice);
     RegisterWindowClass(instance, "STUMPLINE", MAINWNDPROC);
     RegisterWindowClass(instance, "STUMPSHEET", DISPLAYPROC);
 }

@@ -117,7 +117,7 @@ void PaintDisplay(HWND window)
     if (View().ViewResetPending != 0) ResetScrolling(window);
     PaintSheet(dc, geometry);
     GdiDevice device(dc);
-    ComposePage(Match(), View().Plan, View().CurrentPage, device, View().ZoomFactor, Display().ScrollX - 5,
+    ComposePage(*View().Match, View().Plan, View().CurrentPage, device, View().ZoomFactor, Display().ScrollX - 5,
                 Display().ScrollY - 5);
     EndPaint(window, &paint);
 }

@@ -4,6 +4,7 @@
 #include "GdiDevice_win.h"
 #include "MatchData.h"
 #include "OpenMatchFile.h"
+#include "OpenNotices_win.h"
 #include "ViewState.h"
 
 PrintJobState& Printing()
@@ -62,7 +63,7 @@ bool PrintPage(HDC printer, GdiDevice& device, int32_t page)
 {
     if (StartPage(printer) <= 0) return false;
     SetBkMode(printer, TRANSPARENT);
-    ComposePaperPage(Match(), View().Plan, device, page, View().PrintScale);
+    ComposePaperPage(*View().Match, View().Plan, device, page, View().PrintScale);
     Printing().PageOnPaper = page;
     PrintAbortProc(printer, 0);
     const bool ended = Printing().PrintCancelled == 0 && EndPage(printer) > 0;
@@ -108,16 +109,19 @@ void ReleasePrinterDC()
 void RunPrintJob(HWND mainWindow)
 {
     EnableWindow(mainWindow, FALSE);
-    if (!OpenMatchFile(Match().DatabasePath).Opened()) {
+    OpenedMatch reread = OpenMatchFile(View().DatabasePath);
+    ShowOpenNotices(reread.Notices);
+    if (!reread.Opened()) {
         EnableWindow(mainWindow, TRUE);
         ReleasePrinterDC();
         return;
     }
-    PlanShownView(Match());
+    View().Match = std::move(reread.Match);
+    PlanShownView(*View().Match);
     // The whole display shows the reset view, not just the parts the dialogs uncover.
     RedrawWindow(mainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     Printing().PrintFailed = 0;
-    Printing().CancelDialogTitle = Match().DatabasePath;
+    Printing().CancelDialogTitle = View().DatabasePath;
     if (Printing().PrinterDC == nullptr) {
         EnableWindow(mainWindow, TRUE);
         MessageBoxA(nullptr, "Unable to create printer DC!", "Windows 32 API error", MB_OK);

@@ -1,14 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "MatchData.h"
 #include "PagePlan.h"
 
 constexpr int32_t LastPaintedNone = -1000;
 
-// The Windows program's view of the open match: which view, the plan of its pages, page
-// navigation, zoom and the scroll memory of the last paint.
+// The Windows program's view of the open match: the match and the file last chosen, which view,
+// the plan of its pages, page navigation, zoom and the scroll memory of the last paint.
 struct ViewState {
+    std::unique_ptr<MatchData> Match = NewMatch();  // the match shown; a refused open leaves it
+    std::string DatabasePath;                       // the file last chosen to open, which Print reads again
     float ZoomFactor = 1.25f;
     float PrintScale = 1.0f;
     int32_t CurrentPage = 1;

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ComposePage.h"
@@ -38,7 +40,8 @@ struct BindingState {
     std::string refusal;
     std::vector<NoticeShown> notices;
     std::string openNote;
-    ViewKind view = ViewKind::Detail;  // the view the page shows, and the plan of its pages
+    std::unique_ptr<MatchData> match = NewMatch();  // the open match, kept while a refused file is told of
+    ViewKind view = ViewKind::Detail;               // the view the page shows, and the plan of its pages
     ViewPlan plan;
     std::string title;
     std::string workbook;
@@ -95,7 +98,7 @@ std::string PlainName(const char* name)
 
 void ComposeOnDevice(PageDevice& device, int32_t page)
 {
-    ComposePaperPage(Match(), Binding().plan, device, page);
+    ComposePaperPage(*Binding().match, Binding().plan, device, page);
 }
 
 int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, double savedSeconds)
@@ -130,28 +133,26 @@ int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, dou
 
     // The match is opened by its own name inside its folder, so that what the user is told of it
     // names the file chosen, not the page's folder.
-    const std::string openPath = Match().DatabasePath;
     fs::current_path(folder, error);
-    std::string note;
-    SetNoticeHandler([&b, &note](const std::string& text, const std::string& caption) {
-        if (caption == SuperOversLeftOutCaption)
-            note = text;
-        else
-            b.notices.push_back({caption, text});
-    });
-    const OpenResult result = OpenMatchFile(path.filename().string());
-    SetNoticeHandler(nullptr);
-    if (!result.Opened()) {
-        Match().DatabasePath = openPath;
+    OpenedMatch opened = OpenMatchFile(path.filename().string());
+    if (!opened.Opened()) {
         if (!b.openFolder.empty()) fs::current_path(b.openFolder, error);
-        b.refusal = RefusalMessage(result);
+        b.refusal = RefusalMessage(opened.Result);
         fs::remove_all(folder, error);
         return 0;
+    }
+    std::string note;
+    for (const Notice& notice : opened.Notices) {
+        if (notice.Caption == SuperOversLeftOutCaption)
+            note = notice.Text;
+        else
+            b.notices.push_back({notice.Caption, notice.Text});
     }
     if (!b.openFolder.empty()) fs::remove_all(b.openFolder, error);
     b.openFolder = folder;
     b.openNote = note;
-    b.plan = BuildPagePlan(Match(), b.view);
+    b.match = std::move(opened.Match);
+    b.plan = BuildPagePlan(*b.match, b.view);
     return 1;
 }
 
@@ -193,13 +194,13 @@ int32_t StumplineSetView(int32_t view)
 {
     BindingState& b = Binding();
     b.view = view == 1 ? ViewKind::Summary : view == 2 ? ViewKind::Charts : ViewKind::Detail;
-    b.plan = BuildPagePlan(Match(), b.view);
+    b.plan = BuildPagePlan(*b.match, b.view);
     return b.plan.PageCount;
 }
 
 const char* StumplineTitle()
 {
-    Binding().title = SheetTitle(Match());
+    Binding().title = SheetTitle(*Binding().match);
     return Binding().title.c_str();
 }
 
@@ -209,10 +210,10 @@ int32_t StumplineWriteWorkbook(int32_t kind)
     b.workbook.clear();
     b.workbookFailure.clear();
     if (kind != 1) {
-        b.workbook = WorkbookBytes(Match());
+        b.workbook = WorkbookBytes(*b.match);
         return static_cast<int32_t>(b.workbook.size());
     }
-    XlsxBytes made = XlsxWorkbookBytes(Match(), MatchSavedTime(Match()));
+    XlsxBytes made = XlsxWorkbookBytes(*b.match, MatchSavedTime(*b.match));
     if (!made.Failure.empty()) {
         b.workbookFailure = "Cannot write the workbook: " + made.Failure + ".";
         return -1;
@@ -254,7 +255,7 @@ double StumplineOriginY(int32_t dpi)
 const char* StumplineRecordPage(int32_t page, int32_t dpi)
 {
     RecordingDevice device(dpi, dpi);
-    ComposePaperPage(Match(), Binding().plan, device, page);
+    ComposePaperPage(*Binding().match, Binding().plan, device, page);
     std::string lines;
     for (const DeviceCall& call : device.Calls()) lines += Describe(call) + "\n";
     Binding().record = lines;

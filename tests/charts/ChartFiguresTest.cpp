@@ -1,6 +1,7 @@
 // The chart figures of small hand-made innings, worked out by hand ball by ball.
 #include <gtest/gtest.h>
 
+#include "TestMatch.h"
 #include "ChartFigures.h"
 #include "MatchData.h"
 #include "MatchFixture.h"
@@ -67,7 +68,7 @@ protected:
     InningsChart Chart(const Delivery* deliveries, std::size_t count)
     {
         EXPECT_EQ(LoadMatch(MatchOf(deliveries, count)), 1);
-        return ChartInnings(1);
+        return ChartInnings(TestMatch(), 1);
     }
 };
 
@@ -97,7 +98,7 @@ TEST_F(ChartFiguresTest, OversCountTheirRunsWicketsAndLegalBalls)
     }
     EXPECT_EQ(chart.Score, 23);
     EXPECT_EQ(chart.Wickets, 2);
-    EXPECT_EQ(Match().OverScore[1][3], "23/3");  // the loader's own tally, retirement counted
+    EXPECT_EQ(TestMatch().OverScore[1][3], "23/3");  // the loader's own tally, retirement counted
 }
 
 TEST_F(ChartFiguresTest, PartnershipsEndAtRunOutsRetirementsAndWickets)

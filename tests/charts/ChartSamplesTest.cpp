@@ -11,7 +11,7 @@
 #include "ChartFigures.h"
 #include "MatchData.h"
 #include "Numbers.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ class ChartSamplesTest : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
-        ResetMatch();
-        ASSERT_TRUE(OpenMatchFile(GetParam()).Opened());
+        FreshTestMatch();
+        ASSERT_TRUE(OpenTestMatch(GetParam()).Opened());
     }
 };
 
@@ -52,7 +52,7 @@ int Value(std::string_view text)
 // The last row of a batter: a batter back from a retirement carries his whole innings there.
 int LastPositionOf(int i, int position)
 {
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     int last = position;
     for (int p = position + 1; p <= MaxPositions; ++p)
         if (m.BatPlayerNo[i][p] == m.BatPlayerNo[i][position] && m.BatTimeIn[i][p] != NoTime) last = p;
@@ -61,9 +61,9 @@ int LastPositionOf(int i, int position)
 
 TEST_P(ChartSamplesTest, TheWormPassesThroughEveryOversScore)
 {
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     for (int i = 1; i <= m.InningsCount; ++i) {
-        const InningsChart chart = ChartInnings(i);
+        const InningsChart chart = ChartInnings(TestMatch(), i);
         ASSERT_FALSE(chart.Overs.empty());
         // The sheet's last over carries the penalty runs awarded after it; the worm marks them apart.
         for (const OverFigure& over : chart.Overs) {
@@ -76,10 +76,10 @@ TEST_P(ChartSamplesTest, TheWormPassesThroughEveryOversScore)
 // Each partner's runs and balls in all his partnerships are his runs and balls on the card.
 TEST_P(ChartSamplesTest, PartnershipsAddUpToTheInningsAndEachBattersRunsAndBalls)
 {
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     for (int i = 1; i <= m.InningsCount; ++i) {
         SCOPED_TRACE("innings " + std::to_string(i));
-        const InningsChart chart = ChartInnings(i);
+        const InningsChart chart = ChartInnings(TestMatch(), i);
         int runs = 0, extras = 0;
         int batterRuns[MaxPositions + 1] = {};
         int batterBalls[MaxPositions + 1] = {};
@@ -118,11 +118,11 @@ TEST_P(ChartSamplesTest, PartnershipsAddUpToTheInningsAndEachBattersRunsAndBalls
 // The rates tables' figures are the cards': runs, balls and not out; runs conceded, maidens, wickets.
 TEST_P(ChartSamplesTest, TheRatesTablesShowTheCardsFigures)
 {
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     for (int i = 1; i <= m.InningsCount; ++i) {
         SCOPED_TRACE("innings " + std::to_string(i));
-        const InningsChart chart = ChartInnings(i);
-        const BattingFacts card = WorkOutBatting(i);
+        const InningsChart chart = ChartInnings(TestMatch(), i);
+        const BattingFacts card = WorkOutBatting(TestMatch(), i);
         for (const BatterFigure& batter : chart.Batters) {
             const int row = LastPositionOf(i, batter.Position);
             EXPECT_EQ(batter.Runs, Value(m.BatRuns[i][row])) << "position " << batter.Position;
@@ -140,9 +140,9 @@ TEST_P(ChartSamplesTest, TheRatesTablesShowTheCardsFigures)
 // The Hundred's sets of five balls are its overs.
 TEST(ChartOvers, CountInTheMatchsBallsPerOver)
 {
-    ResetMatch();
-    ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/matches/hundred-1252666.json").Opened());
-    const InningsChart chart = ChartInnings(1);
+    FreshTestMatch();
+    ASSERT_TRUE(OpenTestMatch(std::string(STUMPLINE_SAMPLES_DIR) + "/matches/hundred-1252666.json").Opened());
+    const InningsChart chart = ChartInnings(TestMatch(), 1);
     EXPECT_EQ(chart.BallsPerOver, 5);
     ASSERT_EQ(chart.Overs.size(), 20u);
     for (const OverFigure& over : chart.Overs) EXPECT_LE(over.LegalBalls, 5) << "over " << over.Over;

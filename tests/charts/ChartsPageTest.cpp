@@ -10,7 +10,7 @@
 #include "ChartFigures.h"
 #include "ComposePage.h"
 #include "MatchData.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "PagePlan.h"
 #include "RecordingDevice.h"
 
@@ -46,9 +46,9 @@ protected:
     // A sample by its path under samples/.
     void OpenFile(const std::string& sample)
     {
-        ResetMatch();
-        ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/" + sample).Opened());
-        plan = BuildPagePlan(Match(), ViewKind::Charts);
+        FreshTestMatch();
+        ASSERT_TRUE(OpenTestMatch(std::string(STUMPLINE_SAMPLES_DIR) + "/" + sample).Opened());
+        plan = BuildPagePlan(TestMatch(), ViewKind::Charts);
     }
     ViewPlan plan;
 
@@ -79,7 +79,7 @@ protected:
     void Compose(int page)
     {
         device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-        ComposePaperPage(Match(), plan, *device, page);
+        ComposePaperPage(TestMatch(), plan, *device, page);
     }
 
     // The numbers written along an axis inside `band`, by value: their x for a centred (overs)
@@ -150,7 +150,7 @@ TEST_F(ChartsPageTest, ManhattanBarsStandOnTheAxisAsTallAsTheirRuns)
 {
     Open("t20-1239540");
     Compose(1);
-    const InningsChart chart = ChartInnings(1);
+    const InningsChart chart = ChartInnings(TestMatch(), 1);
     const std::map<int, int32_t> runs = AxisNumbers(UpperManhattan, AlignBottomRight);
     ASSERT_GE(runs.size(), 3u);
     const double perRun = Scale(runs);
@@ -176,7 +176,7 @@ TEST_F(ChartsPageTest, TheWormPassesThroughEachOversScore)
 {
     Open("t20-1239540");
     Compose(1);
-    const InningsChart chart = ChartInnings(1);
+    const InningsChart chart = ChartInnings(TestMatch(), 1);
     const std::map<int, int32_t> overs = AxisNumbers(WormBand, AlignBottomCentre);
     const std::map<int, int32_t> runs = AxisNumbers(WormBand, AlignBottomRight);
     ASSERT_GE(overs.size(), 3u);
@@ -204,7 +204,7 @@ TEST_F(ChartsPageTest, PartnershipBarsGiveEachBatterHisShare)
 {
     Open("t20-1239540");
     Compose(1);
-    const InningsChart chart = ChartInnings(1);
+    const InningsChart chart = ChartInnings(TestMatch(), 1);
     const std::vector<DeviceCall> firsts = FillsIn(UpperPartnerships, FirstInGrey);
     std::vector<const Partnership*> scoring;
     int32_t most = 0;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "TestMatch.h"
 #include "ExportFixture.h"
 #include "ExportMatches.h"
 #include "OpenBuiltMatch.h"
 #include "MatchData.h"
-#include "OpenMatchFile.h"
 #include "SheetCells.h"
 #include "WorkbookBytes.h"
 #include "WriteWorkbook.h"
@@ -34,9 +34,9 @@ protected:
     std::map<std::string, SheetCell> Export()
     {
         const std::string path = folder + "/match.xls";
-        EXPECT_TRUE(WriteWorkbook(Match(), path).Written);
+        EXPECT_TRUE(WriteWorkbook(TestMatch(), path).Written);
         // The file holds the very bytes the workbook gives in memory.
-        EXPECT_EQ(FileText(path), WorkbookBytes(Match()));
+        EXPECT_EQ(FileText(path), WorkbookBytes(TestMatch()));
         return SheetCellsOf(FileText(path));
     }
 
@@ -106,8 +106,8 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
     Load(SmallExportMatch());
     const std::string path = folder + "/small.xls";
     // The workbook reads the model and leaves it as it was.
-    Match().CurInnings = 4;
-    ASSERT_TRUE(WriteWorkbook(Match(), path).Written);
+    TestMatch().CurInnings = 4;
+    ASSERT_TRUE(WriteWorkbook(TestMatch(), path).Written);
     std::string expected = BofRecord() + CodePageRecord(1252) + FormatCountRecord(23);
     for (const std::string& text : FormatTable) expected += FormatRecord(text);
     expected += Settings();
@@ -115,7 +115,7 @@ TEST_F(WorkbookTest, ASmallMatchGivesExactlyTheseBytes)
         expected += LabelRecord(cell.text, cell.row, cell.column, {0, cell.alignment, 0, 0});
     expected += EofRecord();
     EXPECT_EQ(Hex(FileText(path)), Hex(expected));
-    EXPECT_EQ(Match().CurInnings, 4);
+    EXPECT_EQ(TestMatch().CurInnings, 4);
     EXPECT_EQ(FolderListing(folder), "match.pdb small.xls");
 }
 
@@ -125,15 +125,15 @@ TEST_F(WorkbookTest, EitherWorkbookAsBytesIsWhatItsFileHolds)
     const std::string samples = STUMPLINE_MATCHES_DIR;
     for (const std::string& match :
          {samples + "/dl-1144489.json", samples + "/test-1249875.json", samples + "/../test-1249875.pdb"}) {
-        ASSERT_TRUE(OpenMatchFile(match).Opened()) << match;
-        const std::time_t created = MatchSavedTime(Match());
-        const XlsxBytes xlsx = XlsxWorkbookBytes(Match(), created);
+        ASSERT_TRUE(OpenTestMatch(match).Opened()) << match;
+        const std::time_t created = MatchSavedTime(TestMatch());
+        const XlsxBytes xlsx = XlsxWorkbookBytes(TestMatch(), created);
         ASSERT_EQ(xlsx.Failure, "") << match;
         EXPECT_EQ(xlsx.Bytes.substr(0, 2), "PK") << match;
-        ASSERT_TRUE(WriteXlsxWorkbook(Match(), folder + "/match.xlsx", created).Written) << match;
+        ASSERT_TRUE(WriteXlsxWorkbook(TestMatch(), folder + "/match.xlsx", created).Written) << match;
         EXPECT_EQ(FileText(folder + "/match.xlsx"), xlsx.Bytes) << match;
-        const std::string xls = WorkbookBytes(Match());
-        ASSERT_TRUE(WriteWorkbook(Match(), folder + "/match.xls").Written) << match;
+        const std::string xls = WorkbookBytes(TestMatch());
+        ASSERT_TRUE(WriteWorkbook(TestMatch(), folder + "/match.xls").Written) << match;
         EXPECT_EQ(FileText(folder + "/match.xls"), xls) << match;
     }
     EXPECT_EQ(FolderListing(folder), "match.xls match.xlsx");
@@ -143,7 +143,7 @@ TEST_F(WorkbookTest, EitherWorkbookAsBytesIsWhatItsFileHolds)
 // details, the innings blocks one row lower. A handheld file has neither (the small match above).
 TEST_F(WorkbookTest, AnImportedMatchHasItsResultAndPlayerOfTheMatchUnderTheDetails)
 {
-    ASSERT_TRUE(OpenMatchFile(STUMPLINE_MATCHES_DIR "/dl-1144489.json").Opened());
+    ASSERT_TRUE(OpenTestMatch(STUMPLINE_MATCHES_DIR "/dl-1144489.json").Opened());
     std::map<std::string, SheetCell> cells = Export();
     const ExpectedCell expected[] = {
         {6, 1, "Result:", L},
@@ -214,9 +214,9 @@ TEST_F(WorkbookTest, OversRateAndPenalties)
     const Case cases[] = {{20.0f, "20.0", "6.2"}, {12.3f, "12.3", "10.0"}, {0.0f, nullptr, nullptr}};
     for (const Case& c : cases) {
         Load(SmallExportMatch());
-        Match().InnOvers[1] = c.overs;
-        Match().InnExtras[1] = 125 - 11;
-        Match().InnPenalties[1] = 7;
+        TestMatch().InnOvers[1] = c.overs;
+        TestMatch().InnExtras[1] = 125 - 11;
+        TestMatch().InnPenalties[1] = 7;
         auto cells = Export();
         EXPECT_EQ(cells.at("K12").Text, "125");
         EXPECT_EQ(cells.at("B11").Text, "Penalty runs");
@@ -242,7 +242,7 @@ TEST_F(WorkbookTest, MinutesAtTheCrease)
     const Case cases[] = {{150, "2"}, {210, "4"}, {29, "0"}, {90, "2"}, {0, nullptr}};
     for (const Case& c : cases) {
         Load(SmallExportMatch());
-        Match().BatSeconds[1][1] = c.seconds;
+        TestMatch().BatSeconds[1][1] = c.seconds;
         auto cells = Export();
         if (c.minutes) {
             EXPECT_EQ(cells.at("E8").Text, c.minutes) << c.seconds;
@@ -271,10 +271,10 @@ TEST_F(WorkbookTest, AnInningsTheFileDoesNotHoldGetsNoBlocks)
 {
     Load(VariedExportMatch());
     // Another match's figures left in the tables of innings 2.
-    Match().BatTimeIn[2][1] = "09:00";
-    Match().BatWentIn[2][1] = true;
-    Match().BowlOversNum[2][1] = 4;
-    Match().BattingTeam[2] = "Stale side";
+    TestMatch().BatTimeIn[2][1] = "09:00";
+    TestMatch().BatWentIn[2][1] = true;
+    TestMatch().BowlOversNum[2][1] = 4;
+    TestMatch().BattingTeam[2] = "Stale side";
     auto cells = Export();
     EXPECT_EQ(cells.at("B29").Text, "Sp\xe4tlese XI");
     EXPECT_EQ(cells.at("I29").Text, "2nd Innings");
@@ -297,8 +297,8 @@ TEST_F(WorkbookTest, NoWicketsLeavesOutTheFallOfWicketsButKeepsItsRow)
 TEST_F(WorkbookTest, RetirementsInTheFallOfWicketsAreStarred)
 {
     Load(VariedExportMatch());
-    Match().FowBatPos[1][1] = 2;    // the retired batsman
-    Match().FowBatPos[1][2] = 200;  // damaged: no batsman of the card
+    TestMatch().FowBatPos[1][1] = 2;    // the retired batsman
+    TestMatch().FowBatPos[1][2] = 200;  // damaged: no batsman of the card
     auto cells = Export();
     EXPECT_EQ(cells.at("A18").Text, "*");
     EXPECT_EQ(cells.at("A19").Text, "1");
@@ -307,7 +307,7 @@ TEST_F(WorkbookTest, RetirementsInTheFallOfWicketsAreStarred)
 TEST_F(WorkbookTest, OverlongTextsAreCut)
 {
     Load(SmallExportMatch());
-    Match().BattingTeam[1] = std::string(300, 'T');
+    TestMatch().BattingTeam[1] = std::string(300, 'T');
     auto cells = Export();
     EXPECT_EQ(cells.at("B6").Text, std::string(255, 'T'));
 }
@@ -318,7 +318,7 @@ TEST_F(WorkbookTest, AFailedExportSaysSoAndKeepsTheOldFile)
     const std::string path = folder + "/taken";
     std::filesystem::create_directory(path);
     WriteFileText(path + "/inside", "x");
-    const WriteResult result = WriteWorkbook(Match(), path);
+    const WriteResult result = WriteWorkbook(TestMatch(), path);
     EXPECT_FALSE(result.Written);
     EXPECT_EQ(result.Failure, "Could not replace " + path + " with the new workbook.");
     EXPECT_EQ(FolderListing(folder), "match.pdb taken");

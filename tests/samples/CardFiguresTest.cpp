@@ -14,7 +14,7 @@
 #include "FormatNumber.h"
 #include "MatchData.h"
 #include "Notice.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "ScorecardFacts.h"
 
 namespace {
@@ -67,11 +67,7 @@ std::string OversText(int balls, int ballsPerOver)
 
 class CardFigures : public testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override
-    {
-        ResetMatch();
-        SetNoticeHandler([this](const std::string& text, const std::string&) { notices_.push_back(text); });
-    }
+    void SetUp() override { FreshTestMatch(); }
 
     // One figure as the cards show it against the scorecard's.
     void Compare(const std::string& what, const std::string& shown, const std::string& expected)
@@ -86,7 +82,7 @@ protected:
     {
         int row = 0;
         for (int p = 1; p <= MaxPositions; ++p)
-            if (Match().BatWentIn[i][p] && Match().BatName[i][p] == name) row = p;
+            if (TestMatch().BatWentIn[i][p] && TestMatch().BatName[i][p] == name) row = p;
         return row;
     }
 
@@ -94,7 +90,7 @@ protected:
     {
         int rows = 0;
         for (int p = 1; p <= MaxPositions; ++p)
-            rows += Match().BatWentIn[i][p] && Match().BatName[i][p] == name ? 1 : 0;
+            rows += TestMatch().BatWentIn[i][p] && TestMatch().BatName[i][p] == name ? 1 : 0;
         return rows;
     }
 
@@ -103,14 +99,13 @@ protected:
     void CompareBowlers(int i, const InningsFacts& f);
     void CompareLineUp(int i, const InningsFacts& f);
 
-    std::vector<std::string> notices_;
     std::ostringstream differences_;
 };
 
 void CardFigures::CompareInnings(int i, const InningsFacts& f)
 {
-    const MatchData& m = Match();
-    const BattingFacts card = WorkOutBatting(i);
+    const MatchData& m = TestMatch();
+    const BattingFacts card = WorkOutBatting(TestMatch(), i);
     const std::string at = "innings " + std::to_string(i) + " ";
     Compare(at + "total", card.totals.total, std::to_string(f.Total));
     Compare(at + "wickets", card.totals.wicketsOnCards, std::to_string(f.Wickets));
@@ -158,12 +153,12 @@ int BallsShown(const std::string& overs, int ballsPerOver)
 
 void CardFigures::CompareBowlers(int i, const InningsFacts& f)
 {
-    const MatchData& m = Match();
-    const BowlingFacts card = WorkOutBowling(i);
+    const MatchData& m = TestMatch();
+    const BowlingFacts card = WorkOutBowling(TestMatch(), i);
     // The bowlers' overs add up to the innings', a miscounted over counting whole in both.
     int bowled = 0;
     for (int k = 1; k <= MaxPositions; ++k) bowled += BallsShown(card.bowlers[k].overs.onCards, f.BallsPerOver);
-    const std::string innings = WorkOutBatting(i).totals.overs;
+    const std::string innings = WorkOutBatting(TestMatch(), i).totals.overs;
     Compare("innings " + std::to_string(i) + " bowlers' overs", bowled > 0 ? OversText(bowled, f.BallsPerOver) : "",
             innings);
     for (const auto& [name, bowl] : f.Bowlers) {
@@ -187,8 +182,8 @@ void CardFigures::CompareBowlers(int i, const InningsFacts& f)
 // replaced ones too; and every replacement of the side is written beside its player.
 void CardFigures::CompareLineUp(int i, const InningsFacts& f)
 {
-    const MatchData& m = Match();
-    const std::string didNotBat = DidNotBatText(i);
+    const MatchData& m = TestMatch();
+    const std::string didNotBat = DidNotBatText(TestMatch(), i);
     std::string notes;
     for (int p = 1; p <= MaxPositions; ++p) notes += m.BatReplacement[i][p] + "\n";
     for (const std::string& name : f.Players) {
@@ -213,12 +208,12 @@ void CardFigures::CompareLineUp(int i, const InningsFacts& f)
 TEST_P(CardFigures, OpensAndShowsTheScorecardsFigures)
 {
     ++Totals().matches;
-    const OpenResult opened = OpenMatchFile(GetParam());
+    const OpenResult opened = OpenTestMatch(GetParam());
     ASSERT_TRUE(opened.Opened()) << opened.Problem;
     ++Totals().opened;
     const std::vector<InningsFacts> facts = ShownInnings(ReadScorecard(GetParam()));
-    ASSERT_EQ(Match().InningsCount, static_cast<int>(facts.size()));
-    for (int i = 1; i <= Match().InningsCount; ++i) CompareInnings(i, facts[i - 1]);
+    ASSERT_EQ(TestMatch().InningsCount, static_cast<int>(facts.size()));
+    for (int i = 1; i <= TestMatch().InningsCount; ++i) CompareInnings(i, facts[i - 1]);
     EXPECT_TRUE(differences_.str().empty()) << differences_.str();
 }
 

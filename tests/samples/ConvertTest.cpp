@@ -2,6 +2,7 @@
 // comes back, and a bowler takes over in mid-over.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "HandheldFile.h"
 #include "MatchData.h"
 #include "Numbers.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "PagePlan.h"
 
 namespace {
@@ -53,22 +54,25 @@ class ReturningBatsman : public testing::Test {
 protected:
     void SetUp() override
     {
-        ResetMatch();
+        FreshTestMatch();
         const std::string text = ReturningBatsmanMatch();
+        const std::unique_ptr<MatchData> read = NewMatch();
         std::string problem;
-        ASSERT_EQ(LoadCricsheetBytes(std::vector<uint8_t>(text.begin(), text.end()), problem), 1) << problem;
+        std::vector<Notice> notices;
+        ASSERT_EQ(LoadCricsheetBytes(std::vector<uint8_t>(text.begin(), text.end()), *read, problem, notices), 1)
+            << problem;
         const std::string path = testing::TempDir() + "returning-batsman.pdb";
-        const std::vector<uint8_t> file = WriteHandheldFile(ConvertMatch());
+        const std::vector<uint8_t> file = WriteHandheldFile(ConvertMatch(*read));
         fileBytes = std::string(file.begin(), file.end());
         ASSERT_TRUE(SaveHandheldFile(path, file));
-        ASSERT_TRUE(OpenMatchFile(path).Opened());
+        ASSERT_TRUE(OpenTestMatch(path).Opened());
     }
     std::string fileBytes;
 };
 
 TEST_F(ReturningBatsman, GoesInAgainAtANewPositionWithHerWholeInnings)
 {
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     EXPECT_NE(fileBytes.find(ZoeInTheFile), std::string::npos);
     EXPECT_EQ(m.TeamSheet1[1], Zoe);
     EXPECT_EQ(m.BatName[1][1], Zoe);
@@ -101,7 +105,7 @@ TEST_F(ReturningBatsman, GoesInAgainAtANewPositionWithHerWholeInnings)
 
 TEST_F(ReturningBatsman, ABowlerTakingOverInMidOverStartsALineOfHisOwn)
 {
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     const BallRecord& takeover = m.BallEvent[1][15];
     EXPECT_EQ(takeover.Over, 3);
     EXPECT_EQ(takeover.Bowler, 2);

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattingFigures.h"
@@ -16,11 +18,10 @@
 #include "CricsheetDetails.h"
 #include "CricsheetReader.h"
 #include "DeriveMatch.h"
-#include "FileBytes.h"
 #include "MatchData.h"
 #include "MatchFileKind.h"
 #include "Notice.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "PagePlan.h"
 
 namespace {
@@ -30,30 +31,36 @@ std::vector<uint8_t> Bytes(const std::string& text)
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-// Loads a hand-made match as an open does: read and derive every innings.
+// Loads a hand-made match as an open does: read into a fresh model and derive every innings; a
+// match that loads becomes the test's match.
 int32_t LoadText(const std::string& text, std::string& problem)
 {
-    const int32_t loaded = LoadCricsheetBytes(Bytes(text), problem);
-    if (loaded == 1) DeriveMatch();
+    const std::unique_ptr<MatchData> m = NewMatch();
+    const int32_t loaded = LoadCricsheetBytes(Bytes(text), *m, problem, TestNotices());
+    if (loaded == 1) {
+        DeriveMatch(*m);
+        TestMatch() = std::move(*m);
+    }
     return loaded;
 }
 
 class CricsheetReader : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetMatch();
-        SetNoticeHandler(
-            [this](const std::string& text, const std::string& caption) { notices.push_back(caption + ": " + text); });
-    }
+    void SetUp() override { FreshTestMatch(); }
 
     void Open(const std::string& name)
     {
-        const OpenResult result = OpenMatchFile(std::string(STUMPLINE_MATCHES_DIR) + "/" + name + ".json");
+        const OpenResult result = OpenTestMatch(std::string(STUMPLINE_MATCHES_DIR) + "/" + name + ".json");
         ASSERT_TRUE(result.Opened()) << result.Problem;
     }
 
-    std::vector<std::string> notices;
+    // The notices of the opens so far, as "caption: text".
+    static std::vector<std::string> Notices()
+    {
+        std::vector<std::string> texts;
+        for (const Notice& notice : TestNotices()) texts.push_back(notice.Caption + ": " + notice.Text);
+        return texts;
+    }
 };
 
 struct Outcome {
@@ -72,8 +79,8 @@ class MatchOutcome : public CricsheetReader, public testing::WithParamInterface<
 TEST_P(MatchOutcome, IsWordedAsAScorerWritesIt)
 {
     Open(GetParam().Match);
-    EXPECT_EQ(Match().MatchResult, GetParam().Result);
-    EXPECT_EQ(Match().PlayerOfMatch, GetParam().PlayerOfMatch);
+    EXPECT_EQ(TestMatch().MatchResult, GetParam().Result);
+    EXPECT_EQ(TestMatch().PlayerOfMatch, GetParam().PlayerOfMatch);
 }
 
 INSTANTIATE_TEST_SUITE_P(RealMatches, MatchOutcome,
@@ -125,7 +132,7 @@ TEST_P(TiedMatch, SaysHowTheTieWasSettled)
                              R"(},"innings":[)" + innings + "]}";
     std::string problem;
     ASSERT_EQ(LoadText(text, problem), 1) << problem;
-    EXPECT_EQ(Match().MatchResult, GetParam().Result);
+    EXPECT_EQ(TestMatch().MatchResult, GetParam().Result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,13 +163,14 @@ int RowOf(const std::string& name, const std::string (&names)[MaxPositions + 1])
 TEST_F(CricsheetReader, CountsBoundariesAndMiscountedOversAsScorersDo)
 {
     Open("superover-1144530");
-    const BattingRow stokes = WorkOutBatting(2).rows[RowOf("BA Stokes", Match().BatName[2])];
+    const BattingRow stokes = WorkOutBatting(TestMatch(), 2).rows[RowOf("BA Stokes", TestMatch().BatName[2])];
     EXPECT_EQ(stokes.runsOnCards, "84");
     EXPECT_EQ(stokes.fours, "5");
     EXPECT_EQ(stokes.sixes, "2");
 
     Open("womens-test-1086066");
-    EXPECT_EQ(WorkOutBowling(2).bowlers[RowOf("S Ecclestone", Match().BowlName[2])].overs.onCards, "37.0");
+    EXPECT_EQ(WorkOutBowling(TestMatch(), 2).bowlers[RowOf("S Ecclestone", TestMatch().BowlName[2])].overs.onCards,
+              "37.0");
 }
 
 // The event as a scorer heads the sheet: its group and match number named, a stage once.
@@ -179,7 +187,7 @@ TEST(EventTitle, NamesTheGroupAndTheMatchNumberAndAStageOnce)
 TEST_F(CricsheetReader, KeepsTheHeaderDetailsInFull)
 {
     Open("penalty-1384410");
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     EXPECT_EQ(m.MatchInfo[1], "ICC Cricket World Cup, match 19");
     EXPECT_EQ(m.MatchInfo[4], "Bharat Ratna Shri Atal Bihari Vajpayee Ekana Cricket Stadium, Lucknow");
     EXPECT_EQ(m.MatchInfo[5], "21 Oct 2023");
@@ -201,18 +209,18 @@ TEST_F(CricsheetReader, KeepsTheHeaderDetailsInFull)
 TEST_F(CricsheetReader, MarksDeclarationsAndTheRevisedTarget)
 {
     Open("womens-test-1086066");
-    EXPECT_FALSE(Match().InnDeclared[1]);
-    EXPECT_TRUE(Match().InnDeclared[2]);
-    EXPECT_FALSE(Match().InnFollowOn[3]);
+    EXPECT_FALSE(TestMatch().InnDeclared[1]);
+    EXPECT_TRUE(TestMatch().InnDeclared[2]);
+    EXPECT_FALSE(TestMatch().InnFollowOn[3]);
     Open("dl-1144489");
-    EXPECT_EQ(Match().InnTargetRuns[2], 187);
-    EXPECT_EQ(Match().InnTargetOvers[2], 41);
+    EXPECT_EQ(TestMatch().InnTargetRuns[2], 187);
+    EXPECT_EQ(TestMatch().InnTargetOvers[2], 41);
 }
 
 TEST_F(CricsheetReader, PutsTheSuperOversAfterTheMatchInnings)
 {
     Open("superover-1144530");
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     ASSERT_EQ(m.InningsCount, 4);
     const bool super[] = {false, false, true, true};
     const char* batting[] = {"New Zealand", "England", "England", "New Zealand"};
@@ -224,7 +232,7 @@ TEST_F(CricsheetReader, PutsTheSuperOversAfterTheMatchInnings)
     EXPECT_FLOAT_EQ(m.InnOvers[3], 1.0f);
     EXPECT_EQ(m.OverScore[3][1], "15/0");
     EXPECT_EQ(m.OverScore[4][1], "15/1");
-    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(Notices().empty());
 }
 
 // Two more super overs than the sheet has room for: the fifth and sixth innings are left out,
@@ -242,16 +250,17 @@ TEST_F(CricsheetReader, LeavesOutSuperOversBeyondFourInningsWithANotice)
                              R"(,"super_over":true},)" + away + R"(,"super_over":true}]})";
     std::string problem;
     ASSERT_EQ(LoadText(text, problem), 1) << problem;
-    EXPECT_EQ(Match().InningsCount, 4);
-    EXPECT_TRUE(Match().InnSuperOver[3]);
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_NE(notices[0].find("2 further super-over innings of Home v Away left out"), std::string::npos) << notices[0];
+    EXPECT_EQ(TestMatch().InningsCount, 4);
+    EXPECT_TRUE(TestMatch().InnSuperOver[3]);
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_NE(Notices()[0].find("2 further super-over innings of Home v Away left out"), std::string::npos)
+        << Notices()[0];
 }
 
 TEST_F(CricsheetReader, CountsSetsOfFiveBallsInFives)
 {
     Open("hundred-1252666");
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     EXPECT_EQ(m.BallsPerOver, 5);
     // 100 balls are 20.0 sets, never 19.5.
     for (int i = 1; i <= 2; ++i) {
@@ -273,8 +282,8 @@ TEST_F(CricsheetReader, CountsSetsOfFiveBallsInFives)
 TEST_F(CricsheetReader, AHandheldFileAfterwardsForgetsWhatOnlyTheDataTold)
 {
     Open("hundred-1252666");
-    ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/t20-1239540.pdb").Opened());
-    const MatchData& m = Match();
+    ASSERT_TRUE(OpenTestMatch(std::string(STUMPLINE_SAMPLES_DIR) + "/t20-1239540.pdb").Opened());
+    const MatchData& m = TestMatch();
     EXPECT_TRUE(m.TimesKnown);
     EXPECT_EQ(m.BallsPerOver, 6);
     EXPECT_EQ(m.MatchResult, "");
@@ -325,9 +334,9 @@ TEST_P(Refusals, NameTheProblemAndLeaveTheOpenMatchAsItWas)
     std::string problem;
     EXPECT_EQ(LoadText(GetParam().Text, problem), 0);
     EXPECT_NE(problem.find(GetParam().Problem), std::string::npos) << problem;
-    EXPECT_EQ(Match().MatchInfo[2], "Pakistan");
-    EXPECT_EQ(Match().InningsCount, 2);
-    EXPECT_EQ(Match().MatchResult, "Pakistan won by 31 runs");
+    EXPECT_EQ(TestMatch().MatchInfo[2], "Pakistan");
+    EXPECT_EQ(TestMatch().InningsCount, 2);
+    EXPECT_EQ(TestMatch().MatchResult, "Pakistan won by 31 runs");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -430,8 +439,8 @@ TEST_F(CricsheetReader, DataThatContradictsItselfIsRefusedNamingTheBall)
         std::string problem;
         EXPECT_EQ(LoadText(changed.dump(), problem), 0) << c.what;
         EXPECT_EQ(problem, c.problem) << c.what;
-        EXPECT_EQ(Match().MatchInfo[MatchTeam1], "Sri Lanka") << c.what;  // the open match stays
-        EXPECT_EQ(Match().InningsCount, 2) << c.what;
+        EXPECT_EQ(TestMatch().MatchInfo[MatchTeam1], "Sri Lanka") << c.what;  // the open match stays
+        EXPECT_EQ(TestMatch().InningsCount, 2) << c.what;
     }
     std::string problem;
     EXPECT_EQ(LoadText(real.dump(), problem), 1) << problem;  // the match as it was played holds together
@@ -444,7 +453,7 @@ TEST_F(CricsheetReader, EveryRealMatchOfTheCorpusOpens)
     if (corpus.empty()) GTEST_SKIP() << "no corpus of real matches";
     int opened = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        const OpenResult result = OpenMatchFile(entry.path().string());
+        const OpenResult result = OpenTestMatch(entry.path().string());
         EXPECT_TRUE(result.Opened()) << entry.path() << ": " << RefusalMessage(result);
         opened += result.Opened() ? 1 : 0;
     }
@@ -471,19 +480,19 @@ TEST_F(CricsheetReader, AMatchWithNoBallBowledOpensAndSaysSo)
     };
     for (const Case& c : cases) {
         SetUp();
-        notices.clear();
+        TestNotices().clear();
         const std::string path = testing::TempDir() + "no-ball-bowled.json";
         std::ofstream(path, std::ios::binary) << head << c.innings << "}";
-        const OpenResult result = OpenMatchFile(path);
+        const OpenResult result = OpenTestMatch(path);
         ASSERT_TRUE(result.Opened()) << c.what << ": " << result.Problem;
-        EXPECT_EQ(Match().MatchInfo[MatchTeam1], "H") << c.what;
-        EXPECT_EQ(Match().MatchInfo[MatchVenue], "Lord's") << c.what;
-        EXPECT_EQ(Match().InningsCount, c.inningsCount) << c.what;
+        EXPECT_EQ(TestMatch().MatchInfo[MatchTeam1], "H") << c.what;
+        EXPECT_EQ(TestMatch().MatchInfo[MatchVenue], "Lord's") << c.what;
+        EXPECT_EQ(TestMatch().InningsCount, c.inningsCount) << c.what;
         const std::vector<std::string> expected = {
             "Nothing to show: No ball was bowled in this match: there is nothing to show."};
-        EXPECT_EQ(notices, c.nothingToShow ? expected : std::vector<std::string>()) << c.what;
+        EXPECT_EQ(Notices(), c.nothingToShow ? expected : std::vector<std::string>()) << c.what;
         for (ViewKind view : {ViewKind::Detail, ViewKind::Summary}) {
-            const ViewPlan plan = BuildPagePlan(Match(), view);
+            const ViewPlan plan = BuildPagePlan(TestMatch(), view);
             ASSERT_GE(plan.PageCount, 1) << c.what;
             EXPECT_EQ(plan.PagePlan[1] == MatchOnlyPageCode, c.nothingToShow) << c.what;
         }
@@ -502,19 +511,19 @@ TEST_F(CricsheetReader, NotesAForfeitAndAFollowOn)
                        problem),
               1)
         << problem;
-    EXPECT_EQ(InningsNote(2), "forfeited");
-    EXPECT_EQ(InningsNote(3), "");
-    const ViewPlan plan = BuildPagePlan(Match(), ViewKind::Detail);
+    EXPECT_EQ(InningsNote(TestMatch(), 2), "forfeited");
+    EXPECT_EQ(InningsNote(TestMatch(), 3), "");
+    const ViewPlan plan = BuildPagePlan(TestMatch(), ViewKind::Detail);
     EXPECT_EQ(std::vector<int>(plan.PagePlan + 1, plan.PagePlan + 1 + plan.PageCount), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(BuildPagePlan(Match(), ViewKind::Summary).PageCount, 2);
+    EXPECT_EQ(BuildPagePlan(TestMatch(), ViewKind::Summary).PageCount, 2);
 
     ASSERT_EQ(LoadText(head + OneOver("H", {4}, false) + "," + OneOver("A", {1}, false) + "," +
                            OneOver("A", {2}, false) + "]}",
                        problem),
               1)
         << problem;
-    EXPECT_EQ(InningsNote(2), "");
-    EXPECT_EQ(InningsNote(3), "following on");
+    EXPECT_EQ(InningsNote(TestMatch(), 2), "");
+    EXPECT_EQ(InningsNote(TestMatch(), 3), "following on");
 }
 
 // Cricsheet writes a revised target's part overs as overs.balls; anything else is no overs figure.
@@ -541,7 +550,7 @@ TEST_F(CricsheetReader, ReadsATargetInPartOvers)
         const bool read = LoadText(text, problem) == 1;
         EXPECT_EQ(read, *c.target != '\0') << c.overs << ": " << problem;
         if (read) {
-            EXPECT_EQ(TargetText(2), c.target) << c.overs;
+            EXPECT_EQ(TargetText(TestMatch(), 2), c.target) << c.overs;
         } else {
             EXPECT_NE(problem.find("overs"), std::string::npos) << problem;
         }
@@ -553,8 +562,8 @@ TEST_F(CricsheetReader, TakesAnInningsAtTheLimits)
 {
     std::string problem;
     ASSERT_EQ(LoadText(LongInnings(500, 6), problem), 1) << problem;
-    EXPECT_EQ(BallCount(1), 3000);
-    EXPECT_EQ(Match().OverScore[1][500], "0/0");
+    EXPECT_EQ(BallCount(TestMatch(), 1), 3000);
+    EXPECT_EQ(TestMatch().OverScore[1][500], "0/0");
 }
 
 }  // namespace
@@ -585,7 +594,7 @@ TEST_P(Dismissals, AreKeptAsTheDataGivesThem)
         R"("bowler":"A1","runs":{"batter":0,"total":0},"wickets":[)" + GetParam().Wicket + "]}]}]}]}";
     std::string problem;
     ASSERT_EQ(LoadText(text, problem), 1) << problem;
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     EXPECT_EQ(m.BatHowOut[1][1], std::to_string(GetParam().HowOut));
     EXPECT_EQ(m.BatFielder[1][1], std::to_string(GetParam().Fielder));
     EXPECT_EQ(m.BatSubstitute[1][1], GetParam().Substitute);
@@ -630,7 +639,7 @@ TEST_F(CricsheetReader, KeepsPenaltiesAndAbsentHurt)
         R"({"batter":"H1","non_striker":"H2","bowler":"A1","runs":{"batter":1,"total":6},"extras":{"penalty":5}}]}]}]})";
     std::string problem;
     ASSERT_EQ(LoadText(text, problem), 1) << problem;
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     EXPECT_EQ(m.InnPenalties[1], 15);
     EXPECT_EQ(m.InnPenaltiesBefore[1], 5);
     EXPECT_EQ(m.InnPenaltiesAfter[1], 5);

@@ -11,7 +11,7 @@
 #include "MatchData.h"
 #include "Notice.h"
 #include "Numbers.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "PagePlan.h"
 #include "ScorecardFacts.h"
 
@@ -67,12 +67,12 @@ int HowOutCodeOf(const std::string& kind)
 
 bool BatsmanWentIn(int i, int p)
 {
-    return Match().BatWentIn[i][p];
+    return TestMatch().BatWentIn[i][p];
 }
 
 bool RetiredRow(int i, int p)
 {
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     return m.BatHowOut[i][p] == "10" || m.BatHowOut[i][p] == "11" || m.BatHowOut[i][p] == "13";
 }
 
@@ -81,23 +81,23 @@ bool Resumed(int i, int p)
 {
     if (!RetiredRow(i, p)) return false;
     for (int j = p + 1; j <= MaxPositions; ++j)
-        if (Match().BatName[i][j] == Match().BatName[i][p]) return true;
+        if (TestMatch().BatName[i][j] == TestMatch().BatName[i][p]) return true;
     return false;
 }
 
 // The innings' score as the batting card adds it up: the batsmen's runs and the extras.
 int CardTotal(int i)
 {
-    int total = Match().InnExtras[i];
+    int total = TestMatch().InnExtras[i];
     for (int p = 1; p <= MaxPositions; ++p)
-        if (BatsmanWentIn(i, p) && !Resumed(i, p)) total += RoundHalfEven(NumericValue(Match().BatRuns[i][p]));
+        if (BatsmanWentIn(i, p) && !Resumed(i, p)) total += RoundHalfEven(NumericValue(TestMatch().BatRuns[i][p]));
     return total;
 }
 
 // Wickets as the sheet shows them: retirements in the fall of wickets are left out.
 int ShownWickets(int i)
 {
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     int retirements = 0;
     for (int w = 1; w <= MaxPositions; ++w)
         if (!m.FowBatName[i][w].empty() && m.FowBatPos[i][w] <= MaxPositions && RetiredRow(i, m.FowBatPos[i][w]))
@@ -109,20 +109,20 @@ int LastRowOf(int i, const std::string& name)
 {
     int row = 0;
     for (int p = 1; p <= MaxPositions; ++p)
-        if (BatsmanWentIn(i, p) && Match().BatName[i][p] == Stored(name)) row = p;
+        if (BatsmanWentIn(i, p) && TestMatch().BatName[i][p] == Stored(name)) row = p;
     return row;
 }
 
 int BowlerRowOf(int i, const std::string& name)
 {
     for (int b = 1; b <= MaxPositions; ++b)
-        if (Match().BowlName[i][b] == Stored(name)) return b;
+        if (TestMatch().BowlName[i][b] == Stored(name)) return b;
     return 0;
 }
 
 const Name& FieldingSheet(int i, int fielderCode)
 {
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     return m.InningsHeader[i][1] == "1" ? m.TeamSheet2[fielderCode + 1] : m.TeamSheet1[fielderCode + 1];
 }
 
@@ -141,20 +141,21 @@ class SampleMatch : public testing::TestWithParam<Sample> {
 protected:
     void SetUp() override
     {
-        ResetMatch();
+        FreshTestMatch();
         notices_.clear();
-        SetNoticeHandler(
-            [this](const std::string& text, const std::string& caption) { notices_.push_back(caption + "|" + text); });
         const std::string handheld = std::string(STUMPLINE_SAMPLES_DIR) + "/" + GetParam().Name + ".pdb";
-        loaded_ = OpenMatchFile(Direct() ? MatchPath(GetParam().Name) : handheld).Opened();
+        opened_ = OpenTestMatch(Direct() ? MatchPath(GetParam().Name) : handheld);
+        for (const Notice& notice : TestNotices()) notices_.push_back(notice.Caption + "|" + notice.Text);
+        loaded_ = opened_.Opened();
         facts_ = ReadScorecard(MatchPath(GetParam().Name));
         ASSERT_TRUE(loaded_);
         ASSERT_EQ(static_cast<int>(facts_.size()), GetParam().Innings);
-        ASSERT_EQ(Match().InningsCount, GetParam().Innings);
+        ASSERT_EQ(TestMatch().InningsCount, GetParam().Innings);
     }
 
     static bool Direct() { return GetParam().From == Source::BallByBall; }
 
+    OpenResult opened_;
     bool loaded_ = false;
     std::vector<std::string> notices_;
     std::vector<InningsFacts> facts_;
@@ -163,22 +164,22 @@ protected:
 TEST_P(SampleMatch, LoadsWholeAndPlansAPagePerInnings)
 {
     if (!Direct()) {
-        const LengthCheck length = LastLengthCheck();
+        const LengthCheck& length = opened_.Length;
         EXPECT_EQ(length.BytesRead, length.FileLength);
     }
     EXPECT_TRUE(notices_.empty()) << notices_.front();
     std::vector<int> innings;
-    const ViewPlan plan = BuildPagePlan(Match(), ViewKind::Detail);
+    const ViewPlan plan = BuildPagePlan(TestMatch(), ViewKind::Detail);
     for (int k = 1; k <= plan.PageCount; ++k) innings.push_back((plan.PagePlan[k] - 1) % 4 + 1);
-    for (int i = 1; i <= Match().InningsCount; ++i)
+    for (int i = 1; i <= TestMatch().InningsCount; ++i)
         EXPECT_NE(std::find(innings.begin(), innings.end(), i), innings.end()) << "innings " << i;
 }
 
 TEST_P(SampleMatch, InningsTotalsAndExtrasAreTheScorecards)
 {
-    for (int i = 1; i <= Match().InningsCount; ++i) {
+    for (int i = 1; i <= TestMatch().InningsCount; ++i) {
         const InningsFacts& f = facts_[i - 1];
-        const MatchData& m = Match();
+        const MatchData& m = TestMatch();
         SCOPED_TRACE("innings " + std::to_string(i));
         EXPECT_EQ(m.BattingTeam[i], Stored(f.Team));
         EXPECT_EQ(CardTotal(i), f.Total);
@@ -199,9 +200,9 @@ TEST_P(SampleMatch, InningsTotalsAndExtrasAreTheScorecards)
 
 TEST_P(SampleMatch, EveryBatsmanHasHisRunsBallsAndDismissal)
 {
-    for (int i = 1; i <= Match().InningsCount; ++i) {
+    for (int i = 1; i <= TestMatch().InningsCount; ++i) {
         const InningsFacts& f = facts_[i - 1];
-        const MatchData& m = Match();
+        const MatchData& m = TestMatch();
         EXPECT_EQ(m.InnBatsmen[i], static_cast<int>(f.BattingOrder.size()));
         for (const auto& [name, bat] : f.Batters) {
             SCOPED_TRACE("innings " + std::to_string(i) + ", " + name);
@@ -241,8 +242,8 @@ TEST_P(SampleMatch, EveryBatsmanHasHisRunsBallsAndDismissal)
 
 TEST_P(SampleMatch, EveryBowlerHasHisFigures)
 {
-    for (int i = 1; i <= Match().InningsCount; ++i) {
-        const MatchData& m = Match();
+    for (int i = 1; i <= TestMatch().InningsCount; ++i) {
+        const MatchData& m = TestMatch();
         int shown = 0;
         for (int b = 1; b <= MaxPositions; ++b) shown += m.BowlPart[i][b].OpenOvers + m.BowlOversNum[i][b] > 0 ? 1 : 0;
         EXPECT_EQ(shown, static_cast<int>(facts_[i - 1].Bowlers.size()));
@@ -265,9 +266,9 @@ TEST_P(SampleMatch, EveryBowlerHasHisFigures)
 
 TEST_P(SampleMatch, FallOfWicketsAndScoreAfterEveryOver)
 {
-    for (int i = 1; i <= Match().InningsCount; ++i) {
+    for (int i = 1; i <= TestMatch().InningsCount; ++i) {
         const InningsFacts& f = facts_[i - 1];
-        const MatchData& m = Match();
+        const MatchData& m = TestMatch();
         SCOPED_TRACE("innings " + std::to_string(i));
         ASSERT_LE(f.Fall.size(), static_cast<std::size_t>(MaxPositions));
         for (std::size_t k = 0; k < f.Fall.size(); ++k) {
@@ -292,7 +293,7 @@ TEST_P(SampleMatch, FallOfWicketsAndScoreAfterEveryOver)
 // Ball-by-ball data holds no times of play, and the reader invents none.
 void ExpectNoTimes()
 {
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     EXPECT_FALSE(m.TimesKnown);
     EXPECT_EQ(m.MatchInfo[9], "");  // no scorer named either
     for (int i = 1; i <= m.InningsCount; ++i) {
@@ -302,7 +303,7 @@ void ExpectNoTimes()
             EXPECT_EQ(m.BatTimeOut[i][p], "");
             EXPECT_EQ(m.BatSeconds[i][p], 0);
         }
-        for (int k = 1; k <= BallCount(i); ++k) EXPECT_EQ(m.BallEvent[i][k].PlayStamp, 0);
+        for (int k = 1; k <= BallCount(TestMatch(), i); ++k) EXPECT_EQ(m.BallEvent[i][k].PlayStamp, 0);
     }
 }
 
@@ -314,18 +315,18 @@ TEST_P(SampleMatch, TimesAreThoseTheFileGives)
         ExpectNoTimes();
         return;
     }
-    const MatchData& m = Match();
+    const MatchData& m = TestMatch();
     long previous = 0;
     int longBreaks = 0;
     for (int i = 1; i <= m.InningsCount; ++i) {
-        for (int k = 1; k <= BallCount(i); ++k) {
+        for (int k = 1; k <= BallCount(TestMatch(), i); ++k) {
             const BallRecord& b = m.BallEvent[i][k];
             const long at = b.Day * 86400L + b.Hour * 3600L + b.Minute * 60L + b.Second;
             ASSERT_GE(at, previous) << "innings " << i << ", ball " << k;
             if (previous > 0 && at - previous >= 20 * 60) ++longBreaks;
             previous = at;
         }
-        const int records = BallCount(i);
+        const int records = BallCount(TestMatch(), i);
         const int seconds = m.BallEvent[i][records].PlayStamp;
         EXPECT_GT(seconds, 30 * records) << "innings " << i;
         EXPECT_LT(seconds, 60 * records) << "innings " << i;
@@ -344,9 +345,9 @@ INSTANTIATE_TEST_SUITE_P(Bundled, SampleMatch, testing::ValuesIn(Samples),
 
 TEST(RetiredHurtSample, CockbainRetiresInjuredAndCountsNoWicket)
 {
-    ResetMatch();
-    ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/retired-hurt-1250290.pdb").Opened());
-    const MatchData& m = Match();
+    FreshTestMatch();
+    ASSERT_TRUE(OpenTestMatch(std::string(STUMPLINE_SAMPLES_DIR) + "/retired-hurt-1250290.pdb").Opened());
+    const MatchData& m = TestMatch();
     const int p = LastRowOf(2, "IA Cockbain");
     ASSERT_GT(p, 0);
     EXPECT_EQ(m.BatHowOut[2][p], "11");
@@ -363,17 +364,17 @@ TEST(RetiredHurtSample, CockbainRetiresInjuredAndCountsNoWicket)
 
 TEST(MultiDaySample, PlaysOverSeveralDaysWithLunchAndTea)
 {
-    ResetMatch();
-    ASSERT_TRUE(OpenMatchFile(std::string(STUMPLINE_SAMPLES_DIR) + "/test-1249875.pdb").Opened());
-    const MatchData& m = Match();
+    FreshTestMatch();
+    ASSERT_TRUE(OpenTestMatch(std::string(STUMPLINE_SAMPLES_DIR) + "/test-1249875.pdb").Opened());
+    const MatchData& m = TestMatch();
     const BallRecord& first = m.BallEvent[1][1];
-    const BallRecord& last = m.BallEvent[4][BallCount(4)];
+    const BallRecord& last = m.BallEvent[4][BallCount(TestMatch(), 4)];
     EXPECT_EQ(first.Day, 1);
     EXPECT_GE(last.Day, 4);
     EXPECT_LE(last.Day, 6);  // the match had six days
     int lunches = 0, teas = 0;
     for (int i = 1; i <= 4; ++i)
-        for (int k = 2; k <= BallCount(i); ++k) {
+        for (int k = 2; k <= BallCount(TestMatch(), i); ++k) {
             const BallRecord& a = m.BallEvent[i][k - 1];
             const BallRecord& b = m.BallEvent[i][k];
             if (a.Day != b.Day) continue;

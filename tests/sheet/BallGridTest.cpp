@@ -1,3 +1,4 @@
+#include "TestMatch.h"
 #include "CodePage.h"
 #include "DetailSections.h"
 #include "PageCanvas.h"
@@ -31,7 +32,7 @@ protected:
     }
     void Bowled(const std::vector<Delivery>& deliveries)
     {
-        MatchData& m = Match();
+        MatchData& m = TestMatch();
         int k = 0;
         for (const Delivery& d : deliveries) {
             BallRecord& ball = m.BallEvent[1][++k];

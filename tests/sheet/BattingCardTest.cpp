@@ -1,3 +1,4 @@
+#include "TestMatch.h"
 #include "DetailSections.h"
 #include "PageCanvas.h"
 #include "SheetFixture.h"
@@ -37,7 +38,7 @@ TEST_F(BattingCardTest, NotOutHasAStarAndNoEndMark)
 {
     Bat(1, 1, 1, "37");
     Out(1, "0", "0", "0");
-    Match().BatStrokes[1][1] = "4114";
+    TestMatch().BatStrokes[1][1] = "4114";
     Derive(1);
     DrawBattingCard(*canvas, 1);
     ExpectTextAt(OnlyText("not out"), 154, 41, AlignBottom, 9);
@@ -98,7 +99,7 @@ TEST_F(BattingCardTest, EveryStrokeIsOnTheCardInLinesAsWideAsTheColumn)
     for (int k = 1; k <= rows; ++k) {
         Bat(1, k, k);
         Out(k, "0", "0", "1");
-        Match().BatStrokes[1][k] = std::string(cases[k - 1].strokes, static_cast<char>('0' + k));
+        TestMatch().BatStrokes[1][k] = std::string(cases[k - 1].strokes, static_cast<char>('0' + k));
     }
     Derive(1);
     DrawBattingCard(*canvas, 1);
@@ -119,7 +120,7 @@ TEST_F(BattingCardTest, EveryStrokeIsOnTheCardInLinesAsWideAsTheColumn)
             EXPECT_EQ(lines[n].x, X(63.5));
             shown += lines[n].text;
         }
-        EXPECT_EQ(shown, Match().BatStrokes[1][k]);
+        EXPECT_EQ(shown, TestMatch().BatStrokes[1][k]);
         EXPECT_NEAR(lines[0].y, Y(10 * k + 25) + c.cell + 0.3, 1);  // first line below the row's top
         EXPECT_EQ(mark.text, std::string(EndMark));
         EXPECT_EQ(mark.size, c.markCell);
@@ -150,7 +151,7 @@ TEST_F(BattingCardTest, PositionsThatDidNotBatGetNoMark)
     Bat(1, 1, 1);
     Out(1, "0", "0", "0");
     for (int k = 2; k <= MaxPositions; ++k) Out(k, "", "", "");
-    Match().BatStrokes[1][3] = "41";  // strokes left in a position nobody batted in
+    TestMatch().BatStrokes[1][3] = "41";  // strokes left in a position nobody batted in
     Derive(1);
     DrawBattingCard(*canvas, 1);
     for (const DeviceCall& text : device->Texts())
@@ -164,8 +165,8 @@ TEST_F(BattingCardTest, MinutesRoundHalvesToEven)
     for (int k = 1; k <= 4; ++k) Bat(1, k, k);
     Bat(1, 5, 5);
     Derive(1);
-    for (int k = 1; k <= 4; ++k) Match().BatSeconds[1][k] = seconds[k - 1];
-    Match().BatSeconds[1][5] = 0;
+    for (int k = 1; k <= 4; ++k) TestMatch().BatSeconds[1][k] = seconds[k - 1];
+    TestMatch().BatSeconds[1][5] = 0;
     DrawBattingCard(*canvas, 1);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(TextsAt(152, 10 * k + 29), Texts{minutes[k - 1]}) << seconds[k - 1];
     EXPECT_TRUE(TextsAt(152, 79).empty());
@@ -173,7 +174,7 @@ TEST_F(BattingCardTest, MinutesRoundHalvesToEven)
 
 TEST_F(BattingCardTest, ARetirementInTheFallOfWicketsIsAStarNotAWicket)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     for (int k = 1; k <= 11; ++k) {
         Bat(1, k, k, "5");
         Out(k, "0", "0", "1");
@@ -210,7 +211,7 @@ TEST_F(BattingCardTest, ARetirementInTheFallOfWicketsIsAStarNotAWicket)
 
 TEST_F(BattingCardTest, TotalsShowOversRateAndPenalties)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     Bat(1, 1, 1, "60");
     Bat(1, 2, 2, "30");
     m.InningsHeader[1][HeaderExtras] = "10";
@@ -241,7 +242,7 @@ TEST_F(BattingCardTest, TotalsShowOversRateAndPenalties)
 // Ball-by-ball data lists a batsman absent hurt below those who batted: he did not bat.
 TEST_F(BattingCardTest, AnAbsentHurtBatsmanHasNoRunsAndNoMark)
 {
-    Match().TimesKnown = false;
+    TestMatch().TimesKnown = false;
     Bat(1, 1, 1, "0");
     Out(1, "14", "-3", "0");
     Derive(1);

@@ -1,3 +1,4 @@
+#include "TestMatch.h"
 #include "DetailSections.h"
 #include "Numbers.h"
 #include "PageCanvas.h"
@@ -25,7 +26,7 @@ protected:
 
 TEST_F(BowlingAnalysisTest, ABowlerRowShowsOnlyFiguresAboveZero)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     Bowl(1, 1, 3, "4");
     m.BowlMaidens[1][1] = "1";
     m.BowlRuns[1][1] = "17";
@@ -51,7 +52,7 @@ TEST_F(BowlingAnalysisTest, ABowlerRowShowsOnlyFiguresAboveZero)
 
 TEST_F(BowlingAnalysisTest, ALongSpellTakesTwoRowsAndPushesTheNextBowlerDown)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     Bowl(1, 1, 3, "20");
     Bowl(1, 2, 4, "18");
     Bowl(1, 3, 5, "18");
@@ -105,7 +106,7 @@ TEST_F(BowlingAnalysisTest, TheOverScoreStripStopsAtTheLimitWithEtc)
     };
     for (const Case& c : cases) {
         SetUp();
-        MatchData& m = Match();
+        MatchData& m = TestMatch();
         for (int k = 1; k <= c.bowlers; ++k) Bowl(1, k, k, "1");
         m.InningsHeader[1][HeaderOvers] = std::to_string(c.oversBegun);
         for (int o = 1; o <= MaxOvers; ++o) m.OverScore[1][o] = std::to_string(o) + c.wickets;

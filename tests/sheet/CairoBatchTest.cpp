@@ -14,9 +14,8 @@
 #include "CairoDevice.h"
 #include "CairoPages.h"
 #include "ComposePage.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "PagePlan.h"
-#include "ProgramState.h"
 
 namespace {
 
@@ -68,9 +67,9 @@ CairoSurface DrawPage(const ViewPlan& plan, int page, bool batched)
         CairoDevice device(image.cairo.get(), Dpi);
         DrawnAtOnce atOnce(device);
         if (batched)
-            ComposePaperPage(Match(), plan, device, page);
+            ComposePaperPage(TestMatch(), plan, device, page);
         else
-            ComposePaperPage(Match(), plan, atOnce, page);
+            ComposePaperPage(TestMatch(), plan, atOnce, page);
     }
     cairo_surface_flush(image.surface.get());
     return std::move(image.surface);
@@ -131,9 +130,9 @@ int CompareEveryPage(const std::vector<std::string>& folders, int views)
     for (const std::string& folder : folders) {
         for (const std::string& file : MatchFiles(folder)) {
             for (int v = 0; v < views; ++v) {
-                ResetProgramState();
-                if (!OpenMatchFile(file).Opened()) continue;
-                const ViewPlan plan = BuildPagePlan(Match(), Views[v].kind);
+                FreshTestMatch();
+                if (!OpenTestMatch(file).Opened()) continue;
+                const ViewPlan plan = BuildPagePlan(TestMatch(), Views[v].kind);
                 for (int page = 1; page <= plan.PageCount; ++page) {
                     const CairoSurface batched = DrawPage(plan, page, true);
                     const CairoSurface atOnce = DrawPage(plan, page, false);
@@ -147,7 +146,7 @@ int CompareEveryPage(const std::vector<std::string>& folders, int views)
             }
         }
     }
-    ResetProgramState();
+    FreshTestMatch();
     return pages;
 }
 

@@ -7,14 +7,13 @@
 #include <fstream>
 #include <string>
 
+#include "TestMatch.h"
 #include "CairoDevice.h"
 #include "CairoPages.h"
 #include "MatchData.h"
-#include "OpenMatchFile.h"
 #include "PageCanvas.h"
 #include "PagePlan.h"
 #include "PdfDocument.h"
-#include "ProgramState.h"
 
 namespace {
 
@@ -34,12 +33,12 @@ cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length
 
 TEST(CairoPng, APageReadsBackPixelForPixelFromAGreyFile)
 {
-    ResetProgramState();
-    ASSERT_TRUE(OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened());
-    const CairoSurface drawn = CairoPages::DrawImage(Match(), BuildPagePlan(Match(), ViewKind::Detail), 1, 150);
+    FreshTestMatch();
+    ASSERT_TRUE(OpenTestMatch(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened());
+    const CairoSurface drawn = CairoPages::DrawImage(TestMatch(), BuildPagePlan(TestMatch(), ViewKind::Detail), 1, 150);
     std::string bytes;
     ASSERT_EQ(CairoPages::EncodePng(drawn.get(), bytes), CAIRO_STATUS_SUCCESS);
-    ResetProgramState();
+    FreshTestMatch();
 
     ASSERT_GT(bytes.size(), 26u);
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
@@ -117,12 +116,12 @@ std::string PdfInfo(const std::string& path)
 // The document written to a file is the whole match: every page of the plan, and who made it.
 TEST(CairoPdf, ADocumentWrittenToAPathHoldsEveryPageOfThePlan)
 {
-    ResetProgramState();
-    ASSERT_TRUE(OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened());
-    const ViewPlan plan = BuildPagePlan(Match(), ViewKind::Summary);
+    FreshTestMatch();
+    ASSERT_TRUE(OpenTestMatch(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened());
+    const ViewPlan plan = BuildPagePlan(TestMatch(), ViewKind::Summary);
     const std::string path = testing::TempDir() + "CairoPdf-document.pdf";
-    ASSERT_EQ(WritePdfDocument(Match(), plan, "Pages test", path), CAIRO_STATUS_SUCCESS);
-    ResetProgramState();
+    ASSERT_EQ(WritePdfDocument(TestMatch(), plan, "Pages test", path), CAIRO_STATUS_SUCCESS);
+    FreshTestMatch();
 
     const std::string info = PdfInfo(path);
     std::remove(path.c_str());
@@ -134,12 +133,12 @@ TEST(CairoPdf, ADocumentWrittenToAPathHoldsEveryPageOfThePlan)
 
 TEST(CairoPdf, APathThatCannotBeWrittenIsAFailure)
 {
-    ResetProgramState();
-    ASSERT_TRUE(OpenMatchFile(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened());
-    const ViewPlan plan = BuildPagePlan(Match(), ViewKind::Detail);
-    EXPECT_EQ(WritePdfDocument(Match(), plan, "Pages test", testing::TempDir() + "no-such-folder/sheet.pdf"),
+    FreshTestMatch();
+    ASSERT_TRUE(OpenTestMatch(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened());
+    const ViewPlan plan = BuildPagePlan(TestMatch(), ViewKind::Detail);
+    EXPECT_EQ(WritePdfDocument(TestMatch(), plan, "Pages test", testing::TempDir() + "no-such-folder/sheet.pdf"),
               CAIRO_STATUS_WRITE_ERROR);
-    ResetProgramState();
+    FreshTestMatch();
 }
 
 // The device draws a line's texts together; a reader of the PDF still meets them left to right

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "TestMatch.h"
 #include "ComposePage.h"
 #include "DetailSections.h"
 #include "MatchBuilders.h"
@@ -31,13 +32,13 @@ protected:
         const std::string path = testing::TempDir() + "ComposePageTest-" +
                                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdb";
         ASSERT_TRUE(OpenBuiltMatch(TwoInnings(), path));
-        plan = BuildPagePlan(Match(), ViewKind::Detail);
+        plan = BuildPagePlan(TestMatch(), ViewKind::Detail);
     }
     // Draws a page on a fresh device of the given resolution.
     void Compose(int page, int32_t dpi = TestDpi)
     {
         device = std::make_unique<RecordingDevice>(dpi, dpi);
-        ComposePage(Match(), plan, page, *device, 1, 0, 0);
+        ComposePage(TestMatch(), plan, page, *device, 1, 0, 0);
     }
     // A rule across the whole sheet at page y.
     bool RuleAcrossAt(double y) const
@@ -57,9 +58,9 @@ TEST_F(ComposePageTest, ALongInningsTakesABattingPageAndABowlingPage)
     EXPECT_EQ(plan.PagePlan[3], 2);
 
     // Drawing reads the model and leaves it as it was: the page's innings is passed down.
-    Match().CurInnings = 4;
+    TestMatch().CurInnings = 4;
     Compose(1);
-    EXPECT_EQ(Match().CurInnings, 4);
+    EXPECT_EQ(TestMatch().CurInnings, 4);
     EXPECT_TRUE(HasText("Runs scored"));
     EXPECT_FALSE(HasText("Bye"));
     EXPECT_EQ(TextsAt(177, 24), Texts{"Page 1"});
@@ -72,7 +73,7 @@ TEST_F(ComposePageTest, ALongInningsTakesABattingPageAndABowlingPage)
 
     // Innings 2 on one page: the bowling block follows its two batsmen.
     Compose(3);
-    EXPECT_EQ(Match().CurInnings, 4);
+    EXPECT_EQ(TestMatch().CurInnings, 4);
     EXPECT_TRUE(HasText("Runs scored"));
     EXPECT_TRUE(RuleAcrossAt(70));  // the block's top rule, under the second batsman's row
     EXPECT_EQ(TextsAt(15, 74), Texts{"Home"});
@@ -104,13 +105,13 @@ TEST_F(ComposePageTest, PagesThePlanDoesNotHoldStayEmpty)
 TEST_F(ComposePageTest, EveryPageDrawsOnlyOnItsOwnDevice)
 {
     RecordingDevice paper(TestDpi, TestDpi);
-    ComposePaperPage(Match(), plan, paper, 3);
+    ComposePaperPage(TestMatch(), plan, paper, 3);
     const std::vector<DeviceCall> drawn = paper.Calls();
     ASSERT_FALSE(drawn.empty());
     const DeviceCall onPaper = paper.Texts().front();
 
     RecordingDevice display(TestDpi, TestDpi);
-    ComposePage(Match(), plan, 3, display, 1.5f, 7, 9);
+    ComposePage(TestMatch(), plan, 3, display, 1.5f, 7, 9);
     EXPECT_EQ(paper.Calls().size(), drawn.size());
     const DeviceCall onDisplay = display.Texts().front();
     EXPECT_EQ(onDisplay.text, onPaper.text);
@@ -118,7 +119,7 @@ TEST_F(ComposePageTest, EveryPageDrawsOnlyOnItsOwnDevice)
     EXPECT_NEAR(onDisplay.y, onPaper.y * 1.5 - 9, 1);
 
     RecordingDevice again(TestDpi, TestDpi);
-    ComposePaperPage(Match(), plan, again, 3);
+    ComposePaperPage(TestMatch(), plan, again, 3);
     EXPECT_EQ(again.Calls().size(), drawn.size());
     EXPECT_EQ(again.Texts().front().x, onPaper.x);
 }

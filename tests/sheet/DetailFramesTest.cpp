@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "TestMatch.h"
 #include "DetailSections.h"
 #include "PageCanvas.h"
 #include "SheetFixture.h"
@@ -55,7 +56,7 @@ TEST_F(DetailFramesTest, OneWicketIsOneColumnWithoutInnerLine)
     HoldInnings(1);
     Bat(1, 1, 1);
     Bat(1, 2, 2);
-    Match().InningsHeader[1][HeaderWickets] = "1";
+    TestMatch().InningsHeader[1][HeaderWickets] = "1";
     Derive(1);
     DrawBattingFrame(*canvas, 1);
     const std::vector<std::string> rules = Rules(*device);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "TestMatch.h"
 #include "DetailSections.h"
 #include "PageCanvas.h"
 #include "SheetFixture.h"
@@ -22,9 +23,9 @@ TEST_F(DetailHeaderTest, JoinsOnlyTheUmpiresThatAreNamed)
     };
     for (const Case& c : cases) {
         SetUp();
-        Match().MatchInfo[MatchUmpire1] = c.one;
-        Match().MatchInfo[MatchUmpire2] = c.two;
-        Match().MatchInfo[MatchUmpire3] = c.three;
+        TestMatch().MatchInfo[MatchUmpire1] = c.one;
+        TestMatch().MatchInfo[MatchUmpire2] = c.two;
+        TestMatch().MatchInfo[MatchUmpire3] = c.three;
         DrawDetailHeader(*canvas);
         ExpectTextAt(OnlyText(c.line), 15, 24, AlignBottom, 11);
     }
@@ -32,7 +33,7 @@ TEST_F(DetailHeaderTest, JoinsOnlyTheUmpiresThatAreNamed)
 
 TEST_F(DetailHeaderTest, WritesTitleTossScorerAndPageInABox)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     m.MatchInfo[MatchTitle] = "League";
     m.MatchInfo[MatchToss] = "Home won the toss";
     canvas->Page = 3;
@@ -84,8 +85,8 @@ TEST_F(DetailHeaderTest, ALongTextIsShortenedBeforeItsNeighbour)
     };
     for (const Case& c : cases) {
         SetUp();
-        Match().MatchInfo[MatchToss] = c.toss ? "Home, to bat" : "";
-        Match().MatchInfo[c.field] = longText;
+        TestMatch().MatchInfo[MatchToss] = c.toss ? "Home, to bat" : "";
+        TestMatch().MatchInfo[c.field] = longText;
         DrawDetailHeader(*canvas);
         ExpectNoTextRunsIntoTheNext(*device);
         bool shortened = false;
@@ -95,7 +96,7 @@ TEST_F(DetailHeaderTest, ALongTextIsShortenedBeforeItsNeighbour)
     }
     // A title that fits is written whole, and without a toss it may run on to the box's edge.
     SetUp();
-    Match().MatchInfo[MatchTitle] = std::string(70, 'n');
+    TestMatch().MatchInfo[MatchTitle] = std::string(70, 'n');
     DrawDetailHeader(*canvas);
     EXPECT_TRUE(HasText(std::string(70, 'n') + ", Home vs Away, , "));
 }
@@ -106,7 +107,7 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
-        MatchData& m = Match();
+        MatchData& m = TestMatch();
         m.TimesKnown = false;
         m.MatchInfo[MatchTitle] = "ICC World Cup, Group B, match 40";
         m.EventName = "ICC World Cup";
@@ -146,7 +147,7 @@ TEST_F(ImportedHeaderTest, LeavesOutWholePartsLeastNeededFirst)
     for (const Case& c : cases) {
         SetUp();
         const std::string venue(c.venue, 'v');
-        Match().MatchInfo[MatchVenue] = venue;
+        TestMatch().MatchInfo[MatchVenue] = venue;
         DrawDetailHeader(*canvas);
         std::string expected = c.parts;
         if (expected.find(", V,") != std::string::npos) expected.replace(expected.find(", V,") + 2, 1, venue);
@@ -163,7 +164,7 @@ TEST_F(ImportedHeaderTest, LeavesOutWholePartsLeastNeededFirst)
 // players of the match are all named, further left where the result leaves the room.
 TEST_F(ImportedHeaderTest, NoPersonOfAListIsLost)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     m.MatchInfo[MatchUmpire1] = "Kumar Dharmasena";
     m.MatchInfo[MatchUmpire2] = "Marais Erasmus";
     m.MatchInfo[MatchUmpire3] = "Richard Illingworth";

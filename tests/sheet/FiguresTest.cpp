@@ -1,4 +1,5 @@
 // What a batting line, a dismissal and a bowling line show, for the cards and the workbook alike.
+#include "TestMatch.h"
 #include "BattingFigures.h"
 #include "BowlingFigures.h"
 #include "SheetFixture.h"
@@ -76,12 +77,12 @@ TEST_F(FiguresTest, DismissalWording)
     };
     for (const Case& c : cases) {
         SetUp();
-        Match().TimesKnown = !c.ballByBall;
+        TestMatch().TimesKnown = !c.ballByBall;
         Bat(1, 1, 1);
         Out(1, c.howOut, c.fielder, c.bowler);
-        Match().BatSubstitute[1][1] = c.substitute;
+        TestMatch().BatSubstitute[1][1] = c.substitute;
         Derive(1);
-        const BattingRow row = WorkOutBatting(1).rows[1];
+        const BattingRow row = WorkOutBatting(TestMatch(), 1).rows[1];
         const DismissalLines card = DetailCardDismissal(row);
         const DismissalWords words = SummaryDismissal(row);
         const std::string what = std::string(c.howOut) + " " + c.fielder + " " + c.bowler;
@@ -109,7 +110,7 @@ TEST_F(FiguresTest, RetirementsAndWickets)
     };
     for (const Case& c : cases) {
         SetUp();
-        MatchData& m = Match();
+        MatchData& m = TestMatch();
         m.TimesKnown = !c.ballByBall;
         m.InningsHeader[1][HeaderWickets] = "4";
         for (int k = 1; k <= 4; ++k) {
@@ -118,7 +119,7 @@ TEST_F(FiguresTest, RetirementsAndWickets)
             m.FowBatPos[1][k] = static_cast<uint8_t>(k);
         }
         Derive(1);
-        const BattingFacts facts = WorkOutBatting(1);
+        const BattingFacts facts = WorkOutBatting(TestMatch(), 1);
         for (int w = 1; w <= 4; ++w) EXPECT_EQ(facts.wickets[w].label, c.labels[w - 1]) << "wicket " << w;
         EXPECT_EQ(facts.totals.wicketsOnCards, c.wicketsOnCards);
         EXPECT_EQ(facts.totals.wicketsInWorkbook, c.wicketsInWorkbook);
@@ -157,14 +158,14 @@ TEST_F(FiguresTest, BattingFigures)
     for (const Case& c : cases) {
         ++k;
         Bat(1, k, c.playerNo, c.runs);
-        Match().BatBalls[1][k] = c.balls;
-        Match().BatStrokes[1][k] = c.strokes;
+        TestMatch().BatBalls[1][k] = c.balls;
+        TestMatch().BatStrokes[1][k] = c.strokes;
         Out(k, c.howOut, "0", c.howOut == std::string("0") ? "1" : "0");
     }
     Derive(1);
     k = 0;
-    for (const Case& c : cases) Match().BatSeconds[1][++k] = c.seconds;
-    const BattingFacts facts = WorkOutBatting(1);
+    for (const Case& c : cases) TestMatch().BatSeconds[1][++k] = c.seconds;
+    const BattingFacts facts = WorkOutBatting(TestMatch(), 1);
     k = 0;
     for (const Case& c : cases) {
         const BattingRow& row = facts.rows[++k];
@@ -224,7 +225,7 @@ TEST_F(FiguresTest, BowlingFigures)
          {"0.5", ""},
          {"", ""}},
     };
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     int k = 0;
     for (const Case& c : cases) {
         ++k;
@@ -242,7 +243,7 @@ TEST_F(FiguresTest, BowlingFigures)
     m.BowlRuns[1][5] = "9";
     m.InnByes[1] = 3;  // counted from the balls when the file is read
     Derive(1);
-    const BowlingFacts facts = WorkOutBowling(1);
+    const BowlingFacts facts = WorkOutBowling(TestMatch(), 1);
     const auto expect = [](const FigureTexts& shown, const FigureTexts& expected, int k, const char* what) {
         EXPECT_EQ(shown.onCards, expected.onCards) << what << " of bowler " << k;
         EXPECT_EQ(shown.inWorkbook, expected.inWorkbook) << what << " of bowler " << k;

@@ -1,8 +1,8 @@
+#include "TestMatch.h"
 #include "SheetFixture.h"
 
 #include <cstdlib>
 
-#include "ProgramState.h"
 #include "ChartFigures.h"
 #include "DeriveInnings.h"
 #include "Numbers.h"
@@ -19,10 +19,10 @@ int32_t Y(double millimetres)
 
 void SheetTest::SetUp()
 {
-    ResetProgramState();
+    FreshTestMatch();
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-    canvas = std::make_unique<PageCanvas>(Match(), Charts(), pagePlan, 1, *device, 1.0f, 0, 0);
-    MatchData& m = Match();
+    canvas = std::make_unique<PageCanvas>(TestMatch(), TestMatch().Charts, pagePlan, 1, *device, 1.0f, 0, 0);
+    MatchData& m = TestMatch();
     m.MatchInfo[MatchTeam1] = "Home";
     m.MatchInfo[MatchTeam2] = "Away";
     for (int n = 1; n <= MaxPositions; ++n) {
@@ -33,7 +33,7 @@ void SheetTest::SetUp()
 
 void SheetTest::HoldInnings(int i)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     m.InningsPresent[i] = "1";
     if (m.InningsCount < i) m.InningsCount = i;
     m.InningsHeader[i][HeaderBattingSide] = "1";
@@ -46,7 +46,7 @@ void SheetTest::HoldInnings(int i)
 
 void SheetTest::Bat(int i, int k, int playerNo, const std::string& runs)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     m.BatPlayerNo[i][k] = std::to_string(playerNo);
     m.BatTimeIn[i][k] = "11:00";
     m.BatWentIn[i][k] = true;
@@ -57,14 +57,14 @@ void SheetTest::Bat(int i, int k, int playerNo, const std::string& runs)
 
 void SheetTest::Bowl(int i, int k, int playerNo, const std::string& overs)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     m.BowlPlayerNo[i][k] = std::to_string(playerNo);
     m.BowlOvers[i][k] = overs;
 }
 
 void SheetTest::Out(int k, const char* howOut, const char* fielder, const char* bowler)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     m.BatHowOut[1][k] = howOut;
     m.BatFielder[1][k] = fielder;
     m.BatBowler[1][k] = bowler;
@@ -72,13 +72,12 @@ void SheetTest::Out(int k, const char* howOut, const char* fielder, const char* 
 
 void SheetTest::Derive(int i)
 {
-    Match().CurInnings = i;
-    DeriveInnings();
+    DeriveInnings(TestMatch(), i);
 }
 
 void SheetTest::RetiredBatsmanComesBack()
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     for (int k = 1; k <= 9; ++k) Bat(1, k, k, "1");
     Bat(1, 4, 4, "12");
     Out(4, "11", "0", "0");

@@ -1,3 +1,4 @@
+#include "TestMatch.h"
 #include "ChartFigures.h"
 #include "PageCanvas.h"
 #include "SummaryFixture.h"
@@ -99,7 +100,7 @@ TEST_F(SummaryBattingTest, ARetiredBatsmanWhoComesBackCarriesHisCounts)
 
 TEST_F(SummaryBattingTest, TheFallOfWicketsIsAListBesideTheBowling)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     for (int k = 1; k <= 11; ++k) Bat(1, k, k, "5");
     Out(4, "10", "0", "0");  // retired and not back: a "*" in the list
     m.TeamSheet1[10] = "Longer Name Than Eight";
@@ -147,7 +148,7 @@ TEST_F(SummaryBattingTest, OversRateAndPenaltiesOnlyWhenOversWereBowled)
     };
     for (const Case& c : cases) {
         SetUp();
-        MatchData& m = Match();
+        MatchData& m = TestMatch();
         Bat(1, 1, 1, "60");
         Bat(1, 2, 2, "30");
         m.InningsHeader[1][HeaderExtras] = "10";
@@ -181,7 +182,7 @@ TEST_F(SummaryBattingTest, TheSecondInningsOfAPageGoesOnWhereTheFirstLeftOff)
 
     // Innings 3 starts a page: row 3 again.
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-    canvas = std::make_unique<PageCanvas>(Match(), Charts(), pagePlan, 2, *device, 1.0f, 0, 0);
+    canvas = std::make_unique<PageCanvas>(TestMatch(), TestMatch().Charts, pagePlan, 2, *device, 1.0f, 0, 0);
     DrawSummaryBatting(*canvas, 3);
     EXPECT_TRUE(HasLine(13, 24.438, 180));
     EXPECT_EQ(On(54, 3), Texts{"2nd Innings"});

@@ -1,3 +1,4 @@
+#include "TestMatch.h"
 #include "PageCanvas.h"
 #include "SummaryFixture.h"
 
@@ -34,7 +35,7 @@ protected:
 
 TEST_F(SummaryBowlingTest, ABowlerLineShowsOnlyFiguresAboveZero)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     Bowl(1, 1, 3, "4");
     m.BowlMaidens[1][1] = "1";
     m.BowlRuns[1][1] = "17";

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "TestMatch.h"
 #include "ComposePage.h"
 #include "DeriveMatch.h"
 #include "PageCanvas.h"
@@ -15,7 +16,7 @@ protected:
     // bats first and third.
     void Innings(int i, int batsmen, int wickets, int bowlers)
     {
-        MatchData& m = Match();
+        MatchData& m = TestMatch();
         HoldInnings(i);
         m.InningsHeader[i][HeaderBattingSide] = i % 2 == 1 ? "1" : "2";
         for (int k = 1; k <= batsmen; ++k) Bat(i, k, k, "1");
@@ -30,10 +31,10 @@ protected:
     // Derives the innings, plans the summary view and draws one of its pages.
     void Compose(int page)
     {
-        DeriveMatch();
-        plan = BuildPagePlan(Match(), ViewKind::Summary);
+        DeriveMatch(TestMatch());
+        plan = BuildPagePlan(TestMatch(), ViewKind::Summary);
         device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-        ComposePage(Match(), plan, page, *device, 1, 0, 0);
+        ComposePage(TestMatch(), plan, page, *device, 1, 0, 0);
     }
     ViewPlan plan;
     // The rules across the whole card (x 13 to 193), one above each innings, top to bottom.
@@ -49,7 +50,7 @@ protected:
 
 TEST_F(SummaryPageTest, TheHeaderTakesTheFirstTwoRowsWithoutABox)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     m.MatchInfo[MatchTitle] = "League";
     m.MatchInfo[MatchToss] = "Home won the toss";
     Innings(1, 2, 0, 1);
@@ -116,7 +117,7 @@ TEST_F(SummaryPageTest, ASecondInningsWithoutBatsmenStillGetsItsCard)
 
 TEST_F(SummaryPageTest, AnInningsTheFileDoesNotHoldIsLeftOut)
 {
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
     Innings(1, 2, 0, 1);
     // Rows of innings 2 left from an earlier match.
     m.BattingTeam[2] = "Old side";
@@ -133,7 +134,7 @@ TEST_F(SummaryPageTest, AnInningsTheFileDoesNotHoldIsLeftOut)
     plan.PagePlan[2] = 3;
     plan.PageCount = 2;
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-    ComposePage(Match(), plan, 2, *device, 1, 0, 0);
+    ComposePage(TestMatch(), plan, 2, *device, 1, 0, 0);
     EXPECT_TRUE(device->Calls().empty());
 }
 
@@ -141,7 +142,7 @@ TEST_F(SummaryPageTest, ALongMatchNarrowsTheRowsToKeepThePageOnTheSheet)
 {
     for (int i = 1; i <= 2; ++i) {
         Innings(i, 15, 10, 15);
-        Match().InningsHeader[i][HeaderOvers] = "15";
+        TestMatch().InningsHeader[i][HeaderOvers] = "15";
     }
     Compose(1);
     // 15 + 15 batsmen, 15 + 15 bowler rows and 20: 80 rows share 270 mm.

@@ -1,11 +1,10 @@
 #include "OpenBuiltMatch.h"
 
-#include "MatchData.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 
 bool OpenBuiltMatch(const HandheldMatch& match, const std::string& path)
 {
-    ResetMatch();
+    FreshTestMatch();
     if (!SaveHandheldFile(path, WriteHandheldFile(match))) return false;
-    return OpenMatchFile(path).Opened();
+    return OpenTestMatch(path).Opened();
 }

@@ -3,6 +3,6 @@
 
 #include "HandheldFile.h"
 
-// Writes the match to `path` as the handheld stores it and opens that file into a fresh model and
-// view, as the viewer does (OpenMatchFile). False when it could not be written or did not open.
+// Writes the match to `path` as the handheld stores it and opens that file as the test's match
+// (OpenTestMatch), after a fresh one. False when it could not be written or did not open.
 bool OpenBuiltMatch(const HandheldMatch& match, const std::string& path);

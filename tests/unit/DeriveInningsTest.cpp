@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestMatch.h"
 #include "DeriveInnings.h"
 #include "MatchData.h"
 #include "MatchFixture.h"
@@ -13,11 +14,10 @@ protected:
     void LoadAndDerive(const HandheldMatch& match, int innings = 1)
     {
         ASSERT_EQ(LoadMatch(match), 1);
-        m.CurInnings = innings;
-        DeriveInnings();
+        DeriveInnings(m, innings);
     }
 
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
 };
 
 TEST_F(DeriveInningsTest, NamesTheSidesAndPlayers)
@@ -172,7 +172,7 @@ TEST_F(DeriveInningsTest, GivesTheSameFiguresEveryTime)
     const std::string timeOut = m.BatTimeOut[1][1];
     const int rows = m.InnBowlerRows[1];
     const float overs = m.InnOvers[1];
-    for (int run = 0; run < 3; ++run) DeriveInnings();
+    for (int run = 0; run < 3; ++run) DeriveInnings(m, 1);
     EXPECT_EQ(m.BowlOversNum[1][1], bowlerOvers);
     EXPECT_EQ(m.BatTimeOut[1][1], timeOut);
     EXPECT_EQ(m.InnBowlerRows[1], rows);

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "LoadDatabase.h"
-#include "MatchData.h"
 #include "MatchFixture.h"
+#include "TestMatch.h"
 
 namespace {
 
@@ -15,7 +14,6 @@ protected:
         path = "file-sharing-test.pdb";
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         ASSERT_TRUE(SaveHandheldFile(path, WriteHandheldFile(SmallMatch())));
-        Match().DatabasePath = path;
     }
     void TearDown() override
     {
@@ -28,7 +26,7 @@ protected:
 TEST_F(FileSharingTest, AReadOnlyMatchOpens)
 {
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(LoadDatabase(), 1);
+    EXPECT_TRUE(OpenTestMatch(path).Opened());
 }
 
 TEST_F(FileSharingTest, AMatchAnotherProgramIsWritingIsRefused)
@@ -36,9 +34,9 @@ TEST_F(FileSharingTest, AMatchAnotherProgramIsWritingIsRefused)
     HANDLE writer = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(LoadDatabase(), 0);
+    EXPECT_FALSE(OpenTestMatch(path).Opened());
     CloseHandle(writer);
-    EXPECT_EQ(LoadDatabase(), 1);
+    EXPECT_TRUE(OpenTestMatch(path).Opened());
 }
 
 TEST_F(FileSharingTest, AMatchAnotherProgramIsReadingOpens)
@@ -46,7 +44,7 @@ TEST_F(FileSharingTest, AMatchAnotherProgramIsReadingOpens)
     HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(LoadDatabase(), 1);
+    EXPECT_TRUE(OpenTestMatch(path).Opened());
     CloseHandle(reader);
 }
 

@@ -1,18 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
-#include "FileBytes.h"
 #include "LoadDatabase.h"
 #include "MatchData.h"
+#include "MatchFileKind.h"
 #include "MatchFixture.h"
+#include "TestMatch.h"
 
 namespace {
+
+// What the handheld's reader read of the bytes against their length.
+LengthCheck LengthReadOf(const std::vector<uint8_t>& bytes)
+{
+    const std::unique_ptr<MatchData> fresh = NewMatch();
+    LengthCheck length;
+    EXPECT_EQ(LoadDatabaseBytes(bytes, *fresh, length), 1);
+    return length;
+}
 
 class LoadDatabaseTest : public testing::Test {
 protected:
     void SetUp() override { StartClean(); }
-    MatchData& m = Match();
+    MatchData& m = TestMatch();
 };
 
 TEST_F(LoadDatabaseTest, AcceptsOnlyTheStlCreator)
@@ -32,12 +43,7 @@ TEST_F(LoadDatabaseTest, AcceptsOnlyTheStlCreator)
 
 TEST_F(LoadDatabaseTest, RefusesAMissingFileOrEmptyPath)
 {
-    m.DatabasePath = "";
-    EXPECT_EQ(LoadDatabase(), 0);
-    m.DatabasePath = "no-such-match.pdb";
-    EXPECT_EQ(LoadDatabase(), 0);
-    m.DatabasePath = ".";
-    EXPECT_EQ(LoadDatabase(), 0);
+    for (const char* path : {"", "no-such-match.pdb", "."}) EXPECT_FALSE(OpenTestMatch(path).Opened()) << path;
 }
 
 TEST_F(LoadDatabaseTest, ARefusedFileLeavesTheOpenMatchAsItWas)
@@ -241,7 +247,7 @@ TEST_F(LoadDatabaseTest, WarnsWhenTheFileLengthDiffers)
     EXPECT_EQ(Notices()[0], "File Status uncertain.|The file: \n\r" + m.DatabasePath + "\n\r\n\rBytes read (" + read +
                                 ") <> Length of file (" + size +
                                 ")\n\r\n\rPrint-out not guaranteed, but give it a try anyway.\n\r");
-    EXPECT_EQ(LastLengthCheck().BytesRead, static_cast<int64_t>(bytes.size() - 1));
+    EXPECT_EQ(LengthReadOf(bytes).BytesRead, static_cast<int64_t>(bytes.size() - 1));
 }
 
 TEST_F(LoadDatabaseTest, ACutFileReadsItsMissingBytesAsZeros)
@@ -283,8 +289,8 @@ TEST_F(LoadDatabaseTest, TheLengthWarningCountsOnlyBytesReallyRead)
     const int64_t endOfLastRead = 78 + 8 * last + 4;
     for (int k = 0; k < 4; ++k) bytes[78 + 8 * last + k] = static_cast<uint8_t>(0x7FFFFFF0u >> (24 - 8 * k));
     ASSERT_EQ(LoadBytes(bytes), 1);
-    EXPECT_EQ(LastLengthCheck().BytesRead, endOfLastRead);
-    EXPECT_EQ(LastLengthCheck().FileLength, static_cast<int64_t>(bytes.size()));
+    EXPECT_EQ(LengthReadOf(bytes).BytesRead, endOfLastRead);
+    EXPECT_EQ(LengthReadOf(bytes).FileLength, static_cast<int64_t>(bytes.size()));
     ASSERT_EQ(Notices().size(), 1u);
     EXPECT_NE(Notices()[0].find("Bytes read (" + std::to_string(endOfLastRead) + ") <>"), std::string::npos);
 }
@@ -334,11 +340,12 @@ TEST_F(LoadDatabaseTest, RefusesAFileFarLargerThanAnyMatch)
 {
     std::vector<uint8_t> bytes = WriteHandheldFile(SmallMatch());
     ASSERT_EQ(LoadBytes(bytes), 1);
-    std::filesystem::resize_file(m.DatabasePath, MaxMatchFileBytes + 1);
-    EXPECT_EQ(LoadDatabase(), 0);
-    std::filesystem::resize_file(m.DatabasePath, MaxMatchFileBytes);
-    EXPECT_EQ(LoadDatabase(), 1);  // read short of the length: the open warns of it
-    std::filesystem::remove(m.DatabasePath);
+    const std::string path = m.DatabasePath;
+    std::filesystem::resize_file(path, MaxMatchFileBytes + 1);
+    EXPECT_FALSE(OpenTestMatch(path).Opened());
+    std::filesystem::resize_file(path, MaxMatchFileBytes);
+    EXPECT_TRUE(OpenTestMatch(path).Opened());  // read short of the length: the open warns of it
+    std::filesystem::remove(path);
 }
 
 TEST_F(LoadDatabaseTest, HoldsTheLargestMatch)
@@ -365,9 +372,9 @@ TEST(OverScore, IsTheScoreAfterTheLastRecordOfTheOver)
         match.Innings[1].AddBall(ball);
     }
     ASSERT_EQ(LoadMatch(match), 1);
-    EXPECT_EQ(Match().OverScore[1][1], "4/0");
-    EXPECT_EQ(Match().OverScore[1][2], "3/0");
-    EXPECT_EQ(Match().OverScore[1][3], "5/0");
+    EXPECT_EQ(TestMatch().OverScore[1][1], "4/0");
+    EXPECT_EQ(TestMatch().OverScore[1][2], "3/0");
+    EXPECT_EQ(TestMatch().OverScore[1][3], "5/0");
 }
 
 }  // namespace
@@ -377,12 +384,13 @@ namespace {
 // The bytes entry reads no file: the model's path plays no part.
 TEST(LoadDatabaseBytes, ReadsTheBytesAlone)
 {
-    ResetMatch();
-    Match().DatabasePath = "no-such-match.pdb";
-    EXPECT_EQ(LoadDatabaseBytes({}), 0);
-    EXPECT_EQ(LoadDatabaseBytes(WriteHandheldFile(SmallMatch())), 1);
-    EXPECT_EQ(Match().MatchInfo[1].str(), "Friendly");
-    EXPECT_EQ(Match().InningsCount, 1);
+    const std::unique_ptr<MatchData> m = NewMatch();
+    m->DatabasePath = "no-such-match.pdb";
+    LengthCheck length;
+    EXPECT_EQ(LoadDatabaseBytes({}, *m, length), 0);
+    EXPECT_EQ(LoadDatabaseBytes(WriteHandheldFile(SmallMatch()), *m, length), 1);
+    EXPECT_EQ(m->MatchInfo[1].str(), "Friendly");
+    EXPECT_EQ(m->InningsCount, 1);
 }
 
 }  // namespace

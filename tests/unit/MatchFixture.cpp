@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MatchData.h"
-#include "Notice.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 
 std::vector<std::string>& Notices()
 {
@@ -14,10 +12,8 @@ std::vector<std::string>& Notices()
 
 void StartClean()
 {
-    ResetMatch();
+    FreshTestMatch();
     Notices().clear();
-    SetNoticeHandler(
-        [](const std::string& text, const std::string& caption) { Notices().push_back(caption + "|" + text); });
 }
 
 int LoadBytes(const std::vector<uint8_t>& bytes)
@@ -28,7 +24,10 @@ int LoadBytes(const std::vector<uint8_t>& bytes)
         if (c == '/') c = '_';
     std::string path = testing::TempDir() + name;
     EXPECT_TRUE(SaveHandheldFile(path, bytes));
-    return OpenMatchFile(path).Opened() ? 1 : 0;
+    TestNotices().clear();
+    const bool opened = OpenTestMatch(path).Opened();
+    for (const Notice& notice : TestNotices()) Notices().push_back(notice.Caption + "|" + notice.Text);
+    return opened ? 1 : 0;
 }
 
 int LoadMatch(const HandheldMatch& match)

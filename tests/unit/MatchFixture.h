@@ -12,5 +12,5 @@ int LoadMatch(const HandheldMatch& match);
 // Notices shown during the test, as "caption|text".
 std::vector<std::string>& Notices();
 
-// Fresh model and view state, notices captured; for every test that loads.
+// A fresh test match and no notices; for every test that loads.
 void StartClean();

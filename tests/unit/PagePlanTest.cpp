@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "TestMatch.h"
 #include "MatchData.h"
 #include "MatchFixture.h"
 #include "PagePlan.h"
@@ -11,7 +12,7 @@ namespace {
 
 ViewPlan Planned(bool summary)
 {
-    return BuildPagePlan(Match(), summary ? ViewKind::Summary : ViewKind::Detail);
+    return BuildPagePlan(TestMatch(), summary ? ViewKind::Summary : ViewKind::Detail);
 }
 
 std::vector<int> PlannedPages(bool summary)
@@ -28,10 +29,10 @@ protected:
 // The view's own defaults are held by the Windows program's start-up test.
 TEST_F(PagePlanTest, AFreshModelHoldsOnlyTheHowOutTexts)
 {
-    EXPECT_EQ(Match().InningsCount, 0);
-    EXPECT_TRUE(Match().MatchInfo[MatchTitle].empty());
-    EXPECT_EQ(Match().HowOutText[11], "retired injured");
-    EXPECT_EQ(Match().HowOutText[12], "");
+    EXPECT_EQ(TestMatch().InningsCount, 0);
+    EXPECT_TRUE(TestMatch().MatchInfo[MatchTitle].empty());
+    EXPECT_EQ(TestMatch().HowOutText[11], "retired injured");
+    EXPECT_EQ(TestMatch().HowOutText[12], "");
 }
 
 TEST_F(PagePlanTest, SplitsAnInningsOfMoreThan21Rows)
@@ -96,10 +97,10 @@ TEST_F(PagePlanTest, GivesAnInningsTheFileDoesNotHoldNoPage)
     HandheldMatch second = first;
     second.InningsPresent[2] = "0";
     ASSERT_EQ(LoadMatch(second), 1);
-    EXPECT_EQ(Match().InningsCount, 3);
+    EXPECT_EQ(TestMatch().InningsCount, 3);
     EXPECT_EQ(PlannedPages(false), (std::vector<int>{1, 3}));
-    EXPECT_EQ(Match().InnBatsmen[2], 0);
-    EXPECT_EQ(Match().InnBowlerRows[2], 0);
+    EXPECT_EQ(TestMatch().InnBatsmen[2], 0);
+    EXPECT_EQ(TestMatch().InnBowlerRows[2], 0);
     EXPECT_EQ(PlannedPages(true), (std::vector<int>{1, 3}));
     EXPECT_FLOAT_EQ(Planned(true).SummaryRowHeight, 4.219f);
 }
@@ -118,7 +119,7 @@ TEST_F(PagePlanTest, EndsWithPageOneAndAPendingViewReset)
     ASSERT_EQ(LoadMatch(SmallMatch()), 1);
     View().CurrentPage = 3;
     View().LastPaintedScrollX = View().LastPaintedWidth = View().LastPaintedScrollY = View().LastPaintedHeight = 7;
-    PlanShownView(Match());
+    PlanShownView(TestMatch());
     EXPECT_EQ(View().CurrentPage, 1);
     EXPECT_EQ(View().DatabaseLoaded, 1);
     EXPECT_EQ(View().ViewResetPending, 1);

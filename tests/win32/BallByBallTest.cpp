@@ -58,8 +58,8 @@ TEST_F(ViewerTest, TheOpenDialogOffersMatchFilesAndOpensABallByBallMatch)
                                                  "Ball-by-ball matches (*.json)", "All files (*.*)"}));
     EXPECT_EQ(chosen, 0);
     EXPECT_EQ(View().DatabaseLoaded, 1);
-    EXPECT_EQ(Match().InningsCount, 4);  // two innings and the super over
-    EXPECT_TRUE(Match().InnSuperOver[3]);
+    EXPECT_EQ(View().Match->InningsCount, 4);  // two innings and the super over
+    EXPECT_TRUE(View().Match->InnSuperOver[3]);
     EXPECT_EQ(View().Plan.PageCount, 4);
     EXPECT_EQ(StatusBarText(), path);
     EXPECT_EQ(TitleBar(), std::string(ProgramTitle) + " - superover-1144530.json");
@@ -76,7 +76,7 @@ TEST_F(ViewerTest, ASuperOverLeftOutIsSaidInTheStatusBar)
         "Super overs left out", [](HWND shown) { PressButton(shown, IDOK); }, NoBoxSeconds);
     ASSERT_TRUE(OpenThroughDialog(path).Found);
     EXPECT_FALSE(box.get().Found);
-    EXPECT_EQ(Match().InningsCount, 4);
+    EXPECT_EQ(View().Match->InningsCount, 4);
     // The reader words the notice; the count it gives is its own business.
     const std::string status = StatusBarText();
     EXPECT_EQ(status.rfind(path + " - The sheet has room for four innings: ", 0), 0u) << status;

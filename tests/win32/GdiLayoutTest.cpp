@@ -9,7 +9,7 @@
 
 #include "ComposePage.h"
 #include "GdiDevice_win.h"
-#include "OpenMatchFile.h"
+#include "TestMatch.h"
 #include "PagePlan.h"
 #include "RecordingDevice.h"
 #include "TestMatches.h"
@@ -79,12 +79,12 @@ TEST(GdiDevice, RealMatchesPutNoTextOverAnother)
                 matches.push_back(entry.path().string());
     ASSERT_GE(matches.size(), 13u + 6u);
     for (const std::string& path : matches) {
-        ASSERT_TRUE(OpenMatchFile(path).Opened()) << path;
+        ASSERT_TRUE(OpenTestMatch(path).Opened()) << path;
         for (ViewKind view : {ViewKind::Detail, ViewKind::Summary}) {
-            const ViewPlan plan = BuildPagePlan(Match(), view);
+            const ViewPlan plan = BuildPagePlan(TestMatch(), view);
             for (int page = 1; page <= plan.PageCount; ++page) {
                 GdiMeasuredDevice device(dc);
-                ComposePaperPage(Match(), plan, device, page);
+                ComposePaperPage(TestMatch(), plan, device, page);
                 EXPECT_GT(device.Texts().size(), 50u) << path << " page " << page;
                 for (const std::string& overlap : TextsOverOthers(device))
                     ADD_FAILURE() << path << (view == ViewKind::Summary ? " summary" : " detail") << " page " << page

@@ -20,5 +20,5 @@ TEST_F(ViewerTest, AMatchWithNoBallBowledOpensWithANotice)
     EXPECT_EQ(seen.Texts[0xFFFF], "No ball was bowled in this match: there is nothing to show.");
     EXPECT_EQ(View().DatabaseLoaded, 1);
     EXPECT_EQ(StatusBarText(), path);
-    EXPECT_EQ(Match().MatchInfo[MatchTeam1], "Home XI");
+    EXPECT_EQ(View().Match->MatchInfo[MatchTeam1], "Home XI");
 }

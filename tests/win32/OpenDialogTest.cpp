@@ -18,9 +18,9 @@ TEST_F(ViewerTest, TheOpenDialogOpensASampleMatch)
     EXPECT_EQ(View().DatabaseLoaded, 1);
     EXPECT_EQ(View().CurrentPage, 1);
     EXPECT_GE(View().Plan.PageCount, 4);  // a four-innings match
-    EXPECT_EQ(Match().InningsCount, 4);
+    EXPECT_EQ(View().Match->InningsCount, 4);
     EXPECT_EQ(StatusBarText(), path);
-    EXPECT_EQ(Match().DatabasePath, path);
+    EXPECT_EQ(View().DatabasePath, path);
 }
 
 TEST_F(ViewerTest, ANonStumplineFileIsRefusedAndTheOpenMatchStays)
@@ -34,7 +34,7 @@ TEST_F(ViewerTest, ANonStumplineFileIsRefusedAndTheOpenMatchStays)
     EXPECT_EQ(View().Plan.PageCount, 3);
     EXPECT_EQ(View().CurrentPage, 2);
     EXPECT_EQ(StatusBarText(), ThreePageMatchFile());
-    EXPECT_EQ(Match().DatabasePath, ForeignDatabaseFile());  // already taken when the refusal shows
+    EXPECT_EQ(View().DatabasePath, ForeignDatabaseFile());  // already taken when the refusal shows
 }
 
 // The reader's length warning comes as a message box, and the open completes.
@@ -51,7 +51,7 @@ TEST_F(ViewerTest, AFileLongerThanItsRecordsIsOpenedAfterAWarning)
 
 TEST_F(ViewerTest, AFileGoneBeforeItIsReadGivesTheNotFoundMessage)
 {
-    Match().DatabasePath = TestFolder() + "\\no-such-match.pdb";
+    View().DatabasePath = TestFolder() + "\\no-such-match.pdb";
     auto message = AnswerDialog("Procedure Error", [](HWND box) { PressButton(box, IDOK); });
     EXPECT_EQ(OpenDatabasePath(), 0);
     SeenDialog seen = message.get();
@@ -77,8 +77,8 @@ TEST_F(ViewerTest, AFileThatIsNoMatchIsNamedForWhatItIs)
         {"huge.json", "{\"a\":1e400}", "Not a valid ball-by-ball match: a number out of range at line 1, column 6"},
     };
     for (const Case& c : cases) {
-        Match().DatabasePath = TestFolder() + "\\" + c.name;
-        SaveHandheldFile(Match().DatabasePath, std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
+        View().DatabasePath = TestFolder() + "\\" + c.name;
+        SaveHandheldFile(View().DatabasePath, std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
         auto message = AnswerDialog("Procedure Error", [](HWND box) { PressButton(box, IDOK); });
         EXPECT_EQ(OpenDatabasePath(), 0) << c.name;
         SeenDialog seen = message.get();
@@ -95,7 +95,7 @@ TEST_F(ViewerTest, CancellingTheDialogChangesNothing)
     auto dialog = AnswerDialog("Open File", [](HWND box) { PressButton(box, IDCANCEL); });
     PostCommand(CmdOpen);
     ASSERT_TRUE(dialog.get().Found);
-    EXPECT_EQ(Match().DatabasePath, ThreePageMatchFile());
+    EXPECT_EQ(View().DatabasePath, ThreePageMatchFile());
     EXPECT_EQ(StatusBarText(), ThreePageMatchFile());
     EXPECT_EQ(View().DatabaseLoaded, 1);
 }
@@ -115,6 +115,6 @@ TEST_F(ViewerTest, AMissingNameIsTurnedAwayByTheDialog)
     ASSERT_TRUE(dialog.get().Found);
     ASSERT_TRUE(warning.Found);
     EXPECT_EQ(warning.Texts[0xFFFF], "File does not exist");
-    EXPECT_EQ(Match().DatabasePath, ThreePageMatchFile());
+    EXPECT_EQ(View().DatabasePath, ThreePageMatchFile());
     EXPECT_EQ(View().DatabaseLoaded, 1);
 }

@@ -41,7 +41,7 @@ void PrintPageCalls()
 {
     HDC dc = GetDC(Shell().DisplayWindow);
     CountingDevice device(dc);
-    ComposePage(Match(), View().Plan, 1, device, View().ZoomFactor, -5, -5);
+    ComposePage(*View().Match, View().Plan, 1, device, View().ZoomFactor, -5, -5);
     ReleaseDC(Shell().DisplayWindow, dc);
     std::printf("page 1 draws %d texts and %d lines\n", device.Texts, device.Lines);
 }
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
 {
     std::string sample = argc > 1 ? WindowsPath(argv[1]) : SampleFile("test-1249875.pdb");
     StartMainWindow(1100, 900);
-    Match().DatabasePath = sample;
+    View().DatabasePath = sample;
     if (OpenDatabasePath() == 0) return 1;
     PumpMessages();
     std::printf("%s, detail page 1 of %d\n", sample.c_str(), View().Plan.PageCount);

@@ -72,7 +72,7 @@ public:
 std::vector<std::string> PlanTexts(int page)
 {
     WideRecordingDevice device(300, 300);
-    ComposePaperPage(Match(), View().Plan, device, page);
+    ComposePaperPage(*View().Match, View().Plan, device, page);
     std::vector<std::string> texts;
     for (const DeviceCall& call : device.Texts()) {
         std::string text = call.text;
@@ -201,7 +201,7 @@ TEST_F(PrintTest, PrintsTheChosenRangeCollatedFromTheDetailView)
     EXPECT_EQ(View().CurrentPage, 1);
     EXPECT_EQ(Display().ScrollX, 0);
     EXPECT_EQ(Display().ScrollY, 0);
-    EXPECT_EQ(Spy.CancelBoxTitle, Match().DatabasePath.substr(0, 29));
+    EXPECT_EQ(Spy.CancelBoxTitle, View().DatabasePath.substr(0, 29));
 
     ASSERT_TRUE(RenderPrintedPage(printed, 2, ScreenshotFolder() + "/printed-detail-page3.png"));
 }
@@ -302,7 +302,7 @@ TEST_F(PrintTest, CancellingDuringPageOneAbortsTheDocument)
 // The re-read before printing fails silently when the file has gone since it was opened.
 TEST_F(PrintTest, AMatchFileGoneSinceOpeningPrintsNothing)
 {
-    ASSERT_TRUE(DeleteFileA(Match().DatabasePath.c_str()));
+    ASSERT_TRUE(DeleteFileA(View().DatabasePath.c_str()));
     PrintQueueWatch queue;
     auto message = AnswerDialog(
         "Windows 32 API error", [](HWND box) { PressButton(box, IDOK); }, NoDocumentSeconds);

@@ -123,8 +123,8 @@ BallGap InningsTimes::GapAfter(int previousBall, bool newOver) const
     gap.AfterRebowl = ball.ExtraType == ExtraWide || ball.ExtraType == ExtraNoBall;
     for (int k = previousBall; k >= 1 && m_.BallDelivery[i_][k] == m_.BallDelivery[i_][previousBall]; --k)
         gap.AfterWicket = gap.AfterWicket || m_.BallEvent[i_][k].WicketNo > 0;
-    for (int k = previousBall + 1; k <= BallCount(i_) && m_.BallDelivery[i_][k] == m_.BallDelivery[i_][previousBall];
-         ++k)
+    for (int k = previousBall + 1;
+         k <= BallCount(m_, i_) && m_.BallDelivery[i_][k] == m_.BallDelivery[i_][previousBall]; ++k)
         gap.AfterWicket = gap.AfterWicket || m_.BallEvent[i_][k].WicketNo > 0;
     return gap;
 }
@@ -144,7 +144,7 @@ void InningsTimes::Write(HandheldInnings& out)
     PlayStampTime at;
     int previousBall = 0;  // the ball of the delivery before, and of this one
     int thisBall = 0;
-    for (int k = 1; k <= BallCount(i_); ++k) {
+    for (int k = 1; k <= BallCount(m_, i_); ++k) {
         const BallRecord& record = m_.BallEvent[i_][k];
         if (k == 1 || m_.BallDelivery[i_][k] != m_.BallDelivery[i_][k - 1]) {
             previousBall = thisBall;
@@ -204,9 +204,8 @@ HandheldInnings ConvertInnings(const MatchData& m, int i, PlayClock& clock)
 
 }  // namespace
 
-HandheldMatch ConvertMatch()
+HandheldMatch ConvertMatch(const MatchData& m)
 {
-    const MatchData& m = Match();
     HandheldMatch out;
     out.DatabaseName = Utf8ToCp1252(m.MatchInfo[2].str() + " v " + m.MatchInfo[3].str());
     FillMatchInfo(m, out);

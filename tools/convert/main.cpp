@@ -1,6 +1,7 @@
 // cricsheet2pdb MATCH.json MATCH.pdb: writes a Cricsheet match as the handheld's match file.
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,9 @@
 
 namespace {
 
-void PrintNotice(const std::string& text, const std::string& caption)
+void PrintNotice(const Notice& notice)
 {
-    std::fprintf(stderr, "cricsheet2pdb: %s: %s\n", caption.c_str(), text.c_str());
+    std::fprintf(stderr, "cricsheet2pdb: %s: %s\n", notice.Caption.c_str(), notice.Text.c_str());
 }
 
 }  // namespace
@@ -30,13 +31,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cricsheet2pdb: cannot read %s\n", argv[1]);
         return 1;
     }
-    SetNoticeHandler(PrintNotice);
+    const std::unique_ptr<MatchData> m = NewMatch();
     std::string problem;
-    if (LoadCricsheetBytes(bytes, problem) == 0) {
+    std::vector<Notice> notices;
+    const int32_t loaded = LoadCricsheetBytes(bytes, *m, problem, notices);
+    for (const Notice& notice : notices) PrintNotice(notice);
+    if (loaded == 0) {
         std::fprintf(stderr, "cricsheet2pdb: %s: %s\n", argv[1], problem.c_str());
         return 1;
     }
-    if (!SaveHandheldFile(argv[2], WriteHandheldFile(ConvertMatch()))) {
+    if (!SaveHandheldFile(argv[2], WriteHandheldFile(ConvertMatch(*m)))) {
         std::fprintf(stderr, "cricsheet2pdb: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "MatchFileKind.h"
+
 // True when a normal file (not a folder) of that name exists.
 bool NormalFileExists(const std::string& path);
-
-// Far above the largest match the handheld writes (about a third of a megabyte): a larger file is
-// no match, and is refused before it is read into memory.
-constexpr int64_t MaxMatchFileBytes = 64 * 1024 * 1024;
 
 // The file's length in bytes, or -1 when it cannot be told.
 int64_t FileLength(const std::string& path);

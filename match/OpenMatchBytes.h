@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "LoadDatabase.h"
+#include "MatchData.h"
+#include "Notice.h"
 
-// How an open ended. A refused file leaves the open match and its figures as they were.
+// How an open ended. A refused file gives no match: the caller keeps the one it shows.
 enum class OpenOutcome { Opened, NotFound, NotAMatch };
 
 struct OpenResult {
@@ -20,13 +23,19 @@ struct OpenResult {
     bool LengthWarned() const { return Opened() && Length.BytesRead != Length.FileLength; }
 };
 
-// Opens the match file at `path` as the viewer does: Match().DatabasePath becomes `path`, the file
-// is read into the model (with the length warning as a notice) and every innings is derived; the
-// caller plans the view it shows.
-OpenResult OpenMatchFile(std::string path);
+// One open: how it ended, the match with every innings derived (none when refused) and what the
+// open tells the user, in order, for the caller to show.
+struct OpenedMatch {
+    OpenResult Result;
+    std::unique_ptr<MatchData> Match;
+    std::vector<Notice> Notices;
+    bool Opened() const { return Result.Opened(); }
+};
 
-// The same for bytes already read from the file at `path`.
-OpenResult OpenMatchBytes(std::string path, const std::vector<uint8_t>& bytes);
+// Opens a match from the bytes of the file at `path` as the viewer does: its DatabasePath is
+// `path`, the bytes are read into a fresh model (the length warning a notice) and every innings
+// is derived; the caller plans the view it shows.
+OpenedMatch OpenMatchBytes(std::string path, const std::vector<uint8_t>& bytes);
 
 // What the user is told about a refused open: NotFoundText or NotAMatchText (empty when opened).
 const char* RefusalText(OpenOutcome outcome);

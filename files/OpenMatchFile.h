@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+#include "OpenMatchBytes.h"
+
+// Reads the match file at `path` and opens it from its bytes (OpenMatchBytes); a file missing,
+// too large or unreadable is refused as such.
+OpenedMatch OpenMatchFile(std::string path);

@@ -1,8 +1,0 @@
-#include "ProgramState.h"
-
-#include "MatchState.h"
-
-void ResetProgramState()
-{
-    ResetMatchState();
-}
