@@ -29,3 +29,9 @@ void EndCleanlyWhenInterrupted()
 {
     SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
 }
+
+// Windows asks the run to end at its next step towards an output (StopIfAsked), where each thread
+// checks for itself: there is nothing to stop from outside.
+WatchedThread::WatchedThread() : slot_(-1) {}
+
+WatchedThread::~WatchedThread() {}

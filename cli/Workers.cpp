@@ -8,19 +8,9 @@
 #include <system_error>
 #include <thread>
 
+#include "Interrupt.h"
 #include "Messages.h"
 #include "ScratchFiles.h"
-
-// Each task opens its own match and writes with its own writers: nothing carries over from one
-// match of a batch to the next.
-int RunTask(const Task& task, const TaskRun& run)
-{
-    if (!task.Problem.empty()) {
-        Say(task.Input, task.Problem);
-        return 1;
-    }
-    return run(task);
-}
 
 bool TaskDone(const Task& task, const TaskRun& run)
 {
@@ -45,6 +35,7 @@ void ForEachOnThreads(std::size_t count, int jobs, const std::function<void(std:
 {
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
+        const WatchedThread watch;
         for (std::size_t k = next++; k < count; k = next++) {
             StopIfAsked();
             one(k);
@@ -61,7 +52,7 @@ void ForEachOnThreads(std::size_t count, int jobs, const std::function<void(std:
     for (std::thread& helper : helpers) helper.join();
 }
 
-int RunTasksOnThreads(const std::vector<Task>& tasks, int jobs, const TaskRun& run)
+int RunTasks(const std::vector<Task>& tasks, int jobs, const TaskRun& run)
 {
     if (tasks.size() == 1) return TaskDone(tasks[0], run) ? 0 : 1;
     Progress progress(tasks.size());

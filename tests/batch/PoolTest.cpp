@@ -45,7 +45,7 @@ BatchRun RunBatch(const std::vector<Task>& tasks, int jobs, const TaskRun& run)
 {
     BatchRun batch;
     testing::internal::CaptureStderr();
-    batch.Code = RunTasksOnThreads(tasks, jobs, run);
+    batch.Code = RunTasks(tasks, jobs, run);
     batch.Lines = LinesOf(testing::internal::GetCapturedStderr());
     return batch;
 }
@@ -174,7 +174,7 @@ void StopMidBatch(const std::string& partial)
     std::atomic<int> started{0};
     std::vector<std::string> names;
     for (int k = 0; k < 64; ++k) names.push_back("m" + std::to_string(k));
-    RunTasksOnThreads(TasksNamed(names), 4, [&](const Task& task) {
+    RunTasks(TasksNamed(names), 4, [&](const Task& task) {
         if (++started > 8) std::_Exit(3);  // a match started after the stop
         if (task.Input == "m0") {
             std::ofstream(partial) << "half a workbook";
