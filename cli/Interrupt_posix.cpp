@@ -85,7 +85,7 @@ void EndCleanlyWhenInterrupted()
     for (int signal : Interruptions) sigaction(signal, &action, nullptr);
 }
 
-WatchedThread::WatchedThread() : slot_(-1)
+WatchedThread::WatchedThread()
 {
     for (int k = 0; k < MostThreads && slot_ < 0; ++k)
         if (Claim(watched[k], Free, Filling)) {
@@ -100,3 +100,6 @@ WatchedThread::~WatchedThread()
     // A thread the handler is stopping waits for it: its id must stay good until it is signalled.
     if (slot_ >= 0 && !Claim(watched[slot_], Watched, Free)) StopHere();
 }
+
+// A signal stops the thread wherever it is.
+void WatchedThread::BetweenMatches() {}

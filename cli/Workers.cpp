@@ -35,8 +35,9 @@ void ForEachOnThreads(std::size_t count, int jobs, const std::function<void(std:
 {
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        const WatchedThread watch;
+        WatchedThread watch;
         for (std::size_t k = next++; k < count; k = next++) {
+            watch.BetweenMatches();
             StopIfAsked();
             one(k);
         }
