@@ -128,7 +128,6 @@ void AddTableOptions(CLI::App& command, OutputKind kind, Request& request)
 {
     if (kind == OutputKind::Csv) {
         command.add_option("-o,--output", request.Output, "The CSV file, - for stdout (the default)");
-        // Rows cost more to hand over from a worker than to make, so one process is the quicker.
         command.add_option("-j,--jobs", request.Jobs, "Matches read at once (default: 1)")->check(CLI::Range(1, 1024));
         return;
     }

@@ -1,38 +1,75 @@
+#include <pthread.h>
 #include <signal.h>
-#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <vector>
+#include <atomic>
 
 #include "Interrupt.h"
 #include "ScratchFiles.h"
 
 namespace {
 
-// Read by the signal handler: a fixed table of worker ids, 0 where there is none.
-std::vector<pid_t> workers;
-
 const int Interruptions[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Set by the first interruption's handler. A signal may reach any thread of the batch; only the
+// first one ends the run.
+std::atomic<bool> ending{false};
+
+// The batch's threads, in a fixed table the handler reads without a lock. A slot goes Free ->
+// Filling -> Watched while its thread works; the handler marks the ones it stops Stopping, and a
+// stopped thread marks its own Stopped.
+enum WatchState : int { Free, Filling, Watched, Stopping, Stopped };
+constexpr int MostThreads = 1024;  // -j's largest
+struct Slot {
+    std::atomic<int> state{Free};
+    pthread_t thread{};
+};
+Slot watched[MostThreads];
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "read in a signal handler");
+
+// How long the first interruption waits for the others to stop (each does at once, as a signal
+// reaches a thread wherever it is).
+constexpr int StopWaitMilliseconds = 2000;
+
+bool Claim(Slot& slot, int from, int to)
+{
+    int expected = from;
+    return slot.state.compare_exchange_strong(expected, to);
+}
+
+[[noreturn]] void StopHere()
+{
+    const pthread_t self = pthread_self();
+    for (Slot& slot : watched) {
+        const int state = slot.state.load();
+        if ((state == Stopping || state == Watched) && pthread_equal(slot.thread, self)) slot.state.store(Stopped);
+    }
+    for (;;) pause();
+}
+
+// Stops every other thread of the batch and waits until each has, or the wait runs out.
+void StopTheOthers(int signal)
+{
+    const pthread_t self = pthread_self();
+    for (Slot& slot : watched)
+        if (!pthread_equal(slot.thread, self) && Claim(slot, Watched, Stopping)) pthread_kill(slot.thread, signal);
+    const timespec step = {0, 1000000};
+    for (int waited = 0; waited < StopWaitMilliseconds; ++waited) {
+        bool stopping = false;
+        for (Slot& slot : watched) stopping = stopping || slot.state.load() == Stopping;
+        if (!stopping) return;
+        nanosleep(&step, nullptr);
+    }
+}
 
 void OnInterrupt(int signal)
 {
+    if (ending.exchange(true)) StopHere();
+    StopTheOthers(signal);
     RemoveHeldScratch();
-    // A signal to this process alone (kill PID) reaches the workers too, and the run ends only
-    // when they have removed their own files.
-    for (pid_t worker : workers)
-        if (worker > 0) kill(worker, signal);
-    for (pid_t worker : workers)
-        if (worker > 0) waitpid(worker, nullptr, 0);
     _exit(128 + signal);
-}
-
-sigset_t InterruptionSet()
-{
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal : Interruptions) sigaddset(&set, signal);
-    return set;
 }
 
 }  // namespace
@@ -41,43 +78,28 @@ void EndCleanlyWhenInterrupted()
 {
     struct sigaction action = {};
     action.sa_handler = OnInterrupt;
-    // One interruption at a time: a second, as a terminal's Ctrl-C to the whole group brings, waits.
-    action.sa_mask = InterruptionSet();
+    // One interruption at a time on a thread: a second, as a terminal's Ctrl-C to the whole group
+    // brings, waits.
+    sigemptyset(&action.sa_mask);
+    for (int signal : Interruptions) sigaddset(&action.sa_mask, signal);
     for (int signal : Interruptions) sigaction(signal, &action, nullptr);
 }
 
-void WatchWorkers(std::size_t most)
+WatchedThread::WatchedThread()
 {
-    // Not while the handler might read the table.
-    const sigset_t interruptions = InterruptionSet();
-    sigset_t before;
-    sigprocmask(SIG_BLOCK, &interruptions, &before);
-    workers.assign(most, 0);
-    sigprocmask(SIG_SETMASK, &before, nullptr);
+    for (int k = 0; k < MostThreads && slot_ < 0; ++k)
+        if (Claim(watched[k], Free, Filling)) {
+            watched[k].thread = pthread_self();
+            watched[k].state.store(Watched);
+            slot_ = k;
+        }
 }
 
-pid_t ForkWatchedWorker()
+WatchedThread::~WatchedThread()
 {
-    const sigset_t interruptions = InterruptionSet();
-    sigset_t before;
-    sigprocmask(SIG_BLOCK, &interruptions, &before);
-    const pid_t worker = fork();
-    if (worker == 0) {
-        ForgetHeldScratch();
-        std::fill(workers.begin(), workers.end(), 0);
-    } else if (worker > 0) {
-        for (pid_t& slot : workers)
-            if (slot == 0) {
-                slot = worker;
-                break;
-            }
-    }
-    sigprocmask(SIG_SETMASK, &before, nullptr);
-    return worker;
+    // A thread the handler is stopping waits for it: its id must stay good until it is signalled.
+    if (slot_ >= 0 && !Claim(watched[slot_], Watched, Free)) StopHere();
 }
 
-void WorkerEnded(pid_t worker)
-{
-    for (pid_t& slot : workers)
-        if (slot == worker) slot = 0;
-}
+// A signal stops the thread wherever it is.
+void WatchedThread::BetweenMatches() {}

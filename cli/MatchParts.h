@@ -14,8 +14,8 @@ using PartTaker = std::function<bool(const std::string& part)>;
 // them; else the exit code, after the message.
 int ListMatchesFor(const Request& request, const std::string& output, std::vector<Task>& matches);
 
-// Makes every match's part, up to `jobs` at once in worker processes (each on a model as at
-// start-up), and hands the parts to `take` in the order of the matches; a match whose part failed
+// Makes every match's part, up to `jobs` at once on threads, and hands the parts to `take` in the
+// order of the matches, each as soon as those before it are made; a match whose part failed
 // is left out after its message. 0 when every part was made and taken; 1 when a part failed; -1
 // when taking one failed, which stops the rest.
 int RunInParts(const std::vector<Task>& matches, int jobs, const PartMaker& make, const PartTaker& take);

@@ -1,15 +1,34 @@
 #pragma once
 #include <cstddef>
+#include <mutex>
 #include <string>
 
 // A match named that is not there at all (the Windows program keeps its own words for it).
 constexpr const char* NoSuchFileText = "No such file.";
 
-// Every message names the file it is about: "stumpline: FILE: TEXT", one line each.
+// Every message names the file it is about: "stumpline: FILE: TEXT", one line each. Safe from any
+// thread: a line is written whole.
 void Say(const std::string& file, const std::string& text);
 
+// While one is alive, the messages said on its thread are kept in it instead of written, so that a
+// match done beside others has its lines together, written when it is done (Progress::Done).
+class HeldMessages {
+public:
+    HeldMessages();
+    ~HeldMessages();
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+
+    const std::string& Lines() const { return lines_; }
+
+private:
+    friend void Say(const std::string& file, const std::string& text);
+    std::string lines_;
+    HeldMessages* outer_;
+};
+
 // "[412/681] 1384410.json", rewritten in place as matches are done, on a terminal only; a message
-// clears it first, so that it stands on a line of its own.
+// clears it first, so that it stands on a line of its own. Matches may be done on any thread.
 class Progress {
 public:
     explicit Progress(std::size_t total);
@@ -17,7 +36,8 @@ public:
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
 
-    void Done(const std::string& input, bool written);
+    // A match done, with the lines it said while its messages were held.
+    void Done(const std::string& input, bool written, const std::string& said = std::string());
 
     // "681 matches: 677 written, 4 failed", on a line of its own, terminal or not.
     void SayCounts() const;

@@ -8,7 +8,7 @@ int PdfCommand(const Task& task, const Request& request);
 // stumpline png: one page, or every page, as an image. The exit code.
 int PngCommand(const Task& task, const Request& request);
 
-// Loads the fonts before worker processes start, so that each one begins with them.
+// Loads the fonts before the batch's threads start, so that they find them loaded.
 void LoadFonts();
 
 // Cairo and fontconfig keep their font caches until told to let them go.

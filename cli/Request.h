@@ -28,7 +28,7 @@ struct Request {
     int Page = 1;
     int Dpi = 150;
     bool Recursive = false;  // -r: the matches in the folders' folders too
-    int Jobs = 0;            // worker processes; 0 until the command line is read
+    int Jobs = 0;            // matches done at once; 0 until the command line is read
     // season: only the matches of this team, event and season, where given.
     std::string Team, Event, Season;
 };

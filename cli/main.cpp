@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     BinaryStdio();
 #ifndef _WIN32
     const bool draws = request.Kind == OutputKind::Pdf || request.Kind == OutputKind::Png;
-    // Worker processes begin with the fonts loaded once here; one match loads them at its first text.
+    // The batch's threads find the fonts loaded once here; one match loads them at its first text.
     if (draws && tasks.size() > 1) LoadFonts();
 #endif
     const int code = RunTasks(tasks, request.Jobs, CommandFor(request));

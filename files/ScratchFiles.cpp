@@ -84,11 +84,6 @@ void RemoveHeldScratch()
         }
 }
 
-void ForgetHeldScratch()
-{
-    for (Slot& slot : slots) slot.state.store(Free, std::memory_order_release);
-}
-
 void AskToStop(int exitCode)
 {
     stopAsked = exitCode;

@@ -14,9 +14,6 @@ void ReleaseScratch(const std::string& path);
 // calls only the system's own removals.
 void RemoveHeldScratch();
 
-// A new worker process owns nothing its parent held.
-void ForgetHeldScratch();
-
 // Windows brings Ctrl+C on a thread of its own, while the run goes on making files: the run is
 // asked to end with `exitCode`, and ends at its next step towards an output (StopIfAsked), where
 // nothing is half made, removing what it holds first. Nothing happens where nobody asks.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# How much faster many matches go with worker processes: the matches of samples/matches, 20
+# How much faster many matches go with a thread a core: the matches of samples/matches, 20
 # copies each, to PDF with -j the number of cores against -j 1. The target is a speed-up of at
 # least 0.7 x cores.
 # Usage: bash tools/bench-batch.sh [stumpline, default build/linux/cli/stumpline] [copies, default 20]

@@ -29,3 +29,8 @@ cmake --preset clang-san
 cmake --build --preset clang-san -j "$jobs"
 ctest --preset clang-san -j "$jobs"
 bash tools/fuzz.sh 60
+
+# The tests of work on several threads under ThreadSanitizer: only their own targets are built.
+cmake --preset clang-tsan
+cmake --build --preset clang-tsan -j "$jobs"
+ctest --preset clang-tsan
