@@ -9,6 +9,8 @@
 #include <fstream>
 #include <system_error>
 
+namespace stumpline {
+
 namespace {
 
 constexpr int Stored = 0;
@@ -152,3 +154,5 @@ bool ZipArchive::Read(const ArchiveMember& member, uint64_t largest, std::vector
     bytes.clear();
     return false;
 }
+
+}  // namespace stumpline

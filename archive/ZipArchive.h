@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace stumpline {
+
 // One file in a zip archive, as its central directory lists it.
 struct ArchiveMember {
     std::string Name;   // as stored, folders and all: "1384410.json", "t20s/1384410.json", "../x.json"
@@ -40,3 +42,5 @@ public:
 private:
     void* zip_ = nullptr;  // minizip's unzFile
 };
+
+}  // namespace stumpline

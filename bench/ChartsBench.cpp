@@ -15,6 +15,8 @@
 #include "PagePlan.h"
 #include "RecordingDevice.h"
 
+using namespace stumpline;
+
 namespace {
 
 constexpr int32_t PrinterDpi = 600;

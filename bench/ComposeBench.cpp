@@ -15,6 +15,8 @@
 #include "TestMatch.h"
 #include "RecordingDevice.h"
 
+using namespace stumpline;
+
 namespace {
 
 ViewPlan Plan;

@@ -14,6 +14,8 @@
 #include "OpenMatchBytes.h"
 #include "PagePlan.h"
 
+using namespace stumpline;
+
 namespace {
 
 std::vector<uint8_t> TestMatchBytes()

@@ -10,6 +10,8 @@
 #include "MatchData.h"
 #include "WriteWorkbook.h"
 
+using namespace stumpline;
+
 namespace {
 
 void ExportMaximalMatch(benchmark::State& state)

@@ -10,6 +10,8 @@
 #include "TestMatch.h"
 #include "PagePlan.h"
 
+using namespace stumpline;
+
 namespace {
 
 // Opens the match the way the Open command does: read, derive, plan the view that is showing.

@@ -13,6 +13,8 @@
 #include "WriteWorkbook.h"
 #include "XlsxWorkbook.h"
 
+using namespace stumpline;
+
 namespace {
 
 bool LoadSample()

@@ -7,6 +7,8 @@
 #include "Messages.h"
 #include "ZipArchive.h"
 
+using namespace stumpline;
+
 namespace {
 
 namespace fs = std::filesystem;

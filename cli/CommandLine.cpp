@@ -8,6 +8,8 @@
 
 #include "Version.h"
 
+using namespace stumpline;
+
 namespace {
 
 struct CommandInfo {

@@ -16,6 +16,8 @@
 #include "Output.h"
 #include "OutputFile.h"
 
+using namespace stumpline;
+
 namespace {
 
 // The table goes out match by match, so that it holds one match at a time: to stdout, or to a

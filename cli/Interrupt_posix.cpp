@@ -8,6 +8,8 @@
 #include "Interrupt.h"
 #include "ScratchFiles.h"
 
+using namespace stumpline;
+
 namespace {
 
 const int Interruptions[] = {SIGINT, SIGTERM, SIGHUP};

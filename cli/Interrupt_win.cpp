@@ -5,6 +5,8 @@
 #include "Interrupt.h"
 #include "ScratchFiles.h"
 
+using namespace stumpline;
+
 namespace {
 
 // Waited for the run to end at its next step towards an output, which it takes well within this

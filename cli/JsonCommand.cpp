@@ -4,6 +4,8 @@
 #include "OpenMatch.h"
 #include "Output.h"
 
+using namespace stumpline;
+
 int JsonCommand(const Task& task)
 {
     if (OutputIsInput(task.Input, task.Output)) return 1;

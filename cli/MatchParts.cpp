@@ -9,6 +9,8 @@
 #include "Tasks.h"
 #include "Workers.h"
 
+using namespace stumpline;
+
 namespace {
 
 // A match's part of the output, kept until the parts before it are taken.

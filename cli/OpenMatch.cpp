@@ -15,6 +15,8 @@
 #include "PrivateFolder.h"
 #include "Request.h"
 
+using namespace stumpline;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,16 +9,16 @@
 // Opens the match at `path` as the viewer's Open command does (every innings derived), with the
 // viewer's notices and refusals said about the file; "-" reads the match from standard input.
 // Refused (after the message) when the file is missing or refused.
-OpenedMatch OpenMatch(const std::string& path);
+stumpline::OpenedMatch OpenMatch(const std::string& path);
 
 // The same for the file at `path`, with the messages said about `name`.
-OpenedMatch OpenMatchAs(const std::string& path, const std::string& name);
+stumpline::OpenedMatch OpenMatchAs(const std::string& path, const std::string& name);
 
 // The same for a task's match, a file or a member of a zip archive.
-OpenedMatch OpenMatch(const Task& task);
+stumpline::OpenedMatch OpenMatch(const Task& task);
 
 // The same for a task's match already read.
-OpenedMatch OpenMatch(const Task& task, const std::vector<uint8_t>& bytes);
+stumpline::OpenedMatch OpenMatch(const Task& task, const std::vector<uint8_t>& bytes);
 
 // The bytes of a task's match, from its file or its archive; false after the message.
 bool ReadMatchBytes(const Task& task, std::vector<uint8_t>& bytes);

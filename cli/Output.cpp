@@ -15,6 +15,8 @@
 #include "Request.h"
 #include "ScratchFiles.h"
 
+using namespace stumpline;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -19,6 +19,8 @@
 #include "PdfDocument.h"
 #include "Version.h"
 
+using namespace stumpline;
+
 namespace {
 
 ViewKind RequestedView(const Request& request)

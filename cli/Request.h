@@ -43,5 +43,5 @@ struct Task {
     // A match in a zip archive: the archive's path and the match's place in it; Archive is empty
     // for a match file.
     std::string Archive;
-    ArchiveMember Member;
+    stumpline::ArchiveMember Member;
 };

@@ -21,6 +21,8 @@
 #include "SeasonPages.h"
 #endif
 
+using namespace stumpline;
+
 namespace {
 
 // Whether the filters keep the match. A handheld match knows its teams (from its model, which

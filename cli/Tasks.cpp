@@ -13,6 +13,8 @@
 #include "OpenMatch.h"
 #include "ZipArchive.h"
 
+using namespace stumpline;
+
 namespace {
 
 namespace fs = std::filesystem;

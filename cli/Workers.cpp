@@ -12,6 +12,8 @@
 #include "Messages.h"
 #include "ScratchFiles.h"
 
+using namespace stumpline;
+
 bool TaskDone(const Task& task, const TaskRun& run)
 {
     if (!task.Problem.empty()) {

@@ -8,6 +8,8 @@
 #include "Output.h"
 #include "WriteWorkbook.h"
 
+using namespace stumpline;
+
 namespace {
 
 bool WriteWorkbookFile(const MatchData& m, const std::string& input, const std::string& output)

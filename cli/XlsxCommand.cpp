@@ -8,6 +8,8 @@
 #include "Output.h"
 #include "XlsxWorkbook.h"
 
+using namespace stumpline;
+
 namespace {
 
 bool WriteXlsxFile(const MatchData& m, const std::string& input, const std::string& output)

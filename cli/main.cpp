@@ -16,6 +16,8 @@
 #include "XlsCommand.h"
 #include "XlsxCommand.h"
 
+using namespace stumpline;
+
 namespace {
 
 TaskRun CommandFor(const Request& request)

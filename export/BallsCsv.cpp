@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace stumpline {
+
 namespace {
 
 const char* const Columns[] = {
@@ -125,3 +127,5 @@ void AppendBallsCsv(const CsMatch& match, const std::string& matchId, std::strin
             }
     }
 }
+
+}  // namespace stumpline

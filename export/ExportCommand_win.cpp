@@ -8,6 +8,8 @@
 #include "WriteWorkbook.h"
 #include "XlsxWorkbook.h"
 
+namespace stumpline {
+
 namespace {
 
 struct ExportDialog {
@@ -63,3 +65,5 @@ void ExportXlsxWorkbook(HWND mainWindow, FileDialog dialog, const MatchData& mat
     const WriteResult result = WriteXlsxWorkbook(match, path, MatchSavedTime(match));
     if (!result.Written) MessageBoxA(nullptr, result.Failure.c_str(), "Windows 32 API error", MB_OK);
 }
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace stumpline {
+
 struct MatchData;
 
 // The shell's open-file dialog (ShowOpenDialog), passed in so that the export does not reach up
@@ -24,3 +26,5 @@ void ExportWorkbook(HWND mainWindow, FileDialog dialog, const MatchData& match);
 // Workbook", .xlsx files, .xlsx added to a name without an extension) and the same overwrite
 // question, then the XLSX workbook of the match; a failure is reported as the .xls one is.
 void ExportXlsxWorkbook(HWND mainWindow, FileDialog dialog, const MatchData& match);
+
+}  // namespace stumpline

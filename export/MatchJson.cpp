@@ -8,6 +8,8 @@
 #include "PagePlan.h"
 #include "RunRate.h"
 
+namespace stumpline {
+
 namespace {
 
 // Floats as 32-bit values, so each prints as the shortest text that reads back to the same float.
@@ -193,3 +195,5 @@ std::string MatchJson(const MatchData& m, const LengthCheck& length)
     if (!m.TimesKnown) out["BallByBall"] = BallByBallMatch(m);
     return out.dump(1) + "\n";
 }
+
+}  // namespace stumpline

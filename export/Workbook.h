@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace stumpline {
+
 // The worksheet of a match: sheet settings and match details, then per innings a batting block and
 // a bowling-and-extras block, in eleven columns A to K. Every cell is a text.
 
@@ -29,3 +31,5 @@ void ExportBowling(WorkbookState& sheet, int innings);
 
 // The whole sheet: details, every innings held, the closing rule.
 void ExportSheet(WorkbookState& sheet);
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 #include "Workbook.h"
 #include "WorkbookCells.h"
 
+namespace stumpline {
+
 namespace {
 
 // A rule above the block: every column gets a bordered cell, then the side and the innings.
@@ -118,3 +120,5 @@ void ExportBatting(WorkbookState& sheet, int i)
     row = FallOfWickets(sheet, i, facts, row);
     ++row;
 }
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 #include "Workbook.h"
 #include "WorkbookCells.h"
 
+namespace stumpline {
+
 namespace {
 
 void Headings(WorkbookState& sheet, int i, int row)
@@ -70,3 +72,5 @@ void ExportBowling(WorkbookState& sheet, int i)
     row = ByesRows(sheet, facts.totals, row);
     row += 2;
 }
+
+}  // namespace stumpline

@@ -5,6 +5,8 @@
 #include "WorkbookCells.h"
 #include "XlsWriter.h"
 
+namespace stumpline {
+
 namespace {
 
 // A rule under the last innings.
@@ -36,3 +38,5 @@ std::string WorkbookBytes(const MatchData& match)
     XlsClose(writer);
     return writer.Bytes;
 }
+
+}  // namespace stumpline

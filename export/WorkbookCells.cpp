@@ -3,6 +3,8 @@
 #include "Workbook.h"
 #include "XlsWriter.h"
 
+namespace stumpline {
+
 void PutCell(WorkbookState& sheet, int row, int column, std::string_view text, int alignment)
 {
     constexpr int Font0 = 0;
@@ -17,3 +19,5 @@ void PutShown(WorkbookState& sheet, int row, int column, const std::string& text
 {
     if (!text.empty()) PutCell(sheet, row, column, text, AlignRight);
 }
+
+}  // namespace stumpline

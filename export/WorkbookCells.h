@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+namespace stumpline {
+
 // Columns of the sheet.
 enum SheetColumn : int {
     ColumnA = 1,
@@ -41,3 +43,5 @@ void PutCell(WorkbookState& sheet, int row, int column, std::string_view text, i
 
 // A cell for a figure that is shown, none for an empty text.
 void PutShown(WorkbookState& sheet, int row, int column, const std::string& text);
+
+}  // namespace stumpline

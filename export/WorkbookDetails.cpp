@@ -3,6 +3,8 @@
 #include "WorkbookCells.h"
 #include "XlsWriter.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int FirstBlockRow = 6;
@@ -77,3 +79,5 @@ void ExportMatchDetails(WorkbookState& sheet)
     }
     sheet.ExportRow = ExportOutcome(sheet, FirstBlockRow);
 }
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 #include "OutputFile.h"
 #include "WorkbookBytes.h"
 
+namespace stumpline {
+
 namespace {
 
 // The Excel export's own words for the step that failed.
@@ -39,3 +41,5 @@ WriteResult WriteWorkbook(const MatchData& match, const std::string& path)
 {
     return WriteWorkbookBytes(path, WorkbookBytes(match));
 }
+
+}  // namespace stumpline

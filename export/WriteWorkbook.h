@@ -4,6 +4,8 @@
 
 #include "WriteResult.h"
 
+namespace stumpline {
+
 struct MatchData;
 
 // Writes the match (with its derived figures) as an Excel 2.x workbook at `path`, after the Windows
@@ -14,3 +16,5 @@ WriteResult WriteWorkbook(const MatchData& match, const std::string& path);
 
 // Any Excel 2.x workbook's bytes put in the place of the file at `path`, in the same way.
 WriteResult WriteWorkbookBytes(const std::string& path, std::string_view bytes);
+
+}  // namespace stumpline

@@ -6,6 +6,8 @@
 
 #include "Numbers.h"
 
+namespace stumpline {
+
 namespace {
 
 int WholeValue(std::string_view text)
@@ -68,3 +70,5 @@ std::string XlsDateText(std::string_view monthDayYear)
     return ZeroPadded(WholeValue(year), 4) + ZeroPadded(WholeValue(fields[0]), 2) +
            ZeroPadded(WholeValue(fields[1]), 2);
 }
+
+}  // namespace stumpline

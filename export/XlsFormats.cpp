@@ -1,5 +1,7 @@
 #include "XlsFormats.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr std::string_view Formats[XlsFormatCount] = {
@@ -36,3 +38,5 @@ std::string_view XlsFormatText(int index)
     if (index < 0 || index >= XlsFormatCount) return {};
     return Formats[index];
 }
+
+}  // namespace stumpline

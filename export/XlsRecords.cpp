@@ -4,6 +4,8 @@
 
 #include "CodePage.h"
 
+namespace stumpline {
+
 namespace {
 
 // Builds one record's body, little-endian throughout.
@@ -205,3 +207,5 @@ std::string PageBreaksRecord(const std::vector<int32_t>& rows)
     for (int32_t row : rows) body.U16(row);
     return body.Record(XlsTypePageBreaks);
 }
+
+}  // namespace stumpline

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace stumpline {
+
 // One function per BIFF2 worksheet record: each returns the whole record (type, body length,
 // body) as bytes. Rows and columns are 1-based here and stored 0-based; texts are given in UTF-8
 // and written in Windows-1252, the workbook's code page ("?" for a character it cannot hold), cut
@@ -65,3 +67,5 @@ std::string PrintGridlinesRecord(bool print);
 std::string ProtectRecord(bool protect);
 // The rows are 0-based indexes, already in the order they are to be written.
 std::string PageBreaksRecord(const std::vector<int32_t>& rows);
+
+}  // namespace stumpline

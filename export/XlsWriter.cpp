@@ -6,6 +6,8 @@
 #include "XlsFormats.h"
 #include "XlsRecords.h"
 
+namespace stumpline {
+
 namespace {
 
 // HORIZONTALPAGEBREAKS counts its body in 16 bits: two bytes of count, two per break.
@@ -138,3 +140,5 @@ int XlsAddPageBreak(XlsWriterState& w, int row)
     w.PageBreaks.push_back(row - 1);
     return 0;
 }
+
+}  // namespace stumpline

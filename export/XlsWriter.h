@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace stumpline {
+
 // The BIFF2 worksheet writer: the records of one workbook gathered in memory, each writer a value of
 // its own. Every operation answers 0, or -1 when the workbook is not open. Rows and columns are
 // 1-based.
@@ -41,3 +43,5 @@ int XlsGridlines(XlsWriterState& w, int print);
 int XlsProtect(XlsWriterState& w, int protect);
 // Row is the first row of the new page; the breaks are written, sorted, when the workbook closes.
 int XlsAddPageBreak(XlsWriterState& w, int row);
+
+}  // namespace stumpline

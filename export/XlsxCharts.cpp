@@ -8,6 +8,8 @@
 #include "XlsxPage.h"
 #include "XlsxSheets.h"
 
+namespace stumpline {
+
 namespace {
 
 struct OverTally {
@@ -215,3 +217,5 @@ void WriteCharts(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
     breaks.push_back(0);  // the list's end
     worksheet_set_h_pagebreaks(sheet, breaks.data());
 }
+
+}  // namespace stumpline

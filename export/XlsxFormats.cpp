@@ -1,5 +1,7 @@
 #include "XlsxSheets.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int AlignmentBits = 7;
@@ -29,3 +31,5 @@ lxw_format* XlsxFormats::Get(int alignment, bool bold, const std::string& number
     made_.emplace(key, format);
     return format;
 }
+
+}  // namespace stumpline

@@ -6,6 +6,8 @@
 #include "MatchData.h"
 #include "XlsxSheets.h"
 
+namespace stumpline {
+
 namespace {
 
 // "&" starts a code in a header; a title's own ampersands are doubled.
@@ -56,3 +58,5 @@ double PrintablePixels(bool landscape, double marginInches)
     constexpr double WidthInches = 8.27, HeightInches = 11.69, PixelsPerInch = 96, Spare = 0.74;
     return ((landscape ? HeightInches : WidthInches) - 2 * marginInches) * PixelsPerInch * Spare;
 }
+
+}  // namespace stumpline

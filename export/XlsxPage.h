@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace stumpline {
+
 // How a sheet prints on A4: the match's title in the header, the sheet's name beside it, and
 // "Page 2 of 5" in the footer on every page.
 struct XlsxPrint {
@@ -29,3 +31,5 @@ double ColumnPixels(double chars);
 // draws a column of N characters about a fifth wider than Excel, and a sheet printed at a fixed
 // scale must not spill onto a second page across in either.
 double PrintablePixels(bool landscape, double marginInches);
+
+}  // namespace stumpline

@@ -10,6 +10,8 @@
 #include "XlsxPage.h"
 #include "XlsxSheets.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr lxw_row_t DetailRows = 5;  // the match details above the innings blocks
@@ -150,3 +152,5 @@ void WriteScorecard(const MatchData& match, lxw_workbook* book, XlsxFormats& for
     breaks.push_back(0);  // the list's end
     worksheet_set_h_pagebreaks(sheet, breaks.data());
 }
+
+}  // namespace stumpline

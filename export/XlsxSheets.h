@@ -6,6 +6,8 @@
 #include <string_view>
 #include <tuple>
 
+namespace stumpline {
+
 struct MatchData;
 
 // The sheets of the XLSX workbook, each written into the open libxlsxwriter workbook.
@@ -33,3 +35,5 @@ void WriteTables(const MatchData& match, lxw_workbook* book, XlsxFormats& format
 
 // "Charts": runs per over with the wickets marked, and the worm of every innings.
 void WriteCharts(const MatchData& match, lxw_workbook* book, XlsxFormats& formats);
+
+}  // namespace stumpline

@@ -4,6 +4,8 @@
 
 #include "XlsxPage.h"
 
+namespace stumpline {
+
 namespace {
 
 // What the cells of a portrait A4 page with half-inch margins hold at full size, in pixels.
@@ -63,3 +65,5 @@ void XlsxTable::Finish(const char* name)
     const lxw_row_t last = std::max<lxw_row_t>(row_, 1);
     worksheet_add_table(sheet_, 0, 0, last, static_cast<lxw_col_t>(columns_.size() - 1), &options);
 }
+
+}  // namespace stumpline

@@ -6,6 +6,8 @@
 
 #include "XlsxSheets.h"
 
+namespace stumpline {
+
 // A column of a table: its heading (unique in the table) and its width in characters.
 struct XlsxColumn {
     std::string heading;
@@ -45,3 +47,5 @@ private:
     lxw_row_t row_ = 0;
     lxw_col_t column_ = 0;
 };
+
+}  // namespace stumpline

@@ -10,6 +10,8 @@
 #include "XlsxPage.h"
 #include "XlsxTable.h"
 
+namespace stumpline {
+
 namespace {
 
 bool InTable(int index)
@@ -338,3 +340,5 @@ void WriteTables(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
     PartnershipsTable(m, book, formats);
     BallsTable(m, book, formats);
 }
+
+}  // namespace stumpline

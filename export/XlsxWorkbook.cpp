@@ -12,6 +12,8 @@
 #include "PrivateFolder.h"
 #include "XlsxSheets.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr const char* Program = "Stumpline Viewer " STUMPLINE_VERSION;
@@ -128,3 +130,5 @@ std::time_t MatchSavedTime(const MatchData& match)
     return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(saved));
 #endif
 }
+
+}  // namespace stumpline

@@ -5,6 +5,8 @@
 
 #include "WriteResult.h"
 
+namespace stumpline {
+
 struct MatchData;
 
 // An XLSX workbook in memory; empty bytes and the reason when it could not be made.
@@ -33,3 +35,5 @@ WriteResult WriteXlsxFile(const std::string& path, const std::function<int(const
 // match file was last saved, so the same match always makes the same bytes. Now, when the
 // file cannot say.
 std::time_t MatchSavedTime(const MatchData& match);
+
+}  // namespace stumpline

@@ -5,6 +5,8 @@
 
 #include "MatchFileKind.h"
 
+namespace stumpline {
+
 // True when a normal file (not a folder) of that name exists.
 bool NormalFileExists(const std::string& path);
 
@@ -15,3 +17,5 @@ int64_t FileLength(const std::string& path);
 // on read-only media opens and one that another program is writing is refused. False when it
 // cannot be opened or read, or is larger than MaxMatchFileBytes.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+
+}  // namespace stumpline

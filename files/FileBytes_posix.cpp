@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace stumpline {
+
 bool NormalFileExists(const std::string& path)
 {
     struct stat info;
@@ -31,3 +33,5 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
     std::fclose(file);
     return ok;
 }
+
+}  // namespace stumpline

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace stumpline {
+
 bool NormalFileExists(const std::string& path)
 {
     if (path.empty()) return false;
@@ -32,3 +34,5 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
     CloseHandle(file);
     return ok;
 }
+
+}  // namespace stumpline

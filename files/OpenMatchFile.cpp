@@ -7,6 +7,8 @@
 #include "FileBytes.h"
 #include "MatchFileKind.h"
 
+namespace stumpline {
+
 OpenedMatch OpenMatchFile(std::string path)
 {
     OpenedMatch opened;
@@ -18,3 +20,5 @@ OpenedMatch OpenMatchFile(std::string path)
     if (!ReadWholeFile(path, bytes)) return opened;
     return OpenMatchBytes(std::move(path), bytes);
 }
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <utility>
 
+namespace stumpline {
+
 OutputFile::OutputFile(OutputFile&& other) noexcept
 {
     *this = std::move(other);
@@ -64,3 +66,5 @@ long PartialFileProcess(const std::string& name)
         if (k != dash && !std::isdigit(static_cast<unsigned char>(middle[k]))) return -1;
     return std::stol(middle.substr(0, dash));
 }
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace stumpline {
+
 // How writing an output file went wrong, by the step that failed.
 enum class OutputFailure {
     None,
@@ -80,3 +82,5 @@ std::string PartialFileName(const std::string& place, long process, int attempt)
 // The process that made a partial file of that name (a file name, no folder), or -1 when the
 // name is not one PartialFileName gives.
 long PartialFileProcess(const std::string& name);
+
+}  // namespace stumpline

@@ -15,6 +15,8 @@
 #include "OutputFile.h"
 #include "ScratchFiles.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int Attempts = 100;
@@ -221,3 +223,5 @@ void RemoveStalePartials(const std::string& folder)
     }
     closedir(dir);
 }
+
+}  // namespace stumpline

@@ -6,6 +6,8 @@
 #include "OutputFile.h"
 #include "ScratchFiles.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int Attempts = 100;
@@ -207,3 +209,5 @@ void RemoveStalePartials(const std::string& folder)
     } while (FindNextFileA(search, &found));
     FindClose(search);
 }
+
+}  // namespace stumpline

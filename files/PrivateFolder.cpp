@@ -4,6 +4,8 @@
 
 #include "ScratchFiles.h"
 
+namespace stumpline {
+
 namespace fs = std::filesystem;
 
 fs::path MakePrivateFolder(std::string& reason)
@@ -67,3 +69,5 @@ void RemoveLeftoverPrivateFolders()
         }
     }
 }
+
+}  // namespace stumpline

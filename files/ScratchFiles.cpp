@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace stumpline {
+
 namespace {
 
 // A fixed table, so that a signal handler reads it without a lock or an allocation. Each thread
@@ -96,3 +98,5 @@ void StopIfAsked()
     RemoveHeldScratch();
     std::_Exit(code);
 }
+
+}  // namespace stumpline

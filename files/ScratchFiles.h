@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace stumpline {
+
 // The files and folders a process makes on its way to an output (a partial output beside its
 // target, a workbook's scratch folder), held where an interruption can reach them: when the run
 // is interrupted they are removed before the process ends. Each is held from just after it is
@@ -32,3 +34,5 @@ bool OwnFolder(const std::string& path);
 // without cleaning up (killed outright, or on a machine that went down); a partial that a live
 // process is writing is left alone.
 void RemoveStalePartials(const std::string& folder);
+
+}  // namespace stumpline

@@ -8,6 +8,8 @@
 
 #include "ZipArchive.h"
 
+using namespace stumpline;
+
 namespace {
 
 // minizip reads archives by name: the bytes go to a file of this process's own, removed at the end.

@@ -10,6 +10,8 @@
 #include "PagePlan.h"
 #include "Paper.h"
 
+using namespace stumpline;
+
 namespace {
 
 cairo_status_t Gather(void* closure, const unsigned char* data, unsigned int length)

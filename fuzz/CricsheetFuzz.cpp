@@ -7,6 +7,8 @@
 #include "DeriveMatch.h"
 #include "PagePlan.h"
 
+using namespace stumpline;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::unique_ptr<MatchData> m = NewMatch();

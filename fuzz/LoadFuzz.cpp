@@ -3,6 +3,8 @@
 #include "FuzzMatch.h"
 #include "PagePlan.h"
 
+using namespace stumpline;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (const std::unique_ptr<MatchData> m = OpenFuzzedMatch(data, size)) {

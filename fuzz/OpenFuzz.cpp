@@ -5,6 +5,8 @@
 
 #include "OpenMatchBytes.h"
 
+using namespace stumpline;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const OpenedMatch opened = OpenMatchBytes("fuzzed", std::vector<uint8_t>(data, data + size));

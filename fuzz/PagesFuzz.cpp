@@ -5,6 +5,8 @@
 #include "PagePlan.h"
 #include "RecordingDevice.h"
 
+using namespace stumpline;
+
 namespace {
 
 void ComposeEveryPage(const MatchData& m, ViewKind view)

@@ -10,6 +10,8 @@
 #include "SeasonFigures.h"
 #include "SeasonParts.h"
 
+using namespace stumpline;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CsMatch read;

@@ -4,6 +4,8 @@
 #include "MatchData.h"
 #include "WriteWorkbook.h"
 
+using namespace stumpline;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (const std::unique_ptr<MatchData> m = OpenFuzzedMatch(data, size)) WriteWorkbook(*m, "/dev/null");

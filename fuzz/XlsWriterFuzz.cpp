@@ -7,6 +7,8 @@
 
 #include "XlsWriter.h"
 
+using namespace stumpline;
+
 namespace {
 
 enum Operation {

@@ -5,6 +5,8 @@
 #include "MatchData.h"
 #include "XlsxWorkbook.h"
 
+using namespace stumpline;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (const std::unique_ptr<MatchData> m = OpenFuzzedMatch(data, size)) WriteXlsxWorkbook(*m, "/dev/null", 0);

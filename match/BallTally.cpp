@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+namespace stumpline {
+
 namespace {
 
 // What is carried from ball to ball within one innings.
@@ -137,3 +139,5 @@ void TallyBalls(MatchData& m, int i, int balls)
     }
     if (balls > 0) WriteOverScore(m, i, m.BallEvent[i][balls].Over, tally.score, tally.wickets);
 }
+
+}  // namespace stumpline

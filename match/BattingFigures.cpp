@@ -6,6 +6,8 @@
 #include "Numbers.h"
 #include "RunRate.h"
 
+namespace stumpline {
+
 namespace {
 
 int32_t CountOf(const std::string& text, char c)
@@ -322,3 +324,5 @@ BattingFacts WorkOutBatting(const MatchData& m, int i)
     facts.totals = TotalsOf(m, i, facts);
     return facts;
 }
+
+}  // namespace stumpline

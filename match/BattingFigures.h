@@ -5,6 +5,8 @@
 
 #include "MatchData.h"
 
+namespace stumpline {
+
 // What a batting line shows of one batting position, decided once for the detail card, the
 // summary card and the workbook, which only place it. A text left empty is not shown.
 struct BattingRow {
@@ -122,3 +124,5 @@ struct DismissalLines {
     std::string second;
 };
 DismissalLines DetailCardDismissal(const BattingRow& row);
+
+}  // namespace stumpline

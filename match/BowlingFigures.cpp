@@ -4,6 +4,8 @@
 #include "FormatNumber.h"
 #include "Numbers.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr double BallsToTenths = 10.0;
@@ -83,3 +85,5 @@ BowlingFacts WorkOutBowling(const MatchData& m, int i)
     facts.totals = TotalsOf(m, i, facts);
     return facts;
 }
+
+}  // namespace stumpline

@@ -4,6 +4,8 @@
 
 #include "MatchData.h"
 
+namespace stumpline {
+
 // A figure as the outputs write it, empty where it is not shown. The score-sheets show the value
 // as stored when it is above 0; the workbook the whole number when that is above 0.
 struct FigureTexts {
@@ -56,3 +58,5 @@ struct BowlingFacts {
 
 // The bowling figures of innings i (1..4) from the loaded and derived model.
 BowlingFacts WorkOutBowling(const MatchData& m, int innings);
+
+}  // namespace stumpline

@@ -5,6 +5,8 @@
 #include "Numbers.h"
 #include "RunRate.h"
 
+namespace stumpline {
+
 namespace {
 
 bool InPositions(int value)
@@ -328,3 +330,5 @@ bool CountsTowardsOver(const MatchData& m, int innings, int k)
     r.innings = innings;  // whether a record is a legal ball needs no more of the innings than that
     return KindOf(r, k).legal;
 }
+
+}  // namespace stumpline

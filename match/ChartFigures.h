@@ -4,6 +4,8 @@
 
 #include "MatchData.h"
 
+namespace stumpline {
+
 // The chart figures of innings i of `m`, from its ball records.
 InningsChart ChartInnings(const MatchData& m, int innings);
 
@@ -16,3 +18,5 @@ bool IsRetirement(int howOut);
 // True when ball record k of innings i counts towards its over: bowled, neither a wide nor a
 // no-ball, nor the byes run off the no-ball before it.
 bool CountsTowardsOver(const MatchData& m, int innings, int k);
+
+}  // namespace stumpline

@@ -4,6 +4,8 @@
 
 #include "MatchLimits.h"
 
+namespace stumpline {
+
 // One over of an innings, from its ball records.
 struct OverFigure {
     int32_t Over = 0;        // over number, 1-based
@@ -81,3 +83,5 @@ struct InningsChart {
 struct ChartsState {
     InningsChart Innings[MaxInnings + 1];
 };
+
+}  // namespace stumpline

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace stumpline {
+
 namespace {
 
 // Windows-1252 bytes 0x80..0x9F; 0 where the code page leaves the byte undefined.
@@ -111,3 +113,5 @@ std::string Utf8ToCp1252(std::string_view text)
     }
     return out;
 }
+
+}  // namespace stumpline

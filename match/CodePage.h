@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace stumpline {
+
 // The model's texts are UTF-8. The handheld's texts are Windows-1252 bytes, and so are the Excel
 // 2.x worksheet's and the texts GDI is given in the ANSI character set.
 std::string Cp1252ToUtf8(std::string_view text);
@@ -32,3 +34,5 @@ std::size_t WholeCharactersWithin(std::string_view text, std::size_t bytes);
 
 // The bytes of the first `characters` characters of the text (all of it when it has fewer).
 std::size_t BytesOfCharacters(std::string_view text, std::size_t characters);
+
+}  // namespace stumpline

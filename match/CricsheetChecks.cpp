@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+namespace stumpline {
+
 namespace {
 
 // Retired hurt and retired not out end no innings: the batter may come back.
@@ -83,3 +85,5 @@ void CheckCricsheetMatch(const CsMatch& match)
 {
     for (std::size_t k = 0; k < match.Innings.size(); ++k) CheckInnings(match, match.Innings[k], k + 1);
 }
+
+}  // namespace stumpline

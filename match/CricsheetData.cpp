@@ -5,6 +5,8 @@
 
 #include "JsonNode.h"
 
+namespace stumpline {
+
 namespace {
 
 // Far above any real count and far below anything that could overflow a sum of them.
@@ -261,3 +263,5 @@ CsMatch ReadCricsheet(const char* bytes, std::size_t size)
     if (!document.Parse(bytes, size, problem)) throw CricsheetRefusal(problem);
     return ReadMatch(document.Root());
 }
+
+}  // namespace stumpline

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace stumpline {
+
 // One match in Cricsheet's ball-by-ball JSON (data versions 1.0.0 and 1.1.0), reduced to what a
 // score-sheet needs. Texts are UTF-8 as Cricsheet gives them.
 
@@ -92,3 +94,5 @@ struct CsMatch {
 // Reads a match from the bytes of a Cricsheet JSON file. Throws CricsheetRefusal with the reason
 // when the bytes are not such a match (malformed JSON says where: line and column).
 CsMatch ReadCricsheet(const char* bytes, std::size_t size);
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace stumpline {
+
 namespace {
 
 void AddOnce(std::vector<std::string>& names, const std::string& name)
@@ -280,3 +282,5 @@ void FillMatchDetails(const CsMatch& match, MatchData& m)
     m.PlayerOfMatch = Joined(match.PlayerOfMatch);
     FillReplacements(match, m);
 }
+
+}  // namespace stumpline

@@ -5,6 +5,8 @@
 #include "CricsheetData.h"
 #include "MatchData.h"
 
+namespace stumpline {
+
 // A side's team sheet: names (UTF-8) by player number minus 1.
 struct TeamSheet {
     std::vector<std::string> Names;
@@ -36,3 +38,5 @@ std::string MatchTypeLabel(const std::string& type);
 
 // "18-23 Jun 2021", "30 Jun - 2 Jul 2021", "9 Nov 2017".
 std::string DateRange(const std::vector<std::string>& dates);
+
+}  // namespace stumpline

@@ -6,6 +6,8 @@
 
 #include "BallTally.h"
 
+namespace stumpline {
+
 namespace {
 
 struct Batsman {
@@ -488,3 +490,5 @@ void ReadCricsheetInnings(const CsInnings& innings, const InningsSides& sides, i
 {
     InningsWriter(sides, ballsPerOver, m, i).Write(innings);
 }
+
+}  // namespace stumpline

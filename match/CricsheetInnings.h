@@ -3,6 +3,8 @@
 #include "CricsheetDetails.h"
 #include "MatchData.h"
 
+namespace stumpline {
+
 struct InningsSides {
     const TeamSheet& Batting;
     const TeamSheet& Fielding;
@@ -14,3 +16,5 @@ struct InningsSides {
 // innings header. No times: the data holds none. Refuses (CricsheetRefusal) an innings that does
 // not fit the sheet's tables.
 void ReadCricsheetInnings(const CsInnings& innings, const InningsSides& sides, int ballsPerOver, MatchData& m, int i);
+
+}  // namespace stumpline

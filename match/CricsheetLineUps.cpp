@@ -6,6 +6,8 @@
 
 #include "Numbers.h"
 
+namespace stumpline {
+
 namespace {
 
 // "concussion replacement", "impact player": the reason as a scorer writes it.
@@ -68,3 +70,5 @@ void FillLineUp(const CsMatch& match, const TeamSheet& batting, int i, MatchData
     }
     m.InnDidNotBat[i] = list;
 }
+
+}  // namespace stumpline

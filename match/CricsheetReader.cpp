@@ -8,6 +8,8 @@
 #include "MatchData.h"
 #include "Notice.h"
 
+namespace stumpline {
+
 namespace {
 
 // The innings the sheet shows: the match's own first, then super overs while there is room.
@@ -93,3 +95,5 @@ int32_t LoadCricsheetBytes(const std::vector<uint8_t>& bytes, MatchData& m, std:
     }
     return 1;
 }
+
+}  // namespace stumpline

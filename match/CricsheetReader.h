@@ -6,6 +6,8 @@
 #include "MatchData.h"
 #include "Notice.h"
 
+namespace stumpline {
+
 // What the user is told before the reason when ball-by-ball data is refused.
 constexpr const char* NotABallByBallMatchText = "Not a valid ball-by-ball match";
 
@@ -16,3 +18,5 @@ constexpr const char* NotABallByBallMatchText = "Not a valid ball-by-ball match"
 // all; any further one is left out with a notice added to `notices`.
 int32_t LoadCricsheetBytes(const std::vector<uint8_t>& bytes, MatchData& m, std::string& problem,
                            std::vector<Notice>& notices);
+
+}  // namespace stumpline

@@ -6,6 +6,8 @@
 #include "MatchData.h"
 #include "Numbers.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr float WholeOverAt = 0.6f;
@@ -123,3 +125,5 @@ void DeriveInnings(MatchData& m, int i)
     DeriveOvers(m, i);
     DeriveBowlerRows(m, i);
 }
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 
 #include "MatchData.h"
 
+namespace stumpline {
+
 // Over boxes in one row of the bowling grid; a longer spell takes further rows.
 constexpr int OverBoxesPerRow = 18;
 
@@ -16,3 +18,5 @@ float OverColumnsOf(const MatchData& m, int innings, int position);
 
 // Rows of over boxes a spell of that many over columns needs (none when he did not bowl).
 int32_t GridRowsOf(float overColumns);
+
+}  // namespace stumpline

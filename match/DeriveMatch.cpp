@@ -3,6 +3,8 @@
 #include "ChartFigures.h"
 #include "DeriveInnings.h"
 
+namespace stumpline {
+
 // An innings the file does not hold keeps whatever its rows held before (empty texts that would
 // count as 15 batsmen): it is never derived.
 void DeriveMatch(MatchData& m)
@@ -13,3 +15,5 @@ void DeriveMatch(MatchData& m)
     }
     DeriveCharts(m);
 }
+
+}  // namespace stumpline

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace stumpline {
+
 namespace {
 
 // The value's decimal digits without sign or point, and where the point falls: the value is
@@ -143,3 +145,5 @@ std::string FormatNumber(double value, std::string_view mask)
     if (value < 0 && digits.size() > 1) text.insert(0, 1, '-');
     return text;
 }
+
+}  // namespace stumpline

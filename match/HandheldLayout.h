@@ -1,5 +1,7 @@
 #pragma once
 
+namespace stumpline {
+
 // Where the handheld puts each field in its record list, and how many bytes the viewer reads.
 namespace HandheldLayout {
 
@@ -36,3 +38,5 @@ constexpr int BallGroup = 264;
 constexpr int BallRecordSize = 17;
 
 }  // namespace HandheldLayout
+
+}  // namespace stumpline

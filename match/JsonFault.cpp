@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+namespace stumpline {
+
 namespace {
 
 enum class Fault { None, Syntax, Number, Depth };
@@ -259,3 +261,5 @@ std::string DescribeJsonFault(const char* bytes, std::size_t size)
     if (fault == Fault::Syntax) return "malformed JSON at " + place;
     return "malformed JSON";
 }
+
+}  // namespace stumpline

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string>
 
+namespace stumpline {
+
 // Deeper than any Cricsheet match nests (a fielder of a wicket of a delivery is 11 levels down),
 // so that hostile nesting is refused before memory grows with it.
 constexpr std::size_t MaxJsonDepth = 32;
@@ -16,3 +18,5 @@ std::string DescribeJsonFault(const char* bytes, std::size_t size);
 
 // Where the first byte that is not part of well-formed UTF-8 is, or `size` when all of it is.
 std::size_t FirstInvalidUtf8(const char* bytes, std::size_t size);
+
+}  // namespace stumpline

@@ -1,5 +1,7 @@
 #include "JsonNode.h"
 
+namespace stumpline {
+
 bool JsonNode::IsObject() const
 {
     return present_ && element_.is_object();
@@ -110,3 +112,5 @@ bool JsonDocument::Parse(const char* bytes, std::size_t size, std::string& probl
         problem = DescribeJsonFault(bytes, size);
     return false;
 }
+
+}  // namespace stumpline

@@ -9,6 +9,8 @@
 
 #include "JsonFault.h"
 
+namespace stumpline {
+
 // One value of a parsed JSON document, read by the ball-by-ball reader. A missing member reads as
 // a null value, so a caller checks the kind it needs and nothing else.
 class JsonNode {
@@ -52,3 +54,5 @@ private:
     simdjson::dom::parser parser_;
     simdjson::dom::element root_;
 };
+
+}  // namespace stumpline

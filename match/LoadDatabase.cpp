@@ -11,6 +11,8 @@
 #include "Numbers.h"
 #include "RecordReader.h"
 
+namespace stumpline {
+
 using namespace HandheldLayout;
 
 namespace {
@@ -171,3 +173,5 @@ int32_t LoadDatabaseBytes(const std::vector<uint8_t>& file, MatchData& m, Length
     length = {reader.Position(), static_cast<int64_t>(file.size())};
     return 1;
 }
+
+}  // namespace stumpline

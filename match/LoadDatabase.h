@@ -4,6 +4,8 @@
 
 #include "MatchData.h"
 
+namespace stumpline {
+
 // What a load read against the file's length; they differ when the length warning shows.
 struct LengthCheck {
     int64_t BytesRead = 0;
@@ -17,3 +19,5 @@ int32_t LoadDatabaseBytes(const std::vector<uint8_t>& bytes, MatchData& m, Lengt
 // The two refusals of an open, worded alike by the viewer and the command line.
 constexpr const char* NotFoundText = "Stumpline Database not specified or found.";
 constexpr const char* NotAMatchText = "Not a valid Stumpline database.";
+
+}  // namespace stumpline

@@ -4,6 +4,8 @@
 
 #include "Numbers.h"
 
+namespace stumpline {
+
 std::unique_ptr<MatchData> NewMatch()
 {
     return std::make_unique<MatchData>();
@@ -26,3 +28,5 @@ int BallCount(const MatchData& m, int innings)
     if (balls < 0) return 0;
     return balls > MaxBalls ? MaxBalls : balls;
 }
+
+}  // namespace stumpline

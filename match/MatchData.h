@@ -7,6 +7,8 @@
 #include "MatchLimits.h"
 #include "ShortText.h"
 
+namespace stumpline {
+
 // A time of "00:00" means none: a batsman who did not go in, or no time out.
 constexpr const char* NoTime = "00:00";
 
@@ -241,3 +243,5 @@ double HeaderValue(const MatchData& m, int innings, int field);
 
 // Ball records of innings i as its header gives them, held to the table (0..3000).
 int BallCount(const MatchData& m, int innings);
+
+}  // namespace stumpline

@@ -1,5 +1,7 @@
 #include "MatchFileKind.h"
 
+namespace stumpline {
+
 namespace {
 
 bool StartsWith(const std::vector<uint8_t>& bytes, std::initializer_list<uint8_t> head)
@@ -49,3 +51,5 @@ std::string TooLargeProblem(int64_t length)
     return "too large (" + std::to_string((length + megabyte - 1) / megabyte) + " MB; the limit is " +
            std::to_string(MaxMatchFileBytes / megabyte) + " MB)";
 }
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace stumpline {
+
 // The kind of a match file, told by its content: ball-by-ball data is JSON (after any UTF-8
 // byte-order mark and white space); what is plainly no match file is named; anything else is for
 // the handheld's reader to judge.
@@ -21,3 +23,5 @@ FileKindCheck TellFileKind(const std::vector<uint8_t>& bytes);
 
 // "too large (N MB; the limit is 64 MB)" for a file of `length` bytes over the limit, else empty.
 std::string TooLargeProblem(int64_t length);
+
+}  // namespace stumpline

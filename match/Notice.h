@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace stumpline {
+
 // Something an open tells the user (the reader's length warning, super overs left out): the
 // Windows program shows a message box, the command-line tool writes to stderr.
 struct Notice {
@@ -12,3 +14,5 @@ struct Notice {
 // The caption of the reader's notice that a super over had no room on the sheet: the Windows
 // program says it in its status bar rather than in a box.
 constexpr const char* SuperOversLeftOutCaption = "Super overs left out";
+
+}  // namespace stumpline

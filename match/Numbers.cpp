@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace stumpline {
+
 double NumericValue(std::string_view text)
 {
     std::size_t i = 0;
@@ -42,3 +44,5 @@ std::string TwoDigits(int value)
     if (text.size() < 2) text.insert(0, 1, '0');
     return text;
 }
+
+}  // namespace stumpline

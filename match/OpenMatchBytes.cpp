@@ -9,6 +9,8 @@
 #include "MatchData.h"
 #include "MatchFileKind.h"
 
+namespace stumpline {
+
 namespace {
 
 // The one place that decides what kind of match file the bytes hold: ball-by-ball data is JSON;
@@ -92,3 +94,5 @@ std::string RefusalMessage(const OpenResult& result)
     if (!result.Problem.empty()) return std::string(NotABallByBallMatchText) + ": " + result.Problem;
     return RefusalText(result.Outcome);
 }
+
+}  // namespace stumpline

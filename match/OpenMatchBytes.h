@@ -8,6 +8,8 @@
 #include "MatchData.h"
 #include "Notice.h"
 
+namespace stumpline {
+
 // How an open ended. A refused file gives no match: the caller keeps the one it shows.
 enum class OpenOutcome { Opened, NotFound, NotAMatch };
 
@@ -46,3 +48,5 @@ constexpr const char* NotAMatchFileText = "Not a match file";
 // The same, with the reason when ball-by-ball data was refused ("Not a valid ball-by-ball match:
 // malformed JSON at line 3, column 1") or what the file is ("Not a match file: a zip archive").
 std::string RefusalMessage(const OpenResult& result);
+
+}  // namespace stumpline

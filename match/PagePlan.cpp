@@ -2,6 +2,8 @@
 
 #include "MatchData.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int SummaryFixedRows = 20;
@@ -91,3 +93,5 @@ int32_t PageCodeOf(const ViewPlan& plan, int32_t page)
     if (page < 1 || page > plan.PageCount || page > MaxPages) return 0;
     return plan.PagePlan[page];
 }
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 
 #include "MatchData.h"
 
+namespace stumpline {
+
 // Page codes of the detail view: i is innings i whole, i + 4 its batting part, i + 8 its bowling
 // part. In the summary view 1 is the sheet of innings 1 and 2, 3 that of innings 3 and 4; in the
 // charts view 1 and 3 are the charts of those two innings.
@@ -32,3 +34,5 @@ ViewPlan BuildPagePlan(const MatchData& m, ViewKind view);
 
 // The code of page `page` of the plan; 0 for a page it does not hold.
 int32_t PageCodeOf(const ViewPlan& plan, int32_t page);
+
+}  // namespace stumpline

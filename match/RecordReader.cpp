@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace stumpline {
+
 namespace {
 constexpr int RecordListStart = 78;
 constexpr int RecordListEntrySize = 8;
@@ -52,3 +54,5 @@ int32_t RecordReader::S32BE(std::string_view bytes, int at)
     for (int k = 0; k < 4; ++k) value = (value << 8) | static_cast<uint8_t>(bytes[at + k]);
     return static_cast<int32_t>(value);
 }
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+namespace stumpline {
+
 // Reads the handheld file's records through its record list, as a file pointer would: a read
 // past the end gives fewer bytes, and the missing ones read as 0. A record offset that is
 // negative, or a record-list entry that the end of the file cuts off, reads as all zeros.
@@ -27,3 +29,5 @@ private:
     int64_t position_ = 0;
     char buffer_[32] = {};
 };
+
+}  // namespace stumpline

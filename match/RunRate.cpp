@@ -2,6 +2,8 @@
 
 #include "Numbers.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int32_t TenthsPerOver = 10;
@@ -20,3 +22,5 @@ double RunRate(double runs, int32_t balls, int32_t ballsPerOver)
     if (balls <= 0 || ballsPerOver <= 0) return 0;
     return runs * ballsPerOver / balls;
 }
+
+}  // namespace stumpline

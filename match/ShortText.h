@@ -5,6 +5,8 @@
 
 #include "CodePage.h"
 
+namespace stumpline {
+
 // A text kept in a field of N bytes: at most N-1 bytes, ending at the first NUL, and cut only
 // between whole characters.
 template <std::size_t N>
@@ -48,3 +50,5 @@ inline std::string_view TrimSpaces(std::string_view text)
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+}  // namespace stumpline

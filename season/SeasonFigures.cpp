@@ -11,6 +11,8 @@
 #include "Numbers.h"
 #include "RunRate.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int SixBallOver = 6;
@@ -318,3 +320,5 @@ std::vector<const SeasonPlayer*> ByDismissals(const SeasonFigures& season)
             return Rank(-(f.Catches + f.Stumpings + f.RunOuts), 0);
         });
 }
+
+}  // namespace stumpline

@@ -7,6 +7,8 @@
 #include "CricsheetData.h"
 #include "MatchData.h"
 
+namespace stumpline {
+
 // A player's batting over the matches, super overs left out.
 struct SeasonBatting {
     int Innings = 0;
@@ -87,3 +89,5 @@ std::string BestText(const SeasonBowling& bowling);
 std::vector<const SeasonPlayer*> ByRuns(const SeasonFigures& season);
 std::vector<const SeasonPlayer*> ByWickets(const SeasonFigures& season);
 std::vector<const SeasonPlayer*> ByDismissals(const SeasonFigures& season);
+
+}  // namespace stumpline

@@ -11,6 +11,8 @@
 #include "PageCanvas.h"
 #include "Paper.h"
 
+namespace stumpline {
+
 namespace {
 
 using namespace Paper;
@@ -163,3 +165,5 @@ bool DrawSeasonPdf(const SeasonFigures& season, const std::string& heading, std:
     if (status != CAIRO_STATUS_SUCCESS) problem = cairo_status_to_string(status);
     return status == CAIRO_STATUS_SUCCESS;
 }
+
+}  // namespace stumpline

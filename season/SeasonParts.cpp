@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace stumpline {
+
 namespace {
 
 // Every field is its length or its number, a space, then a text's bytes: names may hold anything.
@@ -143,3 +145,5 @@ void MergeFigures(SeasonFigures& into, const SeasonFigures& later)
             p.Fielding.*count += next.Fielding.*count;
     }
 }
+
+}  // namespace stumpline

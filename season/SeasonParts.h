@@ -3,6 +3,8 @@
 
 #include "SeasonFigures.h"
 
+namespace stumpline {
+
 // The figures of some matches as text, so that worker processes can hand them on: a worker saves
 // the figures of its match, the command loads each and merges them in the order of the matches.
 std::string SaveFigures(const SeasonFigures& season);
@@ -12,3 +14,5 @@ bool LoadFigures(const std::string& text, SeasonFigures& season);
 
 // Adds the figures of later matches to those of earlier ones, as if each match had been added in turn.
 void MergeFigures(SeasonFigures& into, const SeasonFigures& later);
+
+}  // namespace stumpline

@@ -8,6 +8,8 @@
 
 #include "XlsxWorkbook.h"
 
+namespace stumpline {
+
 namespace {
 
 // Writes a sheet row by row, cell by cell, from the left.
@@ -150,3 +152,5 @@ WriteResult WriteSeasonWorkbook(const std::string& path, const SeasonFigures& se
 {
     return WriteXlsxFile(path, [&season](const std::string& scratch) { return WriteBook(scratch, season); });
 }
+
+}  // namespace stumpline

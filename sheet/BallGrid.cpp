@@ -12,6 +12,8 @@
 #include "PageCanvas.h"
 #include "TextFit.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int32_t MarkSize = 6;
@@ -200,3 +202,5 @@ void DrawBallGrid(PageCanvas& canvas, int i)
     MarkWidths widths(canvas);
     for (const OverBox& box : OverBoxes(canvas, i)) DrawOverBox(canvas, box, offsets, widths);
 }
+
+}  // namespace stumpline

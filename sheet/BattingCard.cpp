@@ -9,6 +9,8 @@
 #include "PageCanvas.h"
 #include "TextLines.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int32_t NameSize = 11;
@@ -277,3 +279,5 @@ void DrawBattingCard(PageCanvas& canvas, int i)
     for (int k = 1; k <= MaxPositions; ++k) DrawStrokes(canvas, i, k, facts.rows[k]);
     SetAlignment(canvas, AlignBottom);
 }
+
+}  // namespace stumpline

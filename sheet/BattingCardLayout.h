@@ -1,5 +1,7 @@
 #pragma once
 
+namespace stumpline {
+
 // The detail batting card and its frame, in page millimetres: a heading band, one 10 mm row per
 // batting position, then the fall-of-wickets and totals band. The columns to the right of the
 // strokes are given by their widths: widen one here and the columns to its left move over, the
@@ -83,3 +85,5 @@ constexpr float TargetX = 105;
 constexpr float TargetRight = OversLabelX - Gap;
 
 }  // namespace BattingCardLayout
+
+}  // namespace stumpline

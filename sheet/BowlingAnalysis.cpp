@@ -11,6 +11,8 @@
 #include "PagePlan.h"
 #include "TextFit.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int32_t HeadingSize = 9;
@@ -129,3 +131,5 @@ void DrawBowlingAnalysis(PageCanvas& canvas, int i)
     DrawTotalsRow(canvas, static_cast<float>(r), static_cast<float>(n), facts);
     DrawOverScores(canvas, i, r, n);
 }
+
+}  // namespace stumpline

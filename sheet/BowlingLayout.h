@@ -3,6 +3,8 @@
 #include "DeriveInnings.h"
 #include "FigureColumns.h"
 
+namespace stumpline {
+
 // The detail bowling block, its frame and the ball-by-ball over boxes, in page millimetres. The
 // block starts at 10R + 50 with R the page's bowling row base: a heading row, then 10 mm rows of
 // 18 over boxes, one per bowler (more for long spells), the totals row and the over-score strip.
@@ -59,3 +61,5 @@ constexpr float OverScoreGap = 0.2f;
 constexpr float OverScoreLineClearance = 0.03f;
 
 }  // namespace BowlingLayout
+
+}  // namespace stumpline

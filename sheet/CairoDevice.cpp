@@ -6,6 +6,8 @@
 #include "CodePage.h"
 #include "Numbers.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr const char* FaceName = "Liberation Serif";
@@ -206,3 +208,5 @@ void CairoDevice::Polyline(std::span<const DevicePoint> points, int32_t penWidth
     cairo_stroke(cairo_);
     cairo_restore(cairo_);
 }
+
+}  // namespace stumpline

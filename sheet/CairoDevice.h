@@ -10,6 +10,8 @@
 
 #include "PageDevice.h"
 
+namespace stumpline {
+
 // Cairo's handles, released when their owner ends.
 struct CairoSurfaceRelease {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
@@ -119,3 +121,5 @@ private:
     int alignment_ = AlignBottom;
     DevicePoint current_;
 };
+
+}  // namespace stumpline

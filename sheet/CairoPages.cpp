@@ -11,6 +11,8 @@
 #include "ComposePage.h"
 #include "Paper.h"
 
+namespace stumpline {
+
 namespace CairoPages {
 
 namespace {
@@ -119,3 +121,5 @@ cairo_status_t EncodePng(cairo_surface_t* image, std::string& bytes)
 }
 
 }  // namespace CairoPages
+
+}  // namespace stumpline

@@ -7,6 +7,8 @@
 #include "MatchData.h"
 #include "PagePlan.h"
 
+namespace stumpline {
+
 // The pages of the planned view through cairo: A4 PDF pages drawn as a 600 dpi printer, and a
 // page as an image.
 namespace CairoPages {
@@ -35,3 +37,5 @@ CairoSurface DrawImage(const MatchData& match, const ViewPlan& plan, int page, i
 cairo_status_t EncodePng(cairo_surface_t* image, std::string& bytes);
 
 }  // namespace CairoPages
+
+}  // namespace stumpline

@@ -7,6 +7,8 @@
 #include "PageCanvas.h"
 #include "TextFit.h"
 
+namespace stumpline {
+
 namespace {
 
 using namespace BattingCardLayout;
@@ -68,3 +70,5 @@ void DrawStrokesInRow(const DrawingSurface& surface, int k, std::string_view str
     DrawRule(surface, end.x + MarkGap, y + drop, 0, 0, RuleAcross);
     PlaceText(surface, end.x + MarkGap, y + drop, mark, MarkSize(size, drop));
 }
+
+}  // namespace stumpline

@@ -5,6 +5,8 @@
 
 #include "FormatNumber.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int32_t AxisTextSize = 8;
@@ -160,3 +162,5 @@ void OutlineBox(const DrawingSurface& surface, float left, float top, float righ
     const PagePoint box[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
     DrawPolyline(surface, box, GridWidth, GreyBlack);
 }
+
+}  // namespace stumpline

@@ -5,6 +5,8 @@
 
 #include "PageCanvas.h"
 
+namespace stumpline {
+
 // A plot area in page millimetres and the values at its edges: 0 at the left and bottom.
 struct ChartFrame {
     float left = 0, top = 0, right = 0, bottom = 0;
@@ -52,3 +54,5 @@ int32_t SizeToFit(const DrawingSurface& surface, std::string_view text, float ro
 
 // A text on the line of the axis' numbers below the frame, centred on x.
 void PlaceBelowAxis(const DrawingSurface& surface, const ChartFrame& frame, float x, std::string_view text);
+
+}  // namespace stumpline

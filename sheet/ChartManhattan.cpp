@@ -1,6 +1,8 @@
 #include "ChartAxes.h"
 #include "ChartSections.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int32_t BarGrey = 150;
@@ -56,3 +58,5 @@ void DrawManhattan(const DrawingSurface& surface, const InningsChart& chart, flo
     }
     if (penalties > 0) DrawPenaltyBar(surface, frame, penalties);
 }
+
+}  // namespace stumpline

@@ -5,6 +5,8 @@
 #include "CodePage.h"
 #include "FormatNumber.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr float ListTop = 10.5f;  // below the block's top
@@ -154,3 +156,5 @@ void DrawPartnerships(PageCanvas& canvas, int innings, const InningsChart& chart
     }
     DrawKey(canvas, top + ListTop + ListHeight + 3.5f);
 }
+
+}  // namespace stumpline

@@ -4,6 +4,8 @@
 #include "ChartSections.h"
 #include "FormatNumber.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr float TableTop = 62.0f;  // below the block's top: the bottom of the headings
@@ -80,3 +82,5 @@ void DrawRates(PageCanvas& canvas, int innings, const InningsChart& chart, float
     DrawRule(canvas, ChartLayout::Left, y + HeadingGap, ChartLayout::Middle - 10 - ChartLayout::Left, 0.1f, RuleAcross);
     DrawRule(canvas, ChartLayout::Middle, y + HeadingGap, ChartLayout::Right - ChartLayout::Middle, 0.1f, RuleAcross);
 }
+
+}  // namespace stumpline

@@ -5,6 +5,8 @@
 #include "MatchData.h"
 #include "PageCanvas.h"
 
+namespace stumpline {
+
 // The charts page: the worm of every innings at the top, then a block for innings i and one for
 // the innings after it (its Manhattan, partnerships and rates).
 void DrawChartsPage(PageCanvas& canvas, int innings);
@@ -50,3 +52,5 @@ std::string InningsScore(const MatchData& match, int innings, const InningsChart
 
 // Penalty runs awarded outside the overs, as their mark is labelled: "+5 pen.".
 std::string PenaltyLabel(int32_t runs);
+
+}  // namespace stumpline

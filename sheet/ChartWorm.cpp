@@ -3,6 +3,8 @@
 #include "ChartAxes.h"
 #include "ChartSections.h"
 
+namespace stumpline {
+
 namespace {
 
 // Each innings its own line, told apart in black and white: solid, dashed, dotted, dash-dot.
@@ -211,3 +213,5 @@ void DrawWorm(PageCanvas& canvas, const InningsChart (&charts)[MaxInnings + 1])
     DrawLegend(canvas, frame, charts);
     if (superOvers) DrawSuperOvers(canvas, charts);
 }
+
+}  // namespace stumpline

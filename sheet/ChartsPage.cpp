@@ -5,6 +5,8 @@
 #include "MatchData.h"
 #include "PageCanvas.h"
 
+namespace stumpline {
+
 namespace {
 
 // An innings' title, its Manhattan, partnerships and rates, from `top` down.
@@ -72,3 +74,5 @@ void DrawChartsPage(PageCanvas& canvas, int innings)
         DrawInningsBlock(canvas, innings + 1, charts[innings + 1],
                          ChartLayout::FirstBlockTop + ChartLayout::BlockHeight);
 }
+
+}  // namespace stumpline

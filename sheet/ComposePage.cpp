@@ -9,6 +9,8 @@
 #include "SummaryLayout.h"
 #include "SummarySections.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int BowlingOnlyRowBase = -2;  // the bowling block starts just under the header box
@@ -95,3 +97,5 @@ void ComposePaperPage(const MatchData& match, const ViewPlan& plan, PageDevice& 
 {
     ComposePage(match, plan, page, device, scale, 0, 0);
 }
+
+}  // namespace stumpline

@@ -5,6 +5,8 @@
 #include "MatchData.h"
 #include "PagePlan.h"
 
+namespace stumpline {
+
 class PageDevice;
 
 // Draws page `page` of `plan` of the match on `device` at `scale`, with `originX`, `originY` device units taken
@@ -19,3 +21,5 @@ void ComposePaperPage(const MatchData& match, const ViewPlan& plan, PageDevice& 
 
 // The match's title as every page header shows it: the match, the sides, the venue and the date.
 std::string SheetTitle(const MatchData& match);
+
+}  // namespace stumpline

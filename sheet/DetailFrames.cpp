@@ -4,6 +4,8 @@
 #include "MatchData.h"
 #include "PageCanvas.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr float Inner = 0.1f;
@@ -86,3 +88,5 @@ void DrawBowlingFrame(PageCanvas& canvas, int i)
         DrawRule(canvas, GridRight + ExtrasColumnWidth * static_cast<float>(j), top, withTotals, Inner, RuleDown);
     for (float x : FigureRules) DrawRule(canvas, x, top, withTotals, Inner, RuleDown);
 }
+
+}  // namespace stumpline

@@ -2,6 +2,8 @@
 
 #include "PageCanvas.h"
 
+namespace stumpline {
+
 // The section drawers of a detail page, each for the innings it is given, called by ComposePage
 // in this order. Each writes its texts before it rules its lines.
 
@@ -26,3 +28,5 @@ void DrawBowlingFrame(PageCanvas& canvas, int innings);
 // The result and the player of the match on the line y of the last page, detail or summary, where
 // the data gives them; a handheld file has neither.
 void DrawMatchOutcome(PageCanvas& canvas, float y);
+
+}  // namespace stumpline

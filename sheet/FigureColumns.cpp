@@ -4,6 +4,8 @@
 
 #include "PageCanvas.h"
 
+namespace stumpline {
+
 namespace {
 
 // An empty text is a figure not shown.
@@ -46,3 +48,5 @@ void DrawBowlingTotals(const DrawingSurface& surface, const FigureColumns& c, fl
     DrawFigure(surface, c.runs, y, totals.runs, size);
     DrawFigure(surface, c.wickets, y, totals.wickets, size);
 }
+
+}  // namespace stumpline

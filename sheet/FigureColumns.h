@@ -4,6 +4,8 @@
 #include "BowlingFigures.h"
 #include "PageCanvas.h"
 
+namespace stumpline {
+
 // Where a bowling block puts one of its eight figure columns: the heading's left end and the
 // figures' right end, in page millimetres.
 struct FigureColumn {
@@ -26,3 +28,5 @@ void DrawBowlerFigures(const DrawingSurface& surface, const FigureColumns& colum
 // The innings' extras by kind and overs, with the sums of the bowlers' maidens, runs and wickets.
 void DrawBowlingTotals(const DrawingSurface& surface, const FigureColumns& columns, float y,
                        const BowlingTotals& totals, int32_t size);
+
+}  // namespace stumpline

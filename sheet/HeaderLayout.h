@@ -1,5 +1,7 @@
 #pragma once
 
+namespace stumpline {
+
 // The match details at the top of a page, in page millimetres: the title and the toss on the
 // first line, the umpires, the scorer and the page number on the second, the same columns on a
 // detail page and a summary page. On the last page the result and the player of the match stand
@@ -30,3 +32,5 @@ constexpr float DetailSecondLine = 24;
 constexpr float DetailResultLine = 284;
 
 }  // namespace HeaderLayout
+
+}  // namespace stumpline

@@ -7,6 +7,8 @@
 #include "Numbers.h"
 #include "Paper.h"
 
+namespace stumpline {
+
 DrawingSurface::DrawingSurface(PageDevice& device, float scale, int32_t originX, int32_t originY)
     : Device(device), Scale(scale), OriginX(originX), OriginY(originY), DpiX(device.DpiX()), DpiY(device.DpiY())
 {
@@ -201,3 +203,5 @@ PagePoint CurrentPagePoint(const DrawingSurface& surface)
     point.y = static_cast<float>((at.y + surface.OriginY) * MillimetresPerInch / (scale * surface.DpiY) + OriginY);
     return point;
 }
+
+}  // namespace stumpline

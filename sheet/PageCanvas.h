@@ -9,6 +9,8 @@
 #include "PageDevice.h"
 #include "PagePlan.h"
 
+namespace stumpline {
+
 // The sheet's own marks; like every text the sheet draws, in UTF-8.
 constexpr std::string_view EndMark = "\u00BB";   // after a dismissed batsman's strokes
 constexpr std::string_view DotMark = "\u00B0";   // a dot ball in the over boxes
@@ -99,3 +101,5 @@ void SetAlignment(const DrawingSurface& surface, TextAlignment alignment);
 
 // The device's current position back in page millimetres.
 PagePoint CurrentPagePoint(const DrawingSurface& surface);
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+namespace stumpline {
+
 // Text alignments the sheet uses (the GDI values).
 enum TextAlignment : int {
     AlignBottom = 8,          // x is the left end, y the bottom of the character cell
@@ -72,3 +74,5 @@ public:
     // stays where it was.
     virtual void Polyline(std::span<const DevicePoint> points, int32_t penWidth, int32_t grey) = 0;
 };
+
+}  // namespace stumpline

@@ -10,6 +10,8 @@
 #include "PageCanvas.h"
 #include "SummarySections.h"
 
+namespace stumpline {
+
 namespace {
 
 // The city, where ball-by-ball data names one the venue's name leaves out.
@@ -184,3 +186,5 @@ void DrawMatchOutcome(PageCanvas& canvas, float line)
     }
     PlaceListWithin(canvas, SecondColumn, line, players, TossRoom);
 }
+
+}  // namespace stumpline

@@ -9,6 +9,8 @@
 #include "CairoPages.h"
 #include "ComposePage.h"
 
+namespace stumpline {
+
 namespace {
 
 // Cairo hands the document over piece by piece, as it is written.
@@ -82,3 +84,5 @@ cairo_status_t WritePdfDocument(const MatchData& match, const ViewPlan& plan, st
     out.close();
     return status == CAIRO_STATUS_SUCCESS && !out ? CAIRO_STATUS_WRITE_ERROR : status;
 }
+
+}  // namespace stumpline

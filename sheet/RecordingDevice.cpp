@@ -4,6 +4,8 @@
 
 #include "CodePage.h"
 
+namespace stumpline {
+
 void RecordingDevice::MoveTo(int32_t x, int32_t y)
 {
     current_ = {x, y};
@@ -111,3 +113,5 @@ std::string Describe(const DeviceCall& call)
     return "text '" + call.text + "' at " + point(call.x, call.y) + " align " + std::to_string(call.alignment) +
            " cell " + std::to_string(call.size);
 }
+
+}  // namespace stumpline

@@ -4,6 +4,8 @@
 
 #include "PageDevice.h"
 
+namespace stumpline {
+
 // One call that reached the device, in device units.
 struct DeviceCall {
     enum Kind { Move, Line, Text, Fill, Polyline } kind = Move;
@@ -52,3 +54,5 @@ private:
 
 // "text 'Extras' at (1680,340) align 8 cell 39" and the like, for test messages.
 std::string Describe(const DeviceCall& call);
+
+}  // namespace stumpline

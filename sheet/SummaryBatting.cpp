@@ -5,6 +5,8 @@
 #include "SummarySections.h"
 #include "TextLines.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int32_t TextSize = 11;
@@ -177,3 +179,5 @@ void DrawSummaryBatting(PageCanvas& canvas, int n)
     DrawFallOfWickets(canvas, n, facts);
     SetAlignment(canvas, AlignBottom);
 }
+
+}  // namespace stumpline

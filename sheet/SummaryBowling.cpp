@@ -5,6 +5,8 @@
 #include "SummaryLayout.h"
 #include "SummarySections.h"
 
+namespace stumpline {
+
 namespace {
 
 constexpr int32_t TextSize = 11;
@@ -62,3 +64,5 @@ void DrawSummaryBowling(PageCanvas& canvas, int n)
     // The next card starts below whichever reaches further down, the bowling or the fall of wickets.
     if (row < canvas.Rows.SummaryFowRow) row = canvas.Rows.SummaryFowRow;
 }
+
+}  // namespace stumpline

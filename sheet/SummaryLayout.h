@@ -2,6 +2,8 @@
 
 #include "FigureColumns.h"
 
+namespace stumpline {
+
 // The summary sheet's columns, in page millimetres, and the bases of its rows: a text on row r
 // lies at y = base + row pitch x r. Each innings' batting card spans the page; under its totals
 // the fall of wickets takes the left half and the bowling block the right half.
@@ -76,3 +78,5 @@ inline const FigureColumns BowlingFigureColumns{
 };
 
 }  // namespace SummaryLayout
+
+}  // namespace stumpline

@@ -3,6 +3,8 @@
 
 #include "PageCanvas.h"
 
+namespace stumpline {
+
 // The section drawers of a summary page, which holds two innings: the header, then for each
 // innings its batting card and its bowling block, packed line under line on the sheet's row
 // pitch (the plan's SummaryRowHeight). A text on row r lies at y = base + row pitch x r millimetres.
@@ -20,3 +22,5 @@ void DrawSummaryBatting(PageCanvas& canvas, int innings);
 // Innings n's bowlers, a line each, and the totals line with the extras by kind, in the right
 // half of the page beside the fall of wickets. Leaves the row where the next card starts.
 void DrawSummaryBowling(PageCanvas& canvas, int innings);
+
+}  // namespace stumpline

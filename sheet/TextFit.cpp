@@ -4,6 +4,8 @@
 #include "PageCanvas.h"
 #include "Paper.h"
 
+namespace stumpline {
+
 float CellHeightMm(int32_t size)
 {
     return static_cast<float>(size) * static_cast<float>(Paper::MillimetresPerInch / Paper::PointsPerInch);
@@ -42,3 +44,5 @@ std::vector<std::string> BreakIntoLines(const DrawingSurface& surface, std::stri
     }
     return lines;
 }
+
+}  // namespace stumpline

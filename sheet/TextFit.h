@@ -6,6 +6,8 @@
 
 #include "PageCanvas.h"
 
+namespace stumpline {
+
 // Texts a scorer needs whole: a smaller size before the ellipsis, and lines as wide as the room
 // they really have on the drawing device.
 
@@ -19,3 +21,5 @@ std::size_t FittingLength(const DrawingSurface& surface, std::string_view text, 
 // line keeps to `lastRoom`, which may be less (room left for a mark after it).
 std::vector<std::string> BreakIntoLines(const DrawingSurface& surface, std::string_view text, float room,
                                         float lastRoom, int32_t size);
+
+}  // namespace stumpline

@@ -2,6 +2,8 @@
 
 #include "PageCanvas.h"
 
+namespace stumpline {
+
 namespace {
 
 // The entries of a list, each but the last with its comma: "A,", "B (x, y),", "C".
@@ -49,3 +51,5 @@ int32_t ListSize(const DrawingSurface& surface, std::string_view list, float roo
         if (ListLines(surface, list, room, s).size() <= lines) return s;
     return smallest;
 }
+
+}  // namespace stumpline

@@ -6,6 +6,8 @@
 #include "CommandTable_win.h"
 #include "ShellState_win.h"
 
+using namespace stumpline;
+
 namespace {
 
 // One menu item by command id: enabled or grayed.

@@ -8,6 +8,8 @@
 #include "ShellState_win.h"
 #include "Toolbar_win.h"
 
+using namespace stumpline;
+
 namespace {
 
 int32_t WindowHeight(HWND window)

@@ -11,6 +11,8 @@
 #include "ShellState_win.h"
 #include "ViewState.h"
 
+using namespace stumpline;
+
 namespace {
 
 constexpr DWORD FileNameBytes = 260;

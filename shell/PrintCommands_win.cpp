@@ -3,6 +3,8 @@
 #include "Printing_win.h"
 #include "ViewState.h"
 
+using namespace stumpline;
+
 PRINTDLGA& PrintSettings()
 {
     static PRINTDLGA settings;

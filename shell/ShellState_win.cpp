@@ -1,5 +1,7 @@
 #include "ShellState_win.h"
 
+using namespace stumpline;
+
 ShellState& Shell()
 {
     static ShellState shell;

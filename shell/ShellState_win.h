@@ -14,12 +14,12 @@ struct ShellState {
     HWND StatusWindow = nullptr;
     HWND DisplayWindow = nullptr;
     HMENU MenuBar = nullptr;
-    ShortText<255> StatusText;
+    stumpline::ShortText<255> StatusText;
     int32_t ToolbarHeight = 0;
     int32_t StatusHeight = 0;
     char TooltipText[255] = {};
     const char* RevisionText = "";
-    ShortText<80> WindowTitle;
+    stumpline::ShortText<80> WindowTitle;
 };
 
 ShellState& Shell();

@@ -3,6 +3,8 @@
 #include "DialogTemplate_win.h"
 #include "ShellState_win.h"
 
+using namespace stumpline;
+
 namespace {
 
 // The OK button is neither IDOK nor IDCANCEL; Enter and Escape close the box as OK does.

@@ -8,6 +8,8 @@
 #include "ShellState_win.h"
 #include "ViewState.h"
 
+using namespace stumpline;
+
 namespace {
 
 void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure)

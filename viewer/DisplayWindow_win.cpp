@@ -8,6 +8,8 @@
 #include "SelectedObject_win.h"
 #include "ViewState.h"
 
+using namespace stumpline;
+
 DisplayState& Display()
 {
     static DisplayState display;

@@ -6,6 +6,8 @@
 
 #include "SelectedObject_win.h"
 
+using namespace stumpline;
+
 namespace {
 
 constexpr COLORREF Black = RGB(0, 0, 0);

@@ -4,6 +4,8 @@
 
 #include "CodePage.h"
 
+using namespace stumpline;
+
 // A notice may name the sides, in the model's UTF-8; the status bar and the message box take the
 // program's code page.
 std::string ShowOpenNotices(const std::vector<Notice>& notices)

@@ -6,4 +6,4 @@
 
 // Shows what an open told the user: a message box for each notice, except the one that super
 // overs were left out, which comes back (in the program's code page) for the status bar.
-std::string ShowOpenNotices(const std::vector<Notice>& notices);
+std::string ShowOpenNotices(const std::vector<stumpline::Notice>& notices);

@@ -7,6 +7,8 @@
 #include "OpenNotices_win.h"
 #include "ViewState.h"
 
+using namespace stumpline;
+
 PrintJobState& Printing()
 {
     static PrintJobState printing;

@@ -15,7 +15,7 @@ struct PrintJobState {
     int32_t PrintFailed = 0;     // a page could not be started or ended, or a cancel was seen after a page
     int32_t PageOnPaper = 0;     // the page composed on paper while it waits for its cancel check and its end
     HWND CancelDialog = nullptr;
-    ShortText<30> CancelDialogTitle;  // the database path, cut to 29 characters
+    stumpline::ShortText<30> CancelDialogTitle;  // the database path, cut to 29 characters
 };
 
 PrintJobState& Printing();

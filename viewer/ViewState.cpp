@@ -1,5 +1,7 @@
 #include "ViewState.h"
 
+using namespace stumpline;
+
 ViewState& View()
 {
     static ViewState view;

@@ -11,7 +11,7 @@ constexpr int32_t LastPaintedNone = -1000;
 // The Windows program's view of the open match: the match and the file last chosen, which view,
 // the plan of its pages, page navigation, zoom and the scroll memory of the last paint.
 struct ViewState {
-    std::unique_ptr<MatchData> Match = NewMatch();  // the match shown; a refused open leaves it
+    std::unique_ptr<stumpline::MatchData> Match = stumpline::NewMatch();  // the match shown; a refused open leaves it
     std::string DatabasePath;                       // the file last chosen to open, which Print reads again
     float ZoomFactor = 1.25f;
     float PrintScale = 1.0f;
@@ -24,7 +24,7 @@ struct ViewState {
     int32_t LastPaintedWidth = 0;
     int32_t LastPaintedScrollY = 0;
     int32_t LastPaintedHeight = 0;
-    ViewPlan Plan;
+    stumpline::ViewPlan Plan;
 };
 
 ViewState& View();
@@ -33,7 +33,7 @@ ViewState& View();
 void ResetView();
 
 // The view the toggles choose: the charts over either sheet.
-ViewKind ShownViewKind();
+stumpline::ViewKind ShownViewKind();
 
 // Plans the pages of the shown view of `m`; then page 1, a pending view reset, and no last paint.
-void PlanShownView(const MatchData& m);
+void PlanShownView(const stumpline::MatchData& m);

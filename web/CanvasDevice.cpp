@@ -4,6 +4,8 @@
 
 #include "CoreBinding.h"
 
+using namespace stumpline;
+
 // The canvas's side of each call; texts go over as their UTF-8 bytes.
 EM_JS(void, CanvasLine, (int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t pen),
       { Module.canvasDevice.line(fromX, fromY, x, y, pen); });

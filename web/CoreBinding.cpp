@@ -1,31 +1,17 @@
 #include "CoreBinding.h"
 
-#include <utime.h>
-
+#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ComposePage.h"
-#include "FileBytes.h"
-#include "MatchData.h"
-#include "MatchFileKind.h"
-#include "Notice.h"
-#include "OpenMatchFile.h"
-#include "PagePlan.h"
-#include "Paper.h"
-#include "PrivateFolder.h"
-#include "RecordingDevice.h"
-#include "WorkbookBytes.h"
-#include "XlsxWorkbook.h"
+#include <stumpline/stumpline.h>
+
+using namespace stumpline;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct NoticeShown {
     std::string caption;
@@ -34,26 +20,17 @@ struct NoticeShown {
 
 // What the page reads back after a call; it lives until the next call of the same kind.
 struct BindingState {
-    fs::path root;        // the page's own folder: the chosen files and the workbooks
-    fs::path openFolder;  // the folder of the open match's file
-    int32_t nextFolder = 0;
     std::string refusal;
     std::vector<NoticeShown> notices;
     std::string openNote;
     std::unique_ptr<MatchData> match = NewMatch();  // the open match, kept while a refused file is told of
+    std::time_t saved = 0;                          // when its file was last saved: the workbook's creation time
     ViewKind view = ViewKind::Detail;               // the view the page shows, and the plan of its pages
     ViewPlan plan;
     std::string title;
     std::string workbook;
     std::string workbookFailure;
     std::string record;
-
-    // The folder goes with the program (natively; the browser's memory file system goes anyway).
-    ~BindingState()
-    {
-        std::error_code error;
-        if (!root.empty()) fs::remove_all(root, error);
-    }
 };
 
 BindingState& Binding()
@@ -62,35 +39,11 @@ BindingState& Binding()
     return state;
 }
 
-fs::path Root()
-{
-    BindingState& b = Binding();
-    if (b.root.empty()) {
-        std::string reason;
-        b.root = MakePrivateFolder(reason);
-    }
-    return b.root;
-}
-
-// The chosen file is written where the core opens match files from, with its saved time, so that
-// a workbook made from it carries the same creation time as the command line's.
-bool SaveChosenFile(const fs::path& path, const uint8_t* bytes, int32_t size, double savedSeconds)
-{
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes), size);
-        if (!out) return false;
-    }
-    utimbuf times{};
-    times.actime = static_cast<time_t>(savedSeconds);
-    times.modtime = static_cast<time_t>(savedSeconds);
-    return utime(path.c_str(), &times) == 0;
-}
-
-// A file name as the browser gives it, kept to its last part.
+// A file name as the browser gives it, kept to its last part: what the user is told of the match
+// names the file chosen.
 std::string PlainName(const char* name)
 {
-    std::string plain = fs::path(name == nullptr ? "" : name).filename().string();
+    std::string plain = std::filesystem::path(name == nullptr ? "" : name).filename().string();
     return plain.empty() || plain == "." || plain == ".." ? "match" : plain;
 }
 
@@ -114,31 +67,14 @@ int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, dou
         b.refusal = RefusalMessage(tooLarge);
         return 0;
     }
-    const fs::path root = Root();
-    if (root.empty() || bytes == nullptr || length < 0) {
+    if (bytes == nullptr || length < 0) {
         b.refusal = NotAMatchText;
         return 0;
     }
-    const auto size = static_cast<int32_t>(length);
-    // Each open gets a folder of its own, so a refused file never replaces the open match's.
-    const fs::path folder = root / std::to_string(++b.nextFolder);
-    std::error_code error;
-    fs::create_directory(folder, error);
-    const fs::path path = folder / PlainName(name);
-    if (error || !SaveChosenFile(path, bytes, size, savedSeconds)) {
-        fs::remove_all(folder, error);
-        b.refusal = NotAMatchText;
-        return 0;
-    }
-
-    // The match is opened by its own name inside its folder, so that what the user is told of it
-    // names the file chosen, not the page's folder.
-    fs::current_path(folder, error);
-    OpenedMatch opened = OpenMatchFile(path.filename().string());
+    const std::vector<uint8_t> chosen(bytes, bytes + static_cast<std::size_t>(length));
+    OpenedMatch opened = OpenMatchBytes(PlainName(name), chosen);
     if (!opened.Opened()) {
-        if (!b.openFolder.empty()) fs::current_path(b.openFolder, error);
         b.refusal = RefusalMessage(opened.Result);
-        fs::remove_all(folder, error);
         return 0;
     }
     std::string note;
@@ -148,10 +84,9 @@ int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, dou
         else
             b.notices.push_back({notice.Caption, notice.Text});
     }
-    if (!b.openFolder.empty()) fs::remove_all(b.openFolder, error);
-    b.openFolder = folder;
     b.openNote = note;
     b.match = std::move(opened.Match);
+    b.saved = static_cast<std::time_t>(savedSeconds);
     b.plan = BuildPagePlan(*b.match, b.view);
     return 1;
 }
@@ -213,7 +148,7 @@ int32_t StumplineWriteWorkbook(int32_t kind)
         b.workbook = WorkbookBytes(*b.match);
         return static_cast<int32_t>(b.workbook.size());
     }
-    XlsxBytes made = XlsxWorkbookBytes(*b.match, MatchSavedTime(*b.match));
+    XlsxBytes made = XlsxWorkbookBytes(*b.match, b.saved);
     if (!made.Failure.empty()) {
         b.workbookFailure = "Cannot write the workbook: " + made.Failure + ".";
         return -1;

@@ -1,14 +1,16 @@
 #pragma once
 #include <cstdint>
 
+namespace stumpline {
 class PageDevice;
+}
 
 // The page's one way into the core: every call the page makes into the match, the plan, the
 // composer and the workbook writers goes through the functions below (and their C exports in
 // CoreBinding.cpp), so that the core can change shape behind them.
 
 // Draws page `page` of the planned view on the device as on paper.
-void ComposeOnDevice(PageDevice& device, int32_t page);
+void ComposeOnDevice(stumpline::PageDevice& device, int32_t page);
 
 extern "C" {
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace stumpline;
+
 namespace {
 
 // A member as an archiver lays it out, with what its headers declare.

@@ -18,6 +18,8 @@
 #include "ScratchFiles.h"
 #include "Workers.h"
 
+using namespace stumpline;
+
 namespace {
 
 std::vector<Task> TasksNamed(const std::vector<std::string>& names)

@@ -8,6 +8,8 @@
 
 #include "CairoDevice.h"
 
+using namespace stumpline;
+
 namespace {
 
 class CairoPicture : public testing::Test {

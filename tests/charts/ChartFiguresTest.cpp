@@ -6,6 +6,8 @@
 #include "MatchData.h"
 #include "MatchFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 struct Delivery {

@@ -13,6 +13,8 @@
 #include "Numbers.h"
 #include "TestMatch.h"
 
+using namespace stumpline;
+
 namespace {
 
 // The handheld files, every bundled ball-by-ball match and, where it is unpacked, the corpus of

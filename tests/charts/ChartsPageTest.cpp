@@ -14,6 +14,8 @@
 #include "PagePlan.h"
 #include "RecordingDevice.h"
 
+using namespace stumpline;
+
 namespace {
 
 // Ten device units per millimetre: page point (x, y) lands on ((x - 3) x 10, (y - 5) x 10).

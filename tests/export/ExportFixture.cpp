@@ -10,6 +10,8 @@
 
 #include "XlsWriter.h"
 
+using namespace stumpline;
+
 namespace fs = std::filesystem;
 
 const std::vector<std::string> FormatTable = {

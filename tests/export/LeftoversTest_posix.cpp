@@ -13,6 +13,8 @@
 #include "PrivateFolder.h"
 #include "ScratchFiles.h"
 
+using namespace stumpline;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "XlsFormats.h"
 #include "XlsWriter.h"
 
+using namespace stumpline;
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {

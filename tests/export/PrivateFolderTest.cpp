@@ -4,6 +4,8 @@
 
 #include "PrivateFolder.h"
 
+using namespace stumpline;
+
 namespace fs = std::filesystem;
 
 // The scratch folder of a workbook: new each time, empty, and closed to other users, so nothing

@@ -7,6 +7,8 @@
 #include "ExportFixture.h"
 #include "WriteWorkbook.h"
 
+using namespace stumpline;
+
 namespace {
 
 class SafeWriteTest : public testing::Test {

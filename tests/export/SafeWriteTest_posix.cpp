@@ -8,6 +8,8 @@
 #include "ExportFixture.h"
 #include "WriteWorkbook.h"
 
+using namespace stumpline;
+
 namespace {
 
 // Holds files to `bytes` for the life of the object; writes past it fail instead of raising a signal.

@@ -10,6 +10,8 @@
 #include "PrivateFolder.h"
 #include "ScratchFiles.h"
 
+using namespace stumpline;
+
 namespace fs = std::filesystem;
 
 // What an interrupted run removes: a workbook's scratch folder with whatever is in it, a partial

@@ -5,6 +5,8 @@
 #include "ExportFixture.h"
 #include "XlsRecords.h"
 
+using namespace stumpline;
+
 std::string CellAddress(int row, int column)
 {
     return std::string(1, static_cast<char>('A' + column - 1)) + std::to_string(row);

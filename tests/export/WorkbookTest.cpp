@@ -17,6 +17,8 @@
 #include "XlsxWorkbook.h"
 #include "XlsRecords.h"
 
+using namespace stumpline;
+
 namespace {
 
 constexpr int L = 1;    // left

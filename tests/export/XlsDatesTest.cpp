@@ -2,6 +2,8 @@
 
 #include "XlsDates.h"
 
+using namespace stumpline;
+
 namespace {
 
 TEST(XlsDates, DayNumberIsTheJulianDay)

@@ -6,6 +6,8 @@
 #include "ExportFixture.h"
 #include "XlsRecords.h"
 
+using namespace stumpline;
+
 namespace {
 
 const XlsCellAttributes Plain{};

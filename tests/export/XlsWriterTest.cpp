@@ -8,6 +8,8 @@
 #include "XlsRecords.h"
 #include "XlsWriter.h"
 
+using namespace stumpline;
+
 namespace {
 
 // BOF, the code page and the number-format table: what every workbook starts with.

@@ -17,6 +17,8 @@
 #include "TestMatch.h"
 #include "ScorecardFacts.h"
 
+using namespace stumpline;
+
 namespace {
 
 std::vector<std::string> MatchFiles()

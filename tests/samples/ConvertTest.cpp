@@ -14,6 +14,8 @@
 #include "TestMatch.h"
 #include "PagePlan.h"
 
+using namespace stumpline;
+
 namespace {
 
 std::string Delivery(const char* batter, const char* nonStriker, const char* bowler, int runs, const char* wicket = "")

@@ -24,6 +24,8 @@
 #include "TestMatch.h"
 #include "PagePlan.h"
 
+using namespace stumpline;
+
 namespace {
 
 std::vector<uint8_t> Bytes(const std::string& text)

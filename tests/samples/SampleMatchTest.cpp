@@ -15,6 +15,8 @@
 #include "PagePlan.h"
 #include "ScorecardFacts.h"
 
+using namespace stumpline;
+
 namespace {
 
 enum class Source { Handheld, BallByBall };

@@ -5,6 +5,8 @@
 #include "PagePlan.h"
 #include "SheetFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 using Texts = std::vector<std::string>;

@@ -4,6 +4,8 @@
 #include "PageCanvas.h"
 #include "SheetFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 using Texts = std::vector<std::string>;

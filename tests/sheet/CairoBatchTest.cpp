@@ -17,6 +17,8 @@
 #include "TestMatch.h"
 #include "PagePlan.h"
 
+using namespace stumpline;
+
 namespace {
 
 constexpr int Dpi = 150;

@@ -8,6 +8,8 @@
 
 #include "CairoDevice.h"
 
+using namespace stumpline;
+
 namespace {
 
 // Cairo and fontconfig keep their font caches until told to let them go, once every test is done.

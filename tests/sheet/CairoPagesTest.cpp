@@ -15,6 +15,8 @@
 #include "PagePlan.h"
 #include "PdfDocument.h"
 
+using namespace stumpline;
+
 namespace {
 
 struct Reading {

@@ -3,6 +3,8 @@
 #include "PageCanvas.h"
 #include "RecordingDevice.h"
 
+using namespace stumpline;
+
 namespace {
 
 class CanvasTest : public testing::Test {

@@ -18,6 +18,8 @@
 #include "PagePlan.h"
 #include "RecordingDevice.h"
 
+using namespace stumpline;
+
 namespace {
 
 constexpr int32_t Dpi = 300;

@@ -8,6 +8,8 @@
 #include "PagePlan.h"
 #include "SheetFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 using Texts = std::vector<std::string>;

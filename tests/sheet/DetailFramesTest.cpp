@@ -6,6 +6,8 @@
 #include "PageCanvas.h"
 #include "SheetFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 // Every rule drawn, as "H x,y length width" in millimetres back from device units (10 per mm).

@@ -5,6 +5,8 @@
 #include "PageCanvas.h"
 #include "SheetFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 class DetailHeaderTest : public SheetTest {};

@@ -4,6 +4,8 @@
 #include "BowlingFigures.h"
 #include "SheetFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 class FiguresTest : public SheetTest {

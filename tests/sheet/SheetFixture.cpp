@@ -7,6 +7,8 @@
 #include "DeriveInnings.h"
 #include "Numbers.h"
 
+using namespace stumpline;
+
 int32_t X(double millimetres)
 {
     return RoundHalfEven((millimetres - 3) * 10);

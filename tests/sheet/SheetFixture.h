@@ -32,20 +32,20 @@ protected:
     // back in at 9 to make 20 more (5 minutes), with 3 extras. Both batting cards show it.
     void RetiredBatsmanComesBack();
 
-    std::vector<DeviceCall> TextsOf(const std::string& text) const;
+    std::vector<stumpline::DeviceCall> TextsOf(const std::string& text) const;
     // The only text with exactly these characters; fails the test when there is not exactly one.
-    DeviceCall OnlyText(const std::string& text) const;
+    stumpline::DeviceCall OnlyText(const std::string& text) const;
     bool HasText(const std::string& text) const { return !TextsOf(text).empty(); }
     // Every text written at page point (x, y), in order.
     std::vector<std::string> TextsAt(double x, double y) const;
     // The same within one device unit, for points the sheet works out in 32-bit floats.
     std::vector<std::string> TextsNear(double x, double y) const;
 
-    std::unique_ptr<RecordingDevice> device;
-    ViewPlan pagePlan;
+    std::unique_ptr<stumpline::RecordingDevice> device;
+    stumpline::ViewPlan pagePlan;
     // Page 1 of pagePlan on the device, of the match the test builds.
-    std::unique_ptr<PageCanvas> canvas;
+    std::unique_ptr<stumpline::PageCanvas> canvas;
 };
 
 // Expects a text at page point (x, y) with the alignment and the cell of `points` points.
-void ExpectTextAt(const DeviceCall& text, double x, double y, int alignment, int points);
+void ExpectTextAt(const stumpline::DeviceCall& text, double x, double y, int alignment, int points);

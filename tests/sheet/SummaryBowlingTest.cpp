@@ -2,6 +2,8 @@
 #include "PageCanvas.h"
 #include "SummaryFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 using Texts = std::vector<std::string>;

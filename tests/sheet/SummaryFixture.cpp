@@ -4,6 +4,8 @@
 
 #include "Numbers.h"
 
+using namespace stumpline;
+
 void ExpectTextNear(const DeviceCall& text, double x, double y, int alignment)
 {
     EXPECT_LE(std::abs(text.x - X(x)), 1) << Describe(text);

@@ -12,7 +12,7 @@ protected:
     {
         SheetTest::SetUp();
         pagePlan.SummaryRowHeight = FullRowHeight;
-        canvas->Rows = SummaryRowState();
+        canvas->Rows = stumpline::SummaryRowState();
     }
 };
 
@@ -20,4 +20,4 @@ protected:
 // the millimetres of the row pitch 4.219 (24.438, 28.657, 101.38).
 
 // Expects a size-11 text within one device unit of page point (x, y), with the alignment.
-void ExpectTextNear(const DeviceCall& text, double x, double y, int alignment);
+void ExpectTextNear(const stumpline::DeviceCall& text, double x, double y, int alignment);

@@ -2,6 +2,8 @@
 
 #include "TestMatch.h"
 
+using namespace stumpline;
+
 bool OpenBuiltMatch(const HandheldMatch& match, const std::string& path)
 {
     FreshTestMatch();

@@ -5,6 +5,8 @@
 
 #include "OpenMatchFile.h"
 
+using namespace stumpline;
+
 namespace {
 
 // One model for the whole run, replaced in place, so that a fixture's reference to it stays good.

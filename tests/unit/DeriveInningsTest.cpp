@@ -5,6 +5,8 @@
 #include "MatchData.h"
 #include "MatchFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 class DeriveInningsTest : public testing::Test {

@@ -4,6 +4,8 @@
 #include "MatchFixture.h"
 #include "TestMatch.h"
 
+using namespace stumpline;
+
 namespace {
 
 class FileSharingTest : public testing::Test {

@@ -5,6 +5,8 @@
 
 #include "FormatNumber.h"
 
+using namespace stumpline;
+
 namespace {
 
 struct Case {

@@ -9,6 +9,8 @@
 #include "MatchFixture.h"
 #include "TestMatch.h"
 
+using namespace stumpline;
+
 namespace {
 
 // What the handheld's reader read of the bytes against their length.

@@ -4,6 +4,8 @@
 
 #include "TestMatch.h"
 
+using namespace stumpline;
+
 std::vector<std::string>& Notices()
 {
     static std::vector<std::string> notices;

@@ -6,6 +6,8 @@
 #include "RunRate.h"
 #include "ShortText.h"
 
+using namespace stumpline;
+
 TEST(NumericValue, ReadsTheLeadingNumber)
 {
     struct Case {

@@ -6,6 +6,8 @@
 #include "PagePlan.h"
 #include "TestMatch.h"
 
+using namespace stumpline;
+
 namespace {
 
 class OpenMatchFileTest : public testing::Test {

@@ -8,6 +8,8 @@
 #include "PagePlan.h"
 #include "ViewState.h"
 
+using namespace stumpline;
+
 namespace {
 
 ViewPlan Planned(bool summary)

@@ -13,6 +13,8 @@
 #include "ViewState.h"
 #include "ViewerFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 constexpr const char* ProgramTitle = "Stumpline Viewer: Revision 2.01 of 01 August 2002";

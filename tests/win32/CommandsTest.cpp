@@ -6,6 +6,8 @@
 #include "ViewState.h"
 #include "ViewerFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 // Each step of the command gives the next zoom, to within the last bits of a 32-bit float.

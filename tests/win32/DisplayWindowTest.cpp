@@ -4,6 +4,8 @@
 #include "ViewState.h"
 #include "ViewerFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 // A key as the display window gets it; true when it asked for a repaint.

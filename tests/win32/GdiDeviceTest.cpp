@@ -8,6 +8,8 @@
 #include "GdiDevice_win.h"
 #include "SelectedObject_win.h"
 
+using namespace stumpline;
+
 namespace {
 
 // A white 400 x 200 picture in memory to draw on.

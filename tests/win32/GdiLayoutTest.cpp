@@ -14,6 +14,8 @@
 #include "RecordingDevice.h"
 #include "TestMatches.h"
 
+using namespace stumpline;
+
 namespace {
 
 constexpr int32_t PrinterDpi = 600;

@@ -16,6 +16,8 @@
 #include "ViewState.h"
 #include "ViewerFixture.h"
 
+using namespace stumpline;
+
 namespace {
 
 // The commands and buttons as the command table holds them.

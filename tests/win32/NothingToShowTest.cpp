@@ -7,6 +7,8 @@
 #include "ViewerFixture.h"
 #include "Win32Harness.h"
 
+using namespace stumpline;
+
 TEST_F(ViewerTest, AMatchWithNoBallBowledOpensWithANotice)
 {
     const std::string path = TestFolder() + "\\no-ball-bowled.json";

@@ -10,6 +10,8 @@
 #include "ViewState.h"
 #include "ViewerFixture.h"
 
+using namespace stumpline;
+
 TEST_F(ViewerTest, TheOpenDialogOpensASampleMatch)
 {
     std::string path = SampleFile("test-1249875.pdb");

@@ -17,6 +17,8 @@
 #include "ViewState.h"
 #include "Win32Harness.h"
 
+using namespace stumpline;
+
 namespace {
 
 // Counts what one page asks of the device, to set the paint time against.

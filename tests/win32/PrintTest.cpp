@@ -21,6 +21,8 @@
 #include "ViewState.h"
 #include "WindowPicture.h"
 
+using namespace stumpline;
+
 namespace {
 
 constexpr int PrintSeconds = 90;

@@ -8,6 +8,8 @@
 #include "ViewerFixture.h"
 #include "WindowPicture.h"
 
+using namespace stumpline;
+
 namespace {
 
 const Pixel Desk{100, 180, 240};

@@ -4,6 +4,8 @@
 #include "TestMatches.h"
 #include "ViewState.h"
 
+using namespace stumpline;
+
 SeenDialog OpenThroughDialog(const std::string& path)
 {
     auto dialog = AnswerDialog("Open File", [path](HWND box) { ChooseFile(box, path); });

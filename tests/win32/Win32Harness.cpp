@@ -9,6 +9,8 @@
 #include "ShellState_win.h"
 #include "StartUp_win.h"
 
+using namespace stumpline;
+
 void PumpMessages()
 {
     MSG message;

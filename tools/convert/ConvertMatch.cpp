@@ -5,6 +5,8 @@
 #include "MatchData.h"
 #include "PlayClock.h"
 
+using namespace stumpline;
+
 namespace {
 
 constexpr std::size_t NameWidth = 24;  // characters a 25-byte name field keeps

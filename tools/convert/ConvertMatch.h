@@ -8,4 +8,4 @@
 // it: match details cut to its fields, both team sheets, the innings with invented times of
 // play, which the handheld needs to mark who batted. Throws std::runtime_error when the match
 // has no room in the handheld's file.
-HandheldMatch ConvertMatch(const MatchData& m);
+HandheldMatch ConvertMatch(const stumpline::MatchData& m);

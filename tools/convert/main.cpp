@@ -11,6 +11,8 @@
 #include "HandheldFile.h"
 #include "Notice.h"
 
+using namespace stumpline;
+
 namespace {
 
 void PrintNotice(const Notice& notice)

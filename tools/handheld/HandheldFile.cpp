@@ -5,6 +5,8 @@
 
 #include "Numbers.h"
 
+using namespace stumpline;
+
 namespace {
 
 constexpr int HeaderSize = 78;

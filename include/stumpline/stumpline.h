@@ -1,0 +1,30 @@
+#pragma once
+// Stumpline's core as a library: the bytes of a match file in, values out, devices passed in.
+// It keeps nothing from one call to the next and calls no platform, so two matches can be opened,
+// drawn and written at once on two threads. Everything is in namespace stumpline.
+//
+//   stumpline::OpenedMatch opened = stumpline::OpenMatchBytes("final.json", bytes);
+//   if (!opened.Opened()) tell(stumpline::RefusalMessage(opened.Result));
+//   for (const stumpline::Notice& notice : opened.Notices) tell(notice.Text);
+//   const stumpline::MatchData& match = *opened.Match;  // the model with its derived figures
+//   stumpline::ViewPlan plan = stumpline::BuildPagePlan(match, stumpline::ViewKind::Summary);
+//   for (int32_t page = 1; page <= plan.PageCount; ++page)
+//       stumpline::ComposePaperPage(match, plan, device, page);  // device: a PageDevice of yours
+//   std::string xls = stumpline::WorkbookBytes(match);
+//   std::string json = stumpline::MatchJson(match, opened.Result.Length);
+//
+// The XLSX workbook (XlsxWorkbookBytes) is the one output made through a file: libxlsxwriter
+// 1.1.4 writes only to a path, so it goes through a scratch file of the user's own and is read back.
+
+#include "ComposePage.h"      // ComposePage, ComposePaperPage, SheetTitle
+#include "MatchData.h"        // the model: MatchData, its innings, batsmen, bowlers and balls
+#include "MatchFileKind.h"    // TooLargeProblem: a file refused by its length before it is read
+#include "MatchJson.h"        // MatchJson
+#include "Notice.h"           // Notice: what an open tells the user
+#include "OpenMatchBytes.h"   // OpenMatchBytes, OpenedMatch, RefusalMessage
+#include "PageDevice.h"       // PageDevice: what a page is drawn on
+#include "PagePlan.h"         // BuildPagePlan, ViewPlan, ViewKind
+#include "Paper.h"            // the A4 sheet and its printable area
+#include "RecordingDevice.h"  // a PageDevice that keeps every call, to compare pages
+#include "WorkbookBytes.h"    // WorkbookBytes: the Excel 2.x worksheet
+#include "XlsxWorkbook.h"     // XlsxWorkbookBytes: the XLSX workbook
