@@ -116,7 +116,7 @@ int SeasonCommand(const Request& request)
     };
     const int code = RunInParts(matches, request.Jobs, make, take);
     if (code < 0) {
-        Say(request.Output, "A part of the figures was lost on its way from a worker process.");
+        Say(request.Output, "A part of the figures was lost on its way from a worker thread.");
         return 1;
     }
     return Write(request, season) && code == 0 ? 0 : 1;

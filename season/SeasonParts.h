@@ -5,7 +5,7 @@
 
 namespace stumpline {
 
-// The figures of some matches as text, so that worker processes can hand them on: a worker saves
+// The figures of some matches as text, so that the batch's threads can hand them on: a thread saves
 // the figures of its match, the command loads each and merges them in the order of the matches.
 std::string SaveFigures(const SeasonFigures& season);
 

@@ -88,7 +88,7 @@ if not all(places == list(range(1, len(places) + 1)) for places in first):
 if (balls.batter_id == "").any() or (balls.bowler_id == "").any():
     failures.append("a batter or bowler without his registry id")
 
-# From a zip of the same matches, read by worker processes, the same table.
+# From a zip of the same matches, read on several threads, the same table.
 archive = os.path.join(work, "matches.zip")
 with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as z:
     for name in sorted(os.listdir(folder)):

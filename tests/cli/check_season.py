@@ -2,7 +2,7 @@
 """stumpline season held against an independent computation from the Cricsheet JSON: for every player
 (by registry id) of the real matches, runs, innings, not outs, average, balls faced, wickets, runs
 conceded, balls bowled and economy, catches, stumpings and run-outs; the same with --team,
---season and --event, and from worker processes; the handheld files of six of them; the tables as a
+--season and --event, and on several threads; the handheld files of six of them; the tables as a
 PDF, read back by pdftotext.
 
 usage: check_season.py STUMPLINE MATCHES_FOLDER CORPUS_FOLDER|"" WORK_FOLDER
