@@ -14,9 +14,7 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
-        HoldInnings(1);
-        Bowl(1, 1, 3, "4");
-        Bowl(1, 2, 5, "4");
+        HoldInningsOfTwoBowlers();
     }
 };
 

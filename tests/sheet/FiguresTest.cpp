@@ -13,9 +13,7 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
-        HoldInnings(1);
-        Bowl(1, 1, 3, "4");  // "Away 3"
-        Bowl(1, 2, 5, "4");  // "Away 5"
+        HoldInningsOfTwoBowlers();
     }
 };
 

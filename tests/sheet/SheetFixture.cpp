@@ -77,6 +77,13 @@ void SheetTest::Derive(int i)
     DeriveInnings(TestMatch(), i);
 }
 
+void SheetTest::HoldInningsOfTwoBowlers()
+{
+    HoldInnings(1);
+    Bowl(1, 1, 3, "4");
+    Bowl(1, 2, 5, "4");
+}
+
 void SheetTest::RetiredBatsmanComesBack()
 {
     MatchData& m = TestMatch();

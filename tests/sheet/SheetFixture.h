@@ -26,6 +26,9 @@ protected:
     void Bowl(int i, int k, int playerNo, const std::string& overs);
     // How batsman k of innings 1 got out: the how-out code, fielder and bowler as the file holds them.
     void Out(int k, const char* howOut, const char* fielder, const char* bowler);
+    // Innings 1 held, bowled by "Away 3" and "Away 5", four overs each: the innings the batting
+    // cards and their figures are drawn from.
+    void HoldInningsOfTwoBowlers();
     // Derives innings i as the page plan would.
     void Derive(int i);
     // Innings 1, derived: nine batsmen, the fourth retired injured on 12 (after 10 minutes) and

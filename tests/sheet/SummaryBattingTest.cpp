@@ -14,9 +14,7 @@ protected:
     void SetUp() override
     {
         SummaryTest::SetUp();
-        HoldInnings(1);
-        Bowl(1, 1, 3, "4");
-        Bowl(1, 2, 5, "4");
+        HoldInningsOfTwoBowlers();
     }
     // Innings 1's card on a fresh page.
     void DrawCard()
