@@ -8,7 +8,6 @@ usage: check_archives.py STUMPLINE MATCHES_FOLDER CORPUS_FOLDER|"" WORK_FOLDER
 """
 import glob
 import os
-import resource
 import shutil
 import struct
 import subprocess
@@ -145,15 +144,25 @@ good_deflated = good_stream.compress(good_bytes) + good_stream.flush()
 bombs = hand_made_zip("bomb.zip", [(b"bomb.json", bomb, zlib.crc32(b" " * 1024), 1024),
                                    (b"huge.json", bomb, 0, 2 << 30),
                                    (b"good.json", good_deflated, zlib.crc32(good_bytes), len(good_bytes))])
-before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-result = run("json", bombs, "-o", path("bomb-out"), "-j", "1")
-peak_kb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-err = result.stderr.decode()
+# The peak of this run alone: the runs before it share this process's count of its children, and
+# a batch on threads is one child however many matches it holds at once.
+measured = subprocess.run(
+    [sys.executable, "-c",
+     "import resource, subprocess, sys\n"
+     "done = subprocess.run(sys.argv[1:], capture_output=True)\n"
+     "sys.stdout.write(str(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss) + '\\n')\n"
+     "sys.stdout.write(done.stderr.decode())\n"
+     "sys.exit(done.returncode)\n",
+     stumpline, "json", bombs, "-o", path("bomb-out"), "-j", "1"],
+    capture_output=True, cwd=work)
+peak_line, _, err = measured.stdout.decode().partition("\n")
+peak_kb = int(peak_line)
+result = measured
 check("bomb: exit 1", result.returncode == 1, err)
 check("the bomb is refused", "bomb.zip/bomb.json: Cannot take the match from the archive: it inflates past" in err, err)
 check("the huge member is refused", "bomb.zip/huge.json: Cannot take the match from the archive: it is too large" in err, err)
 check("the good member beside them is done", os.listdir(path("bomb-out")) == ["good.json"], os.listdir(path("bomb-out")))
-check("bounded memory", peak_kb < 150 * 1024, "peak %d kB" % peak_kb)
+check("bounded memory", 0 < peak_kb < 150 * 1024, "peak %d kB" % peak_kb)
 
 # A damaged archive is named; the other inputs are done.
 with open(path("broken.zip"), "wb") as f:
