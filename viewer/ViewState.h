@@ -12,7 +12,7 @@ constexpr int32_t LastPaintedNone = -1000;
 // the plan of its pages, page navigation, zoom and the scroll memory of the last paint.
 struct ViewState {
     std::unique_ptr<stumpline::MatchData> Match = stumpline::NewMatch();  // the match shown; a refused open leaves it
-    std::string DatabasePath;                       // the file last chosen to open, which Print reads again
+    std::string DatabasePath;  // the file last chosen to open, which Print reads again
     float ZoomFactor = 1.25f;
     float PrintScale = 1.0f;
     int32_t CurrentPage = 1;
