@@ -65,7 +65,7 @@ std::string PenaltyLabel(int32_t runs)
 
 void DrawChartsPage(PageCanvas& canvas, int innings)
 {
-    const InningsChart(&charts)[MaxInnings + 1] = canvas.Charts.Innings;
+    const InningsChart(&charts)[MaxInnings + 1] = canvas.Match.Charts.Innings;
     DrawDetailHeader(canvas);
     DrawWorm(canvas, charts);
     DrawInningsBlock(canvas, innings, charts[innings], ChartLayout::FirstBlockTop);

@@ -89,7 +89,7 @@ void ComposeCanvasPage(PageCanvas& canvas)
 void ComposePage(const MatchData& match, const ViewPlan& plan, int32_t page, PageDevice& device, float scale,
                  int32_t originX, int32_t originY)
 {
-    PageCanvas canvas(match, match.Charts, plan, page, device, scale, originX, originY);
+    PageCanvas canvas(match, plan, page, device, scale, originX, originY);
     ComposeCanvasPage(canvas);
 }
 

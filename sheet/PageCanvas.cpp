@@ -14,9 +14,9 @@ DrawingSurface::DrawingSurface(PageDevice& device, float scale, int32_t originX,
 {
 }
 
-PageCanvas::PageCanvas(const MatchData& match, const ChartsState& charts, const ViewPlan& plan, int32_t page,
-                       PageDevice& device, float scale, int32_t originX, int32_t originY)
-    : DrawingSurface(device, scale, originX, originY), Match(match), Charts(charts), Plan(plan), Page(page)
+PageCanvas::PageCanvas(const MatchData& match, const ViewPlan& plan, int32_t page, PageDevice& device, float scale,
+                       int32_t originX, int32_t originY)
+    : DrawingSurface(device, scale, originX, originY), Match(match), Plan(plan), Page(page)
 {
 }
 

@@ -40,11 +40,10 @@ struct DrawingSurface {
 // One page being composed: made by ComposePage for that page and passed to every section drawer,
 // which reads the match and its chart figures through it and never writes them.
 struct PageCanvas : DrawingSurface {
-    PageCanvas(const MatchData& match, const ChartsState& charts, const ViewPlan& plan, int32_t page,
-               PageDevice& device, float scale, int32_t originX, int32_t originY);
+    PageCanvas(const MatchData& match, const ViewPlan& plan, int32_t page, PageDevice& device, float scale,
+               int32_t originX, int32_t originY);
 
-    const MatchData& Match;
-    const ChartsState& Charts;
+    const MatchData& Match;  // with its chart figures, Match.Charts
     const ViewPlan& Plan;
     int32_t Page;
     int32_t BowlRowBase = 0;  // the bowling block starts at y = 10 x BowlRowBase + 50

@@ -23,7 +23,7 @@ void SheetTest::SetUp()
 {
     FreshTestMatch();
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-    canvas = std::make_unique<PageCanvas>(TestMatch(), TestMatch().Charts, pagePlan, 1, *device, 1.0f, 0, 0);
+    canvas = std::make_unique<PageCanvas>(TestMatch(), pagePlan, 1, *device, 1.0f, 0, 0);
     MatchData& m = TestMatch();
     m.MatchInfo[MatchTeam1] = "Home";
     m.MatchInfo[MatchTeam2] = "Away";

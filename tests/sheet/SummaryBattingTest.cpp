@@ -182,7 +182,7 @@ TEST_F(SummaryBattingTest, TheSecondInningsOfAPageGoesOnWhereTheFirstLeftOff)
 
     // Innings 3 starts a page: row 3 again.
     device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-    canvas = std::make_unique<PageCanvas>(TestMatch(), TestMatch().Charts, pagePlan, 2, *device, 1.0f, 0, 0);
+    canvas = std::make_unique<PageCanvas>(TestMatch(), pagePlan, 2, *device, 1.0f, 0, 0);
     DrawSummaryBatting(*canvas, 3);
     EXPECT_TRUE(HasLine(13, 24.438, 180));
     EXPECT_EQ(On(54, 3), Texts{"2nd Innings"});
