@@ -13,15 +13,10 @@ using namespace stumpline;
 
 namespace {
 
-struct NoticeShown {
-    std::string caption;
-    std::string text;
-};
-
 // What the page reads back after a call; it lives until the next call of the same kind.
 struct BindingState {
     std::string refusal;
-    std::vector<NoticeShown> notices;
+    std::vector<Notice> notices;
     std::string openNote;
     std::unique_ptr<MatchData> match = NewMatch();  // the open match, kept while a refused file is told of
     std::time_t saved = 0;                          // when its file was last saved: the workbook's creation time
@@ -82,7 +77,7 @@ int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, dou
         if (notice.Caption == SuperOversLeftOutCaption)
             note = notice.Text;
         else
-            b.notices.push_back({notice.Caption, notice.Text});
+            b.notices.push_back(notice);
     }
     b.openNote = note;
     b.match = std::move(opened.Match);
@@ -115,14 +110,14 @@ const char* StumplineNoticeCaption(int32_t notice)
 {
     const auto& notices = Binding().notices;
     if (notice < 0 || notice >= static_cast<int32_t>(notices.size())) return "";
-    return notices[static_cast<std::size_t>(notice)].caption.c_str();
+    return notices[static_cast<std::size_t>(notice)].Caption.c_str();
 }
 
 const char* StumplineNoticeText(int32_t notice)
 {
     const auto& notices = Binding().notices;
     if (notice < 0 || notice >= static_cast<int32_t>(notices.size())) return "";
-    return notices[static_cast<std::size_t>(notice)].text.c_str();
+    return notices[static_cast<std::size_t>(notice)].Text.c_str();
 }
 
 int32_t StumplineSetView(int32_t view)
