@@ -11,7 +11,8 @@ namespace {
 
 // Waited for the run to end at its next step towards an output, which it takes well within this
 // (a workbook is made in a fraction of it); one that never comes (a read that blocks) is not waited
-// for longer.
+// for longer. The wait decides only how soon the run ends: what a thread still holds open when it
+// runs out is held by nobody once the process has ended, and the next run removes it.
 constexpr DWORD StepWait = 3000;
 constexpr DWORD PollWait = 10;
 

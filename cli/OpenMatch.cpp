@@ -43,12 +43,12 @@ OpenedMatch NotOpened()
 OpenedMatch OpenStdin()
 {
     std::string reason;
-    const fs::path folder = MakePrivateFolder(reason);
-    if (folder.empty()) {
+    PrivateFolder folder;
+    if (!folder.Make(reason)) {
         Say(StdinLabel, "Cannot make a folder for the match: " + reason + ".");
         return NotOpened();
     }
-    const fs::path file = folder / "match";
+    const fs::path file = folder.Path() / "match";
     bool copied = false;
     {
         // A byte beyond the largest match file is enough for the open to refuse it as too large;
@@ -70,8 +70,6 @@ OpenedMatch OpenStdin()
         Say(StdinLabel, "Cannot read the match from standard input.");
     else
         opened = OpenMatchAs(file.string(), StdinLabel);
-    std::error_code error;
-    fs::remove_all(folder, error);
     return opened;
 }
 

@@ -31,16 +31,6 @@ bool WriteStdout(const std::string& input, std::string_view bytes)
     return false;
 }
 
-// A new folder of the user's own among the temporary files; empty (after the message) when none
-// can be made.
-fs::path PrivateFolder(const std::string& input)
-{
-    std::string reason;
-    const fs::path folder = MakePrivateFolder(reason);
-    if (folder.empty()) Say(input, "Cannot make a folder for the output: " + reason + ".");
-    return folder;
-}
-
 }  // namespace
 
 bool OutputIsInput(const std::string& input, const std::string& output)
@@ -63,17 +53,17 @@ bool WriteThroughFile(const std::string& input, const std::string& output,
                       const std::function<bool(const std::string& path)>& write)
 {
     if (output != StdoutName) return write(output);
-    const fs::path folder = PrivateFolder(input);
-    if (folder.empty()) return false;
-    const fs::path file = folder / "output";
-    bool written = write(file.string());
-    if (written) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        written = Deliver(input, StdoutName, bytes);
+    PrivateFolder folder;
+    std::string reason;
+    if (!folder.Make(reason)) {
+        Say(input, "Cannot make a folder for the output: " + reason + ".");
+        return false;
     }
-    RemovePrivateFolder(folder);
-    return written;
+    const fs::path file = folder.Path() / "output";
+    if (!write(file.string())) return false;
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Deliver(input, StdoutName, bytes);
 }
 
 void RemoveLeftovers(const std::vector<Task>& tasks)

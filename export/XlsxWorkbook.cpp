@@ -96,13 +96,11 @@ XlsxBytes XlsxWorkbookBytes(const MatchData& match, std::time_t created)
 XlsxBytes MakeXlsxBytes(const std::function<int(const std::string& scratch)>& write)
 {
     XlsxBytes made;
-    const std::filesystem::path folder = MakePrivateFolder(made.Failure);
-    if (folder.empty()) return made;
-    const std::string scratch = (folder / "workbook.xlsx").string();
+    PrivateFolder folder;
+    if (!folder.Make(made.Failure)) return made;
+    const std::string scratch = (folder.Path() / "workbook.xlsx").string();
     const auto error = static_cast<lxw_error>(write(scratch));
-    const bool read = error == LXW_NO_ERROR && ReadWholeFile(scratch, made.Bytes) && !made.Bytes.empty();
-    RemovePrivateFolder(folder);
-    if (read) return made;
+    if (error == LXW_NO_ERROR && ReadWholeFile(scratch, made.Bytes) && !made.Bytes.empty()) return made;
     made.Bytes.clear();
     made.Failure = error == LXW_NO_ERROR ? "the workbook was lost" : lxw_strerror(error);
     return made;

@@ -1,7 +1,10 @@
 #include "OutputFile.h"
 
 #include <cctype>
+#include <filesystem>
 #include <utility>
+
+#include "ScratchFiles.h"
 
 namespace stumpline {
 
@@ -53,18 +56,26 @@ std::string PartialFileName(const std::string& place, long process, int attempt)
     return folder + "~stl" + std::to_string(process) + "-" + std::to_string(attempt) + ".tmp";
 }
 
-long PartialFileProcess(const std::string& name)
+bool IsPartialFileName(const std::string& name)
 {
     const std::string head = "~stl", tail = ".tmp";
     if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
         name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
-        return -1;
+        return false;
     const std::string middle = name.substr(head.size(), name.size() - head.size() - tail.size());
     const std::size_t dash = middle.find('-');
-    if (dash == 0 || dash == std::string::npos || dash > 9 || dash + 1 == middle.size()) return -1;
+    if (dash == 0 || dash == std::string::npos || dash > 9 || dash + 1 == middle.size()) return false;
     for (std::size_t k = 0; k < middle.size(); ++k)
-        if (k != dash && !std::isdigit(static_cast<unsigned char>(middle[k]))) return -1;
-    return std::stol(middle.substr(0, dash));
+        if (k != dash && !std::isdigit(static_cast<unsigned char>(middle[k]))) return false;
+    return true;
+}
+
+void RemoveStalePartials(const std::string& folder)
+{
+    std::error_code error;
+    const std::filesystem::path where = folder.empty() ? "." : folder;
+    for (std::filesystem::directory_iterator it(where, error), end; !error && it != end; it.increment(error))
+        if (IsPartialFileName(it->path().filename().string())) RemoveIfUnheld(it->path().string(), false);
 }
 
 }  // namespace stumpline

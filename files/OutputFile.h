@@ -79,8 +79,7 @@ bool SameFile(const std::string& first, const std::string& second);
 // The name of the new file made beside `place` on the given attempt.
 std::string PartialFileName(const std::string& place, long process, int attempt);
 
-// The process that made a partial file of that name (a file name, no folder), or -1 when the
-// name is not one PartialFileName gives.
-long PartialFileProcess(const std::string& name);
+// Whether a file name (no folder) is one PartialFileName gives.
+bool IsPartialFileName(const std::string& name);
 
 }  // namespace stumpline

@@ -2,7 +2,6 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +43,16 @@ std::string FollowLinks(std::string path)
     return path;
 }
 
+// Locks a file or folder just made for as long as the process keeps `fd` open, and tells whether
+// `path` still names it: a later run may have taken it for a left one before it was locked.
+bool LockedStill(int fd, const std::string& path)
+{
+    struct stat held;
+    struct stat named;
+    return flock(fd, LOCK_EX) == 0 && fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 }  // namespace
 
 bool OutputFile::Open(const std::string& target)
@@ -76,15 +85,14 @@ bool OutputFile::Open(const std::string& target)
         HoldScratch(path, false);
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         const int error = errno;
-        if (fd >= 0) {
-            // Locked while it is written, so that a later run tells it from one left behind.
-            flock(fd, LOCK_EX | LOCK_NB);
+        if (fd >= 0 && LockedStill(fd, path)) {
             handle_ = fd;
             partial_ = path;
             return true;
         }
+        if (fd >= 0) close(fd);
         ReleaseScratch(path);
-        if (error != EEXIST) return Fail(OutputFailure::Create, error);
+        if (fd < 0 && error != EEXIST) return Fail(OutputFailure::Create, error);
     }
     return Fail(OutputFailure::Create, EEXIST);
 }
@@ -184,44 +192,34 @@ long ThisProcess()
     return static_cast<long>(getpid());
 }
 
-bool ProcessEnded(long process)
+intptr_t LockFolder(const std::string& path)
 {
-    return process > 0 && kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
-}
-
-bool OwnFolder(const std::string& path)
-{
-    struct stat info;
-    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid();
-}
-
-namespace {
-
-// A partial of a process that is gone, which no process holds locked (a writer on another
-// machine sharing the folder holds its lock).
-bool LeftBehind(const std::string& path, long process)
-{
-    if (!ProcessEnded(process)) return false;
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info;
-    const bool unheld = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (LockedStill(fd, path)) return fd;
     close(fd);
-    return unheld;
+    return -1;
 }
 
-}  // namespace
-
-void RemoveStalePartials(const std::string& folder)
+void UnlockFolder(intptr_t lock)
 {
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr) return;
-    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    while (const dirent* entry = readdir(dir)) {
-        const std::string path = prefix + entry->d_name;
-        if (LeftBehind(path, PartialFileProcess(entry->d_name))) unlink(path.c_str());
+    if (lock != -1) close(static_cast<int>(lock));
+}
+
+// A writer holds its partial output, and a run its scratch folder, locked while it lives; on a
+// machine sharing the folder too. The lock is taken here, so that the writer finds its file gone
+// rather than lose it while it writes.
+void RemoveIfUnheld(const std::string& path, bool folder)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) return;
+    struct stat info;
+    const bool kind = fstat(fd, &info) == 0 && (folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode));
+    if (kind && info.st_uid == getuid() && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        std::error_code ignored;
+        folder ? std::filesystem::remove_all(path, ignored) : std::filesystem::remove(path, ignored);
     }
-    closedir(dir);
+    close(fd);
 }
 
 }  // namespace stumpline

@@ -178,36 +178,35 @@ long ThisProcess()
     return static_cast<long>(GetCurrentProcessId());
 }
 
-bool ProcessEnded(long process)
+// Its deletion is not shared, so no later run can take the folder while this process lives; its
+// files may still come and go.
+intptr_t LockFolder(const std::string& path)
 {
-    if (process <= 0) return false;
-    HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
-    if (handle == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
-    DWORD code = 0;
-    const bool ended = GetExitCodeProcess(handle, &code) && code != STILL_ACTIVE;
-    CloseHandle(handle);
-    return ended;
+    HANDLE handle = CreateFileA(path.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    return handle == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<intptr_t>(handle);
 }
 
-bool OwnFolder(const std::string& path)
+void UnlockFolder(intptr_t lock)
+{
+    if (lock != -1) CloseHandle(Native(lock));
+}
+
+// Opened for deletion sharing nothing, which fails while any process holds a handle to it: a
+// writer its partial output, a run its scratch folder. A folder is let go of again before its
+// files are removed, as it cannot be removed while a handle to it is open.
+void RemoveIfUnheld(const std::string& path, bool folder)
 {
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
-// Only the partials of processes that have ended: a live writer's own is left alone.
-void RemoveStalePartials(const std::string& folder)
-{
-    const std::string prefix = folder.empty() || folder.back() == '/' || folder.back() == '\\' ? folder : folder + "\\";
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((prefix + "~stl*.tmp").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-        const long process = PartialFileProcess(found.cFileName);
-        if (ProcessEnded(process)) DeleteFileA((prefix + found.cFileName).c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
+        folder != ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0))
+        return;
+    const DWORD flags = FILE_FLAG_OPEN_REPARSE_POINT | (folder ? FILE_FLAG_BACKUP_SEMANTICS : FILE_FLAG_DELETE_ON_CLOSE);
+    HANDLE handle = CreateFileA(path.c_str(), DELETE, 0, nullptr, OPEN_EXISTING, flags, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return;
+    CloseHandle(handle);
+    std::error_code ignored;
+    if (folder) std::filesystem::remove_all(path, ignored);
 }
 
 }  // namespace stumpline

@@ -8,50 +8,68 @@ namespace stumpline {
 
 namespace fs = std::filesystem;
 
-fs::path MakePrivateFolder(std::string& reason)
+PrivateFolder::~PrivateFolder()
 {
+    Remove();
+}
+
+bool PrivateFolder::Make(std::string& reason)
+{
+    Remove();
     std::error_code error;
     const fs::path temporary = fs::temp_directory_path(error);
     std::random_device random;
     for (int attempt = 0; !error && attempt < 100; ++attempt) {
         StopIfAsked();
-        // The process's id tells a later run whether its maker is gone.
+        // The process's id in the name only keeps runs' names apart; who holds it is in its lock.
         const fs::path folder =
             temporary / ("stumpline-" + std::to_string(ThisProcess()) + "-" + std::to_string(random()));
-        // Held before it exists, so that no interruption falls between its making and its
-        // holding (only an empty folder is ever removed).
-        HoldScratch(folder.string(), true);
         // Fails when the name is taken, by a folder, a file or a link alike.
         const bool made = fs::create_directory(folder, error);
         if (made) fs::permissions(folder, fs::perms::owner_all, error);
-        if (made && !error) return folder;
-        if (made) fs::remove(folder, error);
-        ReleaseScratch(folder.string());
-        if (made) break;
+        // A later run may take a folder not yet locked for a left one: a new name then.
+        const intptr_t lock = made && !error ? LockFolder(folder.string()) : -1;
+        if (lock != -1) {
+            held_ = HoldScratch(folder.string(), true, lock);
+            path_ = folder;
+            lock_ = lock;
+            return true;
+        }
+        std::error_code ignored;
+        if (made) fs::remove(folder, ignored);
+        if (made && error) break;
     }
     reason = error ? error.message() : "no free name";
-    return {};
+    return false;
 }
 
-void RemovePrivateFolder(const fs::path& folder)
+void PrivateFolder::Remove()
 {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-    ReleaseScratch(folder.string());
+    if (path_.empty()) return;
+    // An interruption has removed it already, lock and all. Windows removes no folder that a
+    // handle holds without sharing its deletion.
+    if (!held_ || ReleaseScratch(path_.string())) {
+        UnlockFolder(lock_);
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    path_.clear();
+    lock_ = -1;
 }
 
 namespace {
 
-// The process in a name "stumpline-PID-N", or -1.
-long FolderProcess(const std::string& name)
+// A name "stumpline-PID-N".
+bool IsPrivateFolderName(const std::string& name)
 {
     const std::string head = "stumpline-";
-    if (name.compare(0, head.size(), head) != 0) return -1;
+    if (name.compare(0, head.size(), head) != 0) return false;
     const std::size_t dash = name.find('-', head.size());
-    if (dash == std::string::npos || dash == head.size() || dash - head.size() > 9) return -1;
+    if (dash == std::string::npos || dash == head.size() || dash - head.size() > 9 || dash + 1 == name.size())
+        return false;
     for (std::size_t k = head.size(); k < name.size(); ++k)
-        if (k != dash && (name[k] < '0' || name[k] > '9')) return -1;
-    return std::stol(name.substr(head.size(), dash - head.size()));
+        if (k != dash && (name[k] < '0' || name[k] > '9')) return false;
+    return true;
 }
 
 }  // namespace
@@ -61,13 +79,8 @@ void RemoveLeftoverPrivateFolders()
     std::error_code error;
     const fs::path temporary = fs::temp_directory_path(error);
     if (error) return;
-    for (const fs::directory_entry& entry : fs::directory_iterator(temporary, error)) {
-        const std::string path = entry.path().string();
-        if (ProcessEnded(FolderProcess(entry.path().filename().string())) && OwnFolder(path)) {
-            std::error_code ignored;
-            fs::remove_all(entry.path(), ignored);
-        }
-    }
+    for (fs::directory_iterator it(temporary, error), end; !error && it != end; it.increment(error))
+        if (IsPrivateFolderName(it->path().filename().string())) RemoveIfUnheld(it->path().string(), true);
 }
 
 }  // namespace stumpline

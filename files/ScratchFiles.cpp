@@ -21,6 +21,7 @@ enum SlotState : int { Free, Filling, Held, Checking };
 struct Slot {
     std::atomic<int> state{Free};
     bool folder = false;
+    intptr_t lock = -1;
     char path[LongestPath] = {};
 };
 
@@ -55,24 +56,27 @@ bool ReleaseIfHolding(Slot& slot, const std::string& path)
 
 }  // namespace
 
-void HoldScratch(const std::string& path, bool folder)
+bool HoldScratch(const std::string& path, bool folder, intptr_t lock)
 {
-    if (path.size() >= LongestPath) return;
+    if (path.size() >= LongestPath) return false;
     for (Slot& slot : slots) {
         if (!Claim(slot, Free, Filling)) continue;
         std::memcpy(slot.path, path.c_str(), path.size() + 1);
         slot.folder = folder;
+        slot.lock = lock;
         slot.state.store(Held, std::memory_order_release);
-        return;
+        return true;
     }
+    return false;
 }
 
 // One hold at a time: two outputs may try the same name, and the one that found it taken lets go
 // only of its own try.
-void ReleaseScratch(const std::string& path)
+bool ReleaseScratch(const std::string& path)
 {
     for (Slot& slot : slots)
-        if (ReleaseIfHolding(slot, path)) return;
+        if (ReleaseIfHolding(slot, path)) return true;
+    return false;
 }
 
 void RemoveHeldScratch()
@@ -81,6 +85,7 @@ void RemoveHeldScratch()
         for (Slot& slot : slots) {
             const int state = slot.state.load(std::memory_order_acquire);
             if ((state != Held && state != Checking) || slot.folder != folders) continue;
+            if (slot.folder) UnlockFolder(slot.lock);
             RemoveScratchPath(slot.path, slot.folder);
             Claim(slot, state, Free);
         }

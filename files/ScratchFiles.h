@@ -1,15 +1,19 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace stumpline {
 
 // The files and folders a process makes on its way to an output (a partial output beside its
 // target, a workbook's scratch folder), held where an interruption can reach them: when the run
-// is interrupted they are removed before the process ends. Each is held from just after it is
-// made until it is put in place or removed. Threads may hold and let go at once, each its own.
-void HoldScratch(const std::string& path, bool folder);
-// Lets go of one hold of `path`.
-void ReleaseScratch(const std::string& path);
+// is interrupted they are removed before the process ends. A partial is held from just before it
+// is made, a folder from just after, with its lock (LockFolder), which is let go of before the
+// folder is removed; each until it is put in place or removed. What an interruption misses, a
+// later run finds, as nobody holds it any more. Threads may hold and let go at once, each its own.
+// False when every place is taken: an interruption then misses it.
+bool HoldScratch(const std::string& path, bool folder, intptr_t lock = -1);
+// Lets go of one hold of `path`; false when there was none (an interruption has removed it).
+bool ReleaseScratch(const std::string& path);
 
 // Removes every file held and then every folder held, with whatever is in it (a workbook being
 // made, a library's temporary file). Safe in a POSIX signal handler: it allocates nothing and
@@ -23,16 +27,22 @@ void AskToStop(int exitCode);
 void StopIfAsked();
 
 // The platform's part, in OutputFile_*.cpp: how one held file or folder is removed; this
-// process's id, and whether the process of an id has ended; whether `path` is a folder of this
-// user's own (not a link to one).
+// process's id, which keeps the names of runs apart.
 void RemoveScratchPath(const char* path, bool folder);
 long ThisProcess();
-bool ProcessEnded(long process);
-bool OwnFolder(const std::string& path);
 
-// Removes the partial outputs ("~stlPID-N.tmp") in `folder` left by processes that have ended
-// without cleaning up (killed outright, or on a machine that went down); a partial that a live
-// process is writing is left alone.
+// A process's hold on a folder it has just made, which the system lets go of when the process
+// ends, however it ends; -1 when the folder is no longer the one made (a later run took it for a
+// left one).
+intptr_t LockFolder(const std::string& path);
+void UnlockFolder(intptr_t lock);
+
+// Removes a partial output (`folder` false) or a scratch folder with everything in it, left by a
+// run killed outright or on a machine that went down: only when no live process holds it, it is
+// this user's own and it is no link.
+void RemoveIfUnheld(const std::string& path, bool folder);
+
+// Removes the partial outputs ("~stlPID-N.tmp") in `folder` that no live writer holds.
 void RemoveStalePartials(const std::string& folder);
 
 }  // namespace stumpline

@@ -4,7 +4,8 @@ meets (SIGINT as a terminal's Ctrl-C sends it, to the whole process group; SIGTE
 SIGKILL), 20 times each, into folders that hold the whole outputs of an earlier run.
 
 After SIGINT, SIGTERM and SIGHUP the run has exited 130, 143 or 129 and left no partial output
-and no scratch folder; after SIGKILL, the next run into the same folders leaves none. Every
+and no scratch folder; after SIGKILL, the next run into the same folders leaves none, also of
+what was left under the id of a process that is alive now. Every
 output in the folders is whole after every trial.
 
 usage: interrupted_runs.py STUMPLINE CORPUS_FOLDER WORK_FOLDER
@@ -131,6 +132,18 @@ for sig, code in [(signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 1
         ", %d files left behind by them, all removed by the next run" % left_by_kill if sig == signal.SIGKILL else ""))
     if interrupted < TRIALS // 2:
         failures.append("%s: only %d of %d runs were interrupted before they ended" % (sig.name, interrupted, TRIALS))
+
+# What a killed run left under the id of a process alive now (ids are reused): held by nobody, so
+# the next run removes it all the same.
+live = os.getpid()
+os.makedirs(os.path.join(scratch, "stumpline-%d-1" % live))
+for left in [os.path.join(scratch, "stumpline-%d-1" % live, "workbook.xlsx"),
+             os.path.join(out("pdf"), "~stl%d-0.tmp" % live)]:
+    with open(left, "wb") as f:
+        f.write(b"left by a killed run")
+subprocess.run([stumpline, "xls", one, "-o", os.path.join(out("pdf"), "next.xls")], env=env, capture_output=True)
+if strays():
+    failures.append("left under a live process's id, not removed by the next run: %s" % strays())
 
 for failure in failures:
     print("FAIL:", failure)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "PrivateFolder.h"
 
@@ -13,17 +14,19 @@ namespace fs = std::filesystem;
 TEST(PrivateFolder, IsNewEmptyAndTheUsersOwn)
 {
     std::string reason;
-    const fs::path one = MakePrivateFolder(reason);
-    const fs::path two = MakePrivateFolder(reason);
-    ASSERT_FALSE(one.empty()) << reason;
-    ASSERT_FALSE(two.empty()) << reason;
-    EXPECT_NE(one, two);
-    EXPECT_TRUE(fs::is_empty(one));
+    fs::path one;
+    {
+        PrivateFolder first, second;
+        ASSERT_TRUE(first.Make(reason)) << reason;
+        ASSERT_TRUE(second.Make(reason)) << reason;
+        one = first.Path();
+        EXPECT_NE(one, second.Path());
+        EXPECT_TRUE(fs::is_empty(one));
 #ifndef _WIN32
-    const fs::perms others = fs::perms::group_all | fs::perms::others_all;
-    EXPECT_EQ(fs::status(one).permissions() & others, fs::perms::none);
+        const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+        EXPECT_EQ(fs::status(one).permissions() & others, fs::perms::none);
 #endif
-    RemovePrivateFolder(one);
-    RemovePrivateFolder(two);
+        std::ofstream(one / "workbook.xlsx") << "PK";
+    }
     EXPECT_FALSE(fs::exists(one));
 }

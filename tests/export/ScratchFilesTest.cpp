@@ -20,8 +20,9 @@ TEST(ScratchFiles, AnInterruptionRemovesWhatIsHeldAndNothingElse)
 {
     const std::string folder = ScratchFolder();
     std::string reason;
-    const fs::path workbook = MakePrivateFolder(reason);
-    ASSERT_FALSE(workbook.empty()) << reason;
+    PrivateFolder scratch;
+    ASSERT_TRUE(scratch.Make(reason)) << reason;
+    const fs::path workbook = scratch.Path();
     WriteFileText((workbook / "workbook.xlsx").string(), "PK");
     WriteFileText((workbook / "tmp.a1b2c3").string(), "a library's temporary file");
     WriteFileText(folder + "/old.pdf", "the old sheet");
@@ -88,11 +89,11 @@ TEST(ScratchFiles, ThreadsHoldingAtOnceKeepTheirOwnHolds)
     EXPECT_EQ(FileText(name(0, 0)), "made again");
 }
 
-TEST(ScratchFiles, APartialFilesNameTellsItsProcess)
+TEST(ScratchFiles, OnlyTheNamesOfPartialFilesAreTakenForThem)
 {
     const std::string made = fs::path(PartialFileName("out/1384410.pdf", 4321, 7)).filename().string();
-    EXPECT_EQ(PartialFileProcess(made), 4321);
+    EXPECT_TRUE(IsPartialFileName(made)) << made;
     for (const char* name : {"~stl-1.tmp", "~stl12-.tmp", "~stl12-3.tmp.pdf", "~stlab-3.tmp", "~stl1234567890-1.tmp",
                              "~stl1-2-3.tmp", "stl12-3.tmp", "1384410.pdf"})
-        EXPECT_EQ(PartialFileProcess(name), -1) << name;
+        EXPECT_FALSE(IsPartialFileName(name)) << name;
 }

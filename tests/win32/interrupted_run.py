@@ -2,8 +2,9 @@
 """The Windows tool interrupted by Ctrl+C (wine turns a SIGINT to its process into the console's
 Ctrl+C event) in the middle of an XLSX batch over the corpus of real matches, into a folder that
 holds the whole outputs of an earlier run: it exits 130 and leaves no partial output; a scratch
-folder the workbook library held open at that moment is gone after the next run. Every output
-stays whole.
+folder the workbook library held open at that moment is gone after the next run. Runs killed
+outright (SIGKILL) leave their partial outputs and scratch folders under the process id that every
+run under wine has, the next one's too: the next run removes them. Every output stays whole.
 
 usage: interrupted_run.py STUMPLINE.EXE CORPUS_FOLDER WORK_FOLDER
 """
@@ -82,10 +83,40 @@ for trial in range(TRIALS):
     broken = [os.path.basename(p) for p in glob.glob(out + "/*.xlsx") if not whole(p)]
     if broken:
         failures.append("trial %d: outputs not whole: %s" % (trial, broken[:5]))
+
+
+def scratch_folders():
+    return [name for name in os.listdir(temp) if re.fullmatch(r"stumpline-\d+-\d+", name)]
+
+
+def killed_run():
+    """A batch killed outright in the middle; what it left behind."""
+    started = time.time()
+    batch = subprocess.Popen(["wine", stumpline, "xlsx", "matches", "-o", "out", "-j", "4"], cwd=work,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for_first_output(started)
+    time.sleep(random.uniform(0.2, 1.0))
+    batch.kill()
+    batch.wait()
+    return glob.glob(out + "/~stl*") + scratch_folders()
+
+
+left_by_kills = []
+for _ in range(8):
+    left_by_kills += killed_run()
+    if scratch_folders() and glob.glob(out + "/~stl*"):
+        break
+print("runs killed outright left %d files and folders" % len(left_by_kills))
+if not scratch_folders():
+    failures.append("no killed run left a scratch folder: the next run's removal is untried")
 run("xls", os.path.join("matches", sorted(os.listdir(os.path.join(work, "matches")))[0]), "-o", "out/next.xls")
-left = [name for name in os.listdir(temp) if re.fullmatch(r"stumpline-\d+-\d+", name)]
-if left:
-    failures.append("scratch folders left after the next run: %s" % left)
+if scratch_folders():
+    failures.append("scratch folders left after the next run: %s" % scratch_folders())
+if glob.glob(out + "/~stl*"):
+    failures.append("partial outputs left after the next run: %s" % glob.glob(out + "/~stl*"))
+broken = [os.path.basename(p) for p in glob.glob(out + "/*.xlsx") if not whole(p)]
+if broken:
+    failures.append("after the killed runs, outputs not whole: %s" % broken[:5])
 print("%d of %d runs interrupted with exit 130" % (interrupted, TRIALS))
 if interrupted < TRIALS // 2:
     failures.append("only %d of %d runs were interrupted before they ended" % (interrupted, TRIALS))
