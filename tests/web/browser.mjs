@@ -33,3 +33,14 @@ export function launchChromium() {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: process.env.STUMPLINE_CHROMIUM || '/usr/bin/chromium', headless: true, args });
 }
+
+// How long a test waits for what should come (a page ready, a match open, a download): a bound a
+// busy machine does not reach, times STUMPLINE_TEST_WAIT_SCALE where the machine sets one.
+export const WaitMs = 120000 * (Number(process.env.STUMPLINE_TEST_WAIT_SCALE) > 0 ? Number(process.env.STUMPLINE_TEST_WAIT_SCALE) : 1);
+
+// A new page whose waits all take that bound.
+export async function openPage(browser) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(WaitMs);
+  return page;
+}

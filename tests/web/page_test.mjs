@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { basename, extname, join, resolve } from 'node:path';
-import { launchChromium, serveSite } from './browser.mjs';
+import { WaitMs, launchChromium, openPage, serveSite } from './browser.mjs';
 
 const [siteDir, stumplineGiven, outDir, ...matches] = process.argv.slice(2);
 // The tool is run from other folders too.
@@ -117,11 +117,11 @@ async function closeMessage() {
 
 async function waitForDownload(name) {
   const path = join(downloads, name);
-  for (let tries = 0; tries < 200; ++tries) {
+  for (const deadline = Date.now() + WaitMs; Date.now() < deadline;) {
     if (existsSync(path) && !readdirSync(downloads).some((f) => f.endsWith('.crdownload'))) return readFileSync(path);
     await new Promise((done) => setTimeout(done, 50));
   }
-  throw new Error(`no download ${name}`);
+  throw new Error(`no download ${name} within ${WaitMs} ms`);
 }
 
 // In a page of its own: the mean difference in grey of two PNGs of one size, and how many pixels
@@ -155,7 +155,7 @@ async function sheetPng() {
 before(async () => {
   ({ server, address } = await serveSite(siteDir));
   browser = await launchChromium();
-  page = await browser.newPage();
+  page = await openPage(browser);
   await page.setViewport({ width: 1280, height: 1000 });
   page.on('pageerror', (error) => pageErrors.push(error.message));
   await page.goto(address);
@@ -232,7 +232,7 @@ describe('the web page', () => {
     const main = page;
     try {
       for (const match of matches) {
-        page = await browser.newPage();
+        page = await openPage(browser);
         await page.goto(address);
         await page.waitForSelector('body[data-ready="true"]');
         await downloadBoth(match);
@@ -290,7 +290,7 @@ describe('the web page', () => {
   test('draws page 1 of each view at 150 dpi as the tool\'s PNG does', async () => {
     // 100 % on a display of 150/96 device pixels per CSS pixel draws the canvas at 150 dpi.
     await page.setViewport({ width: 1280, height: 1000, deviceScaleFactor: 150 / 96 });
-    const comparer = await browser.newPage();
+    const comparer = await openPage(browser);
     await page.bringToFront();
     const differences = [];
     for (const match of matches) {

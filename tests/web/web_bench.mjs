@@ -4,7 +4,7 @@
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launchChromium, serveSite } from './browser.mjs';
+import { launchChromium, openPage, serveSite } from './browser.mjs';
 
 const [siteDir, match] = process.argv.slice(2);
 const Runs = 7;
@@ -19,7 +19,7 @@ const browser = await launchChromium();
 const ready = [];
 const firstPage = [];
 for (let run = 0; run < Runs; ++run) {
-  const page = await browser.newPage();
+  const page = await openPage(browser);
   await page.goto(address);
   await page.waitForSelector('body[data-ready="true"]');
   await (await page.$('#chooser')).uploadFile(match);
@@ -32,7 +32,7 @@ for (let run = 0; run < Runs; ++run) {
 
 // 100 % on a display of 150/96 device pixels per CSS pixel draws at 150 dpi; reading a pixel back
 // makes the canvas finish drawing before the clock stops.
-const page = await browser.newPage();
+const page = await openPage(browser);
 await page.setViewport({ width: 1280, height: 1000, deviceScaleFactor: 150 / 96 });
 await page.goto(address);
 await page.waitForSelector('body[data-ready="true"]');

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -86,9 +87,12 @@ int RunHostCommand(const std::string& command)
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     const std::string marker = WindowsPath(done);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + WaitBound(ComingSeconds);
     while (GetFileAttributesA(marker.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        if (std::chrono::steady_clock::now() > deadline) return -1;
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "The host command did not end in time: %s\n", command.c_str());
+            return -1;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     int code = std::atoi(ReadHostFile(done).c_str());
@@ -131,7 +135,7 @@ PrintQueueWatch::~PrintQueueWatch()
 
 PrintedDocument PrintQueueWatch::WaitForDocument(const std::string& tag, int seconds)
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const auto deadline = std::chrono::steady_clock::now() + WaitBound(seconds);
     std::set<int> looked;
     while (std::chrono::steady_clock::now() < deadline) {
         for (int job : Jobs("completed")) {
@@ -146,6 +150,8 @@ PrintedDocument PrintQueueWatch::WaitForDocument(const std::string& tag, int sec
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
+    std::fprintf(stderr, "No printed document tagged \"%s\" came within %d s (times the wait scale).\n", tag.c_str(),
+                 seconds);
     return {};
 }
 

@@ -25,7 +25,7 @@ using namespace stumpline;
 
 namespace {
 
-constexpr int PrintSeconds = 90;
+constexpr int PrintSeconds = 2 * ComingSeconds;  // a job passes through CUPS and cups-pdf
 // An aborted or never started document reaches no queue; this long is waited for one all the same.
 constexpr int NoDocumentSeconds = 8;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "CommandIds.h"
@@ -32,10 +33,11 @@ public:
     DWORD Id() const { return process_.dwProcessId; }
     HWND MainWindow() const { return WaitForWindow(Id(), "STUMPLINE", nullptr); }
 
-    // The exit code, or STILL_ACTIVE when it has not ended within 20 seconds.
+    // The exit code, or STILL_ACTIVE when it has not ended in time.
     DWORD ExitCode() const
     {
-        WaitForSingleObject(process_.hProcess, 20000);
+        if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(WaitBound(ComingSeconds).count())) != WAIT_OBJECT_0)
+            std::fprintf(stderr, "The second copy did not end in time.\n");
         DWORD code = STILL_ACTIVE;
         GetExitCodeProcess(process_.hProcess, &code);
         return code;

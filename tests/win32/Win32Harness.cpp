@@ -4,6 +4,8 @@
 #include <dlgs.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "ShellState_win.h"
@@ -115,15 +117,26 @@ BOOL CALLBACK ReadControl(HWND control, LPARAM lParam)
 
 }  // namespace
 
+std::chrono::milliseconds WaitBound(int seconds)
+{
+    const char* scale = std::getenv("STUMPLINE_TEST_WAIT_SCALE");
+    const double factor = scale != nullptr && std::atof(scale) > 0 ? std::atof(scale) : 1.0;
+    return std::chrono::milliseconds(static_cast<long long>(seconds * factor * 1000));
+}
+
 HWND WaitForWindow(DWORD process, const std::string& className, const std::string* title, int seconds)
 {
     Search search{process, className, title};
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const auto bound = WaitBound(seconds);
+    const auto deadline = std::chrono::steady_clock::now() + bound;
     while (std::chrono::steady_clock::now() < deadline) {
         EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
         if (search.Found) return search.Found;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    std::fprintf(stderr, "No window of class %s%s%s%s came within %lld ms.\n", className.c_str(),
+                 title ? " titled \"" : "", title ? title->c_str() : "", title ? "\"" : "",
+                 static_cast<long long>(bound.count()));
     return nullptr;
 }
 

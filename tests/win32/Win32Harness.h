@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <map>
@@ -29,16 +30,24 @@ struct SeenDialog {
     bool HasIcon = false;  // control 201 shows an icon
 };
 
+// How long a test waits for what should come (a window, a dialog, a printed document, a host
+// command): a bound a busy machine does not reach, times STUMPLINE_TEST_WAIT_SCALE where the
+// machine sets one. A wait for what should not come passes its own few seconds.
+constexpr int ComingSeconds = 120;
+std::chrono::milliseconds WaitBound(int seconds);
+
 // Waits (up to `seconds`) for a visible top-level window of a process, of that class and, unless
-// `title` is null, with that title.
-HWND WaitForWindow(DWORD process, const std::string& className, const std::string* title, int seconds = 20);
+// `title` is null, with that title. Says on the error stream what it waited for when none came.
+HWND WaitForWindow(DWORD process, const std::string& className, const std::string* title,
+                   int seconds = ComingSeconds);
 
 // The control texts of a dialog; not Found when there is none.
 SeenDialog ReadDialog(HWND dialog);
 
 // Waits on a helper thread (up to `seconds`) for a visible dialog of this process with that title,
 // reads its texts and hands it to `answer`, which presses its buttons.
-std::future<SeenDialog> AnswerDialog(const std::string& title, std::function<void(HWND)> answer, int seconds = 20);
+std::future<SeenDialog> AnswerDialog(const std::string& title, std::function<void(HWND)> answer,
+                                     int seconds = ComingSeconds);
 
 // Answers for `AnswerDialog`.
 void PressButton(HWND dialog, int id);

@@ -53,10 +53,15 @@ random.seed(24)
 interrupted = 0
 
 
-def wait_for_first_output(since, limit=60):
+# How long what should come is waited for: a bound a busy machine does not reach, times the
+# machine's STUMPLINE_TEST_WAIT_SCALE.
+WAIT = 120 * float(os.environ.get("STUMPLINE_TEST_WAIT_SCALE") or 1)
+
+
+def wait_for_first_output(since):
     """Until the batch has begun writing (wine's own start-up takes a while on a loaded machine, and
     a SIGINT before it has set up its console reaches no Windows process at all)."""
-    deadline = time.time() + limit
+    deadline = time.time() + WAIT
     while time.time() < deadline:
         for path in glob.glob(out + "/*"):
             try:
@@ -65,6 +70,7 @@ def wait_for_first_output(since, limit=60):
             except FileNotFoundError:  # a partial put in place meanwhile
                 pass
         time.sleep(0.05)
+    print("the batch wrote nothing within %d s" % WAIT)
 
 
 for trial in range(TRIALS):
