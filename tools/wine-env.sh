@@ -12,7 +12,12 @@ if [ -z "${DISPLAY:-}" ]; then
   for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$displayfile")"
   rm -f "$displayfile"
-  trap 'wineserver -k 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true' EXIT
+  # Ended with the shell; a script with an exit trap of its own calls it from there.
+  wine_env_stop() {
+    wineserver -k 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+  }
+  [ -n "$(trap -p EXIT)" ] || trap wine_env_stop EXIT
 fi
 
 mkdir -p "$WINEPREFIX"
