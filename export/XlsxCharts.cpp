@@ -21,7 +21,8 @@ struct OverTally {
 std::vector<OverTally> OversOf(const MatchData& m, int i)
 {
     std::vector<OverTally> overs;
-    for (int k = 1; k <= BallCount(m, i); ++k) {
+    const int balls = BallCount(m, i);
+    for (int k = 1; k <= balls; ++k) {
         const BallRecord& ball = m.BallEvent[i][k];
         if (ball.Over < 1 || ball.Over > MaxOvers) continue;
         if (overs.size() < ball.Over) overs.resize(ball.Over);

@@ -40,7 +40,8 @@ std::string OverBall(int completedOvers, int legalInOver)
 int BallsBowled(const MatchData& m, int i, int k)
 {
     int balls = 0;
-    for (int b = 1; b <= BallCount(m, i); ++b) {
+    const int records = BallCount(m, i);
+    for (int b = 1; b <= records; ++b) {
         const BallRecord& ball = m.BallEvent[i][b];
         if (ball.Bowler == k && CountsTowardsOver(m, i, b)) ++balls;
     }
@@ -58,7 +59,8 @@ std::vector<WicketBall> WicketBalls(const MatchData& m, int i)
 {
     std::vector<WicketBall> at(MaxPositions + 1);
     int legal = 0, inOver = 0;
-    for (int b = 1; b <= BallCount(m, i); ++b) {
+    const int balls = BallCount(m, i);
+    for (int b = 1; b <= balls; ++b) {
         const BallRecord& ball = m.BallEvent[i][b];
         if (b == 1 || m.BallEvent[i][b - 1].Over != ball.Over) inOver = 0;
         if (CountsTowardsOver(m, i, b)) {
@@ -246,7 +248,8 @@ void PartnershipsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& form
         Stand stand;
         bool open = false;
         int wicket = 1;
-        for (int k = 1; k <= BallCount(m, i); ++k) {
+        const int balls = BallCount(m, i);
+        for (int k = 1; k <= balls; ++k) {
             const BallRecord& ball = m.BallEvent[i][k];
             AddBall(stand, ball, CountsTowardsOver(m, i, k));
             open = true;
@@ -319,7 +322,8 @@ void BallsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
         if (!InningsHeld(m, i)) continue;
         const BattingFacts facts = WorkOutBatting(m, i);
         int score = 0, legal = 0;
-        for (int k = 1; k <= BallCount(m, i); ++k) {
+        const int balls = BallCount(m, i);
+        for (int k = 1; k <= balls; ++k) {
             const BallRecord& ball = m.BallEvent[i][k];
             if (k == 1 || m.BallEvent[i][k - 1].Over != ball.Over) legal = 0;
             if (CountsTowardsOver(m, i, k)) ++legal;

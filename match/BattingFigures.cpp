@@ -99,7 +99,8 @@ std::string CountText(bool shown, int32_t own, int32_t (&carried)[MaxPositions +
 int32_t NotBoundaries(const MatchData& m, int i, int k, int runs)
 {
     int32_t n = 0;
-    for (int b = 1; b <= BallCount(m, i); ++b)
+    const int balls = BallCount(m, i);
+    for (int b = 1; b <= balls; ++b)
         if (m.BallNonBoundary[i][b] && m.BallEvent[i][b].Striker == k && m.BallEvent[i][b].RunsOffBat == runs) ++n;
     return n;
 }

@@ -50,7 +50,8 @@ bool NoBallBowled(const MatchData& m)
     if (m.TimesKnown) return false;
     for (int i = 1; i <= MaxInnings; ++i) {
         if (!InningsHeld(m, i)) continue;
-        for (int b = 1; b <= BallCount(m, i); ++b)
+        const int balls = BallCount(m, i);
+        for (int b = 1; b <= balls; ++b)
             if (m.BallEvent[i][b].Bowler != 0) return false;
     }
     return true;

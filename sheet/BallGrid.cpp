@@ -79,20 +79,17 @@ std::vector<OverBox> OverBoxes(PageCanvas& canvas, int i)
 {
     const MatchData& m = canvas.Match;
     std::vector<OverBox> boxes;
+    // Each box by its bowler and his over, so that a ball finds its box without a search.
+    std::map<std::pair<int, int>, std::size_t> boxOf;
     const int balls = BallCount(canvas.Match, i);
     for (int k = 1; k <= balls; ++k) {
         const BallRecord& ball = m.BallEvent[i][k];
         // Bowler 0 marks a record that is not a delivery; a position past the table names nobody.
         if (ball.Bowler == 0 || ball.Bowler > MaxPositions) continue;
-        OverBox* box = nullptr;
-        for (OverBox& held : boxes)
-            if (held.bowler == ball.Bowler && held.bowlerOver == ball.BowlerOver) box = &held;
-        if (box == nullptr) {
-            // A bowler taking over in the middle of an over starts his box with its number too.
-            boxes.push_back({ball.Bowler, ball.BowlerOver, ball.Over, {}});
-            box = &boxes.back();
-        }
-        AddMarks(box->marks, ball);
+        const auto [at, added] = boxOf.try_emplace({ball.Bowler, ball.BowlerOver}, boxes.size());
+        // A bowler taking over in the middle of an over starts his box with its number too.
+        if (added) boxes.push_back({ball.Bowler, ball.BowlerOver, ball.Over, {}});
+        AddMarks(boxes[at->second].marks, ball);
     }
     return boxes;
 }

@@ -146,7 +146,8 @@ void InningsTimes::Write(HandheldInnings& out)
     PlayStampTime at;
     int previousBall = 0;  // the ball of the delivery before, and of this one
     int thisBall = 0;
-    for (int k = 1; k <= BallCount(m_, i_); ++k) {
+    const int balls = BallCount(m_, i_);
+    for (int k = 1; k <= balls; ++k) {
         const BallRecord& record = m_.BallEvent[i_][k];
         if (k == 1 || m_.BallDelivery[i_][k] != m_.BallDelivery[i_][k - 1]) {
             previousBall = thisBall;
