@@ -1,16 +1,21 @@
 // The pages of the four-innings sample and of the largest match: composed on the recording device,
-// written into a whole PDF as `stumpline pdf` does, and one page as a PNG as `stumpline png` does.
-// The figure to read is per_page, the time of one page.
+// written into a whole PDF as `stumpline pdf` does, and one page as a PNG as `stumpline png` does;
+// and the four-innings match opened from its ball-by-ball file, against which composing its pages
+// is held. The figure to read is per_page, the time of one page.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "CairoPages.h"
 #include "ComposePage.h"
 #include "ExportMatches.h"
 #include "MatchData.h"
+#include "OpenMatchBytes.h"
 #include "OpenBuiltMatch.h"
 #include "TestMatch.h"
 #include "RecordingDevice.h"
@@ -31,6 +36,12 @@ bool LoadSample()
 {
     FreshTestMatch();
     return OpenTestMatch(STUMPLINE_SAMPLES "/test-1249875.pdb").Opened() && Planned();
+}
+
+bool LoadJson()
+{
+    FreshTestMatch();
+    return OpenTestMatch(STUMPLINE_SAMPLES "/matches/test-1249875.json").Opened() && Planned();
 }
 
 bool LoadMaximal()
@@ -94,8 +105,23 @@ void Png(benchmark::State& state, bool (*load)(), bool encoded)
     CountPages(state, 1);
 }
 
+// The open of the same match from its bytes, as every program opens it: what composing a page is
+// held against.
+void Open(benchmark::State& state, const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (auto _ : state) {
+        const OpenedMatch opened = OpenMatchBytes(path, bytes);
+        if (!opened.Opened()) return state.SkipWithError("the match did not open");
+        benchmark::DoNotOptimize(opened.Match.get());
+    }
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(Open, FourInningsJson, STUMPLINE_SAMPLES "/matches/test-1249875.json")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Recording, FourInningsJson, LoadJson)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Recording, FourInningsSample, LoadSample)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Pdf, FourInningsSample, LoadSample)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Recording, MaximalMatch, LoadMaximal)->Unit(benchmark::kMicrosecond);
