@@ -24,19 +24,24 @@ bool PrivateFolder::Make(std::string& reason)
         // The process's id in the name only keeps runs' names apart; who holds it is in its lock.
         const fs::path folder =
             temporary / ("stumpline-" + std::to_string(ThisProcess()) + "-" + std::to_string(random()));
+        // Held before it exists, so that no interruption falls between its making and its
+        // holding (only an empty folder is ever removed).
+        const bool held = HoldScratch(folder.string(), true);
         // Fails when the name is taken, by a folder, a file or a link alike.
         const bool made = fs::create_directory(folder, error);
         if (made) fs::permissions(folder, fs::perms::owner_all, error);
         // A later run may take a folder not yet locked for a left one: a new name then.
         const intptr_t lock = made && !error ? LockFolder(folder.string()) : -1;
         if (lock != -1) {
-            held_ = HoldScratch(folder.string(), true, lock);
+            HoldScratchLock(folder.string(), lock);
             path_ = folder;
             lock_ = lock;
+            held_ = held;
             return true;
         }
         std::error_code ignored;
         if (made) fs::remove(folder, ignored);
+        ReleaseScratch(folder.string());
         if (made && error) break;
     }
     reason = error ? error.message() : "no free name";

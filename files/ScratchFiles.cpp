@@ -21,12 +21,12 @@ enum SlotState : int { Free, Filling, Held, Checking };
 struct Slot {
     std::atomic<int> state{Free};
     bool folder = false;
-    intptr_t lock = -1;
+    std::atomic<intptr_t> lock{-1};
     char path[LongestPath] = {};
 };
 
 // A signal handler may read the states only if no lock stands behind them.
-static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<intptr_t>::is_always_lock_free);
 
 Slot slots[Slots];
 
@@ -56,14 +56,14 @@ bool ReleaseIfHolding(Slot& slot, const std::string& path)
 
 }  // namespace
 
-bool HoldScratch(const std::string& path, bool folder, intptr_t lock)
+bool HoldScratch(const std::string& path, bool folder)
 {
     if (path.size() >= LongestPath) return false;
     for (Slot& slot : slots) {
         if (!Claim(slot, Free, Filling)) continue;
         std::memcpy(slot.path, path.c_str(), path.size() + 1);
         slot.folder = folder;
-        slot.lock = lock;
+        slot.lock = -1;
         slot.state.store(Held, std::memory_order_release);
         return true;
     }
@@ -72,6 +72,17 @@ bool HoldScratch(const std::string& path, bool folder, intptr_t lock)
 
 // One hold at a time: two outputs may try the same name, and the one that found it taken lets go
 // only of its own try.
+void HoldScratchLock(const std::string& path, intptr_t lock)
+{
+    for (Slot& slot : slots) {
+        if (!Claim(slot, Held, Checking)) continue;
+        const bool holding = path == slot.path;
+        if (holding) slot.lock = lock;
+        slot.state.store(Held, std::memory_order_release);
+        if (holding) return;
+    }
+}
+
 bool ReleaseScratch(const std::string& path)
 {
     for (Slot& slot : slots)
@@ -85,7 +96,7 @@ void RemoveHeldScratch()
         for (Slot& slot : slots) {
             const int state = slot.state.load(std::memory_order_acquire);
             if ((state != Held && state != Checking) || slot.folder != folders) continue;
-            if (slot.folder) UnlockFolder(slot.lock);
+            if (slot.folder) UnlockFolder(slot.lock.exchange(-1));
             RemoveScratchPath(slot.path, slot.folder);
             Claim(slot, state, Free);
         }

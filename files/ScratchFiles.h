@@ -6,12 +6,14 @@ namespace stumpline {
 
 // The files and folders a process makes on its way to an output (a partial output beside its
 // target, a workbook's scratch folder), held where an interruption can reach them: when the run
-// is interrupted they are removed before the process ends. A partial is held from just before it
-// is made, a folder from just after, with its lock (LockFolder), which is let go of before the
-// folder is removed; each until it is put in place or removed. What an interruption misses, a
-// later run finds, as nobody holds it any more. Threads may hold and let go at once, each its own.
-// False when every place is taken: an interruption then misses it.
-bool HoldScratch(const std::string& path, bool folder, intptr_t lock = -1);
+// is interrupted they are removed before the process ends. Each is held from just before it is
+// made until it is put in place or removed; a folder's lock (LockFolder), once taken, is let go of
+// before the folder is removed. What an interruption misses, a later run finds, as nobody holds it
+// any more. Threads may hold and let go at once, each its own. False when every place is taken:
+// an interruption then misses it.
+bool HoldScratch(const std::string& path, bool folder);
+// Tells the hold of a folder its lock.
+void HoldScratchLock(const std::string& path, intptr_t lock);
 // Lets go of one hold of `path`; false when there was none (an interruption has removed it).
 bool ReleaseScratch(const std::string& path);
 
