@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "Messages.h"
 #include "Version.h"
 
 using namespace stumpline;
@@ -107,7 +108,7 @@ std::string CommandNames()
 int UsageError(const std::string& text, const std::string& command)
 {
     const std::string help = command.empty() ? "stumpline --help" : "stumpline " + command + " --help";
-    std::fprintf(stderr, "stumpline: %s\nRun '%s' for more information.\n", text.c_str(), help.c_str());
+    std::fprintf(stderr, "stumpline: %s\nRun '%s' for more information.\n", Printable(text).c_str(), help.c_str());
     return 2;
 }
 
