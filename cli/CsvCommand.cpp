@@ -77,10 +77,9 @@ int CsvCommand(const Request& request)
     const std::string output = request.Output.empty() ? StdoutName : request.Output;
     std::vector<Task> matches;
     if (const int failed = ListMatchesFor(request, output, matches)) return failed;
+    RemoveLeftovers({output});
     TableOut out;
     if (!out.Open(output) || !out.Write(BallsCsvHeader())) return 1;
-    const int code =
-        RunInParts(matches, request.Jobs, RowsOf, [&out](const std::string& rows) { return out.Write(rows); });
-    if (code < 0) return 1;
-    return out.Finish() && code == 0 ? 0 : 1;
+    const auto take = [&out](const std::string& rows) { return out.Write(rows); };
+    return RunInParts(matches, output, request.Jobs, RowsOf, take, [&out] { return out.Finish(); });
 }

@@ -139,6 +139,13 @@ void Progress::Done(const std::string& input, bool written, const std::string& s
     std::fflush(stderr);
 }
 
+void Progress::OutputLost()
+{
+    std::lock_guard<std::mutex> lock(writing);
+    failed_ = total_;
+    done_ = total_;
+}
+
 void Progress::SayCounts() const
 {
     std::lock_guard<std::mutex> lock(writing);

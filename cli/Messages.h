@@ -45,6 +45,9 @@ public:
     // A match done, with the lines it said while its messages were held.
     void Done(const std::string& input, bool written, const std::string& said = std::string());
 
+    // The one output the matches went into was not written: none of them is.
+    void OutputLost();
+
     // "681 matches: 677 written, 4 failed", on a line of its own, terminal or not.
     void SayCounts() const;
 
