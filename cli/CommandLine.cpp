@@ -126,11 +126,22 @@ CLI::Validator PageValidator()
         "N|all");
 }
 
+// -o names a file, a folder or -: an empty name is none of them (and would write beside the inputs).
+CLI::Option* AddOutputOption(CLI::App& command, Request& request, const std::string& help)
+{
+    return command.add_option("-o,--output", request.Output, help)
+        ->check(CLI::Validator(
+            [](std::string& name) -> std::string {
+                return name.empty() ? "-o names the output: a file, a folder or - (standard output), not \"\"" : "";
+            },
+            "OUTPUT"));
+}
+
 // The commands that make one output of every match given.
 void AddTableOptions(CLI::App& command, OutputKind kind, Request& request)
 {
     if (kind == OutputKind::Csv) {
-        command.add_option("-o,--output", request.Output, "The CSV file, - for stdout (the default)");
+        AddOutputOption(command, request, "The CSV file, - for stdout (the default)");
         command.add_option("-j,--jobs", request.Jobs, "Matches read at once (default: 1)")->check(CLI::Range(1, 1024));
         return;
     }
@@ -139,7 +150,7 @@ void AddTableOptions(CLI::App& command, OutputKind kind, Request& request)
     const char* const help =
         TablesOnA4 ? "The workbook (NAME.xlsx) or the tables on A4 (NAME.pdf)" : "The workbook (NAME.xlsx)";
     const std::string kinds = TablesOnA4 ? "NAME.xlsx|NAME.pdf" : "NAME.xlsx";
-    command.add_option("-o,--output", request.Output, help)
+    AddOutputOption(command, request, help)
         ->required()
         ->check(CLI::Validator(
             [kinds](std::string& name) -> std::string {
@@ -166,8 +177,8 @@ void AddOptions(CLI::App& command, OutputKind kind, Request& request, std::strin
     }
     command.add_option("-j,--jobs", request.Jobs, "Matches done at once (default: the number of cores)")
         ->check(CLI::Range(1, 1024));
-    command.add_option("-o,--output", request.Output,
-                       "The output file, - for stdout; with more than one match, the folder the outputs go to");
+    AddOutputOption(command, request,
+                    "The output file, - for stdout; with more than one match, the folder the outputs go to");
     if (kind == OutputKind::Pdf || kind == OutputKind::Png) {
         CLI::Option* summary =
             command.add_flag("--summary", request.Summary, "The summary score-sheet instead of the detail one");

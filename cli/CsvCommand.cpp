@@ -53,18 +53,18 @@ bool RowsOf(const Task& match, std::string& rows)
     if (!ReadMatchBytes(match, bytes)) return false;
     const FileKindCheck kind = TellFileKind(bytes);
     if (kind.Kind == FileKind::NoMatch) {
-        Say(match.Input, std::string(NotAMatchFileText) + ": " + kind.Problem);
+        Say(MatchLabel(match), std::string(NotAMatchFileText) + ": " + kind.Problem);
         return false;
     }
     if (kind.Kind == FileKind::Handheld) {
-        Say(match.Input, "A handheld file holds no ball-by-ball data for the table: it is left out.");
+        Say(MatchLabel(match), "A handheld file holds no ball-by-ball data for the table: it is left out.");
         return false;
     }
     try {
         const CsMatch read = ReadCricsheet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         AppendBallsCsv(read, MatchIdOf(match), rows);
     } catch (const CricsheetRefusal& refusal) {
-        Say(match.Input, std::string(NotABallByBallMatchText) + ": " + refusal.what());
+        Say(MatchLabel(match), std::string(NotABallByBallMatchText) + ": " + refusal.what());
         return false;
     }
     return true;

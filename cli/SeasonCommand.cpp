@@ -44,7 +44,7 @@ bool ReadData(const Task& match, const std::vector<uint8_t>& bytes, std::optiona
     try {
         read = ReadCricsheet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     } catch (const CricsheetRefusal& refusal) {
-        Say(match.Input, std::string(NotABallByBallMatchText) + ": " + refusal.what());
+        Say(MatchLabel(match), std::string(NotABallByBallMatchText) + ": " + refusal.what());
         return false;
     }
     return true;
