@@ -90,6 +90,8 @@ std::string ToolFooter()
 }
 
 constexpr int MostPages = 1000;
+// An A4 page at 600 dpi is 4961 x 7016 pixels, 140 MB while it is drawn, for each match at once.
+constexpr int MostDpi = 600;
 
 #ifndef _WIN32  // pages are drawn with cairo
 constexpr bool TablesOnA4 = true;
@@ -188,7 +190,11 @@ void AddOptions(CLI::App& command, OutputKind kind, Request& request, std::strin
     if (kind == OutputKind::Png) {
         command.add_option("--page", page, "The page to draw (default 1), or all for every page (NAME-1.png, ...)")
             ->check(PageValidator());
-        command.add_option("--dpi", request.Dpi, "Pixels per inch (default 150)")->check(CLI::Range(1, 1200));
+        command
+            .add_option("--dpi", request.Dpi,
+                        "Pixels per inch, 1 to " + std::to_string(MostDpi) +
+                            " (default 150; an A4 page at 600 is 35 million pixels, 140 MB while drawn)")
+            ->check(CLI::Range(1, MostDpi));
     }
 }
 
