@@ -79,6 +79,41 @@ bool ReadStored(unzFile zip, std::vector<uint8_t>& bytes, std::string& problem)
     return problem.empty();
 }
 
+// Where the current member's compressed data starts, found from its local header; 0 when that
+// header cannot be read (reading the member then says so).
+uint64_t DataStart(unzFile zip)
+{
+    if (unzOpenCurrentFile2(zip, nullptr, nullptr, 1) != UNZ_OK) return 0;
+    const uint64_t start = unzGetCurrentFileZStreamPos64(zip);
+    unzCloseCurrentFile(zip);
+    return start;
+}
+
+// Marks each member whose data overlaps an earlier one's in the file: each of them would inflate
+// the same bytes again.
+void MarkSharedData(std::vector<ArchiveMember>& members)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t k = 0; k < members.size(); ++k)
+        if (members[k].DataStart != 0 && members[k].DataSize != 0) order.push_back(k);
+    std::sort(order.begin(), order.end(), [&members](std::size_t a, std::size_t b) {
+        return members[a].DataStart != members[b].DataStart ? members[a].DataStart < members[b].DataStart : a < b;
+    });
+    std::size_t reaching = members.size();  // of those placed so far, the one whose data reaches furthest
+    for (std::size_t k : order) {
+        const ArchiveMember& member = members[k];
+        if (reaching != members.size()) {
+            const ArchiveMember& before = members[reaching];
+            if (member.DataStart < before.DataStart + before.DataSize) {
+                ArchiveMember& later = k > reaching ? members[k] : members[reaching];
+                later.SharesDataWith = k > reaching ? before.Name : member.Name;
+            }
+            if (member.DataStart + member.DataSize <= before.DataStart + before.DataSize) continue;
+        }
+        reaching = k;
+    }
+}
+
 }  // namespace
 
 bool LooksLikeZipArchive(const std::string& path)
@@ -117,10 +152,16 @@ bool ZipArchive::List(std::vector<ArchiveMember>& members, std::string& problem)
             unzGetFilePos64(zip_, &place) != UNZ_OK)
             break;
         // The name stops at a NUL byte, as the file systems that get it would stop it.
-        members.push_back(
-            {std::string(name.data()), info.uncompressed_size, place.pos_in_zip_directory, place.num_of_file});
+        members.push_back({std::string(name.data()),
+                           info.uncompressed_size,
+                           place.pos_in_zip_directory,
+                           place.num_of_file,
+                           DataStart(zip_),
+                           info.compressed_size,
+                           {}});
         state = unzGoToNextFile(zip_);
     }
+    MarkSharedData(members);
     if (state == UNZ_END_OF_LIST_OF_FILE) return true;
     problem = "The archive's directory is damaged after " + std::to_string(members.size()) + " members.";
     return false;

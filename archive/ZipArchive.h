@@ -12,6 +12,12 @@ struct ArchiveMember {
     // Where its entry sits in the directory, to go back to it without reading the entries before.
     uint64_t DirectoryPlace = 0;
     uint64_t Number = 0;
+    // Where its compressed data lies in the archive's file.
+    uint64_t DataStart = 0;
+    uint64_t DataSize = 0;
+    // The name of an earlier member whose data overlaps this one's, as no archive maker writes but a
+    // zip bomb does (many members inflating one large one); empty when it has data of its own.
+    std::string SharesDataWith;
 };
 
 // True when the file is a normal file that starts as a zip archive does (a local file header, or the
@@ -30,8 +36,9 @@ public:
     // False, with the reason, when the file is no zip archive that can be read.
     bool Open(const std::string& path, std::string& problem);
 
-    // Every member, folders included, in the order of the directory. False, with the reason, when the
-    // directory is damaged; the members before the damage are listed.
+    // Every member, folders included, in the order of the directory, each that shares its data
+    // with an earlier one marked. False, with the reason, when the directory is damaged; the members
+    // before the damage are listed.
     bool List(std::vector<ArchiveMember>& members, std::string& problem);
 
     // The member's bytes, checked against its size and checksum. False, with the reason, when it is

@@ -37,6 +37,9 @@ Task MemberTask(const std::string& archive, const ArchiveMember& member)
     task.Input = archive + "/" + member.Name;
     task.Archive = archive;
     task.Member = member;
+    if (!member.SharesDataWith.empty())
+        task.Problem = "Not read: its data in the archive is also that of " + archive + "/" + member.SharesDataWith +
+                       ", which is read once.";
     return task;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "Messages.h"
 #include "Version.h"
 
 using namespace stumpline;
@@ -89,6 +90,8 @@ std::string ToolFooter()
 }
 
 constexpr int MostPages = 1000;
+// An A4 page at 600 dpi is 4961 x 7016 pixels, 140 MB while it is drawn, for each match at once.
+constexpr int MostDpi = 600;
 
 #ifndef _WIN32  // pages are drawn with cairo
 constexpr bool TablesOnA4 = true;
@@ -107,7 +110,7 @@ std::string CommandNames()
 int UsageError(const std::string& text, const std::string& command)
 {
     const std::string help = command.empty() ? "stumpline --help" : "stumpline " + command + " --help";
-    std::fprintf(stderr, "stumpline: %s\nRun '%s' for more information.\n", text.c_str(), help.c_str());
+    std::fprintf(stderr, "stumpline: %s\nRun '%s' for more information.\n", Printable(text).c_str(), help.c_str());
     return 2;
 }
 
@@ -125,11 +128,22 @@ CLI::Validator PageValidator()
         "N|all");
 }
 
+// -o names a file, a folder or -: an empty name is none of them (and would write beside the inputs).
+CLI::Option* AddOutputOption(CLI::App& command, Request& request, const std::string& help)
+{
+    return command.add_option("-o,--output", request.Output, help)
+        ->check(CLI::Validator(
+            [](std::string& name) -> std::string {
+                return name.empty() ? "-o names the output: a file, a folder or - (standard output), not \"\"" : "";
+            },
+            "OUTPUT"));
+}
+
 // The commands that make one output of every match given.
 void AddTableOptions(CLI::App& command, OutputKind kind, Request& request)
 {
     if (kind == OutputKind::Csv) {
-        command.add_option("-o,--output", request.Output, "The CSV file, - for stdout (the default)");
+        AddOutputOption(command, request, "The CSV file, - for stdout (the default)");
         command.add_option("-j,--jobs", request.Jobs, "Matches read at once (default: 1)")->check(CLI::Range(1, 1024));
         return;
     }
@@ -138,7 +152,7 @@ void AddTableOptions(CLI::App& command, OutputKind kind, Request& request)
     const char* const help =
         TablesOnA4 ? "The workbook (NAME.xlsx) or the tables on A4 (NAME.pdf)" : "The workbook (NAME.xlsx)";
     const std::string kinds = TablesOnA4 ? "NAME.xlsx|NAME.pdf" : "NAME.xlsx";
-    command.add_option("-o,--output", request.Output, help)
+    AddOutputOption(command, request, help)
         ->required()
         ->check(CLI::Validator(
             [kinds](std::string& name) -> std::string {
@@ -165,8 +179,8 @@ void AddOptions(CLI::App& command, OutputKind kind, Request& request, std::strin
     }
     command.add_option("-j,--jobs", request.Jobs, "Matches done at once (default: the number of cores)")
         ->check(CLI::Range(1, 1024));
-    command.add_option("-o,--output", request.Output,
-                       "The output file, - for stdout; with more than one match, the folder the outputs go to");
+    AddOutputOption(command, request,
+                    "The output file, - for stdout; with more than one match, the folder the outputs go to");
     if (kind == OutputKind::Pdf || kind == OutputKind::Png) {
         CLI::Option* summary =
             command.add_flag("--summary", request.Summary, "The summary score-sheet instead of the detail one");
@@ -176,7 +190,11 @@ void AddOptions(CLI::App& command, OutputKind kind, Request& request, std::strin
     if (kind == OutputKind::Png) {
         command.add_option("--page", page, "The page to draw (default 1), or all for every page (NAME-1.png, ...)")
             ->check(PageValidator());
-        command.add_option("--dpi", request.Dpi, "Pixels per inch (default 150)")->check(CLI::Range(1, 1200));
+        command
+            .add_option("--dpi", request.Dpi,
+                        "Pixels per inch, 1 to " + std::to_string(MostDpi) +
+                            " (default 150; an A4 page at 600 is 35 million pixels, 140 MB while drawn)")
+            ->check(CLI::Range(1, MostDpi));
     }
 }
 

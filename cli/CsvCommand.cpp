@@ -53,18 +53,18 @@ bool RowsOf(const Task& match, std::string& rows)
     if (!ReadMatchBytes(match, bytes)) return false;
     const FileKindCheck kind = TellFileKind(bytes);
     if (kind.Kind == FileKind::NoMatch) {
-        Say(match.Input, std::string(NotAMatchFileText) + ": " + kind.Problem);
+        Say(MatchLabel(match), std::string(NotAMatchFileText) + ": " + kind.Problem);
         return false;
     }
     if (kind.Kind == FileKind::Handheld) {
-        Say(match.Input, "A handheld file holds no ball-by-ball data for the table: it is left out.");
+        Say(MatchLabel(match), "A handheld file holds no ball-by-ball data for the table: it is left out.");
         return false;
     }
     try {
         const CsMatch read = ReadCricsheet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         AppendBallsCsv(read, MatchIdOf(match), rows);
     } catch (const CricsheetRefusal& refusal) {
-        Say(match.Input, std::string(NotABallByBallMatchText) + ": " + refusal.what());
+        Say(MatchLabel(match), std::string(NotABallByBallMatchText) + ": " + refusal.what());
         return false;
     }
     return true;
@@ -77,10 +77,9 @@ int CsvCommand(const Request& request)
     const std::string output = request.Output.empty() ? StdoutName : request.Output;
     std::vector<Task> matches;
     if (const int failed = ListMatchesFor(request, output, matches)) return failed;
+    RemoveLeftovers({output});
     TableOut out;
     if (!out.Open(output) || !out.Write(BallsCsvHeader())) return 1;
-    const int code =
-        RunInParts(matches, request.Jobs, RowsOf, [&out](const std::string& rows) { return out.Write(rows); });
-    if (code < 0) return 1;
-    return out.Finish() && code == 0 ? 0 : 1;
+    const auto take = [&out](const std::string& rows) { return out.Write(rows); };
+    return RunInParts(matches, output, request.Jobs, RowsOf, take, [&out] { return out.Finish(); });
 }

@@ -31,13 +31,15 @@ int ListMatchesFor(const Request& request, const std::string& output, std::vecto
     return 0;
 }
 
-int RunInParts(const std::vector<Task>& matches, int jobs, const PartMaker& make, const PartTaker& take)
+int RunInParts(const std::vector<Task>& matches, const std::string& output, int jobs, const PartMaker& make,
+               const PartTaker& take, const OutputFinisher& finish)
 {
     std::vector<Part> parts(matches.size());
     std::mutex taking;
     std::size_t next = 0;  // the first part not taken yet
     std::atomic<bool> takeFailed{false};
     std::atomic<bool> failed{false};
+    std::atomic<bool> anyMade{false};
     Progress progress(matches.size());
     // Made on up to `jobs` threads, taken in the matches' order, each as soon as those before it are.
     ForEachOnThreads(matches.size(), jobs, [&](std::size_t k) {
@@ -47,6 +49,7 @@ int RunInParts(const std::vector<Task>& matches, int jobs, const PartMaker& make
         part.Made = TaskDone(matches[k], [&](const Task& task) { return make(task, part.Text) ? 0 : 1; });
         part.Done = true;
         if (!part.Made) failed = true;
+        if (part.Made) anyMade = true;
         std::lock_guard<std::mutex> lock(taking);
         parts[k] = std::move(part);
         for (; next < parts.size() && parts[next].Done && !takeFailed; ++next) {
@@ -55,7 +58,10 @@ int RunInParts(const std::vector<Task>& matches, int jobs, const PartMaker& make
         }
         progress.Done(matches[k].Input, parts[k].Made, said.Lines());
     });
-    if (takeFailed) return -1;
+    if (!takeFailed && !anyMade)
+        Say(output == StdoutName ? StdoutLabel : output, "Not written: none of its matches could be read.");
+    const bool written = !takeFailed && anyMade && finish();
+    if (!written) progress.OutputLost();
     if (matches.size() > 1) progress.SayCounts();
-    return failed ? 1 : 0;
+    return written && !failed ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "Messages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -33,6 +34,37 @@ std::string OneLine(const std::string& text)
     return line;
 }
 
+// The length of the UTF-8 sequence that starts text[at] (shortest form, no surrogate, at most
+// U+10FFFF), or 0 when none does.
+std::size_t SequenceLength(std::string_view text, std::size_t at)
+{
+    const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || at + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(at + k) & 0xC0) != 0x80) return 0;
+    const unsigned char second = byte(at + 1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0)) return 0;
+    if ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) return 0;
+    return length;
+}
+
+#ifdef _WIN32
+// Paths come in the system's code page, whose letters are no UTF-8: they are shown as they are.
+constexpr bool EscapeNonUtf8 = false;
+#else
+constexpr bool EscapeNonUtf8 = true;
+#endif
+
+std::string Escape(const char* format, unsigned value)
+{
+    char escape[8];
+    std::snprintf(escape, sizeof escape, format, value);
+    return escape;
+}
+
 // With `writing` held.
 void WriteLines(const std::string& lines)
 {
@@ -42,9 +74,28 @@ void WriteLines(const std::string& lines)
 
 }  // namespace
 
+std::string Printable(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const std::size_t length = SequenceLength(text, at);
+        const std::size_t step = std::max<std::size_t>(length, 1);
+        if ((length == 0 && EscapeNonUtf8) || byte < 0x20 || byte == 0x7F)
+            shown += Escape("\\x%02x", byte);
+        else if (length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0)
+            shown += Escape("\\u%04x", static_cast<unsigned char>(text[at + 1]));  // C1: U+0080 to U+009F
+        else
+            shown.append(text, at, step);
+        at += step;
+    }
+    return shown;
+}
+
 void Say(const std::string& file, const std::string& text)
 {
-    const std::string line = "stumpline: " + file + ": " + OneLine(text) + "\n";
+    const std::string line = "stumpline: " + Printable(file) + ": " + Printable(OneLine(text)) + "\n";
     if (held) {
         held->lines_ += line;
         return;
@@ -83,9 +134,16 @@ void Progress::Done(const std::string& input, bool written, const std::string& s
     ++done_;
     if (!written) ++failed_;
     if (!progressShown) return;
-    const std::string name = std::filesystem::path(input).filename().string();
+    const std::string name = Printable(std::filesystem::path(input).filename().string());
     std::fprintf(stderr, "%s[%zu/%zu] %s", ClearLine, done_, total_, name.c_str());
     std::fflush(stderr);
+}
+
+void Progress::OutputLost()
+{
+    std::lock_guard<std::mutex> lock(writing);
+    failed_ = total_;
+    done_ = total_;
 }
 
 void Progress::SayCounts() const

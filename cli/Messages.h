@@ -2,9 +2,15 @@
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 // A match named that is not there at all (the Windows program keeps its own words for it).
 constexpr const char* NoSuchFileText = "No such file.";
+
+// The text as a terminal may be given it: a control character (C0, DEL, C1) or a byte that is not
+// UTF-8 is written as an escape ("\x1b", "\u009b", "\xff"), so that a name or path in the data can
+// neither move the cursor nor retitle or clear the user's terminal. Every message passes through it.
+std::string Printable(std::string_view text);
 
 // Every message names the file it is about: "stumpline: FILE: TEXT", one line each. Safe from any
 // thread: a line is written whole.
@@ -38,6 +44,9 @@ public:
 
     // A match done, with the lines it said while its messages were held.
     void Done(const std::string& input, bool written, const std::string& said = std::string());
+
+    // The one output the matches went into was not written: none of them is.
+    void OutputLost();
 
     // "681 matches: 677 written, 4 failed", on a line of its own, terminal or not.
     void SayCounts() const;

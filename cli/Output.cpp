@@ -66,11 +66,18 @@ bool WriteThroughFile(const std::string& input, const std::string& output,
     return Deliver(input, StdoutName, bytes);
 }
 
-void RemoveLeftovers(const std::vector<Task>& tasks)
+void RemoveLeftovers(const std::vector<std::string>& outputs)
 {
     RemoveLeftoverPrivateFolders();
     std::set<std::string> folders;
-    for (const Task& task : tasks)
-        if (task.Output != StdoutName) folders.insert(fs::path(task.Output).parent_path().string());
+    for (const std::string& output : outputs)
+        if (output != StdoutName) folders.insert(fs::path(output).parent_path().string());
     for (const std::string& folder : folders) RemoveStalePartials(folder);
+}
+
+void RemoveLeftovers(const std::vector<Task>& tasks)
+{
+    std::vector<std::string> outputs;
+    for (const Task& task : tasks) outputs.push_back(task.Output);
+    RemoveLeftovers(outputs);
 }

@@ -20,6 +20,8 @@ bool Deliver(const std::string& input, const std::string& output, std::string_vi
 bool WriteThroughFile(const std::string& input, const std::string& output,
                       const std::function<bool(const std::string& path)>& write);
 
-// Removes what runs killed outright left behind: partial files in the folders the tasks write to,
-// scratch folders among the temporary files.
+// Removes what runs killed outright left behind: partial files in the folders of the outputs
+// (StdoutName has none), scratch folders among the temporary files.
+void RemoveLeftovers(const std::vector<std::string>& outputs);
+// The same for the folders the tasks write to.
 void RemoveLeftovers(const std::vector<Task>& tasks);

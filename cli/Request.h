@@ -13,6 +13,7 @@ constexpr int AllPages = 0;
 
 // "-o -": the one output goes to stdout.
 inline const std::string StdoutName = "-";
+inline const std::string StdoutLabel = "standard output";
 
 // "-" as an input: the one match is read from standard input; messages call it StdinLabel.
 inline const std::string StdinName = "-";

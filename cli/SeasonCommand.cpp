@@ -44,7 +44,7 @@ bool ReadData(const Task& match, const std::vector<uint8_t>& bytes, std::optiona
     try {
         read = ReadCricsheet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     } catch (const CricsheetRefusal& refusal) {
-        Say(match.Input, std::string(NotABallByBallMatchText) + ": " + refusal.what());
+        Say(MatchLabel(match), std::string(NotABallByBallMatchText) + ": " + refusal.what());
         return false;
     }
     return true;
@@ -101,6 +101,7 @@ int SeasonCommand(const Request& request)
 {
     std::vector<Task> matches;
     if (const int failed = ListMatchesFor(request, request.Output, matches)) return failed;
+    RemoveLeftovers({request.Output});
     SeasonFigures season;
     const auto make = [&request](const Task& match, std::string& part) {
         SeasonFigures one;
@@ -108,16 +109,15 @@ int SeasonCommand(const Request& request)
         part = SaveFigures(one);
         return true;
     };
-    const auto take = [&season](const std::string& part) {
+    const auto take = [&season, &request](const std::string& part) {
         SeasonFigures one;
-        if (!LoadFigures(part, one)) return false;
+        if (!LoadFigures(part, one)) {
+            Say(request.Output, "A part of the figures was lost on its way from a worker thread.");
+            return false;
+        }
         MergeFigures(season, one);
         return true;
     };
-    const int code = RunInParts(matches, request.Jobs, make, take);
-    if (code < 0) {
-        Say(request.Output, "A part of the figures was lost on its way from a worker thread.");
-        return 1;
-    }
-    return Write(request, season) && code == 0 ? 0 : 1;
+    const auto finish = [&season, &request] { return Write(request, season); };
+    return RunInParts(matches, request.Output, request.Jobs, make, take, finish);
 }

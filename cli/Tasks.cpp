@@ -45,21 +45,38 @@ void WarnOfOtherExtension(const Request& request, const std::string& output)
         Say(output, "Warning: an Excel 2.x workbook under an .xlsx name (xlsx writes XLSX); written as asked.");
 }
 
-// The match files of a folder, in the order of their names.
-template <typename Walk>
-bool ListFolder(const std::string& folder, std::vector<Task>& matches)
+// How deep -r goes below a folder named: far below any collection of matches, and a bound on the
+// folders held open at once.
+constexpr int MostFolderDepth = 32;
+
+// The match files of a folder, in the order of their names; with `recursive` those of its
+// folders too, each deeper than MostFolderDepth named as a task that reports it.
+bool ListFolder(const std::string& folder, bool recursive, std::vector<Task>& matches)
 {
+    using Walk = fs::recursive_directory_iterator;
     std::error_code error;
     std::vector<std::string> found;
+    std::vector<Task> tooDeep;
     for (Walk walk(folder, fs::directory_options::skip_permission_denied, error); !error && walk != Walk();
-         walk.increment(error))
+         walk.increment(error)) {
         if (IsMatchFile(*walk)) found.push_back(walk->path().string());
+        const bool atTheBound = walk.depth() + 1 >= MostFolderDepth;
+        std::error_code unknown;
+        if (recursive && atTheBound && walk->is_directory(unknown) && !walk->is_symlink(unknown))
+            tooDeep.push_back({walk->path().string(),
+                               {},
+                               "Not looked into: -r goes " + std::to_string(MostFolderDepth) + " folders deep at most.",
+                               {},
+                               {}});
+        if (!recursive || atTheBound) walk.disable_recursion_pending();
+    }
     if (error) {
         Say(folder, "Cannot read the folder: " + error.message() + ".");
         return false;
     }
     std::sort(found.begin(), found.end());
     for (const std::string& match : found) matches.push_back({match, {}, {}, {}, {}});
+    matches.insert(matches.end(), tooDeep.begin(), tooDeep.end());
     return true;
 }
 
@@ -138,9 +155,7 @@ bool ListInputs(const Request& request, std::vector<Task>& matches, bool& many)
             continue;
         }
         many = true;
-        const bool listed = request.Recursive ? ListFolder<fs::recursive_directory_iterator>(input, matches)
-                                              : ListFolder<fs::directory_iterator>(input, matches);
-        if (!listed) return false;
+        if (!ListFolder(input, request.Recursive, matches)) return false;
     }
     return true;
 }

@@ -1,3 +1,7 @@
+#ifndef _WIN32
+#include <signal.h>
+#endif
+
 #include <vector>
 
 #include "CommandLine.h"
@@ -38,6 +42,15 @@ TaskRun CommandFor(const Request& request)
     return JsonCommand;
 }
 
+// A file-size limit (ulimit -f) would kill the run by SIGXFSZ, silently, with its partial files
+// left: ignored, the write past the limit fails (EFBIG) and is named like any failed write.
+void FailWritesPastTheSizeLimit()
+{
+#ifndef _WIN32
+    signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -46,6 +59,7 @@ int main(int argc, char** argv)
     if (const int done = ReadCommandLine(argc, argv, request); done != CommandLineRead) return done;
     // Before any command makes a file: csv and season write theirs through the same safe outputs.
     EndCleanlyWhenInterrupted();
+    FailWritesPastTheSizeLimit();
     if (request.Kind == OutputKind::Csv) {
         BinaryStdio();
         return CsvCommand(request);

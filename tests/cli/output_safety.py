@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Every writer of `stumpline` (pdf, png, xls, json -o) against the targets that lose data when
-written carelessly: a full disk, the match file itself under other names, a read-only file, a
-symbolic link, a device, a FIFO, and stdout that cannot be written.
+written carelessly: a full disk, a file-size limit, the match file itself under other names, a
+read-only file, a symbolic link, a device, a FIFO, and stdout that cannot be written. The outputs
+of many matches (csv, season) on a full disk and past a file-size limit, with no match that can
+be read, and after a run of theirs was killed outright.
 
 Each case checks the exit code, the message, and that no old file and no match file changed by a
 byte. A full disk is a small tmpfs when this machine lets us mount one, else a file size limit
 stands in for it. The read-only case runs as the user nobody when we are root.
 
-usage: output_safety.py STUMPLINE MATCH.pdb WORK_FOLDER
+usage: output_safety.py STUMPLINE MATCH.pdb WORK_FOLDER BALL_BY_BALL_FOLDER
 """
 import json
 import os
@@ -19,7 +21,7 @@ import subprocess
 import sys
 import threading
 
-stumpline, sample, work = sys.argv[1:4]
+stumpline, sample, work, ball_by_ball = sys.argv[1:5]
 shutil.rmtree(work, ignore_errors=True)
 os.makedirs(work)
 failures = []
@@ -65,8 +67,8 @@ def run(command, match, output=None, as_nobody=False, limit=None, stdout=subproc
     if as_nobody:
         args = ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups"] + args
 
+    # SIGXFSZ as a shell leaves it (subprocess restores it): the tool must not be killed by it.
     def limited():
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
 
     return subprocess.run(args, stdout=stdout, stderr=subprocess.PIPE, preexec_fn=limited if limit else None)
@@ -144,6 +146,18 @@ def full_disk(name, command, full_message):
     finally:
         if mounted:
             subprocess.run(["umount", folder])
+
+
+def past_a_size_limit(name, command, full_message):
+    folder = fresh_folder(name + "-limit")
+    match = match_in(folder)
+    old = os.path.join(folder, "old")
+    before = os.urandom(20 * 1024)
+    open(old, "wb").write(before)
+    message = full_message.replace("No space left on device", "File too large") % old
+    expect(name + " past a file-size limit", run(command, match, old, limit=8 * 1024), 1, message)
+    unchanged(name + " past a file-size limit", old, before)
+    no_partial_files(name + " past a file-size limit", folder)
 
 
 def refuses_its_own_input(name, command, ending):
@@ -235,6 +249,7 @@ def writes_into_a_fifo(name, command, check):
 for name, command, ending, check, full_message, refused_message in WRITERS:
     writes_and_replaces(name, command, check)
     full_disk(name, command, full_message)
+    past_a_size_limit(name, command, full_message)
     refuses_its_own_input(name, command, ending)
     refuses_a_read_only_file(name, command, refused_message)
     replaces_what_a_link_names(name, command, check)
@@ -248,6 +263,75 @@ with open("/dev/full", "wb") as full:
 closed = subprocess.run([stumpline, "json", sample], stdout=None, stderr=subprocess.PIPE,
                         preexec_fn=lambda: os.close(1))
 expect("json to a closed stdout", closed, 1, "Cannot write to standard output: Bad file descriptor.")
+
+# The outputs of many matches: csv and season.
+TABLES = [("csv", "balls.csv"), ("season", "season.xlsx"), ("season", "season.pdf")]
+MATCHES = sorted(f for f in os.listdir(ball_by_ball) if f.endswith(".json"))
+COUNTS = "%d matches: 0 written, %d failed" % (len(MATCHES), len(MATCHES))
+
+
+def run_table(command, inputs, output, limit=None, stdin=subprocess.DEVNULL):
+    def limited():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+
+    return subprocess.run([stumpline, command] + inputs + ["-o", output], stdin=stdin, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, preexec_fn=limited if limit else None)
+
+
+def table_keeps_the_old_output(command, output, how, inputs, message, limit=None, mounted=False):
+    """A run whose one output fails keeps the old file, leaves no partial and counts every match failed."""
+    folder = fresh_folder("%s-%s-%s" % (command, output, how.replace(" ", "-")))
+    try:
+        if mounted and not mount_small_disk(folder):
+            return
+        target = os.path.join(folder, output)
+        before = os.urandom(20 * 1024)
+        open(target, "wb").write(before)
+        result = run_table(command, inputs, target, limit=limit)
+        what = "%s -o %s %s" % (command, output, how)
+        expect(what, result, 1, message % target)
+        unchanged(what, target, before)
+        no_partial_files(what, folder)
+    finally:
+        if mounted:
+            subprocess.run(["umount", folder])
+
+
+for command, output in TABLES:
+    everything = [ball_by_ball]
+    table_keeps_the_old_output(command, output, "on a full disk", everything,
+                               "Cannot write %s: No space left on device.\n" + COUNTS, mounted=True)
+    # The workbook's scratch file meets the limit first, and the library names it in its own words.
+    too_large = "Cannot write %s:" if output.endswith(".xlsx") else "Cannot write %s: File too large.\n" + COUNTS
+    table_keeps_the_old_output(command, output, "past a file-size limit", everything, too_large, limit=8 * 1024)
+    table_keeps_the_old_output(command, output, "with no match to read", [os.path.join(work, "missing.json")],
+                               "stumpline: %s: Not written: none of its matches could be read.")
+
+
+def killed_csv_leaves_a_partial(folder):
+    """A csv run waiting for its match on standard input, its output begun, killed outright."""
+    reader, writer = os.pipe()
+    process = subprocess.Popen([stumpline, "csv", "-", "-o", os.path.join(folder, "balls.csv")], stdin=reader,
+                               stderr=subprocess.DEVNULL)
+    os.close(reader)
+    for _ in range(500):
+        if any(f.endswith(".tmp") for f in os.listdir(folder)):
+            break
+        threading.Event().wait(0.01)
+    process.kill()
+    process.wait()
+    os.close(writer)
+    return [f for f in os.listdir(folder) if f.endswith(".tmp")]
+
+
+for command, output in TABLES:
+    folder = fresh_folder("%s-%s-after-a-kill" % (command, output))
+    left = killed_csv_leaves_a_partial(folder)
+    if not left:
+        failures.append("a killed csv run left no partial file to be removed")
+    result = run_table(command, [os.path.join(ball_by_ball, MATCHES[0])], os.path.join(folder, output))
+    expect("%s -o %s after a killed run" % (command, output), result, 0, "")
+    no_partial_files("%s -o %s after a killed run" % (command, output), folder)
 
 for message in failures:
     print(message)
