@@ -51,15 +51,16 @@ bool PrivateFolder::Make(std::string& reason)
 void PrivateFolder::Remove()
 {
     if (path_.empty()) return;
-    // An interruption has removed it already, lock and all. Windows removes no folder that a
-    // handle holds without sharing its deletion.
-    if (!held_ || ReleaseScratch(path_.string())) {
-        UnlockFolder(lock_);
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
+    // Held until it is gone, so that an interruption meanwhile finishes the removal; its lock goes
+    // first (Windows removes no folder that a handle holds without sharing its deletion), unless
+    // an interruption has let go of it already.
+    UnlockFolder(held_ ? TakeScratchLock(path_.string()) : lock_);
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+    if (held_) ReleaseScratch(path_.string());
     path_.clear();
     lock_ = -1;
+    held_ = false;
 }
 
 namespace {

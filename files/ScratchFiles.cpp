@@ -72,22 +72,37 @@ bool HoldScratch(const std::string& path, bool folder)
 
 // One hold at a time: two outputs may try the same name, and the one that found it taken lets go
 // only of its own try.
-void HoldScratchLock(const std::string& path, intptr_t lock)
+namespace {
+
+// The lock of the folder `path` held in a slot, swapped for `lock`; -1 when no slot holds it.
+intptr_t SwapLock(const std::string& path, intptr_t lock)
 {
     for (Slot& slot : slots) {
         if (!Claim(slot, Held, Checking)) continue;
         const bool holding = path == slot.path;
-        if (holding) slot.lock = lock;
+        const intptr_t before = holding ? slot.lock.exchange(lock) : -1;
         slot.state.store(Held, std::memory_order_release);
-        if (holding) return;
+        if (holding) return before;
     }
+    return -1;
 }
 
-bool ReleaseScratch(const std::string& path)
+}  // namespace
+
+void HoldScratchLock(const std::string& path, intptr_t lock)
+{
+    SwapLock(path, lock);
+}
+
+intptr_t TakeScratchLock(const std::string& path)
+{
+    return SwapLock(path, -1);
+}
+
+void ReleaseScratch(const std::string& path)
 {
     for (Slot& slot : slots)
-        if (ReleaseIfHolding(slot, path)) return true;
-    return false;
+        if (ReleaseIfHolding(slot, path)) return;
 }
 
 void RemoveHeldScratch()

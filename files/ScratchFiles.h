@@ -12,10 +12,11 @@ namespace stumpline {
 // any more. Threads may hold and let go at once, each its own. False when every place is taken:
 // an interruption then misses it.
 bool HoldScratch(const std::string& path, bool folder);
-// Tells the hold of a folder its lock.
+// Tells the hold of a folder its lock; and takes it back, -1 when an interruption has let go of it.
 void HoldScratchLock(const std::string& path, intptr_t lock);
-// Lets go of one hold of `path`; false when there was none (an interruption has removed it).
-bool ReleaseScratch(const std::string& path);
+intptr_t TakeScratchLock(const std::string& path);
+// Lets go of one hold of `path`.
+void ReleaseScratch(const std::string& path);
 
 // Removes every file held and then every folder held, with whatever is in it (a workbook being
 // made, a library's temporary file). Safe in a POSIX signal handler: it allocates nothing and
