@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <memory>
 #include <string>
@@ -396,6 +397,14 @@ INSTANTIATE_TEST_SUITE_P(
             "FiveInnings",
             R"({"info":{"teams":["H","A"]},"innings":[{"team":"H"},{"team":"A"},{"team":"H"},{"team":"A"},{"team":"H"}]})",
             "more than four innings"},
+        Refusal{"KeyGivenTwice", R"({"info":{"teams":["H","A"]},"innings":[],"info":{}})",
+                "the key \"info\" is given twice in one object"},
+        Refusal{"KeyGivenTwiceInADelivery",
+                "{\"info\":{\"teams\":[\"H\",\"A\"]},\"innings\":[{\"team\":\"H\",\"overs\":[{\"over\":0,"
+                "\"deliveries\":[" +
+                    Delivery("H1\",\"batter\":\"H3", "H2", "A1") + "]}]}]}",
+                "the key \"batter\" is given twice in one object"},
+        Refusal{"AfterAByteOrderMark", "\xEF\xBB\xBF{\"info\" {}}", "malformed JSON at line 1, column 9"},
         Refusal{"Over501", LongInnings(501, 1), "more than 500 overs"},
         Refusal{"Balls3010", LongInnings(301, 10), "more than 3000 balls"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.What); });
@@ -519,6 +528,17 @@ TEST_F(CricsheetReader, EveryRealMatchOfTheCorpusOpens)
         opened += result.Opened() ? 1 : 0;
     }
     EXPECT_EQ(opened, 240);
+}
+
+// A byte-order mark before the JSON, as some editors save UTF-8, changes nothing of the match.
+TEST_F(CricsheetReader, TakesAByteOrderMarkAsUtf8)
+{
+    std::ifstream file(std::string(STUMPLINE_MATCHES_DIR) + "/t20-1239540.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string problem;
+    ASSERT_EQ(LoadText("\xEF\xBB\xBF" + text, problem), 1) << problem;
+    EXPECT_EQ(TestMatch().MatchResult, "Pakistan won by 31 runs");
+    EXPECT_EQ(TestMatch().InningsCount, 2);
 }
 
 // A match abandoned before a ball opens with one notice and a page of its header and result; one
