@@ -170,12 +170,17 @@ CsInnings ReadInnings(const JsonNode& node)
 {
     CsInnings innings;
     innings.Team = Text(node, "team");
+    // Every delivery is at least one ball record of the sheet.
+    std::size_t deliveries = 0;
     if (node.Has("overs"))
         for (const JsonNode& o : ArrayOf(node.At("overs"), "overs")) {
             CsOver over;
             over.Index = CountOf(Member(o, "over"), "an over's number");
-            for (const JsonNode& d : ArrayOf(Member(o, "deliveries"), "deliveries"))
+            if (over.Index >= MaxOvers) throw CricsheetRefusal(TooManyOversProblem);
+            for (const JsonNode& d : ArrayOf(Member(o, "deliveries"), "deliveries")) {
+                if (++deliveries > static_cast<std::size_t>(MaxBalls)) throw CricsheetRefusal(TooManyBallsProblem);
                 over.Deliveries.push_back(ReadDelivery(d, innings));
+            }
             innings.Overs.push_back(std::move(over));
         }
     if (node.Has("penalty_runs")) {
@@ -279,8 +284,12 @@ CsMatch ReadMatch(const JsonNode& root)
     if (match.BallsPerOver < 1 || match.BallsPerOver > 9)
         throw CricsheetRefusal("not a Cricsheet match: " + std::to_string(match.BallsPerOver) + " balls an over");
     ReadRegistry(info, match);
-    for (const JsonNode& innings : ArrayOf(Member(root, "innings"), "innings"))
-        match.Innings.push_back(ReadInnings(innings));
+    const std::vector<JsonNode> innings = ArrayOf(Member(root, "innings"), "innings");
+    // Super overs follow the match's innings while there is room, and are left out after.
+    if (std::count_if(innings.begin(), innings.end(), [](const JsonNode& n) { return !OptionalFlag(n, "super_over"); }) >
+        MaxInnings)
+        throw CricsheetRefusal(TooManyInningsProblem);
+    for (const JsonNode& node : innings) match.Innings.push_back(ReadInnings(node));
     return match;
 }
 

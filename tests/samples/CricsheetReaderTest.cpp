@@ -423,6 +423,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NulInTheRegistry",
                 R"({"info":{"teams":["H","A"],"registry":{"people":{"H\u00001":"4d2a"}}},"innings":[]})",
                 "not a Cricsheet match: a name in the registry holds a control character (U+0000)"},
+        // Refused before its innings are read: the fifth is never looked at.
+        Refusal{"FiveInningsTheLastUnread",
+                R"({"info":{"teams":["H","A"]},"innings":[{"team":"H"},{"team":"A"},{"team":"H"},{"team":"A"},)"
+                R"({"team":"H","overs":[{"over":"x"}]}]})",
+                "a match of more than four innings is too large for the sheet"},
         Refusal{"Over501", LongInnings(501, 1), "more than 500 overs"},
         Refusal{"Balls3010", LongInnings(301, 10), "more than 3000 balls"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.What); });
