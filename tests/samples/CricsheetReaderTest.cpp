@@ -558,10 +558,10 @@ TEST_F(CricsheetReader, TakesAByteOrderMarkAsUtf8)
 {
     std::ifstream file(std::string(STUMPLINE_MATCHES_DIR) + "/t20-1239540.json", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::string problem;
-    ASSERT_EQ(LoadText("\xEF\xBB\xBF" + text, problem), 1) << problem;
-    EXPECT_EQ(TestMatch().MatchResult, "Pakistan won by 31 runs");
-    EXPECT_EQ(TestMatch().InningsCount, 2);
+    const OpenedMatch opened = OpenMatchBytes("bom.json", Bytes("\xEF\xBB\xBF" + text));
+    ASSERT_TRUE(opened.Opened()) << RefusalMessage(opened.Result);
+    EXPECT_EQ(opened.Match->MatchResult, "Pakistan won by 31 runs");
+    EXPECT_EQ(opened.Match->InningsCount, 2);
 }
 
 // A match abandoned before a ball opens with one notice and a page of its header and result; one
