@@ -286,8 +286,8 @@ CsMatch ReadMatch(const JsonNode& root)
     ReadRegistry(info, match);
     const std::vector<JsonNode> innings = ArrayOf(Member(root, "innings"), "innings");
     // Super overs follow the match's innings while there is room, and are left out after.
-    if (std::count_if(innings.begin(), innings.end(), [](const JsonNode& n) { return !OptionalFlag(n, "super_over"); }) >
-        MaxInnings)
+    const auto isMatchInnings = [](const JsonNode& n) { return !OptionalFlag(n, "super_over"); };
+    if (std::count_if(innings.begin(), innings.end(), isMatchInnings) > MaxInnings)
         throw CricsheetRefusal(TooManyInningsProblem);
     for (const JsonNode& node : innings) match.Innings.push_back(ReadInnings(node));
     return match;
