@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "MatchLimits.h"
+
 namespace stumpline {
 
 // One function per BIFF2 worksheet record: each returns the whole record (type, body length,
@@ -36,7 +38,7 @@ enum XlsRecordType : uint16_t {
     XlsTypeCodePage = 0x0042,
 };
 
-constexpr std::size_t XlsMaxText = 255;
+constexpr std::size_t XlsMaxText = XlsCellCharacters;
 
 // The three attribute bytes every cell carries. The font argument comes already shifted
 // (0, 64, 128 or 192) and shares its byte with the number-format index.

@@ -79,9 +79,9 @@ InningsColumns WriteData(const MatchData& m, lxw_worksheet* sheet, XlsxFormats& 
                          lxw_col_t first, lxw_row_t top)
 {
     const std::string name = InningsCaption(m, i);
-    worksheet_write_string(sheet, top, first, (name + " runs").c_str(), heading);
-    worksheet_write_string(sheet, top, first + 1, (name + " wickets").c_str(), heading);
-    worksheet_write_string(sheet, top, first + 2, (name + " score").c_str(), heading);
+    WriteTextCell(sheet, top, first, name + " runs", heading);
+    WriteTextCell(sheet, top, first + 1, name + " wickets", heading);
+    WriteTextCell(sheet, top, first + 2, name + " score", heading);
     const std::vector<OverTally> overs = OversOf(m, i);
     int score = 0;
     for (std::size_t k = 0; k < overs.size(); ++k) {

@@ -1,5 +1,8 @@
 #include "XlsxSheets.h"
 
+#include "CodePage.h"
+#include "MatchLimits.h"
+
 namespace stumpline {
 
 namespace {
@@ -30,6 +33,12 @@ lxw_format* XlsxFormats::Get(int alignment, bool bold, const std::string& number
     if (!numberFormat.empty()) format_set_num_format(format, numberFormat.c_str());
     made_.emplace(key, format);
     return format;
+}
+
+void WriteTextCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::string_view text, lxw_format* format)
+{
+    const std::string cell(text.substr(0, BytesOfCharacters(text, XlsxCellCharacters)));
+    worksheet_write_string(sheet, row, column, cell.c_str(), format);
 }
 
 }  // namespace stumpline

@@ -67,7 +67,7 @@ public:
             const bool decimal = value.find('.') != std::string::npos;
             worksheet_write_number(sheet_, r, c, std::stod(value), formats_.Get(alignment, bold, decimal ? "0.0" : ""));
         } else {
-            worksheet_write_string(sheet_, r, c, std::string(text).c_str(), formats_.Get(alignment, bold, ""));
+            WriteTextCell(sheet_, r, c, text, formats_.Get(alignment, bold, ""));
         }
     }
 

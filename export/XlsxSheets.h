@@ -27,6 +27,9 @@ private:
     std::map<std::tuple<int, bool, std::string>, lxw_format*> made_;
 };
 
+// A text cell, cut to the characters an XLSX cell holds: the library writes nothing of a longer one.
+void WriteTextCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::string_view text, lxw_format* format);
+
 // "Scorecard": the Excel 2.x worksheet's cells in the same places, with the card's look.
 void WriteScorecard(const MatchData& match, lxw_workbook* book, XlsxFormats& formats);
 

@@ -38,7 +38,7 @@ XlsxTable::XlsxTable(lxw_workbook* book, XlsxFormats& formats, const char* sheet
 
 void XlsxTable::Text(const std::string& text)
 {
-    worksheet_write_string(sheet_, row_, column_++, text.c_str(), plain_);
+    WriteTextCell(sheet_, row_, column_++, text, plain_);
 }
 
 void XlsxTable::Number(double value, const char* numberFormat)

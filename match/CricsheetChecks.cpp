@@ -8,6 +8,45 @@ namespace stumpline {
 
 namespace {
 
+// What the Laws let happen to a batter on a ball: out this way off a wide, off a no-ball, and
+// as the non-striker. Retirements and timed out are no dismissals by the ball, and handled the
+// ball was still one off a wide in older codes of the Laws.
+struct DismissalRule {
+    const char* Kind;
+    bool OffAWide, OffANoBall, OfTheNonStriker;
+};
+constexpr DismissalRule DismissalRules[] = {
+    {"bowled", false, false, false},
+    {"lbw", false, false, false},
+    {"caught", false, false, false},
+    {"caught and bowled", false, false, false},
+    {"stumped", true, false, false},
+    {"hit wicket", true, false, false},
+    {"hit the ball twice", false, true, false},
+    {"run out", true, true, true},
+    {"obstructing the field", true, true, true},
+    {"handled the ball", true, true, true},
+    {"timed out", true, true, true},
+    {"retired hurt", true, true, true},
+    {"retired not out", true, true, true},
+    {"retired out", true, true, true},
+};
+
+// Why the Laws rule the wicket out on this ball, or empty; a kind of no rule here is refused
+// by the reader as unknown.
+std::string RuledOut(const CsDelivery& d, const CsWicket& w)
+{
+    for (const DismissalRule& rule : DismissalRules) {
+        if (w.Kind != rule.Kind) continue;
+        const std::string out = w.PlayerOut + " cannot be out " + w.Kind;
+        if (d.Wides > 0 && !rule.OffAWide) return out + " off a wide";
+        if (d.NoBalls > 0 && !rule.OffANoBall) return out + " off a no-ball";
+        if (w.PlayerOut == d.NonStriker && w.PlayerOut != d.Batter && !rule.OfTheNonStriker)
+            return "the non-striker " + out;
+    }
+    return "";
+}
+
 // Retired hurt and retired not out end no innings: the batter may come back.
 bool EndsHisInnings(const CsWicket& wicket)
 {
@@ -71,6 +110,7 @@ void CheckInnings(const CsMatch& match, const CsInnings& innings, std::size_t nu
                 if (!outOnThisBall.insert(w.PlayerOut).second) refuse(w.PlayerOut + " is out twice on one ball");
                 if (!sides.Batting.count(w.PlayerOut)) refuse(w.PlayerOut + " is out but not in the innings");
                 if (EndsHisInnings(w) && !out.insert(w.PlayerOut).second) refuse(w.PlayerOut + " is out twice");
+                if (const std::string why = RuledOut(d, w); !why.empty()) refuse(why);
                 for (const CsFielder& f : w.Fielders)
                     if (FieldsForTheBattingSide(sides, f)) refuse("the fielder " + f.Name + " is of the batting side");
             }

@@ -1,9 +1,13 @@
 #include "CricsheetData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string_view>
 
 #include "JsonNode.h"
+#include "MatchLimits.h"
 
 namespace stumpline {
 
@@ -18,10 +22,34 @@ JsonNode Member(const JsonNode& node, const char* key)
     return node.At(key);
 }
 
+// The first control character in UTF-8 text (C0, DEL or C1), or -1 when it holds none.
+int FirstControlCharacter(std::string_view text)
+{
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(text[k]);
+        if (byte < 0x20 || byte == 0x7F) return byte;
+        // U+0080 to U+009F are the two bytes C2 80 to C2 9F.
+        if (byte == 0xC2 && k + 1 < text.size() && static_cast<unsigned char>(text[k + 1]) <= 0x9F)
+            return static_cast<unsigned char>(text[k + 1]);
+    }
+    return -1;
+}
+
+// Names, places and the match's details are one line of text in every output, as given: a
+// control character in one (a NUL would end it early) is refused rather than passed on.
+std::string CheckedText(std::string text, const char* what)
+{
+    const int control = FirstControlCharacter(text);
+    if (control < 0) return text;
+    char code[8];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(control));
+    throw CricsheetRefusal(std::string("not a Cricsheet match: ") + what + " holds a control character (" + code + ")");
+}
+
 std::string TextOf(const JsonNode& node, const char* what)
 {
     if (!node.IsText()) throw CricsheetRefusal(std::string("not a Cricsheet match: ") + what + " is not a text");
-    return node.Text();
+    return CheckedText(node.Text(), what);
 }
 
 std::string Text(const JsonNode& node, const char* key)
@@ -142,12 +170,17 @@ CsInnings ReadInnings(const JsonNode& node)
 {
     CsInnings innings;
     innings.Team = Text(node, "team");
+    // Every delivery is at least one ball record of the sheet.
+    std::size_t deliveries = 0;
     if (node.Has("overs"))
         for (const JsonNode& o : ArrayOf(node.At("overs"), "overs")) {
             CsOver over;
             over.Index = CountOf(Member(o, "over"), "an over's number");
-            for (const JsonNode& d : ArrayOf(Member(o, "deliveries"), "deliveries"))
+            if (over.Index >= MaxOvers) throw CricsheetRefusal(TooManyOversProblem);
+            for (const JsonNode& d : ArrayOf(Member(o, "deliveries"), "deliveries")) {
+                if (++deliveries > static_cast<std::size_t>(MaxBalls)) throw CricsheetRefusal(TooManyBallsProblem);
                 over.Deliveries.push_back(ReadDelivery(d, innings));
+            }
             innings.Overs.push_back(std::move(over));
         }
     if (node.Has("penalty_runs")) {
@@ -205,7 +238,8 @@ void ReadRegistry(const JsonNode& info, CsMatch& match)
     if (!info.At("registry").Has("people")) return;
     const JsonNode people = info.At("registry").At("people");
     if (!people.IsObject()) throw CricsheetRefusal("not a Cricsheet match: the registry's people are no object");
-    for (const auto& [name, id] : people.Members()) match.Registry[name] = TextOf(id, "a registry id");
+    for (const auto& [name, id] : people.Members())
+        match.Registry[CheckedText(name, "a name in the registry")] = TextOf(id, "a registry id");
 }
 
 void CheckVersion(const JsonNode& root)
@@ -228,9 +262,10 @@ CsMatch ReadMatch(const JsonNode& root)
     if (match.Teams.size() != 2 || match.Teams[0] == match.Teams[1])
         throw CricsheetRefusal("not a Cricsheet match: a match needs two teams");
     if (info.Has("players") && info.At("players").IsObject())
-        for (const auto& [team, names] : info.At("players").Members())
-            for (const JsonNode& name : ArrayOf(names, "players"))
-                match.Players[team].push_back(TextOf(name, "a player"));
+        for (const auto& [team, names] : info.At("players").Members()) {
+            std::vector<std::string>& listed = match.Players[CheckedText(team, "a team")];
+            for (const JsonNode& name : ArrayOf(names, "players")) listed.push_back(TextOf(name, "a player"));
+        }
     match.Venue = OptionalText(info, "venue");
     match.City = OptionalText(info, "city");
     match.Dates = Texts(info, "dates");
@@ -249,8 +284,12 @@ CsMatch ReadMatch(const JsonNode& root)
     if (match.BallsPerOver < 1 || match.BallsPerOver > 9)
         throw CricsheetRefusal("not a Cricsheet match: " + std::to_string(match.BallsPerOver) + " balls an over");
     ReadRegistry(info, match);
-    for (const JsonNode& innings : ArrayOf(Member(root, "innings"), "innings"))
-        match.Innings.push_back(ReadInnings(innings));
+    const std::vector<JsonNode> innings = ArrayOf(Member(root, "innings"), "innings");
+    // Super overs follow the match's innings while there is room, and are left out after.
+    const auto isMatchInnings = [](const JsonNode& n) { return !OptionalFlag(n, "super_over"); };
+    if (std::count_if(innings.begin(), innings.end(), isMatchInnings) > MaxInnings)
+        throw CricsheetRefusal(TooManyInningsProblem);
+    for (const JsonNode& node : innings) match.Innings.push_back(ReadInnings(node));
     return match;
 }
 

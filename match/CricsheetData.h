@@ -14,6 +14,12 @@ struct CricsheetRefusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A match beyond the sheet's room, refused as soon as it shows: as the file is read, so that the
+// rest of it costs nothing, or as the sheet fills.
+constexpr const char* TooManyInningsProblem = "a match of more than four innings is too large for the sheet";
+constexpr const char* TooManyOversProblem = "an innings of more than 500 overs is too large for the sheet";
+constexpr const char* TooManyBallsProblem = "an innings of more than 3000 balls is too large for the sheet";
+
 struct CsFielder {
     std::string Name;  // empty when Cricsheet names nobody
     bool Substitute = false;

@@ -167,7 +167,7 @@ void InningsWriter::MarkShared(const CsOver& over)
 
 void InningsWriter::Record(const BallRecord& ball)
 {
-    if (records_ >= MaxBalls) throw CricsheetRefusal("an innings of more than 3000 balls is too large for the sheet");
+    if (records_ >= MaxBalls) throw CricsheetRefusal(TooManyBallsProblem);
     ++records_;
     m_.BallEvent[i_][records_] = ball;
     m_.BallDelivery[i_][records_] = delivery_;
@@ -177,8 +177,6 @@ void InningsWriter::Record(const BallRecord& ball)
 void InningsWriter::Deliver(const CsInnings& innings, const CsOver& over, std::size_t k)
 {
     const CsDelivery& d = over.Deliveries[k];
-    if (over.Index + 1 > MaxOvers)
-        throw CricsheetRefusal("an innings of more than 500 overs is too large for the sheet");
     const bool firstBall = records_ == 0;
     ++delivery_;
     // The over as a scorer gives it at a fall of wicket: completed overs and legal balls so far.

@@ -23,8 +23,6 @@ InningsOrder OrderInnings(const CsMatch& match)
     InningsOrder order;
     for (const CsInnings& innings : match.Innings)
         if (!innings.SuperOver) order.Shown.push_back(&innings);
-    if (order.Shown.size() > static_cast<std::size_t>(MaxInnings))
-        throw CricsheetRefusal("a match of more than four innings is too large for the sheet");
     for (const CsInnings& innings : match.Innings)
         if (innings.SuperOver)
             (order.Shown.size() < static_cast<std::size_t>(MaxInnings) ? order.Shown : order.LeftOut)

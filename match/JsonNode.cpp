@@ -1,6 +1,39 @@
 #include "JsonNode.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace stumpline {
+
+namespace {
+
+// A key given twice in one object of the element or of those within it, or none. The parser
+// keeps both members and a lookup finds the first, while other readers of JSON take the last:
+// the file says two things at once. The depth is the parser's own bound.
+bool KeyGivenTwice(simdjson::dom::element element, std::string_view& key)
+{
+    simdjson::dom::array array;
+    if (element.get_array().get(array) == simdjson::SUCCESS) {
+        for (simdjson::dom::element item : array)
+            if (KeyGivenTwice(item, key)) return true;
+        return false;
+    }
+    simdjson::dom::object object;
+    if (element.get_object().get(object) != simdjson::SUCCESS) return false;
+    std::vector<std::string_view> keys;
+    keys.reserve(object.size());
+    for (simdjson::dom::key_value_pair member : object) {
+        if (KeyGivenTwice(member.value, key)) return true;
+        keys.push_back(member.key);
+    }
+    std::sort(keys.begin(), keys.end());
+    const auto twice = std::adjacent_find(keys.begin(), keys.end());
+    if (twice == keys.end()) return false;
+    key = *twice;
+    return true;
+}
+
+}  // namespace
 
 bool JsonNode::IsObject() const
 {
@@ -96,6 +129,13 @@ std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const
 
 bool JsonDocument::Parse(const char* bytes, std::size_t size, std::string& problem)
 {
+    // Some editors start UTF-8 text with a byte-order mark; it is no part of the document, and
+    // lines and columns count from after it, as an editor shows them.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (std::string_view(bytes, size).starts_with(byteOrderMark)) {
+        bytes += byteOrderMark.size();
+        size -= byteOrderMark.size();
+    }
     // An empty file is no document; simdjson would copy from the null pointer of no bytes.
     if (size == 0) {
         problem = DescribeJsonFault(bytes, size);
@@ -103,7 +143,12 @@ bool JsonDocument::Parse(const char* bytes, std::size_t size, std::string& probl
     }
     simdjson::error_code error = parser_.allocate(size, MaxJsonDepth);
     if (error == simdjson::SUCCESS) error = parser_.parse(bytes, size).get(root_);
-    if (error == simdjson::SUCCESS) return true;
+    if (error == simdjson::SUCCESS) {
+        std::string_view key;
+        if (!KeyGivenTwice(root_, key)) return true;
+        problem = "the key \"" + std::string(key) + "\" is given twice in one object";
+        return false;
+    }
     if (error == simdjson::MEMALLOC)
         problem = "not enough memory to read it";
     else if (error == simdjson::DEPTH_ERROR)

@@ -46,7 +46,8 @@ private:
 // file's size, whatever the file holds.
 class JsonDocument {
 public:
-    // False, with the reason and where for malformed JSON, when the bytes are no JSON document.
+    // False, with the reason and where for malformed JSON, when the bytes are no JSON document,
+    // or when an object in it gives a key twice. A UTF-8 byte-order mark at the start is passed over.
     bool Parse(const char* bytes, std::size_t size, std::string& problem);
     JsonNode Root() const { return JsonNode(root_); }
 

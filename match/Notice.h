@@ -15,4 +15,7 @@ struct Notice {
 // program says it in its status bar rather than in a box.
 constexpr const char* SuperOversLeftOutCaption = "Super overs left out";
 
+// The caption of the notice that a name is longer than a workbook's cell holds.
+constexpr const char* NamesCutCaption = "Name cut in the workbooks";
+
 }  // namespace stumpline

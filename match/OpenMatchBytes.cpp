@@ -1,13 +1,17 @@
 #include "OpenMatchBytes.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "CodePage.h"
 #include "CricsheetReader.h"
 #include "DeriveMatch.h"
 #include "MatchData.h"
 #include "MatchFileKind.h"
+#include "MatchLimits.h"
 
 namespace stumpline {
 
@@ -57,6 +61,33 @@ bool NoBallBowled(const MatchData& m)
     return true;
 }
 
+// The longest name of the match in characters: of a player, a side, an official, the venue, the event.
+std::size_t LongestName(const MatchData& m)
+{
+    std::size_t longest = 0;
+    auto measure = [&longest](std::string_view name) { longest = std::max(longest, CharacterCount(name)); };
+    for (const Name& name : m.MatchInfo) measure(name);
+    for (const Name& name : m.TeamSheet1) measure(name);
+    for (const Name& name : m.TeamSheet2) measure(name);
+    for (const auto& innings : m.BatSubstitute)
+        for (const std::string& name : innings) measure(name);
+    for (const std::string* name : {&m.EventName, &m.EventStage, &m.EventGroup, &m.City, &m.PlayerOfMatch})
+        measure(*name);
+    return longest;
+}
+
+// A name longer than a workbook's cell holds is cut there; the user is told before he writes one.
+void NoticeNamesCut(const MatchData& m, std::vector<Notice>& notices)
+{
+    const std::size_t longest = LongestName(m);
+    if (longest <= XlsCellCharacters) return;
+    std::string text = "A name of " + std::to_string(longest) +
+                       " characters is longer than a workbook's cell holds: the Excel 2.x workbook keeps its first " +
+                       std::to_string(XlsCellCharacters);
+    if (longest > XlsxCellCharacters) text += ", the XLSX workbook its first " + std::to_string(XlsxCellCharacters);
+    notices.push_back({text + ".", NamesCutCaption});
+}
+
 }  // namespace
 
 OpenedMatch OpenMatchBytes(std::string path, const std::vector<uint8_t>& bytes)
@@ -76,6 +107,7 @@ OpenedMatch OpenMatchBytes(std::string path, const std::vector<uint8_t>& bytes)
     DeriveMatch(m);
     if (NoBallBowled(m))
         opened.Notices.push_back({"No ball was bowled in this match: there is nothing to show.", "Nothing to show"});
+    NoticeNamesCut(m, opened.Notices);
     return opened;
 }
 

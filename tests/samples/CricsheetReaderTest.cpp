@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <memory>
 #include <string>
@@ -396,6 +397,37 @@ INSTANTIATE_TEST_SUITE_P(
             "FiveInnings",
             R"({"info":{"teams":["H","A"]},"innings":[{"team":"H"},{"team":"A"},{"team":"H"},{"team":"A"},{"team":"H"}]})",
             "more than four innings"},
+        Refusal{"KeyGivenTwice", R"({"info":{"teams":["H","A"]},"innings":[],"info":{}})",
+                "the key \"info\" is given twice in one object"},
+        Refusal{"KeyGivenTwiceInADelivery",
+                "{\"info\":{\"teams\":[\"H\",\"A\"]},\"innings\":[{\"team\":\"H\",\"overs\":[{\"over\":0,"
+                "\"deliveries\":[" +
+                    Delivery("H1\",\"batter\":\"H3", "H2", "A1") + "]}]}]}",
+                "the key \"batter\" is given twice in one object"},
+        Refusal{"AfterAByteOrderMark", "\xEF\xBB\xBF{\"info\" {}}", "malformed JSON at line 1, column 9"},
+        Refusal{"NulInAPlayer", R"({"info":{"teams":["H","A"],"players":{"H":["HG Mun\u0000sey"]}},"innings":[]})",
+                "not a Cricsheet match: a player holds a control character (U+0000)"},
+        Refusal{"EscapeInTheEvent", R"({"info":{"teams":["H","A"],"event":{"name":"\u001b]0;x\u0007"}},"innings":[]})",
+                "not a Cricsheet match: name holds a control character (U+001B)"},
+        Refusal{"TabInABatter",
+                "{\"info\":{\"teams\":[\"H\",\"A\"]},\"innings\":[{\"team\":\"H\",\"overs\":[{\"over\":0,"
+                "\"deliveries\":[" +
+                    Delivery("H\\t1", "H2", "A1") + "]}]}]}",
+                "not a Cricsheet match: batter holds a control character (U+0009)"},
+        Refusal{"DeleteInATeam", R"({"info":{"teams":["H\u007f","A"]},"innings":[]})",
+                "not a Cricsheet match: teams holds a control character (U+007F)"},
+        Refusal{"C1ControlInTheVenue", R"({"info":{"teams":["H","A"],"venue":"Lord\u009bs"},"innings":[]})",
+                "not a Cricsheet match: venue holds a control character (U+009B)"},
+        Refusal{"BellInATeamsKey", R"({"info":{"teams":["H","A"],"players":{"H\u0007":[]}},"innings":[]})",
+                "not a Cricsheet match: a team holds a control character (U+0007)"},
+        Refusal{"NulInTheRegistry",
+                R"({"info":{"teams":["H","A"],"registry":{"people":{"H\u00001":"4d2a"}}},"innings":[]})",
+                "not a Cricsheet match: a name in the registry holds a control character (U+0000)"},
+        // Refused before its innings are read: the fifth is never looked at.
+        Refusal{"FiveInningsTheLastUnread",
+                R"({"info":{"teams":["H","A"]},"innings":[{"team":"H"},{"team":"A"},{"team":"H"},{"team":"A"},)"
+                R"({"team":"H","overs":[{"over":"x"}]}]})",
+                "a match of more than four innings is too large for the sheet"},
         Refusal{"Over501", LongInnings(501, 1), "more than 500 overs"},
         Refusal{"Balls3010", LongInnings(301, 10), "more than 3000 balls"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.What); });
@@ -406,13 +438,28 @@ TEST_F(CricsheetReader, DataThatContradictsItselfIsRefusedNamingTheBall)
 {
     std::ifstream file(std::string(STUMPLINE_MATCHES_DIR) + "/t20-1239540.json");
     const nlohmann::json real = nlohmann::json::parse(file);
-    // Pakistan's first three wickets: Rizwan caught at 14.4, Maqsood at 15.5, Babar at 16.2.
-    auto wicketOf = [](nlohmann::json& match, int over, const char* batter) -> nlohmann::json& {
+    // Pakistan's first three wickets: Rizwan caught at 14.4 (Babar Azam the non-striker),
+    // Maqsood at 15.5, Babar at 16.2.
+    auto ballOf = [](nlohmann::json& match, int over, const char* batter) -> nlohmann::json& {
         for (nlohmann::json& o : match["innings"][0]["overs"])
             if (o["over"] == over)
                 for (nlohmann::json& d : o["deliveries"])
-                    if (d.contains("wickets") && d["wickets"][0]["player_out"] == batter) return d["wickets"];
+                    if (d.contains("wickets") && d["wickets"][0]["player_out"] == batter) return d;
         throw std::runtime_error("no such wicket");
+    };
+    auto wicketOf = [&](nlohmann::json& match, int over, const char* batter) -> nlohmann::json& {
+        return ballOf(match, over, batter)["wickets"];
+    };
+    // Rizwan's ball called a wide or a no-ball, and he out as `kind` on it.
+    auto rizwanOutOff = [&](const char* extra, const char* kind) {
+        return [=, &ballOf](nlohmann::json& m) {
+            nlohmann::json& d = ballOf(m, 14, "Mohammad Rizwan");
+            d["extras"][extra] = 1;
+            d["runs"]["extras"] = 1;
+            d["runs"]["total"] = d["runs"]["total"].get<int>() + 1;
+            d["wickets"][0]["kind"] = kind;
+            d["wickets"][0].erase("fielders");
+        };
     };
     struct Case {
         const char* what;
@@ -433,6 +480,26 @@ TEST_F(CricsheetReader, DataThatContradictsItselfIsRefusedNamingTheBall)
         {"a batter catches",
          [&](nlohmann::json& m) { wicketOf(m, 14, "Mohammad Rizwan")[0]["fielders"][0]["name"] = "Babar Azam"; },
          "the data contradicts itself at innings 1, ball 14.4: the fielder Babar Azam is of the batting side"},
+        {"caught off a wide", rizwanOutOff("wides", "caught"),
+         "the data contradicts itself at innings 1, ball 14.4: Mohammad Rizwan cannot be out caught off a wide"},
+        {"bowled off a wide", rizwanOutOff("wides", "bowled"),
+         "the data contradicts itself at innings 1, ball 14.4: Mohammad Rizwan cannot be out bowled off a wide"},
+        {"lbw off a no-ball", rizwanOutOff("noballs", "lbw"),
+         "the data contradicts itself at innings 1, ball 14.4: Mohammad Rizwan cannot be out lbw off a no-ball"},
+        {"stumped off a no-ball", rizwanOutOff("noballs", "stumped"),
+         "the data contradicts itself at innings 1, ball 14.4: Mohammad Rizwan cannot be out stumped off a no-ball"},
+        {"hit the ball twice off a wide", rizwanOutOff("wides", "hit the ball twice"),
+         "the data contradicts itself at innings 1, ball 14.4: Mohammad Rizwan cannot be out hit the ball twice off a "
+         "wide"},
+        {"the non-striker caught",
+         [&](nlohmann::json& m) { wicketOf(m, 14, "Mohammad Rizwan")[0]["player_out"] = "Babar Azam"; },
+         "the data contradicts itself at innings 1, ball 14.4: the non-striker Babar Azam cannot be out caught"},
+        {"the non-striker lbw off a wide",
+         [&](nlohmann::json& m) {
+             rizwanOutOff("wides", "lbw")(m);
+             wicketOf(m, 14, "Mohammad Rizwan")[0]["player_out"] = "Babar Azam";
+         },
+         "the data contradicts itself at innings 1, ball 14.4: Babar Azam cannot be out lbw off a wide"},
     };
     for (const Case& c : cases) {
         Open("odi-1239534");
@@ -446,6 +513,30 @@ TEST_F(CricsheetReader, DataThatContradictsItselfIsRefusedNamingTheBall)
     }
     std::string problem;
     EXPECT_EQ(LoadText(real.dump(), problem), 1) << problem;  // the match as it was played holds together
+    // What the Laws allow off a wide or a no-ball, and of the non-striker, opens.
+    const std::function<void(nlohmann::json&)> lawful[] = {
+        rizwanOutOff("wides", "stumped"),
+        rizwanOutOff("wides", "hit wicket"),
+        rizwanOutOff("wides", "run out"),
+        rizwanOutOff("noballs", "run out"),
+        rizwanOutOff("noballs", "hit the ball twice"),
+        rizwanOutOff("noballs", "obstructing the field"),
+        rizwanOutOff("noballs", "retired hurt"),
+        [&](nlohmann::json& m) {
+            rizwanOutOff("noballs", "retired hurt")(m);
+            wicketOf(m, 14, "Mohammad Rizwan")[0]["player_out"] = "Babar Azam";
+        },
+        [&](nlohmann::json& m) {
+            rizwanOutOff("wides", "run out")(m);
+            wicketOf(m, 14, "Mohammad Rizwan")[0]["player_out"] = "Babar Azam";
+            ballOf(m, 16, "Babar Azam").erase("wickets");
+        },
+    };
+    for (const auto& change : lawful) {
+        nlohmann::json changed = real;
+        change(changed);
+        EXPECT_EQ(LoadText(changed.dump(), problem), 1) << problem;
+    }
 }
 
 // Every real match of the corpus holds together and opens.
@@ -460,6 +551,17 @@ TEST_F(CricsheetReader, EveryRealMatchOfTheCorpusOpens)
         opened += result.Opened() ? 1 : 0;
     }
     EXPECT_EQ(opened, 240);
+}
+
+// A byte-order mark before the JSON, as some editors save UTF-8, changes nothing of the match.
+TEST_F(CricsheetReader, TakesAByteOrderMarkAsUtf8)
+{
+    std::ifstream file(std::string(STUMPLINE_MATCHES_DIR) + "/t20-1239540.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const OpenedMatch opened = OpenMatchBytes("bom.json", Bytes("\xEF\xBB\xBF" + text));
+    ASSERT_TRUE(opened.Opened()) << RefusalMessage(opened.Result);
+    EXPECT_EQ(opened.Match->MatchResult, "Pakistan won by 31 runs");
+    EXPECT_EQ(opened.Match->InningsCount, 2);
 }
 
 // A match abandoned before a ball opens with one notice and a page of its header and result; one
