@@ -9,32 +9,21 @@
 #include "Printing_win.h"
 #include "PrintCommands_win.h"
 #include "ShellState_win.h"
-#include "ViewState.h"
 
 using namespace stumpline;
 
 namespace {
 
-constexpr float ZoomStep = 1.25f;
-constexpr float LargestZoomToGrow = 4.0f;
-constexpr float SmallestZoomToShrink = 0.25f;
+ViewerSession& Session()
+{
+    return Shell().Session;
+}
 
-// Zoom and page commands keep the scroll position: the new view shows at the same offsets.
+// Zoom and page commands keep the scroll position: the new view shows at the same offsets. Even
+// a step that stays where it was repaints.
 void Repaint()
 {
     InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);
-}
-
-void SetZoom(float zoom)
-{
-    View().ZoomFactor = zoom;
-    Repaint();
-}
-
-void ShowPage(int32_t page)
-{
-    View().CurrentPage = page;
-    Repaint();
 }
 
 }  // namespace
@@ -46,18 +35,17 @@ void OpenCommand(HWND mainWindow)
 
 void ExportExcelCommand(HWND mainWindow)
 {
-    ExportWorkbook(mainWindow, ShowOpenDialog, *View().Match);
+    ExportWorkbook(mainWindow, Session().Match());
 }
 
 void ExportXlsxCommand(HWND mainWindow)
 {
-    ExportXlsxWorkbook(mainWindow, ShowOpenDialog, *View().Match);
+    ExportXlsxWorkbook(mainWindow, Session().Match());
 }
 
-// The match, the plan, the page, the zoom and the view mode all stay for the next open.
 void CloseDatabase(HWND)
 {
-    View().DatabaseLoaded = 0;
+    Session().Close();
     Repaint();
     ApplyCloseAvailability();
     SetStatusText(NoDatabaseText);
@@ -71,65 +59,61 @@ void ExitCommand(HWND)
 
 void EnlargeTo150(HWND)
 {
-    SetZoom(1.5f);
+    Session().SetZoom(1.5f);
+    Repaint();
 }
 
 void ShowActualSize(HWND)
 {
-    SetZoom(1.0f);
+    Session().SetZoom(ViewerSession::ActualSize);
+    Repaint();
 }
 
-// The limits are tested before the step, so zoom ends just above 4 or just below 0.25.
 void ZoomIn(HWND)
 {
-    if (View().ZoomFactor <= LargestZoomToGrow) View().ZoomFactor = View().ZoomFactor * ZoomStep;
+    Session().ZoomIn();
     Repaint();
 }
 
 void ZoomOut(HWND)
 {
-    if (View().ZoomFactor >= SmallestZoomToShrink) View().ZoomFactor = View().ZoomFactor / ZoomStep;
+    Session().ZoomOut();
     Repaint();
 }
 
 void ShowFirstPage(HWND)
 {
-    ShowPage(1);
+    Session().FirstPage();
+    Repaint();
 }
 
 void ShowNextPage(HWND)
 {
-    int32_t page = View().CurrentPage + 1;
-    ShowPage(page > View().Plan.PageCount ? View().Plan.PageCount : page);
+    Session().NextPage();
+    Repaint();
 }
 
 void ShowPreviousPage(HWND)
 {
-    int32_t page = View().CurrentPage - 1;
-    ShowPage(page <= 1 ? 1 : page);
+    Session().PreviousPage();
+    Repaint();
 }
 
 void ShowLastPage(HWND)
 {
-    ShowPage(View().Plan.PageCount);
-}
-
-// From the charts the switch goes back to the sheet they were opened from.
-void SwitchView(HWND)
-{
-    if (View().ChartsView != 0)
-        View().ChartsView = 0;
-    else
-        View().SummaryView = ~View().SummaryView;
-    PlanShownView(*View().Match);
+    Session().LastPage();
     Repaint();
 }
 
-// Charts on, or off again to the sheet they were opened from.
+void SwitchView(HWND)
+{
+    Session().SwitchSheet();
+    Repaint();
+}
+
 void ShowCharts(HWND)
 {
-    View().ChartsView = View().ChartsView != 0 ? 0 : 1;
-    PlanShownView(*View().Match);
+    Session().ToggleCharts();
     Repaint();
 }
 

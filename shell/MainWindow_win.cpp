@@ -33,7 +33,7 @@ HWND CreateDisplayWindow(HWND parent)
     return CreateWindowExA(
         WS_EX_CLIENTEDGE, "STUMPSHEET", "",
         WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL | WS_MAXIMIZE, 0, 0, 0, 0,
-        parent, reinterpret_cast<HMENU>(DisplayWindowId), Shell().ProgramInstance, nullptr);
+        parent, reinterpret_cast<HMENU>(DisplayWindowId), Shell().ProgramInstance, &Shell().Session);
 }
 
 void OnCreate(HWND window)

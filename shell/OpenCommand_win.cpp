@@ -9,7 +9,6 @@
 #include "OpenMatchFile.h"
 #include "OpenNotices_win.h"
 #include "ShellState_win.h"
-#include "ViewState.h"
 
 using namespace stumpline;
 
@@ -84,28 +83,25 @@ int ShowOpenDialog(HWND owner, const std::string& title, std::string& fileName, 
 
 int32_t OpenDatabase(HWND mainWindow)
 {
-    std::string path = View().DatabasePath;
+    std::string path = Shell().ChosenPath;
     DWORD options = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
     if (!ShowOpenDialog(mainWindow, "Open File", path, "", MatchFileFilter, "", options)) return 0;
-    View().DatabasePath = path;
-    return OpenDatabasePath();
+    return OpenDatabasePath(path);
 }
 
 // A refused file leaves the open match, the page plan, the title and the status bar as they were.
 // The status bar names the file, and says what of it the sheet has no room for.
-int32_t OpenDatabasePath()
+int32_t OpenDatabasePath(const std::string& path)
 {
-    OpenedMatch opened = OpenMatchFile(View().DatabasePath);
+    Shell().ChosenPath = path;
+    OpenedMatch opened = OpenMatchFile(path);
     const std::string note = ShowOpenNotices(opened.Notices);
-    if (!opened.Opened()) {
+    if (!Shell().Session.Open(opened)) {
         ShowProcedureError(RefusalMessage(opened.Result).c_str());
         return 0;
     }
-    View().Match = std::move(opened.Match);
     ApplyOpenAvailability();
-    PlanShownView(*View().Match);
     InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);
-    const std::string& path = View().DatabasePath;
     SetStatusText((note.empty() ? path : path + " - " + note).c_str());
     SetTitleFile(FileNameOf(path));
     return 1;

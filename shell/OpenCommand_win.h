@@ -14,5 +14,5 @@ int ShowOpenDialog(HWND owner, const std::string& title, std::string& fileName, 
 // The Open command: the dialog, then OpenDatabasePath. 1 when a database was opened.
 int32_t OpenDatabase(HWND mainWindow);
 
-// Opens the database at View().DatabasePath, or says why not: 1 when opened.
-int32_t OpenDatabasePath();
+// Opens the database at `path`, kept as the file last chosen, or says why not: 1 when opened.
+int32_t OpenDatabasePath(const std::string& path);

@@ -1,7 +1,7 @@
 #include "PrintCommands_win.h"
 
 #include "Printing_win.h"
-#include "ViewState.h"
+#include "ShellState_win.h"
 
 using namespace stumpline;
 
@@ -30,8 +30,8 @@ void ShowPageSetup(HWND mainWindow)
 // Wine's would show it and print an empty document, so there is no dialog at all.
 void PrintScoreSheet(HWND mainWindow)
 {
-    if (View().Plan.PageCount < 1) return;
-    const WORD pages = static_cast<WORD>(View().Plan.PageCount);
+    if (Shell().Session.PageCount() < 1) return;
+    const WORD pages = static_cast<WORD>(Shell().Session.PageCount());
     PrintSettings().lStructSize = sizeof(PrintSettings());
     PrintSettings().hwndOwner = mainWindow;
     PrintSettings().Flags = PD_HIDEPRINTTOFILE | PD_NOSELECTION | PD_RETURNDC;
@@ -47,5 +47,5 @@ void PrintScoreSheet(HWND mainWindow)
     Printing().PrintCopies = PrintSettings().nCopies;
     Printing().PrintFromPage = PrintSettings().nFromPage;
     Printing().PrintToPage = PrintSettings().nToPage;
-    RunPrintJob(mainWindow);
+    RunPrintJob(mainWindow, Shell().Session);
 }

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "ShortText.h"
+#include "ViewerSession.h"
 
-// The main window's handles and texts, set up at start-up and kept for the whole run.
+// The main window's handles and texts, set up at start-up and kept for the whole run, and the
+// session it shows, which the display and the printing are given.
 struct ShellState {
+    stumpline::ViewerSession Session{stumpline::ZoomBounds::TestedBeforeStep, 1.25f};
+    std::string ChosenPath;  // the file last chosen to open, where the Open dialog starts
     HINSTANCE ProgramInstance = nullptr;
     HWND MainWindow = nullptr;
     HWND ToolbarWindow = nullptr;

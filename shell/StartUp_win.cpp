@@ -6,7 +6,6 @@
 #include "MainWindow_win.h"
 #include "MatchData.h"
 #include "ShellState_win.h"
-#include "ViewState.h"
 
 using namespace stumpline;
 
@@ -37,10 +36,9 @@ bool TakeSingleInstanceGuard()
     return false;
 }
 
-// A fresh match, with its how-out texts, comes with the fresh view.
+// A fresh match, with its how-out texts, comes with the fresh session.
 void PrepareProgram(HINSTANCE instance)
 {
-    ResetView();
     ResetDisplay();
     Shell() = ShellState{};
     Shell().RevisionText = "Revision 2.01 of 01 August 2002";

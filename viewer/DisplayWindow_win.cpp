@@ -1,12 +1,11 @@
 #include "DisplayWindow_win.h"
 
-#include "CommandIds.h"
 #include "ComposePage.h"
 #include "GdiDevice_win.h"
 #include "Numbers.h"
 #include "Paper.h"
 #include "SelectedObject_win.h"
-#include "ViewState.h"
+#include "ViewerSession.h"
 
 using namespace stumpline;
 
@@ -56,31 +55,42 @@ void SetScrollBar(HWND window, int bar, UINT mask, int32_t maximum, int32_t page
     SetScrollInfo(window, bar, &info, TRUE);
 }
 
+// The session the window was created with; none before its creation message.
+ViewerSession* SessionOf(HWND window)
+{
+    return reinterpret_cast<ViewerSession*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+void ForgetLastPaint()
+{
+    Display().LastPaintedScrollX = Display().LastPaintedWidth = LastPaintedNone;
+    Display().LastPaintedScrollY = Display().LastPaintedHeight = LastPaintedNone;
+}
+
 void PaintEmptyState(HWND window, HDC dc)
 {
     const UINT mask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
     SetScrollBar(window, SB_VERT, mask, 0, 0, 0);
     SetScrollBar(window, SB_HORZ, mask, 0, 0, 0);
-    View().LastPaintedScrollX = View().LastPaintedWidth = LastPaintedNone;
-    View().LastPaintedScrollY = View().LastPaintedHeight = LastPaintedNone;
+    ForgetLastPaint();
     DrawFilled(dc, 0, 0, Display().ClientWidth, Display().ClientHeight, EmptyColour);
 }
 
 // The first paint after a page plan starts at the top-left corner and sizes the bars.
-void ResetScrolling(HWND window)
+void ResetScrolling(HWND window, ViewerSession& session)
 {
     const UINT mask = SIF_ALL | SIF_DISABLENOSCROLL;
-    Display().ScrollX = Display().ScrollY = 0;
+    session.ResetScroll();
+    ForgetLastPaint();
     SetScrollBar(window, SB_HORZ, mask, Display().DocWidth, Display().ClientWidth, 0);
     SetScrollBar(window, SB_VERT, mask, Display().DocHeight, Display().ClientHeight, 0);
-    View().ViewResetPending = 0;
 }
 
 // Desk around the sheet, the shadow and the white sheet; document pixels shifted by the scroll.
-void PaintSheet(HDC dc, const SheetGeometry& g)
+void PaintSheet(HDC dc, const SheetGeometry& g, ScrollPosition scroll)
 {
-    const int32_t sx = Display().ScrollX;
-    const int32_t sy = Display().ScrollY;
+    const int32_t sx = scroll.X;
+    const int32_t sy = scroll.Y;
     const int32_t width = Display().ClientWidth;
     const int32_t height = Display().ClientHeight;
     DrawFilled(dc, 0, 0, width, g.SheetTop - sy, DeskColour);
@@ -92,7 +102,7 @@ void PaintSheet(HDC dc, const SheetGeometry& g)
     DrawBox(dc, g.SheetLeft - sx, g.SheetTop - sy, g.SheetRight - sx, g.SheetBottom - sy, OutlineColour, SheetColour);
 }
 
-void PaintDisplay(HWND window)
+void PaintDisplay(HWND window, ViewerSession& session)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
@@ -107,20 +117,20 @@ void PaintDisplay(HWND window)
     Display().ClientHeight = client.bottom;
     Display().DisplayDpiX = GetDeviceCaps(dc, LOGPIXELSX);
     Display().DisplayDpiY = GetDeviceCaps(dc, LOGPIXELSY);
-    SheetGeometry geometry = ComputeSheetGeometry(Display().DisplayDpiX, Display().DisplayDpiY, View().ZoomFactor);
+    SheetGeometry geometry = ComputeSheetGeometry(Display().DisplayDpiX, Display().DisplayDpiY, session.Zoom());
     Display().DocWidth = geometry.DocWidth;
     Display().DocHeight = geometry.DocHeight;
 
-    if (View().DatabaseLoaded == 0) {
+    if (!session.Shown()) {
         PaintEmptyState(window, dc);
         EndPaint(window, &paint);
         return;
     }
-    if (View().ViewResetPending != 0) ResetScrolling(window);
-    PaintSheet(dc, geometry);
+    if (session.ScrollResetPending()) ResetScrolling(window, session);
+    const ScrollPosition scroll = session.Scroll();
+    PaintSheet(dc, geometry, scroll);
     GdiDevice device(dc);
-    ComposePage(*View().Match, View().Plan, View().CurrentPage, device, View().ZoomFactor, Display().ScrollX - 5,
-                Display().ScrollY - 5);
+    ComposePage(session.Match(), session.Plan(), session.Page(), device, session.Zoom(), scroll.X - 5, scroll.Y - 5);
     EndPaint(window, &paint);
 }
 
@@ -130,14 +140,12 @@ void ScrollBy(HWND window, UINT message, int code)
     SendMessageA(window, message, static_cast<WPARAM>(code), 0);
 }
 
-// The View menu's zoom steps, through the main window's command, while the menu offers them.
-void Zoom(HWND window, bool in)
+// The View menu's zoom steps, which the session takes only while a match is shown.
+void Zoom(HWND window, ViewerSession& session, bool in)
 {
-    const UINT command = in ? CmdZoomIn : CmdZoomOut;
-    HWND main = GetParent(window);
-    const UINT state = GetMenuState(GetMenu(main), command, MF_BYCOMMAND);
-    if (state == static_cast<UINT>(-1) || (state & (MF_GRAYED | MF_DISABLED)) != 0) return;
-    SendMessageA(main, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    if (!session.Shown()) return;
+    in ? session.ZoomIn() : session.ZoomOut();
+    InvalidateRect(window, nullptr, TRUE);
 }
 
 // Ctrl and the plus or minus key, on the main keyboard or the number pad, zoom as the View menu.
@@ -148,11 +156,11 @@ bool ZoomKey(WPARAM key)
     return code == VK_OEM_PLUS || code == VK_ADD || code == VK_OEM_MINUS || code == VK_SUBTRACT;
 }
 
-void HandleKey(HWND window, WPARAM key)
+void HandleKey(HWND window, ViewerSession& session, WPARAM key)
 {
     const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
     if (ZoomKey(key)) {
-        Zoom(window, LOWORD(key) == VK_OEM_PLUS || LOWORD(key) == VK_ADD);
+        Zoom(window, session, LOWORD(key) == VK_OEM_PLUS || LOWORD(key) == VK_ADD);
         return;
     }
     switch (LOWORD(key)) {
@@ -179,18 +187,18 @@ struct ScrollStep {
     int32_t step;
 };
 
-// Ten millimetres at the current zoom.
-int32_t LineStep(int32_t dpi)
+// Ten millimetres at the zoom.
+int32_t LineStep(int32_t dpi, float zoom)
 {
-    return RoundHalfEven(static_cast<float>(dpi * 10) / MillimetresPerInch * View().ZoomFactor);
+    return RoundHalfEven(static_cast<float>(dpi * 10) / MillimetresPerInch * zoom);
 }
 
 // Thumb tracking and end-scroll move nothing and repaint nothing.
-ScrollStep StepFor(WPARAM wParam, int32_t current, int32_t extent, int32_t dpi, int32_t limit)
+ScrollStep StepFor(WPARAM wParam, int32_t current, int32_t extent, int32_t dpi, float zoom, int32_t limit)
 {
     switch (LOWORD(wParam)) {
-    case SB_LINEUP: return {true, -LineStep(dpi)};
-    case SB_LINEDOWN: return {true, LineStep(dpi)};
+    case SB_LINEUP: return {true, -LineStep(dpi, zoom)};
+    case SB_LINEDOWN: return {true, LineStep(dpi, zoom)};
     case SB_PAGEUP: return {true, -extent};
     case SB_PAGEDOWN: return {true, extent};
     case SB_THUMBPOSITION: return {true, static_cast<int32_t>(HIWORD(wParam)) - current};
@@ -221,60 +229,60 @@ void SetScrollPosition(HWND window, int bar, int32_t position)
 
 // No page turning sideways; when the window is wider than the document the last test wins and
 // the sheet sits at the window's right edge.
-void ScrollHorizontally(HWND window, WPARAM wParam)
+void ScrollHorizontally(HWND window, ViewerSession& session, WPARAM wParam)
 {
     const int32_t limit = Display().DocWidth - Display().ClientWidth - 1;
-    ScrollStep s = StepFor(wParam, Display().ScrollX, Display().ClientWidth, Display().DisplayDpiX, limit);
+    int32_t& x = session.Scroll().X;
+    ScrollStep s = StepFor(wParam, x, Display().ClientWidth, Display().DisplayDpiX, session.Zoom(), limit);
     if (!s.moves) return;
-    Display().ScrollX += s.step;
-    if (Display().ScrollX < 0) Display().ScrollX = 0;
-    if (Display().ScrollX > limit) Display().ScrollX = limit;
-    SetScrollPosition(window, SB_HORZ, Display().ScrollX);
-    RepaintIfChanged(window, Display().ScrollX, Display().ClientWidth, View().LastPaintedScrollX,
-                     View().LastPaintedWidth, false);
+    x += s.step;
+    if (x < 0) x = 0;
+    if (x > limit) x = limit;
+    SetScrollPosition(window, SB_HORZ, x);
+    RepaintIfChanged(window, x, Display().ClientWidth, Display().LastPaintedScrollX, Display().LastPaintedWidth,
+                     false);
 }
 
 // Scrolling past the sheet's top or bottom edge turns the page; one step first shows the desk
 // beyond the edge, so the user sees the edge before the page turns.
-bool ScrollVerticalStep(int32_t step, int32_t limit)
+bool ScrollVerticalStep(ViewerSession& session, int32_t step, int32_t limit)
 {
-    const int32_t old = Display().ScrollY;
+    int32_t& y = session.Scroll().Y;
+    const int32_t old = y;
     const int32_t next = old + step;
+    const bool onLastPage = session.Page() == session.PageCount();
     if (step < 0) {
-        if (next >= 0 || View().CurrentPage <= 1) {
-            Display().ScrollY = next >= 0 ? next : 0;
+        if (next >= 0 || session.Page() <= 1) {
+            y = next >= 0 ? next : 0;
             return false;
         }
         if (old > 0) {
-            Display().ScrollY = next;
+            y = next;
             return false;
         }
-        --View().CurrentPage;
-        Display().ScrollY = limit;
+        session.PreviousPage();
+        y = limit;
         return true;
     }
     if (next > Display().DocHeight || old >= limit) {
-        if (View().CurrentPage == View().Plan.PageCount) return false;
-        ++View().CurrentPage;
-        Display().ScrollY = 0;
+        if (!session.NextPage()) return false;
+        y = 0;
         return true;
     }
-    if (next + Display().ClientHeight > Display().DocHeight && View().CurrentPage == View().Plan.PageCount)
-        Display().ScrollY = limit;
-    else
-        Display().ScrollY = next;
+    y = next + Display().ClientHeight > Display().DocHeight && onLastPage ? limit : next;
     return false;
 }
 
-void ScrollVertically(HWND window, WPARAM wParam)
+void ScrollVertically(HWND window, ViewerSession& session, WPARAM wParam)
 {
     const int32_t limit = Display().DocHeight - Display().ClientHeight - 1;
-    ScrollStep s = StepFor(wParam, Display().ScrollY, Display().ClientHeight, Display().DisplayDpiY, limit);
+    ScrollStep s =
+        StepFor(wParam, session.Scroll().Y, Display().ClientHeight, Display().DisplayDpiY, session.Zoom(), limit);
     if (!s.moves) return;
-    bool turned = ScrollVerticalStep(s.step, limit);
-    SetScrollPosition(window, SB_VERT, Display().ScrollY);
-    RepaintIfChanged(window, Display().ScrollY, Display().ClientHeight, View().LastPaintedScrollY,
-                     View().LastPaintedHeight, turned);
+    bool turned = ScrollVerticalStep(session, s.step, limit);
+    SetScrollPosition(window, SB_VERT, session.Scroll().Y);
+    RepaintIfChanged(window, session.Scroll().Y, Display().ClientHeight, Display().LastPaintedScrollY,
+                     Display().LastPaintedHeight, turned);
 }
 
 // Whole notches of the wheel in `delta`, the rest kept for the next turn.
@@ -300,13 +308,13 @@ void ScrollNotches(HWND window, UINT message, int notches, int lineUp, int lineD
 
 // The wheel scrolls the page down and up, with Shift across; with Ctrl it zooms a View menu
 // step a notch. A turn away from the user (a positive delta) goes up, or zooms in.
-void HandleWheel(HWND window, WPARAM wParam)
+void HandleWheel(HWND window, ViewerSession& session, WPARAM wParam)
 {
     const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
     const WORD keys = GET_KEYSTATE_WPARAM(wParam);
     if ((keys & MK_CONTROL) != 0) {
         const int notches = Notches(delta, Display().WheelRest);
-        for (int k = 0; k < (notches > 0 ? notches : -notches); ++k) Zoom(window, notches > 0);
+        for (int k = 0; k < (notches > 0 ? notches : -notches); ++k) Zoom(window, session, notches > 0);
         return;
     }
     if ((keys & MK_SHIFT) != 0) {
@@ -345,14 +353,20 @@ SheetGeometry ComputeSheetGeometry(int32_t dpiX, int32_t dpiY, float zoom)
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK DISPLAYPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    ViewerSession* session = SessionOf(window);
+    if (session == nullptr) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
-    case WM_PAINT: PaintDisplay(window); return 0;
+    case WM_PAINT: PaintDisplay(window, *session); return 0;
     case WM_ERASEBKGND: return 0;
     case WM_SETFOCUS: SetFocus(window); return 0;
-    case WM_KEYDOWN: HandleKey(window, wParam); return 0;
-    case WM_HSCROLL: ScrollHorizontally(window, wParam); return 0;
-    case WM_VSCROLL: ScrollVertically(window, wParam); return 0;
-    case WM_MOUSEWHEEL: HandleWheel(window, wParam); return 0;
+    case WM_KEYDOWN: HandleKey(window, *session, wParam); return 0;
+    case WM_HSCROLL: ScrollHorizontally(window, *session, wParam); return 0;
+    case WM_VSCROLL: ScrollVertically(window, *session, wParam); return 0;
+    case WM_MOUSEWHEEL: HandleWheel(window, *session, wParam); return 0;
     case WM_MOUSEHWHEEL: HandleTilt(window, wParam); return 0;
     default: return DefWindowProcA(window, message, wParam, lParam);
     }

@@ -3,10 +3,11 @@
 
 #include <cstdint>
 
-// The display window's own state; pixels are device pixels of the display.
+constexpr int32_t LastPaintedNone = -1000;
+
+// The display window's own state; pixels are device pixels of the display. Where the view is
+// scrolled to is the session's.
 struct DisplayState {
-    int32_t ScrollX = 0;  // offset of the view into the document; ScrollY counts within the page
-    int32_t ScrollY = 0;
     int32_t ClientWidth = 0;  // client size at the last paint, also the page step of scrolling
     int32_t ClientHeight = 0;
     int32_t DisplayDpiX = 0;
@@ -18,6 +19,12 @@ struct DisplayState {
     // down and across.
     int32_t WheelRest = 0;
     int32_t TiltRest = 0;
+    // The scroll and the client size the last scroll step repainted at, so a step that moves
+    // nothing paints nothing.
+    int32_t LastPaintedScrollX = LastPaintedNone;
+    int32_t LastPaintedWidth = LastPaintedNone;
+    int32_t LastPaintedScrollY = LastPaintedNone;
+    int32_t LastPaintedHeight = LastPaintedNone;
 };
 
 DisplayState& Display();
@@ -33,5 +40,6 @@ struct SheetGeometry {
 
 SheetGeometry ComputeSheetGeometry(int32_t dpiX, int32_t dpiY, float zoom);
 
-// The window procedure of the class STUMPSHEET.
+// The window procedure of the class STUMPSHEET; the window is created with the session it shows
+// (a stumpline::ViewerSession*) as its creation parameter.
 extern "C" __declspec(dllexport) LRESULT CALLBACK DISPLAYPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,11 +1,13 @@
 #include "Printing_win.h"
 
+#include <string>
+
 #include "ComposePage.h"
 #include "GdiDevice_win.h"
 #include "MatchData.h"
 #include "OpenMatchFile.h"
 #include "OpenNotices_win.h"
-#include "ViewState.h"
+#include "ViewerSession.h"
 
 using namespace stumpline;
 
@@ -18,6 +20,8 @@ PrintJobState& Printing()
 namespace {
 
 constexpr int DocumentNameBytes = 260;
+// The sheet on paper is the size the printer's resolution gives it.
+constexpr float PrintScale = 1.0f;
 
 // Any command (the Cancel button, Enter, Escape) cancels; the close box does nothing.
 INT_PTR CALLBACK CancelBoxProc(HWND box, UINT message, WPARAM, LPARAM)
@@ -61,11 +65,11 @@ BOOL CALLBACK PrintAbortProc(HDC, int)
 // document starts, so the job runs it once itself after each page; a cancel pressed meanwhile stops the job at the end
 // of that page, as the drivers of Windows do from EndPage. False when the page could not be started or ended, or the
 // user has cancelled.
-bool PrintPage(HDC printer, GdiDevice& device, int32_t page)
+bool PrintPage(HDC printer, GdiDevice& device, const ViewerSession& session, int32_t page)
 {
     if (StartPage(printer) <= 0) return false;
     SetBkMode(printer, TRANSPARENT);
-    ComposePaperPage(*View().Match, View().Plan, device, page, View().PrintScale);
+    ComposePaperPage(session.Match(), session.Plan(), device, page, PrintScale);
     Printing().PageOnPaper = page;
     PrintAbortProc(printer, 0);
     const bool ended = Printing().PrintCancelled == 0 && EndPage(printer) > 0;
@@ -75,22 +79,22 @@ bool PrintPage(HDC printer, GdiDevice& device, int32_t page)
 
 // Copies collated: 1, 2, 3, 1, 2, 3. The page number is the job's own, not the display's. False
 // at the first page that failed or was cancelled; the remaining pages and copies are skipped.
-bool PrintPages(HDC printer, GdiDevice& device)
+bool PrintPages(HDC printer, GdiDevice& device, const ViewerSession& session)
 {
     for (int32_t copy = 1; copy <= Printing().PrintCopies; ++copy)
         for (int32_t page = Printing().PrintFromPage; page <= Printing().PrintToPage; ++page)
-            if (!PrintPage(printer, device, page)) return false;
+            if (!PrintPage(printer, device, session, page)) return false;
     return true;
 }
 
-void PrintDocument(HDC printer)
+void PrintDocument(HDC printer, const ViewerSession& session)
 {
     char name[DocumentNameBytes] = "Stumpline score-Sheet";
     DOCINFOA document = {};
     document.cbSize = sizeof(document);
     document.lpszDocName = name;
     GdiDevice device(printer);
-    if (StartDocA(printer, &document) > 0 && !PrintPages(printer, device)) Printing().PrintFailed = 1;
+    if (StartDocA(printer, &document) > 0 && !PrintPages(printer, device, session)) Printing().PrintFailed = 1;
     if (Printing().PrintFailed != 0 || Printing().PrintCancelled != 0)
         AbortDoc(printer);
     else
@@ -108,22 +112,21 @@ void ReleasePrinterDC()
 
 // The main window is disabled from the start: the re-read can show the length warning, whose
 // message loop would otherwise let a second Print or a Close in under this job.
-void RunPrintJob(HWND mainWindow)
+void RunPrintJob(HWND mainWindow, ViewerSession& session)
 {
     EnableWindow(mainWindow, FALSE);
-    OpenedMatch reread = OpenMatchFile(View().DatabasePath);
+    const std::string path = session.ShownFile();
+    OpenedMatch reread = OpenMatchFile(path);
     ShowOpenNotices(reread.Notices);
-    if (!reread.Opened()) {
+    if (!session.Open(reread)) {
         EnableWindow(mainWindow, TRUE);
         ReleasePrinterDC();
         return;
     }
-    View().Match = std::move(reread.Match);
-    PlanShownView(*View().Match);
     // The whole display shows the reset view, not just the parts the dialogs uncover.
     RedrawWindow(mainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     Printing().PrintFailed = 0;
-    Printing().CancelDialogTitle = View().DatabasePath;
+    Printing().CancelDialogTitle = path;
     if (Printing().PrinterDC == nullptr) {
         EnableWindow(mainWindow, TRUE);
         MessageBoxA(nullptr, "Unable to create printer DC!", "Windows 32 API error", MB_OK);
@@ -133,7 +136,7 @@ void RunPrintJob(HWND mainWindow)
     Printing().CancelDialog =
         CreateDialogParamA(GetModuleHandleA(nullptr), "CancelPrintDlgBox", mainWindow, CancelBoxProc, 0);
     SetAbortProc(Printing().PrinterDC, PrintAbortProc);
-    PrintDocument(Printing().PrinterDC);
+    PrintDocument(Printing().PrinterDC, session);
     EnableWindow(mainWindow, TRUE);
     if (Printing().CancelDialog != nullptr) DestroyWindow(Printing().CancelDialog);
     Printing().CancelDialog = nullptr;

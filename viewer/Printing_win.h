@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ShortText.h"
+#include "ViewerSession.h"
 
 // What the Print dialog chose and how the print job stands.
 struct PrintJobState {
@@ -15,16 +16,17 @@ struct PrintJobState {
     int32_t PrintFailed = 0;     // a page could not be started or ended, or a cancel was seen after a page
     int32_t PageOnPaper = 0;     // the page composed on paper while it waits for its cancel check and its end
     HWND CancelDialog = nullptr;
-    stumpline::ShortText<30> CancelDialogTitle;  // the database path, cut to 29 characters
+    stumpline::ShortText<30> CancelDialogTitle;  // the printed file's path, cut to 29 characters
 };
 
 PrintJobState& Printing();
 
-// Prints pages PrintFromPage to PrintToPage of the current view's plan, PrintCopies times and
-// collated, on PrinterDC, re-reading the open database first. The main window is disabled for the
-// job. At the end the device context is deleted and PrinterDC set to null. Nothing is reported to
-// the caller; only a missing device context gets a message.
-void RunPrintJob(HWND mainWindow);
+// Prints pages PrintFromPage to PrintToPage of the session's view, PrintCopies times and collated,
+// on PrinterDC, reading the shown match's file again first (whatever was refused since), which
+// the session then shows from its first page. The main window is disabled for the job. At the end
+// the device context is deleted and PrinterDC set to null. Nothing is reported to the caller; only
+// a missing device context gets a message.
+void RunPrintJob(HWND mainWindow, stumpline::ViewerSession& session);
 
 // Deletes a printer device context that is still held (at program end).
 void ReleasePrinterDC();

@@ -9,6 +9,8 @@
 
 #include <stumpline/stumpline.h>
 
+#include "ViewerSession.h"
+
 using namespace stumpline;
 
 namespace {
@@ -18,14 +20,20 @@ struct BindingState {
     std::string refusal;
     std::vector<Notice> notices;
     std::string openNote;
-    std::unique_ptr<MatchData> match = NewMatch();  // the open match, kept while a refused file is told of
-    std::time_t saved = 0;                          // when its file was last saved: the workbook's creation time
-    ViewKind view = ViewKind::Detail;               // the view the page shows, and the plan of its pages
-    ViewPlan plan;
+    ViewerSession session = FittingSession();  // the shown match, its view, plan, page and zoom
+    std::time_t saved = 0;                      // when its file was last saved: the workbook's creation time
     std::string title;
     std::string workbook;
     std::string workbookFailure;
     std::string record;
+
+    // The page starts at 100 % fitting the sheet to the window's width, its zoom within the bounds.
+    static ViewerSession FittingSession()
+    {
+        ViewerSession session(ZoomBounds::HeldWithin, ViewerSession::ActualSize);
+        session.FitWidth();
+        return session;
+    }
 };
 
 BindingState& Binding()
@@ -42,11 +50,21 @@ std::string PlainName(const char* name)
     return plain.empty() || plain == "." || plain == ".." ? "match" : plain;
 }
 
+ViewerSession& Session()
+{
+    return Binding().session;
+}
+
+int32_t ViewNumber(ViewKind kind)
+{
+    return kind == ViewKind::Summary ? 1 : kind == ViewKind::Charts ? 2 : 0;
+}
+
 }  // namespace
 
 void ComposeOnDevice(PageDevice& device, int32_t page)
 {
-    ComposePaperPage(*Binding().match, Binding().plan, device, page);
+    ComposePaperPage(Session().Match(), Session().Plan(), device, page);
 }
 
 int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, double savedSeconds)
@@ -68,21 +86,20 @@ int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, dou
     }
     const std::vector<uint8_t> chosen(bytes, bytes + static_cast<std::size_t>(length));
     OpenedMatch opened = OpenMatchBytes(PlainName(name), chosen);
-    if (!opened.Opened()) {
+    std::vector<Notice> notices = std::move(opened.Notices);
+    if (!b.session.Open(opened)) {
         b.refusal = RefusalMessage(opened.Result);
         return 0;
     }
     std::string note;
-    for (const Notice& notice : opened.Notices) {
+    for (const Notice& notice : notices) {
         if (notice.Caption == SuperOversLeftOutCaption)
             note = notice.Text;
         else
             b.notices.push_back(notice);
     }
     b.openNote = note;
-    b.match = std::move(opened.Match);
     b.saved = static_cast<std::time_t>(savedSeconds);
-    b.plan = BuildPagePlan(*b.match, b.view);
     return 1;
 }
 
@@ -122,15 +139,68 @@ const char* StumplineNoticeText(int32_t notice)
 
 int32_t StumplineSetView(int32_t view)
 {
-    BindingState& b = Binding();
-    b.view = view == 1 ? ViewKind::Summary : view == 2 ? ViewKind::Charts : ViewKind::Detail;
-    b.plan = BuildPagePlan(*b.match, b.view);
-    return b.plan.PageCount;
+    Session().ShowView(view == 1 ? ViewKind::Summary : view == 2 ? ViewKind::Charts : ViewKind::Detail);
+    return Session().PageCount();
+}
+
+int32_t StumplineView()
+{
+    return ViewNumber(Session().Kind());
+}
+
+int32_t StumplineShown()
+{
+    return Session().Shown() ? 1 : 0;
+}
+
+int32_t StumplinePage()
+{
+    return Session().Page();
+}
+
+int32_t StumplinePageCount()
+{
+    return Session().PageCount();
+}
+
+int32_t StumplineTurnTo(int32_t page)
+{
+    return Session().TurnTo(page) ? 1 : 0;
+}
+
+double StumplineZoom()
+{
+    return Session().Zoom();
+}
+
+void StumplineZoomBy(int32_t steps)
+{
+    steps > 0 ? Session().ZoomIn() : Session().ZoomOut();
+}
+
+void StumplineSetZoom(double zoom)
+{
+    Session().SetZoom(static_cast<float>(zoom));
+}
+
+void StumplineFitWidth()
+{
+    Session().FitWidth();
+}
+
+int32_t StumplineFitsWidth()
+{
+    return Session().FitsWidth() ? 1 : 0;
+}
+
+void StumplineFitTo(double roomPixels, int32_t dpi)
+{
+    Session().FitTo(static_cast<float>(roomPixels), static_cast<float>(StumplineSheetWidth(dpi)));
 }
 
 const char* StumplineTitle()
 {
-    Binding().title = SheetTitle(*Binding().match);
+    Binding().title = SheetTitle(Session().Match());
     return Binding().title.c_str();
 }
 
@@ -140,10 +210,10 @@ int32_t StumplineWriteWorkbook(int32_t kind)
     b.workbook.clear();
     b.workbookFailure.clear();
     if (kind != 1) {
-        b.workbook = WorkbookBytes(*b.match);
+        b.workbook = WorkbookBytes(b.session.Match());
         return static_cast<int32_t>(b.workbook.size());
     }
-    XlsxBytes made = XlsxWorkbookBytes(*b.match, b.saved);
+    XlsxBytes made = XlsxWorkbookBytes(b.session.Match(), b.saved);
     if (!made.Failure.empty()) {
         b.workbookFailure = "Cannot write the workbook: " + made.Failure + ".";
         return -1;
@@ -185,7 +255,7 @@ double StumplineOriginY(int32_t dpi)
 const char* StumplineRecordPage(int32_t page, int32_t dpi)
 {
     RecordingDevice device(dpi, dpi);
-    ComposePaperPage(*Binding().match, Binding().plan, device, page);
+    ComposePaperPage(Session().Match(), Session().Plan(), device, page);
     std::string lines;
     for (const DeviceCall& call : device.Calls()) lines += Describe(call) + "\n";
     Binding().record = lines;

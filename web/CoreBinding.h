@@ -36,8 +36,30 @@ int32_t StumplineNoticeCount();
 const char* StumplineNoticeCaption(int32_t notice);
 const char* StumplineNoticeText(int32_t notice);
 
-// Plans view 0 (detail), 1 (summary) or 2 (charts) of the open match; gives its page count.
+// The viewer's session of the page (ViewerSession): its rules turn the pages, zoom and switch the
+// views; the page only draws what it says.
+
+// Plans view 0 (detail), 1 (summary) or 2 (charts) of the open match from its first page; gives
+// its page count. The charts keep the sheet they were chosen from.
 int32_t StumplineSetView(int32_t view);
+// The view shown, numbered as above; 1 when a match is shown.
+int32_t StumplineView();
+int32_t StumplineShown();
+// The page shown and the pages of the view.
+int32_t StumplinePage();
+int32_t StumplinePageCount();
+// Turns to `page`, held to the view's pages: 1 when the page shown changed.
+int32_t StumplineTurnTo(int32_t page);
+// The zoom (1 is the sheet at the screen's size), held to 25-400 %: a step of 1.25 times in
+// (steps > 0) or out, or one zoom outright; either ends fitting to the width.
+double StumplineZoom();
+void StumplineZoomBy(int32_t steps);
+void StumplineSetZoom(double zoom);
+// From now on the zoom fits the sheet to the width beside it, until the next zoom; 1 while so.
+void StumplineFitWidth();
+int32_t StumplineFitsWidth();
+// While fitting: the zoom that shows the sheet, at `dpi` for zoom 1, in `roomPixels`.
+void StumplineFitTo(double roomPixels, int32_t dpi);
 
 // The match's title as the page headers show it (UTF-8).
 const char* StumplineTitle();

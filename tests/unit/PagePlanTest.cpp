@@ -6,7 +6,6 @@
 #include "MatchData.h"
 #include "MatchFixture.h"
 #include "PagePlan.h"
-#include "ViewState.h"
 
 using namespace stumpline;
 
@@ -114,20 +113,6 @@ TEST_F(PagePlanTest, AnInningsWithoutBatsmenTakesNoOtherInningsPage)
     match.Innings[2] = InningsWith(0, 15, "30");  // 30 bowler rows, nobody batted
     ASSERT_EQ(LoadMatch(match), 1);
     EXPECT_EQ(PlannedPages(false), (std::vector<int>{1}));
-}
-
-TEST_F(PagePlanTest, EndsWithPageOneAndAPendingViewReset)
-{
-    ASSERT_EQ(LoadMatch(SmallMatch()), 1);
-    View().CurrentPage = 3;
-    View().LastPaintedScrollX = View().LastPaintedWidth = View().LastPaintedScrollY = View().LastPaintedHeight = 7;
-    PlanShownView(TestMatch());
-    EXPECT_EQ(View().CurrentPage, 1);
-    EXPECT_EQ(View().DatabaseLoaded, 1);
-    EXPECT_EQ(View().ViewResetPending, 1);
-    for (int value :
-         {View().LastPaintedScrollX, View().LastPaintedWidth, View().LastPaintedScrollY, View().LastPaintedHeight})
-        EXPECT_EQ(value, -1000);
 }
 
 TEST_F(PagePlanTest, ALaterMatchWithFewerInningsPlansOnlyItsOwn)

@@ -44,8 +44,8 @@ const redraws = await page.evaluate(async (count) => {
   const times = [];
   for (const view of ['detail', 'summary', 'charts']) {
     document.getElementById(`view-${view}`).click();
-    for (let p = 1; p <= window.stumpline.state.pages; ++p) {
-      window.stumpline.state.page = p;
+    for (let p = 1; p <= window.stumpline.pages(); ++p) {
+      window.stumpline.showPage(p);
       const each = [];
       for (let k = 0; k < count; ++k) {
         const started = performance.now();

@@ -10,7 +10,6 @@
 #include "MatchData.h"
 #include "ShellState_win.h"
 #include "TestMatches.h"
-#include "ViewState.h"
 #include "ViewerFixture.h"
 
 using namespace stumpline;
@@ -59,10 +58,10 @@ TEST_F(ViewerTest, TheOpenDialogOffersMatchFilesAndOpensABallByBallMatch)
     EXPECT_EQ(offered, (std::vector<std::string>{"All match files (*.pdb;*.json)", "Stumpline matches (*.pdb)",
                                                  "Ball-by-ball matches (*.json)", "All files (*.*)"}));
     EXPECT_EQ(chosen, 0);
-    EXPECT_EQ(View().DatabaseLoaded, 1);
-    EXPECT_EQ(View().Match->InningsCount, 4);  // two innings and the super over
-    EXPECT_TRUE(View().Match->InnSuperOver[3]);
-    EXPECT_EQ(View().Plan.PageCount, 4);
+    EXPECT_TRUE(Shell().Session.Shown());
+    EXPECT_EQ(Shell().Session.Match().InningsCount, 4);  // two innings and the super over
+    EXPECT_TRUE(Shell().Session.Match().InnSuperOver[3]);
+    EXPECT_EQ(Shell().Session.PageCount(), 4);
     EXPECT_EQ(StatusBarText(), path);
     EXPECT_EQ(TitleBar(), std::string(ProgramTitle) + " - superover-1144530.json");
 
@@ -78,7 +77,7 @@ TEST_F(ViewerTest, ASuperOverLeftOutIsSaidInTheStatusBar)
         "Super overs left out", [](HWND shown) { PressButton(shown, IDOK); }, NoBoxSeconds);
     ASSERT_TRUE(OpenThroughDialog(path).Found);
     EXPECT_FALSE(box.get().Found);
-    EXPECT_EQ(View().Match->InningsCount, 4);
+    EXPECT_EQ(Shell().Session.Match().InningsCount, 4);
     // The reader words the notice; the count it gives is its own business.
     const std::string status = StatusBarText();
     EXPECT_EQ(status.rfind(path + " - The sheet has room for four innings: ", 0), 0u) << status;

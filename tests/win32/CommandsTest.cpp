@@ -3,7 +3,6 @@
 #include "CommandIds.h"
 #include "ShellState_win.h"
 #include "TestMatches.h"
-#include "ViewState.h"
 #include "ViewerFixture.h"
 
 using namespace stumpline;
@@ -15,7 +14,7 @@ void ExpectZoomSteps(int command, const std::vector<float>& zooms)
 {
     for (float zoom : zooms) {
         PostCommand(command);
-        EXPECT_FLOAT_EQ(View().ZoomFactor, zoom);
+        EXPECT_FLOAT_EQ(Shell().Session.Zoom(), zoom);
     }
 }
 
@@ -26,12 +25,12 @@ TEST_F(OpenViewerTest, ZoomStepsByAQuarterUpToJustAboveFourAndDownToJustBelowAQu
 {
     ExpectZoomSteps(CmdZoomIn, {1.5625f, 1.953125f, 2.44140625f, 3.0517578f, 3.8146973f, 4.7683716f, 4.7683716f});
     PostCommand(CmdActualSize);
-    EXPECT_EQ(View().ZoomFactor, 1.0f);
+    EXPECT_EQ(Shell().Session.Zoom(), 1.0f);
     ExpectZoomSteps(CmdZoomOut, {0.8f, 0.64f, 0.512f, 0.4096f, 0.32768f, 0.262144f, 0.2097152f, 0.2097152f});
     PostCommand(CmdZoom150);
-    EXPECT_EQ(View().ZoomFactor, 1.5f);
+    EXPECT_EQ(Shell().Session.Zoom(), 1.5f);
     PostCommand(CmdZoomIn);
-    EXPECT_EQ(View().ZoomFactor, 1.875f);
+    EXPECT_EQ(Shell().Session.Zoom(), 1.875f);
 }
 
 TEST_F(OpenViewerTest, PagingStopsAtBothEnds)
@@ -45,7 +44,7 @@ TEST_F(OpenViewerTest, PagingStopsAtBothEnds)
     };
     for (const auto& step : steps) {
         PostCommand(step.command);
-        EXPECT_EQ(View().CurrentPage, step.page) << step.command;
+        EXPECT_EQ(Shell().Session.Page(), step.page) << step.command;
     }
 }
 
@@ -64,14 +63,14 @@ TEST_F(OpenViewerTest, SwitchingViewsTwiceReturnsToTheDetailViewOnPageOne)
 {
     PostCommand(CmdLastPage);
     PostCommand(CmdSwitchView);
-    EXPECT_EQ(View().SummaryView, -1);
-    EXPECT_EQ(View().Plan.PageCount, 1);
-    EXPECT_EQ(View().CurrentPage, 1);
+    EXPECT_EQ(Shell().Session.Sheet(), ViewKind::Summary);
+    EXPECT_EQ(Shell().Session.PageCount(), 1);
+    EXPECT_EQ(Shell().Session.Page(), 1);
     PostCommand(CmdLastPage);
     PostCommand(CmdSwitchView);
-    EXPECT_EQ(View().SummaryView, 0);
-    EXPECT_EQ(View().Plan.PageCount, 3);
-    EXPECT_EQ(View().CurrentPage, 1);
+    EXPECT_EQ(Shell().Session.Sheet(), ViewKind::Detail);
+    EXPECT_EQ(Shell().Session.PageCount(), 3);
+    EXPECT_EQ(Shell().Session.Page(), 1);
 }
 
 TEST_F(OpenViewerTest, CloseKeepsZoomViewAndPageForTheNextOpen)
@@ -79,13 +78,13 @@ TEST_F(OpenViewerTest, CloseKeepsZoomViewAndPageForTheNextOpen)
     PostCommand(CmdZoomIn);
     PostCommand(CmdNextPage);
     PostCommand(CmdClose);
-    EXPECT_EQ(View().DatabaseLoaded, 0);
-    EXPECT_EQ(View().CurrentPage, 2);
-    EXPECT_EQ(View().ZoomFactor, 1.5625f);
+    EXPECT_FALSE(Shell().Session.Shown());
+    EXPECT_EQ(Shell().Session.Page(), 2);
+    EXPECT_EQ(Shell().Session.Zoom(), 1.5625f);
     OpenThroughDialog(ThreePageMatchFile());
-    EXPECT_EQ(View().DatabaseLoaded, 1);
-    EXPECT_EQ(View().CurrentPage, 1);
-    EXPECT_EQ(View().ZoomFactor, 1.5625f);
+    EXPECT_TRUE(Shell().Session.Shown());
+    EXPECT_EQ(Shell().Session.Page(), 1);
+    EXPECT_EQ(Shell().Session.Zoom(), 1.5625f);
 }
 
 TEST_F(ViewerTest, TheNoticeAnswersTheCommandsThatDoNothingYet)
@@ -170,6 +169,6 @@ TEST_F(ViewerTest, UnknownCommandsDoNothing)
         EXPECT_EQ(SendMessageA(Shell().MainWindow, WM_COMMAND, command, 0), 0);
         PumpMessages();
     }
-    EXPECT_EQ(View().DatabaseLoaded, 0);
+    EXPECT_FALSE(Shell().Session.Shown());
     EXPECT_EQ(StatusBarText(), "Stumpline database not opened");
 }

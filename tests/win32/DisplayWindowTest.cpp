@@ -1,7 +1,6 @@
 #include "CommandIds.h"
 #include "DisplayWindow_win.h"
 #include "ShellState_win.h"
-#include "ViewState.h"
 #include "ViewerFixture.h"
 
 using namespace stumpline;
@@ -77,15 +76,15 @@ TEST_F(OpenViewerTest, AnOpenedMatchShowsFromTheTopLeftWithTheBarsSized)
     ASSERT_EQ(Display().DisplayDpiX, 96);
     EXPECT_EQ(Display().DocWidth, 1007);
     EXPECT_EQ(Display().DocHeight, 1418);
-    EXPECT_EQ(Display().ScrollX, 0);
-    EXPECT_EQ(Display().ScrollY, 0);
+    EXPECT_EQ(Shell().Session.Scroll().X, 0);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 0);
     SCROLLINFO vertical = Bar(SB_VERT), horizontal = Bar(SB_HORZ);
     EXPECT_EQ(vertical.nMax, 1418);
     EXPECT_EQ(vertical.nPage, static_cast<UINT>(Display().ClientHeight));
     EXPECT_EQ(vertical.nPos, 0);
     EXPECT_EQ(horizontal.nMax, 1007);
     EXPECT_EQ(horizontal.nPage, static_cast<UINT>(Display().ClientWidth));
-    EXPECT_EQ(View().ViewResetPending, 0);
+    EXPECT_FALSE(Shell().Session.ScrollResetPending());
 }
 
 // Ten millimetres at zoom 1.25 on a 96 dpi screen are 47 pixels.
@@ -96,39 +95,39 @@ TEST_F(OpenViewerTest, ArrowsMoveTenMillimetresAndCtrlArrowsAWindowWidth)
     PostCommand(CmdSwitchView);
     PostCommand(CmdSwitchView);
     Key(VK_DOWN);
-    EXPECT_EQ(Display().ScrollY, 47);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 47);
     EXPECT_EQ(Bar(SB_VERT).nPos, 47);
     Key(VK_UP);
-    EXPECT_EQ(Display().ScrollY, 0);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 0);
     Key(VK_RIGHT);
-    EXPECT_EQ(Display().ScrollX, 47);
+    EXPECT_EQ(Shell().Session.Scroll().X, 47);
     EXPECT_EQ(Bar(SB_HORZ).nPos, 47);
     Key(VK_LEFT);
-    EXPECT_EQ(Display().ScrollX, 0);
+    EXPECT_EQ(Shell().Session.Scroll().X, 0);
     HoldControl(true);
     Key(VK_RIGHT);
     HoldControl(false);
-    EXPECT_EQ(Display().ScrollX, Display().ClientWidth);
+    EXPECT_EQ(Shell().Session.Scroll().X, Display().ClientWidth);
     HoldControl(true);
     Key(VK_LEFT);
     HoldControl(false);
-    EXPECT_EQ(Display().ScrollX, 0);
+    EXPECT_EQ(Shell().Session.Scroll().X, 0);
 }
 
 TEST_F(OpenViewerTest, PageDownWalksThePageAndTurnsAtItsBottom)
 {
     int32_t expected = 0;
-    while (View().CurrentPage == 1) {
-        int32_t old = Display().ScrollY;
+    while (Shell().Session.Page() == 1) {
+        int32_t old = Shell().Session.Scroll().Y;
         EXPECT_TRUE(Key(VK_NEXT));
-        if (View().CurrentPage == 1) {
+        if (Shell().Session.Page() == 1) {
             expected = old + Display().ClientHeight;
-            EXPECT_EQ(Display().ScrollY, expected);
+            EXPECT_EQ(Shell().Session.Scroll().Y, expected);
         }
         ASSERT_LT(old, Display().DocHeight);
     }
-    EXPECT_EQ(View().CurrentPage, 2);
-    EXPECT_EQ(Display().ScrollY, 0);
+    EXPECT_EQ(Shell().Session.Page(), 2);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 0);
     EXPECT_EQ(Bar(SB_VERT).nPos, 0);
 }
 
@@ -136,34 +135,34 @@ TEST_F(OpenViewerTest, OnTheLastPageScrollingDownStopsAtTheBottom)
 {
     PostCommand(CmdLastPage);
     Key(VK_END);
-    EXPECT_EQ(Display().ScrollY, BottomLimit());
-    EXPECT_EQ(Display().ScrollX, RightLimit());
+    EXPECT_EQ(Shell().Session.Scroll().Y, BottomLimit());
+    EXPECT_EQ(Shell().Session.Scroll().X, RightLimit());
     EXPECT_FALSE(Key(VK_NEXT));
     EXPECT_FALSE(Key(VK_END));
-    EXPECT_EQ(View().CurrentPage, 3);
-    EXPECT_EQ(Display().ScrollY, BottomLimit());
+    EXPECT_EQ(Shell().Session.Page(), 3);
+    EXPECT_EQ(Shell().Session.Scroll().Y, BottomLimit());
     Key(VK_HOME);
-    EXPECT_EQ(Display().ScrollY, 0);
-    EXPECT_EQ(Display().ScrollX, 0);
-    EXPECT_EQ(View().CurrentPage, 3);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 0);
+    EXPECT_EQ(Shell().Session.Scroll().X, 0);
+    EXPECT_EQ(Shell().Session.Page(), 3);
 }
 
 TEST_F(OpenViewerTest, EndTwiceAtTheBottomTurnsToTheNextPage)
 {
     Key(VK_END);
-    EXPECT_EQ(View().CurrentPage, 1);
-    EXPECT_EQ(Display().ScrollY, BottomLimit());
+    EXPECT_EQ(Shell().Session.Page(), 1);
+    EXPECT_EQ(Shell().Session.Scroll().Y, BottomLimit());
     EXPECT_TRUE(Key(VK_END));
-    EXPECT_EQ(View().CurrentPage, 2);
-    EXPECT_EQ(Display().ScrollY, 0);
+    EXPECT_EQ(Shell().Session.Page(), 2);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 0);
 }
 
 TEST_F(OpenViewerTest, PageUpAtTheVeryTopShowsThePreviousPageFromItsBottom)
 {
     PostCommand(CmdLastPage);
     EXPECT_TRUE(Key(VK_PRIOR));
-    EXPECT_EQ(View().CurrentPage, 2);
-    EXPECT_EQ(Display().ScrollY, BottomLimit());
+    EXPECT_EQ(Shell().Session.Page(), 2);
+    EXPECT_EQ(Shell().Session.Scroll().Y, BottomLimit());
 }
 
 // Near the top the first step slides the sheet down, showing desk above it; the next one turns.
@@ -172,11 +171,11 @@ TEST_F(OpenViewerTest, PageUpNearTheTopFirstShowsTheDeskAbove)
     PostCommand(CmdLastPage);
     Key(VK_DOWN);
     Key(VK_PRIOR);
-    EXPECT_EQ(View().CurrentPage, 3);
-    EXPECT_EQ(Display().ScrollY, 47 - Display().ClientHeight);
+    EXPECT_EQ(Shell().Session.Page(), 3);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 47 - Display().ClientHeight);
     Key(VK_PRIOR);
-    EXPECT_EQ(View().CurrentPage, 2);
-    EXPECT_EQ(Display().ScrollY, BottomLimit());
+    EXPECT_EQ(Shell().Session.Page(), 2);
+    EXPECT_EQ(Shell().Session.Scroll().Y, BottomLimit());
 }
 
 TEST_F(OpenViewerTest, PageOneStaysAtItsTop)
@@ -184,8 +183,8 @@ TEST_F(OpenViewerTest, PageOneStaysAtItsTop)
     Key(VK_HOME);
     EXPECT_FALSE(Key(VK_UP));
     EXPECT_FALSE(Key(VK_PRIOR));
-    EXPECT_EQ(View().CurrentPage, 1);
-    EXPECT_EQ(Display().ScrollY, 0);
+    EXPECT_EQ(Shell().Session.Page(), 1);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 0);
 }
 
 // When a whole sheet fits, every step down or up turns the page, and each turn repaints.
@@ -195,18 +194,18 @@ TEST_F(OpenViewerTest, ASheetThatFitsTurnsOnEveryStep)
     PumpMessages();
     ASSERT_LT(Display().DocHeight, Display().ClientHeight);
     EXPECT_TRUE(Key(VK_DOWN));
-    EXPECT_EQ(View().CurrentPage, 2);
+    EXPECT_EQ(Shell().Session.Page(), 2);
     EXPECT_TRUE(Key(VK_DOWN));
-    EXPECT_EQ(View().CurrentPage, 3);
+    EXPECT_EQ(Shell().Session.Page(), 3);
     EXPECT_TRUE(Key(VK_UP));
-    EXPECT_EQ(View().CurrentPage, 2);
-    EXPECT_EQ(Display().ScrollY, BottomLimit());  // negative: the sheet sits at the window's foot
+    EXPECT_EQ(Shell().Session.Page(), 2);
+    EXPECT_EQ(Shell().Session.Scroll().Y, BottomLimit());  // negative: the sheet sits at the window's foot
     // Home is a step of zero, which here turns to the next page.
     Key(VK_UP);
-    EXPECT_EQ(View().CurrentPage, 1);
-    Display().ScrollY = 0;
+    EXPECT_EQ(Shell().Session.Page(), 1);
+    Shell().Session.Scroll().Y = 0;
     Key(VK_HOME);
-    EXPECT_EQ(View().CurrentPage, 2);
+    EXPECT_EQ(Shell().Session.Page(), 2);
 }
 
 // A window wider than the document puts the sheet at its right edge on any sideways scroll.
@@ -216,19 +215,19 @@ TEST_F(OpenViewerTest, AWideWindowHoldsTheSheetAtItsRightEdge)
     PumpMessages();
     ASSERT_LT(Display().DocWidth, Display().ClientWidth);
     Key(VK_LEFT);
-    EXPECT_EQ(Display().ScrollX, RightLimit());
-    EXPECT_LT(Display().ScrollX, 0);
+    EXPECT_EQ(Shell().Session.Scroll().X, RightLimit());
+    EXPECT_LT(Shell().Session.Scroll().X, 0);
 }
 
 TEST_F(OpenViewerTest, TheThumbMovesTheViewOnlyWhenReleased)
 {
     EXPECT_FALSE(Scroll(WM_VSCROLL, SB_THUMBTRACK, 300));
-    EXPECT_EQ(Display().ScrollY, 0);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 0);
     EXPECT_FALSE(Scroll(WM_VSCROLL, SB_ENDSCROLL));
     EXPECT_TRUE(Scroll(WM_VSCROLL, SB_THUMBPOSITION, 300));
-    EXPECT_EQ(Display().ScrollY, 300);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 300);
     EXPECT_TRUE(Scroll(WM_HSCROLL, SB_THUMBPOSITION, 20));
-    EXPECT_EQ(Display().ScrollX, 20);
+    EXPECT_EQ(Shell().Session.Scroll().X, 20);
 }
 
 // The last-painted pairs: a scroll that changes nothing visible asks for no paint.
@@ -245,10 +244,10 @@ TEST_F(OpenViewerTest, ZoomingKeepsTheScrollPositionAndTheBarsRange)
 {
     Key(VK_NEXT);
     Key(VK_RIGHT);
-    int32_t x = Display().ScrollX, y = Display().ScrollY;
+    int32_t x = Shell().Session.Scroll().X, y = Shell().Session.Scroll().Y;
     PostCommand(CmdZoomIn);
-    EXPECT_EQ(Display().ScrollX, x);
-    EXPECT_EQ(Display().ScrollY, y);
+    EXPECT_EQ(Shell().Session.Scroll().X, x);
+    EXPECT_EQ(Shell().Session.Scroll().Y, y);
     EXPECT_EQ(Bar(SB_VERT).nMax, 1418);
     EXPECT_GT(Display().DocHeight, 1418);
 }
@@ -263,21 +262,21 @@ TEST_F(OpenViewerTest, TheWheelScrollsTheLinesOfTheArrowKeys)
     const int lines = WheelLines();
     ASSERT_GE(lines, 1);
     Wheel(-WHEEL_DELTA);
-    EXPECT_EQ(Display().ScrollY, 47 * lines);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 47 * lines);
     EXPECT_EQ(Bar(SB_VERT).nPos, 47 * lines);
     Wheel(WHEEL_DELTA);
-    EXPECT_EQ(Display().ScrollY, 0);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 0);
     Wheel(-WHEEL_DELTA / 2);
-    EXPECT_EQ(Display().ScrollY, 0);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 0);
     Wheel(-WHEEL_DELTA / 2);
-    EXPECT_EQ(Display().ScrollY, 47 * lines);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 47 * lines);
     Wheel(-WHEEL_DELTA, MK_SHIFT);
-    EXPECT_EQ(Display().ScrollX, 47 * lines);
+    EXPECT_EQ(Shell().Session.Scroll().X, 47 * lines);
     Wheel(WHEEL_DELTA, MK_SHIFT);
-    EXPECT_EQ(Display().ScrollX, 0);
+    EXPECT_EQ(Shell().Session.Scroll().X, 0);
     Wheel(WHEEL_DELTA, 0, WM_MOUSEHWHEEL);  // tilted right
-    EXPECT_EQ(Display().ScrollX, 47 * lines);
-    EXPECT_EQ(View().CurrentPage, 1);
+    EXPECT_EQ(Shell().Session.Scroll().X, 47 * lines);
+    EXPECT_EQ(Shell().Session.Page(), 1);
 }
 
 // Ctrl with the wheel, or with plus or minus (main keys or number pad), takes the View menu's
@@ -296,8 +295,8 @@ TEST_F(OpenViewerTest, CtrlWheelAndCtrlPlusOrMinusZoomByTheMenusSteps)
         {"Ctrl+number-pad plus", false, VK_ADD, 1.25f},           {"Ctrl+minus", false, VK_OEM_MINUS, 1.0f},
         {"Ctrl+number-pad minus", false, VK_SUBTRACT, 0.8f},
     };
-    ASSERT_FLOAT_EQ(View().ZoomFactor, 1.25f);
-    const int32_t y = Display().ScrollY;
+    ASSERT_FLOAT_EQ(Shell().Session.Zoom(), 1.25f);
+    const int32_t y = Shell().Session.Scroll().Y;
     for (const Step& step : steps) {
         if (step.wheel) {
             Wheel(step.deltaOrKey, MK_CONTROL);
@@ -306,12 +305,12 @@ TEST_F(OpenViewerTest, CtrlWheelAndCtrlPlusOrMinusZoomByTheMenusSteps)
             Key(static_cast<WPARAM>(step.deltaOrKey));
             HoldControl(false);
         }
-        EXPECT_FLOAT_EQ(View().ZoomFactor, step.zoom) << step.what;
-        EXPECT_EQ(Display().ScrollY, y) << step.what;
+        EXPECT_FLOAT_EQ(Shell().Session.Zoom(), step.zoom) << step.what;
+        EXPECT_EQ(Shell().Session.Scroll().Y, y) << step.what;
     }
     // Plus without Ctrl is no zoom.
     Key(VK_OEM_PLUS);
-    EXPECT_FLOAT_EQ(View().ZoomFactor, 0.8f);
+    EXPECT_FLOAT_EQ(Shell().Session.Zoom(), 0.8f);
 }
 
 TEST_F(OpenViewerTest, ANewPagePlanStartsAgainAtTheTopLeft)
@@ -319,8 +318,8 @@ TEST_F(OpenViewerTest, ANewPagePlanStartsAgainAtTheTopLeft)
     Key(VK_NEXT);
     Key(VK_RIGHT);
     PostCommand(CmdSwitchView);
-    EXPECT_EQ(Display().ScrollX, 0);
-    EXPECT_EQ(Display().ScrollY, 0);
+    EXPECT_EQ(Shell().Session.Scroll().X, 0);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 0);
     EXPECT_EQ(Bar(SB_VERT).nPos, 0);
 }
 
@@ -334,17 +333,17 @@ TEST_F(ViewerTest, WithoutADatabaseTheBarsAreDisabledAndKeysShowNothing)
     EXPECT_EQ(Bar(SB_VERT).nMax, 0);
     EXPECT_EQ(Bar(SB_HORZ).nMax, 0);
     Key(VK_DOWN);
-    EXPECT_NE(Display().ScrollY, 0);
-    EXPECT_EQ(View().DatabaseLoaded, 0);
+    EXPECT_NE(Shell().Session.Scroll().Y, 0);
+    EXPECT_FALSE(Shell().Session.Shown());
 }
 
 // Zoom is grayed in the View menu with no match open; its keys and the wheel leave it too.
 TEST_F(ViewerTest, WithoutADatabaseCtrlWheelAndCtrlPlusZoomNothing)
 {
-    const float zoom = View().ZoomFactor;
+    const float zoom = Shell().Session.Zoom();
     Wheel(WHEEL_DELTA, MK_CONTROL);
     HoldControl(true);
     Key(VK_OEM_PLUS);
     HoldControl(false);
-    EXPECT_EQ(View().ZoomFactor, zoom);
+    EXPECT_EQ(Shell().Session.Zoom(), zoom);
 }

@@ -13,7 +13,6 @@
 #include "ShellState_win.h"
 #include "Toolbar_win.h"
 #include "TestMatches.h"
-#include "ViewState.h"
 #include "ViewerFixture.h"
 
 using namespace stumpline;
@@ -137,11 +136,11 @@ TEST_F(ViewerTest, AFreshStartOffersOnlyOpenExitHelpAndAbout)
 {
     ExpectAvailability({CmdOpen, CmdExit, CmdHelp, CmdAbout}, {CmdOpen});
     EXPECT_EQ(StatusBarText(), "Stumpline database not opened");
-    EXPECT_FLOAT_EQ(View().ZoomFactor, 1.25f);
-    EXPECT_EQ(View().CurrentPage, 1);
-    EXPECT_EQ(View().Plan.PageCount, 0);
-    EXPECT_EQ(View().SummaryView, 0);
-    EXPECT_EQ(View().DatabaseLoaded, 0);
+    EXPECT_FLOAT_EQ(Shell().Session.Zoom(), 1.25f);
+    EXPECT_EQ(Shell().Session.Page(), 1);
+    EXPECT_EQ(Shell().Session.PageCount(), 0);
+    EXPECT_EQ(Shell().Session.Sheet(), ViewKind::Detail);
+    EXPECT_FALSE(Shell().Session.Shown());
     char title[100] = {};
     GetWindowTextA(Shell().MainWindow, title, sizeof(title));
     EXPECT_STREQ(title, "Stumpline Viewer: Revision 2.01 of 01 August 2002");
@@ -156,7 +155,7 @@ TEST_F(ViewerTest, OpenAndCloseMoveTheMenuAndToolbarStates)
     // Save and Page Setup stay enabled in the menu; their buttons do not.
     ExpectAvailability({CmdOpen, CmdSave, CmdPageSetup, CmdExit, CmdHelp, CmdAbout}, {CmdOpen});
     EXPECT_EQ(StatusBarText(), "Stumpline database not opened");
-    EXPECT_EQ(View().DatabaseLoaded, 0);
+    EXPECT_FALSE(Shell().Session.Shown());
 
     OpenThroughDialog(ThreePageMatchFile());
     ExpectAvailability(AllMenuCommandsBut(NeverEnabled), ToolbarCommands());

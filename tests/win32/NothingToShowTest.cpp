@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "MatchData.h"
-#include "ViewState.h"
+#include "ShellState_win.h"
 #include "ViewerFixture.h"
 #include "Win32Harness.h"
 
@@ -20,7 +20,7 @@ TEST_F(ViewerTest, AMatchWithNoBallBowledOpensWithANotice)
     SeenDialog seen = notice.get();
     ASSERT_TRUE(seen.Found);
     EXPECT_EQ(seen.Texts[0xFFFF], "No ball was bowled in this match: there is nothing to show.");
-    EXPECT_EQ(View().DatabaseLoaded, 1);
+    EXPECT_TRUE(Shell().Session.Shown());
     EXPECT_EQ(StatusBarText(), path);
-    EXPECT_EQ(View().Match->MatchInfo[MatchTeam1], "Home XI");
+    EXPECT_EQ(Shell().Session.Match().MatchInfo[MatchTeam1], "Home XI");
 }

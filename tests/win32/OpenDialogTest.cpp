@@ -7,7 +7,6 @@
 #include "OpenCommand_win.h"
 #include "ShellState_win.h"
 #include "TestMatches.h"
-#include "ViewState.h"
 #include "ViewerFixture.h"
 
 using namespace stumpline;
@@ -17,12 +16,12 @@ TEST_F(ViewerTest, TheOpenDialogOpensASampleMatch)
     std::string path = SampleFile("test-1249875.pdb");
     SeenDialog dialog = OpenThroughDialog(path);
     ASSERT_TRUE(dialog.Found);
-    EXPECT_EQ(View().DatabaseLoaded, 1);
-    EXPECT_EQ(View().CurrentPage, 1);
-    EXPECT_GE(View().Plan.PageCount, 4);  // a four-innings match
-    EXPECT_EQ(View().Match->InningsCount, 4);
+    EXPECT_TRUE(Shell().Session.Shown());
+    EXPECT_EQ(Shell().Session.Page(), 1);
+    EXPECT_GE(Shell().Session.PageCount(), 4);  // a four-innings match
+    EXPECT_EQ(Shell().Session.Match().InningsCount, 4);
     EXPECT_EQ(StatusBarText(), path);
-    EXPECT_EQ(View().DatabasePath, path);
+    EXPECT_EQ(Shell().ChosenPath, path);
 }
 
 TEST_F(ViewerTest, ANonStumplineFileIsRefusedAndTheOpenMatchStays)
@@ -32,11 +31,11 @@ TEST_F(ViewerTest, ANonStumplineFileIsRefusedAndTheOpenMatchStays)
     SeenDialog message = RefusedOpen(ForeignDatabaseFile(), "Procedure Error");
     ASSERT_TRUE(message.Found);
     EXPECT_EQ(message.Texts[0xFFFF], "Not a valid Stumpline database.");
-    EXPECT_EQ(View().DatabaseLoaded, 1);
-    EXPECT_EQ(View().Plan.PageCount, 3);
-    EXPECT_EQ(View().CurrentPage, 2);
+    EXPECT_TRUE(Shell().Session.Shown());
+    EXPECT_EQ(Shell().Session.PageCount(), 3);
+    EXPECT_EQ(Shell().Session.Page(), 2);
     EXPECT_EQ(StatusBarText(), ThreePageMatchFile());
-    EXPECT_EQ(View().DatabasePath, ForeignDatabaseFile());  // already taken when the refusal shows
+    EXPECT_EQ(Shell().ChosenPath, ForeignDatabaseFile());  // already taken when the refusal shows
 }
 
 // The reader's length warning comes as a message box, and the open completes.
@@ -47,19 +46,18 @@ TEST_F(ViewerTest, AFileLongerThanItsRecordsIsOpenedAfterAWarning)
     SeenDialog seen = warning.get();
     ASSERT_TRUE(seen.Found);
     EXPECT_NE(seen.Texts[0xFFFF].find(PaddedMatchFile()), std::string::npos);
-    EXPECT_EQ(View().DatabaseLoaded, 1);
+    EXPECT_TRUE(Shell().Session.Shown());
     EXPECT_EQ(StatusBarText(), PaddedMatchFile());
 }
 
 TEST_F(ViewerTest, AFileGoneBeforeItIsReadGivesTheNotFoundMessage)
 {
-    View().DatabasePath = TestFolder() + "\\no-such-match.pdb";
     auto message = AnswerDialog("Procedure Error", [](HWND box) { PressButton(box, IDOK); });
-    EXPECT_EQ(OpenDatabasePath(), 0);
+    EXPECT_EQ(OpenDatabasePath(TestFolder() + "\\no-such-match.pdb"), 0);
     SeenDialog seen = message.get();
     ASSERT_TRUE(seen.Found);
     EXPECT_EQ(seen.Texts[0xFFFF], "Stumpline Database not specified or found.");
-    EXPECT_EQ(View().DatabaseLoaded, 0);
+    EXPECT_FALSE(Shell().Session.Shown());
     EXPECT_EQ(StatusBarText(), "Stumpline database not opened");
 }
 
@@ -79,14 +77,14 @@ TEST_F(ViewerTest, AFileThatIsNoMatchIsNamedForWhatItIs)
         {"huge.json", "{\"a\":1e400}", "Not a valid ball-by-ball match: a number out of range at line 1, column 6"},
     };
     for (const Case& c : cases) {
-        View().DatabasePath = TestFolder() + "\\" + c.name;
-        SaveHandheldFile(View().DatabasePath, std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
+        const std::string path = TestFolder() + "\\" + c.name;
+        SaveHandheldFile(path, std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
         auto message = AnswerDialog("Procedure Error", [](HWND box) { PressButton(box, IDOK); });
-        EXPECT_EQ(OpenDatabasePath(), 0) << c.name;
+        EXPECT_EQ(OpenDatabasePath(path), 0) << c.name;
         SeenDialog seen = message.get();
         ASSERT_TRUE(seen.Found) << c.name;
         EXPECT_EQ(seen.Texts[0xFFFF], c.text);
-        EXPECT_EQ(View().Plan.PageCount, 3) << c.name;
+        EXPECT_EQ(Shell().Session.PageCount(), 3) << c.name;
         EXPECT_EQ(StatusBarText(), ThreePageMatchFile()) << c.name;
     }
 }
@@ -97,9 +95,9 @@ TEST_F(ViewerTest, CancellingTheDialogChangesNothing)
     auto dialog = AnswerDialog("Open File", [](HWND box) { PressButton(box, IDCANCEL); });
     PostCommand(CmdOpen);
     ASSERT_TRUE(dialog.get().Found);
-    EXPECT_EQ(View().DatabasePath, ThreePageMatchFile());
+    EXPECT_EQ(Shell().ChosenPath, ThreePageMatchFile());
     EXPECT_EQ(StatusBarText(), ThreePageMatchFile());
-    EXPECT_EQ(View().DatabaseLoaded, 1);
+    EXPECT_TRUE(Shell().Session.Shown());
 }
 // The dialog itself insists on an existing file and says so in a box of its own.
 TEST_F(ViewerTest, AMissingNameIsTurnedAwayByTheDialog)
@@ -117,6 +115,6 @@ TEST_F(ViewerTest, AMissingNameIsTurnedAwayByTheDialog)
     ASSERT_TRUE(dialog.get().Found);
     ASSERT_TRUE(warning.Found);
     EXPECT_EQ(warning.Texts[0xFFFF], "File does not exist");
-    EXPECT_EQ(View().DatabasePath, ThreePageMatchFile());
-    EXPECT_EQ(View().DatabaseLoaded, 1);
+    EXPECT_EQ(Shell().ChosenPath, ThreePageMatchFile());
+    EXPECT_TRUE(Shell().Session.Shown());
 }

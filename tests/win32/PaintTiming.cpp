@@ -14,7 +14,6 @@
 #include "OpenCommand_win.h"
 #include "ShellState_win.h"
 #include "TestMatches.h"
-#include "ViewState.h"
 #include "Win32Harness.h"
 
 using namespace stumpline;
@@ -43,14 +42,14 @@ void PrintPageCalls()
 {
     HDC dc = GetDC(Shell().DisplayWindow);
     CountingDevice device(dc);
-    ComposePage(*View().Match, View().Plan, 1, device, View().ZoomFactor, -5, -5);
+    ComposePage(Shell().Session.Match(), Shell().Session.Plan(), 1, device, Shell().Session.Zoom(), -5, -5);
     ReleaseDC(Shell().DisplayWindow, dc);
     std::printf("page 1 draws %d texts and %d lines\n", device.Texts, device.Lines);
 }
 
 double MedianPaintMilliseconds(float zoom)
 {
-    View().ZoomFactor = zoom;
+    Shell().Session.SetZoom(zoom);
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     std::vector<double> times;
@@ -73,12 +72,11 @@ int main(int argc, char** argv)
 {
     std::string sample = argc > 1 ? WindowsPath(argv[1]) : SampleFile("test-1249875.pdb");
     StartMainWindow(1100, 900);
-    View().DatabasePath = sample;
-    if (OpenDatabasePath() == 0) return 1;
+    if (OpenDatabasePath(sample) == 0) return 1;
     PumpMessages();
-    std::printf("%s, detail page 1 of %d\n", sample.c_str(), View().Plan.PageCount);
+    std::printf("%s, detail page 1 of %d\n", sample.c_str(), Shell().Session.PageCount());
     PrintPageCalls();
-    for (float zoom : {1.25f, 5.0f})
+    for (float zoom : {1.25f, stumpline::ViewerSession::LargestZoom})
         std::printf("zoom %.2f: median paint %.2f ms\n", zoom, MedianPaintMilliseconds(zoom));
     StopMainWindow();
     return 0;

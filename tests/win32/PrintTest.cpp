@@ -18,7 +18,6 @@
 #include "ShellState_win.h"
 #include "TestMatches.h"
 #include "ViewerFixture.h"
-#include "ViewState.h"
 #include "WindowPicture.h"
 
 using namespace stumpline;
@@ -74,7 +73,7 @@ public:
 std::vector<std::string> PlanTexts(int page)
 {
     WideRecordingDevice device(300, 300);
-    ComposePaperPage(*View().Match, View().Plan, device, page);
+    ComposePaperPage(Shell().Session.Match(), Shell().Session.Plan(), device, page);
     std::vector<std::string> texts;
     for (const DeviceCall& call : device.Texts()) {
         std::string text = call.text;
@@ -153,7 +152,7 @@ protected:
         ViewerTest::SetUp();
         Spy = PumpSpy{};
         ASSERT_TRUE(OpenThroughDialog(FivePageMatchFile(Tag())).Found);
-        ASSERT_EQ(View().Plan.PageCount, 5);
+        ASSERT_EQ(Shell().Session.PageCount(), 5);
         PumpMessages();
         timer_ = SetTimer(nullptr, 0, 1, OnPumpTick);
     }
@@ -175,7 +174,7 @@ TEST_F(PrintTest, PrintsTheChosenRangeCollatedFromTheDetailView)
     SendMessageA(Shell().DisplayWindow, WM_VSCROLL, SB_PAGEDOWN, 0);
     SendMessageA(Shell().DisplayWindow, WM_HSCROLL, SB_PAGEDOWN, 0);
     PumpMessages();
-    ASSERT_GT(Display().ScrollY, 0);
+    ASSERT_GT(Shell().Session.Scroll().Y, 0);
     PrintQueueWatch queue;
     Spy.RepaintDisplay = true;
     auto dialog = AnswerPrintDialog(2, 3, 2);
@@ -200,10 +199,10 @@ TEST_F(PrintTest, PrintsTheChosenRangeCollatedFromTheDetailView)
     EXPECT_EQ(Printing().CancelDialog, nullptr);
     // The job rebuilt the plan: the display is back on page 1, scrolled to its corner.
     PumpMessages();
-    EXPECT_EQ(View().CurrentPage, 1);
-    EXPECT_EQ(Display().ScrollX, 0);
-    EXPECT_EQ(Display().ScrollY, 0);
-    EXPECT_EQ(Spy.CancelBoxTitle, View().DatabasePath.substr(0, 29));
+    EXPECT_EQ(Shell().Session.Page(), 1);
+    EXPECT_EQ(Shell().Session.Scroll().X, 0);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 0);
+    EXPECT_EQ(Spy.CancelBoxTitle, Shell().Session.ShownFile().substr(0, 29));
 
     ASSERT_TRUE(RenderPrintedPage(printed, 2, ScreenshotFolder() + "/printed-detail-page3.png"));
 }
@@ -212,7 +211,7 @@ TEST_F(PrintTest, PrintsTheChosenRangeCollatedFromTheDetailView)
 TEST_F(PrintTest, PrintsTheSummaryViewsPages)
 {
     PostCommand(CmdSwitchView);
-    ASSERT_EQ(View().Plan.PageCount, 2);
+    ASSERT_EQ(Shell().Session.PageCount(), 2);
     PrintQueueWatch queue;
     auto dialog = AnswerDialog("Print", [](HWND box) { PressButton(box, IDOK); });
     PostCommand(CmdPrint);
@@ -233,7 +232,7 @@ TEST_F(PrintTest, PrintsTheSummaryViewsPages)
 TEST_F(PrintTest, PrintsTheChartsPages)
 {
     PostCommand(CmdChartsView);
-    ASSERT_EQ(View().Plan.PageCount, 2);
+    ASSERT_EQ(Shell().Session.PageCount(), 2);
     PrintQueueWatch queue;
     auto dialog = AnswerDialog("Print", [](HWND box) { PressButton(box, IDOK); });
     PostCommand(CmdPrint);
@@ -248,15 +247,15 @@ TEST_F(PrintTest, PrintsTheChartsPages)
     EXPECT_TRUE(RenderPrintedPage(printed, 1, ScreenshotFolder() + "/printed-charts-page1.png"));
     EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().DisplayWindow), "screen-charts-page1.png"));
     PostCommand(CmdChartsView);
-    EXPECT_EQ(View().ChartsView, 0);
-    EXPECT_EQ(View().Plan.PageCount, 5);
+    EXPECT_FALSE(Shell().Session.ChartsShown());
+    EXPECT_EQ(Shell().Session.PageCount(), 5);
 }
 
 // Printing reads a ball-by-ball file again as it reads a handheld one.
 TEST_F(PrintTest, PrintsABallByBallMatch)
 {
     ASSERT_TRUE(OpenThroughDialog(FinalNamed(Tag())).Found);
-    ASSERT_EQ(View().Plan.PageCount, 4);
+    ASSERT_EQ(Shell().Session.PageCount(), 4);
     PrintQueueWatch queue;
     auto dialog = AnswerDialog("Print", [](HWND box) { PressButton(box, IDOK); });
     PostCommand(CmdPrint);
@@ -304,7 +303,7 @@ TEST_F(PrintTest, CancellingDuringPageOneAbortsTheDocument)
 // The re-read before printing fails silently when the file has gone since it was opened.
 TEST_F(PrintTest, AMatchFileGoneSinceOpeningPrintsNothing)
 {
-    ASSERT_TRUE(DeleteFileA(View().DatabasePath.c_str()));
+    ASSERT_TRUE(DeleteFileA(Shell().Session.ShownFile().c_str()));
     PrintQueueWatch queue;
     auto message = AnswerDialog(
         "Windows 32 API error", [](HWND box) { PressButton(box, IDOK); }, NoDocumentSeconds);
@@ -315,6 +314,26 @@ TEST_F(PrintTest, AMatchFileGoneSinceOpeningPrintsNothing)
     EXPECT_EQ(Printing().PrinterDC, nullptr);
     EXPECT_FALSE(message.get().Found);
     EXPECT_EQ(queue.WaitForDocument(Tag(), 1).Job, 0);
+}
+
+// A file refused since the match was opened leaves the match on screen, and Print prints that
+// match, read again from its own file.
+TEST_F(PrintTest, AfterARefusedOpenPrintPrintsTheMatchOnScreen)
+{
+    const std::string shown = Shell().Session.ShownFile();
+    ASSERT_TRUE(RefusedOpen(ForeignDatabaseFile(), "Procedure Error").Found);
+    ASSERT_EQ(Shell().Session.ShownFile(), shown);
+    PrintQueueWatch queue;
+    auto dialog = AnswerPrintDialog(4, 5, 1);
+    PostCommand(CmdPrint);
+    ASSERT_TRUE(dialog.get().Found);
+
+    PrintedDocument printed = queue.WaitForDocument(Tag(), PrintSeconds);
+    ASSERT_NE(printed.Job, 0) << "no document came out of the PDF printer";
+    ASSERT_EQ(PrintedPageNumbers(printed, 5), (std::vector<int>{4, 5}));
+    ExpectPrintedPage(printed.PageTexts[0], 4);
+    ExpectPrintedPage(printed.PageTexts[1], 5);
+    EXPECT_EQ(Spy.CancelBoxTitle, shown.substr(0, 29));
 }
 
 // The re-read warns again about a file longer than its records: meanwhile the main window is out
@@ -344,7 +363,7 @@ TEST_F(PrintTest, WithoutAPrinterDeviceTheJobSaysSo)
     Printing().PrinterDC = nullptr;
     Printing().PrintCopies = Printing().PrintFromPage = Printing().PrintToPage = 1;
     auto message = AnswerDialog("Windows 32 API error", [](HWND box) { PressButton(box, IDOK); });
-    RunPrintJob(Shell().MainWindow);
+    RunPrintJob(Shell().MainWindow, Shell().Session);
     SeenDialog seen = message.get();
     ASSERT_TRUE(seen.Found);
     EXPECT_EQ(seen.Texts[0xFFFF], "Unable to create printer DC!");

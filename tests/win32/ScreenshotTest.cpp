@@ -4,7 +4,6 @@
 #include "DisplayWindow_win.h"
 #include "ShellState_win.h"
 #include "TestMatches.h"
-#include "ViewState.h"
 #include "ViewerFixture.h"
 #include "WindowPicture.h"
 
@@ -92,7 +91,7 @@ TEST_F(ScreenshotTest, TheDisplayShowsTheSheetWhereTheGeometrySays)
     EXPECT_EQ(grey, empty.Width * empty.Height);
 
     ASSERT_TRUE(OpenThroughDialog(SampleFile("test-1249875.pdb")).Found);
-    ASSERT_EQ(View().DatabaseLoaded, 1);
+    ASSERT_TRUE(Shell().Session.Shown());
     SheetGeometry sheet = ComputeSheetGeometry(96, 96, 1.25f);
     ASSERT_EQ(sheet.SheetRight, 997);
     Picture detail = CaptureDisplay();
@@ -109,8 +108,8 @@ TEST_F(ScreenshotTest, TheDisplayShowsTheSheetWhereTheGeometrySays)
 
     // The charts, page 2 of them, and back to the summary they were opened from.
     PostCommand(CmdChartsView);
-    ASSERT_EQ(View().ChartsView, 1);
-    ASSERT_EQ(View().Plan.PageCount, 2);
+    ASSERT_TRUE(Shell().Session.ChartsShown());
+    ASSERT_EQ(Shell().Session.PageCount(), 2);
     Picture charts = CaptureDisplay();
     Save(charts, "charts-page1-zoom1.25.png");
     ExpectSheetFrame(charts, sheet);
@@ -118,12 +117,12 @@ TEST_F(ScreenshotTest, TheDisplayShowsTheSheetWhereTheGeometrySays)
     // The rule under the first innings' batters' headings, at 157.5 mm, whole under the first row.
     EXPECT_TRUE(UnbrokenRule(charts, sheet, 20, 90, 150, 162));
     PostCommand(CmdNextPage);
-    EXPECT_EQ(View().CurrentPage, 2);
+    EXPECT_EQ(Shell().Session.Page(), 2);
     Save(CaptureDisplay(), "charts-page2-zoom1.25.png");
     PostCommand(CmdSwitchView);
-    EXPECT_EQ(View().ChartsView, 0);
-    EXPECT_EQ(View().SummaryView, -1);
-    EXPECT_EQ(View().Plan.PageCount, 2);
+    EXPECT_FALSE(Shell().Session.ChartsShown());
+    EXPECT_EQ(Shell().Session.Sheet(), ViewKind::Summary);
+    EXPECT_EQ(Shell().Session.PageCount(), 2);
 
     PostCommand(CmdClose);
     Picture closed = CaptureDisplay();

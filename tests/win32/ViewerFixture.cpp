@@ -1,8 +1,8 @@
 #include "ViewerFixture.h"
 
 #include "CommandIds.h"
+#include "ShellState_win.h"
 #include "TestMatches.h"
-#include "ViewState.h"
 
 using namespace stumpline;
 
@@ -26,5 +26,5 @@ void OpenViewerTest::SetUp()
 {
     ViewerTest::SetUp();
     ASSERT_TRUE(OpenThroughDialog(ThreePageMatchFile()).Found);
-    ASSERT_EQ(View().Plan.PageCount, 3);
+    ASSERT_EQ(Shell().Session.PageCount(), 3);
 }

@@ -1,13 +1,12 @@
-// The page: opens a match the user chooses or drops, shows its pages on the canvas, turns and
-// zooms them, prints them and hands out its workbooks. Everything runs here; nothing is sent.
+// The page: opens a match the user chooses or drops, shows its pages on the canvas, prints them
+// and hands out its workbooks. The core's viewer session turns and zooms the pages and switches
+// the views; the page passes it the user's events and draws what it says. Everything runs here;
+// nothing is sent.
 import { CanvasDevice } from './canvas-device.js';
 
 const FontFamily = 'Stumpline Serif';
 const ScreenDpi = 96;
 const PrintDpi = 300;
-const ZoomStep = 1.25;
-const MinZoom = 0.25;
-const MaxZoom = 4;
 const Views = ['detail', 'summary', 'charts'];
 
 const element = (id) => document.getElementById(id);
@@ -56,6 +55,51 @@ class Core {
     return this.module._StumplineSetView(view);
   }
 
+  // The session: the view, page and zoom shown, and the rules that change them.
+  view() {
+    return this.module._StumplineView();
+  }
+
+  shown() {
+    return this.module._StumplineShown() === 1;
+  }
+
+  page() {
+    return this.module._StumplinePage();
+  }
+
+  pages() {
+    return this.module._StumplinePageCount();
+  }
+
+  turnTo(page) {
+    return this.module._StumplineTurnTo(page) === 1;
+  }
+
+  zoom() {
+    return this.module._StumplineZoom();
+  }
+
+  zoomBy(steps) {
+    this.module._StumplineZoomBy(steps);
+  }
+
+  setZoom(zoom) {
+    this.module._StumplineSetZoom(zoom);
+  }
+
+  fitWidth() {
+    this.module._StumplineFitWidth();
+  }
+
+  fitsWidth() {
+    return this.module._StumplineFitsWidth() === 1;
+  }
+
+  fitTo(roomPixels, dpi) {
+    this.module._StumplineFitTo(roomPixels, dpi);
+  }
+
   title() {
     return this.text(this.module._StumplineTitle());
   }
@@ -92,11 +136,6 @@ const state = {
   core: null,
   files: [],        // the files chosen or dropped last
   openFile: null,   // the file whose match is open
-  view: 0,
-  page: 1,
-  pages: 0,
-  zoom: 1,
-  fitWidth: true,
   timings: {},
 };
 
@@ -117,21 +156,21 @@ function showMessage(caption, text) {
   showNextMessage();
 }
 
-function fitWidthZoom() {
-  const desk = element('desk');
-  const room = desk.clientWidth - 2 * 5 - 5;  // the desk's margin and the sheet's shadow
-  return Math.min(MaxZoom, Math.max(MinZoom, room / state.core.sheetPixels(ScreenDpi).width));
+// The room the desk leaves the sheet, without its margin and the sheet's shadow.
+function deskRoom() {
+  return element('desk').clientWidth - 2 * 5 - 5;
 }
 
 // The page shown: drawn sharp for the screen, at the zoom's size in device pixels.
 function drawSheet() {
   const canvas = element('sheet');
-  if (state.pages === 0) {
+  const core = state.core;
+  if (core.pages() === 0) {
     canvas.hidden = true;
     return;
   }
-  if (state.fitWidth) state.zoom = fitWidthZoom();
-  const dpi = Math.max(1, Math.round(ScreenDpi * state.zoom * window.devicePixelRatio));
+  core.fitTo(deskRoom(), ScreenDpi);
+  const dpi = Math.max(1, Math.round(ScreenDpi * core.zoom() * window.devicePixelRatio));
   const size = state.core.sheetPixels(dpi);
   canvas.width = size.width;
   canvas.height = size.height;
@@ -139,29 +178,31 @@ function drawSheet() {
   canvas.style.height = `${size.height / window.devicePixelRatio}px`;
   canvas.hidden = false;
   const started = performance.now();
-  state.core.draw(canvas.getContext('2d'), state.page, dpi);
+  core.draw(canvas.getContext('2d'), core.page(), dpi);
   state.timings.lastDrawMs = performance.now() - started;
 }
 
 function showState() {
-  const loaded = state.pages > 0 || state.openFile !== null;
+  const core = state.core;
+  const loaded = core.shown();
+  const [view, page, pages, zoom] = [core.view(), core.page(), core.pages(), core.zoom()];
   document.body.classList.toggle('empty', !loaded);
-  document.body.dataset.view = Views[state.view];
-  document.body.dataset.page = String(state.page);
-  document.body.dataset.pages = String(state.pages);
-  document.body.dataset.zoom = state.zoom.toFixed(4);
+  document.body.dataset.view = Views[view];
+  document.body.dataset.page = String(page);
+  document.body.dataset.pages = String(pages);
+  document.body.dataset.zoom = zoom.toFixed(4);
   for (const button of document.querySelectorAll('[data-view]')) {
     button.disabled = !loaded;
-    button.setAttribute('aria-pressed', String(Number(button.dataset.view) === state.view));
+    button.setAttribute('aria-pressed', String(Number(button.dataset.view) === view));
   }
-  const paging = loaded && state.pages > 0;
-  element('first-page').disabled = !paging || state.page <= 1;
-  element('previous-page').disabled = !paging || state.page <= 1;
-  element('next-page').disabled = !paging || state.page >= state.pages;
-  element('last-page').disabled = !paging || state.page >= state.pages;
-  element('page-number').textContent = paging ? `Page ${state.page} of ${state.pages}` : '';
+  const paging = loaded && pages > 0;
+  element('first-page').disabled = !paging || page <= 1;
+  element('previous-page').disabled = !paging || page <= 1;
+  element('next-page').disabled = !paging || page >= pages;
+  element('last-page').disabled = !paging || page >= pages;
+  element('page-number').textContent = paging ? `Page ${page} of ${pages}` : '';
   for (const id of ['zoom-fit', 'zoom-actual', 'zoom-in', 'zoom-out', 'print']) element(id).disabled = !paging;
-  element('zoom-level').textContent = paging ? `${Math.round(state.zoom * 100)} %` : '';
+  element('zoom-level').textContent = paging ? `${Math.round(zoom * 100)} %` : '';
   element('download-xlsx').disabled = !loaded;
   element('download-xls').disabled = !loaded;
 }
@@ -171,25 +212,31 @@ function redraw() {
   showState();
 }
 
+// A turned page shows from its top.
 function turnTo(page) {
-  const next = Math.min(Math.max(page, 1), state.pages);
-  if (next === state.page || state.pages === 0) return;
-  state.page = next;
+  if (!state.core.turnTo(page)) return;
   element('desk').scrollTop = 0;
   redraw();
 }
 
+function zoomBy(steps) {
+  state.core.zoomBy(steps);
+  redraw();
+}
+
 function setZoom(zoom) {
-  state.fitWidth = false;
-  state.zoom = Math.min(MaxZoom, Math.max(MinZoom, zoom));
+  state.core.setZoom(zoom);
+  redraw();
+}
+
+function fitWidth() {
+  state.core.fitWidth();
   redraw();
 }
 
 function setView(view) {
-  if (state.openFile === null) return;
-  state.view = view;
-  state.pages = state.core.setView(view);
-  state.page = 1;
+  if (!state.core.shown()) return;
+  state.core.setView(view);
   redraw();
 }
 
@@ -222,8 +269,6 @@ async function openFile(file) {
     return;
   }
   state.openFile = file;
-  state.pages = state.core.setView(state.view);
-  state.page = 1;
   document.title = `${state.core.title()} - Stumpline Viewer`;
   element('status').textContent = result.note === '' ? file.name : `${file.name} - ${result.note}`;
   element('desk').scrollTop = 0;
@@ -267,9 +312,10 @@ function download(kind) {
 function preparePrint() {
   const pages = element('print-pages');
   pages.replaceChildren();
-  if (state.pages === 0) return;
+  const count = state.core.pages();
+  if (count === 0) return;
   const size = state.core.sheetPixels(PrintDpi);
-  for (let page = 1; page <= state.pages; ++page) {
+  for (let page = 1; page <= count; ++page) {
     const sheet = document.createElement('div');
     sheet.className = 'print-page';
     const canvas = document.createElement('canvas');
@@ -284,16 +330,16 @@ function preparePrint() {
 function onKey(event) {
   if (event.target instanceof HTMLSelectElement || element('message').open) return;
   const actions = {
-    PageDown: () => turnTo(state.page + 1),
-    PageUp: () => turnTo(state.page - 1),
+    PageDown: () => turnTo(state.core.page() + 1),
+    PageUp: () => turnTo(state.core.page() - 1),
     Home: () => turnTo(1),
-    End: () => turnTo(state.pages),
-    '+': () => setZoom(state.zoom * ZoomStep),
-    '=': () => setZoom(state.zoom * ZoomStep),
-    '-': () => setZoom(state.zoom / ZoomStep),
+    End: () => turnTo(state.core.pages()),
+    '+': () => zoomBy(1),
+    '=': () => zoomBy(1),
+    '-': () => zoomBy(-1),
   };
   const action = actions[event.key];
-  if (action === undefined || state.pages === 0 || event.ctrlKey || event.metaKey || event.altKey) return;
+  if (action === undefined || state.core.pages() === 0 || event.ctrlKey || event.metaKey || event.altKey) return;
   event.preventDefault();
   action();
 }
@@ -308,16 +354,13 @@ function wire() {
   for (const button of document.querySelectorAll('[data-view]'))
     button.addEventListener('click', () => setView(Number(button.dataset.view)));
   element('first-page').addEventListener('click', () => turnTo(1));
-  element('previous-page').addEventListener('click', () => turnTo(state.page - 1));
-  element('next-page').addEventListener('click', () => turnTo(state.page + 1));
-  element('last-page').addEventListener('click', () => turnTo(state.pages));
-  element('zoom-fit').addEventListener('click', () => {
-    state.fitWidth = true;
-    redraw();
-  });
+  element('previous-page').addEventListener('click', () => turnTo(state.core.page() - 1));
+  element('next-page').addEventListener('click', () => turnTo(state.core.page() + 1));
+  element('last-page').addEventListener('click', () => turnTo(state.core.pages()));
+  element('zoom-fit').addEventListener('click', fitWidth);
   element('zoom-actual').addEventListener('click', () => setZoom(1));
-  element('zoom-in').addEventListener('click', () => setZoom(state.zoom * ZoomStep));
-  element('zoom-out').addEventListener('click', () => setZoom(state.zoom / ZoomStep));
+  element('zoom-in').addEventListener('click', () => zoomBy(1));
+  element('zoom-out').addEventListener('click', () => zoomBy(-1));
   element('download-xlsx').addEventListener('click', () => download('xlsx'));
   element('download-xls').addEventListener('click', () => download('xls'));
   element('print').addEventListener('click', () => window.print());
@@ -325,7 +368,7 @@ function wire() {
   window.addEventListener('afterprint', () => element('print-pages').replaceChildren());
   window.addEventListener('keydown', onKey);
   window.addEventListener('resize', () => {
-    if (state.fitWidth && state.pages > 0) redraw();
+    if (state.core.fitsWidth() && state.core.pages() > 0) redraw();
   });
   const page = document.body;
   page.addEventListener('dragover', (event) => {
@@ -353,6 +396,12 @@ async function start() {
   document.body.dataset.ready = 'true';
 }
 
-// For the tests and the benchmarks: the page's state, its timings and a redraw of the page shown.
-window.stumpline = { state, redraw: drawSheet };
+// For the tests and the benchmarks: the page's state, its timings, the pages of the view, a turn
+// to a page without drawing it, and a redraw of the page shown.
+window.stumpline = {
+  state,
+  pages: () => state.core.pages(),
+  showPage: (page) => state.core.turnTo(page),
+  redraw: drawSheet,
+};
 start();

@@ -4,6 +4,7 @@
 
 #include "FileBytes.h"
 #include "MatchData.h"
+#include "OpenCommand_win.h"
 #include "OutputFile.h"
 #include "WriteWorkbook.h"
 #include "XlsxWorkbook.h"
@@ -23,11 +24,11 @@ constexpr ExportDialog XlsxDialog = {"Export to Excel Workbook", "Excel workbook
 
 // Any existing file but a folder is asked about, hidden and system files too: the export would
 // replace it.
-bool ChooseFile(HWND owner, FileDialog dialog, const ExportDialog& kind, const MatchData& match, std::string& path)
+bool ChooseFile(HWND owner, const ExportDialog& kind, const MatchData& match, std::string& path)
 {
     path.clear();
     DWORD options = OFN_HIDEREADONLY | OFN_LONGNAMES;
-    if (!dialog(owner, kind.title, path, "", kind.filter, kind.defaultExtension, options)) return false;
+    if (!ShowOpenDialog(owner, kind.title, path, "", kind.filter, kind.defaultExtension, options)) return false;
     if (path.empty()) {
         MessageBoxA(nullptr, "Excel Database not specified.", "Procedure Error", MB_OK);
         return false;
@@ -45,23 +46,23 @@ bool ChooseFile(HWND owner, FileDialog dialog, const ExportDialog& kind, const M
 
 }  // namespace
 
-bool ChooseExportFile(HWND owner, FileDialog dialog, const MatchData& match, std::string& path)
+bool ChooseExportFile(HWND owner, const MatchData& match, std::string& path)
 {
-    return ChooseFile(owner, dialog, XlsDialog, match, path);
+    return ChooseFile(owner, XlsDialog, match, path);
 }
 
-void ExportWorkbook(HWND mainWindow, FileDialog dialog, const MatchData& match)
+void ExportWorkbook(HWND mainWindow, const MatchData& match)
 {
     std::string path;
-    if (!ChooseExportFile(mainWindow, dialog, match, path)) return;
+    if (!ChooseExportFile(mainWindow, match, path)) return;
     const WriteResult result = WriteWorkbook(match, path);
     if (!result.Written) MessageBoxA(nullptr, result.Failure.c_str(), "Windows 32 API error", MB_OK);
 }
 
-void ExportXlsxWorkbook(HWND mainWindow, FileDialog dialog, const MatchData& match)
+void ExportXlsxWorkbook(HWND mainWindow, const MatchData& match)
 {
     std::string path;
-    if (!ChooseFile(mainWindow, dialog, XlsxDialog, match, path)) return;
+    if (!ChooseFile(mainWindow, XlsxDialog, match, path)) return;
     const WriteResult result = WriteXlsxWorkbook(match, path, MatchSavedTime(match));
     if (!result.Written) MessageBoxA(nullptr, result.Failure.c_str(), "Windows 32 API error", MB_OK);
 }

@@ -1,0 +1,105 @@
+#include "ViewerSession.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace stumpline {
+
+ViewerSession::ViewerSession(ZoomBounds bounds, float zoom) : bounds_(bounds), zoom_(zoom) {}
+
+void ViewerSession::ResetScroll()
+{
+    scroll_ = ScrollPosition{};
+    scrollResetPending_ = false;
+}
+
+bool ViewerSession::Open(OpenedMatch& opened)
+{
+    if (!opened.Opened()) return false;
+    match_ = std::move(opened.Match);
+    shown_ = true;
+    Replan();
+    return true;
+}
+
+void ViewerSession::Close()
+{
+    shown_ = false;
+}
+
+// A plan without pages (a match with no ball bowled) stays on page 1.
+bool ViewerSession::TurnTo(int32_t page)
+{
+    const int32_t next = std::clamp(page, 1, std::max(plan_.PageCount, 1));
+    if (next == page_) return false;
+    page_ = next;
+    return true;
+}
+
+void ViewerSession::ZoomIn()
+{
+    if (!shown_) return;
+    fitWidth_ = false;
+    if (bounds_ == ZoomBounds::HeldWithin)
+        zoom_ = Held(zoom_ * ZoomStep);
+    else if (zoom_ <= LargestZoom)
+        zoom_ = zoom_ * ZoomStep;
+}
+
+void ViewerSession::ZoomOut()
+{
+    if (!shown_) return;
+    fitWidth_ = false;
+    if (bounds_ == ZoomBounds::HeldWithin)
+        zoom_ = Held(zoom_ / ZoomStep);
+    else if (zoom_ >= SmallestZoom)
+        zoom_ = zoom_ / ZoomStep;
+}
+
+void ViewerSession::SetZoom(float zoom)
+{
+    fitWidth_ = false;
+    zoom_ = Held(zoom);
+}
+
+void ViewerSession::FitTo(float roomPixels, float sheetPixels)
+{
+    if (fitWidth_ && sheetPixels > 0) zoom_ = Held(roomPixels / sheetPixels);
+}
+
+void ViewerSession::SwitchSheet()
+{
+    if (charts_)
+        charts_ = false;
+    else
+        sheet_ = sheet_ == ViewKind::Summary ? ViewKind::Detail : ViewKind::Summary;
+    Replan();
+}
+
+void ViewerSession::ToggleCharts()
+{
+    charts_ = !charts_;
+    Replan();
+}
+
+void ViewerSession::ShowView(ViewKind kind)
+{
+    charts_ = kind == ViewKind::Charts;
+    if (!charts_) sheet_ = kind;
+    Replan();
+}
+
+// Every new plan starts on its first page at the top-left corner.
+void ViewerSession::Replan()
+{
+    plan_ = BuildPagePlan(*match_, Kind());
+    page_ = 1;
+    scrollResetPending_ = true;
+}
+
+float ViewerSession::Held(float zoom)
+{
+    return std::clamp(zoom, SmallestZoom, LargestZoom);
+}
+
+}  // namespace stumpline

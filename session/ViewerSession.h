@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "MatchData.h"
+#include "OpenMatchBytes.h"
+#include "PagePlan.h"
+
+namespace stumpline {
+
+// How a zoom step meets the bounds. The Windows program tests the bound before it steps, so its
+// zoom ends one step past the bound (just above 400 %, just below 25 %); the web page keeps the
+// zoom within the bounds.
+enum class ZoomBounds { TestedBeforeStep, HeldWithin };
+
+// Where the shown page sits in the window: the offsets of the view into the page, in pixels.
+struct ScrollPosition {
+    int32_t X = 0;
+    int32_t Y = 0;
+};
+
+// One viewer's session, whatever draws it: the shown match, its view, the plan of its pages, the
+// page on screen, the zoom and the scroll position, and the rules that change them. A refused
+// open leaves all of it as it was; only a Close takes the match off the screen.
+class ViewerSession {
+public:
+    static constexpr float ZoomStep = 1.25f;
+    static constexpr float SmallestZoom = 0.25f;
+    static constexpr float LargestZoom = 4.0f;
+    static constexpr float ActualSize = 1.0f;
+
+    ViewerSession(ZoomBounds bounds, float zoom);
+
+    const MatchData& Match() const { return *match_; }
+    // The file the shown match was read from, which Print reads again.
+    const std::string& ShownFile() const { return match_->DatabasePath; }
+    // A match is on screen: from an open until a Close.
+    bool Shown() const { return shown_; }
+    // The view the toggles choose: the charts over either sheet.
+    ViewKind Kind() const { return charts_ ? ViewKind::Charts : sheet_; }
+    // The detail or summary sheet, which the charts go back to.
+    ViewKind Sheet() const { return sheet_; }
+    bool ChartsShown() const { return charts_; }
+    const ViewPlan& Plan() const { return plan_; }
+    int32_t Page() const { return page_; }
+    int32_t PageCount() const { return plan_.PageCount; }
+    float Zoom() const { return zoom_; }
+    bool FitsWidth() const { return fitWidth_; }
+    ScrollPosition& Scroll() { return scroll_; }
+    const ScrollPosition& Scroll() const { return scroll_; }
+    // A new plan starts at the top-left corner: the next paint scrolls there.
+    bool ScrollResetPending() const { return scrollResetPending_; }
+    void ResetScroll();
+
+    // Shows the opened match from its first page, in the view shown; a refused open changes
+    // nothing. True when the match is shown.
+    bool Open(OpenedMatch& opened);
+    // Takes the match off the screen; its view, plan, page and zoom stay for the next open.
+    void Close();
+
+    // Turns to `page`, held to the plan's pages; true when the page on screen changed.
+    bool TurnTo(int32_t page);
+    bool FirstPage() { return TurnTo(1); }
+    bool NextPage() { return TurnTo(page_ + 1); }
+    bool PreviousPage() { return TurnTo(page_ - 1); }
+    bool LastPage() { return TurnTo(plan_.PageCount); }
+
+    // A step of 1.25 times either way, bounded as the session's bounds say; nothing while no
+    // match is shown. Each ends fitting to the width.
+    void ZoomIn();
+    void ZoomOut();
+    // A zoom held within the bounds, no longer fitting to the width.
+    void SetZoom(float zoom);
+    // From now on the zoom fits the sheet to the room beside it, until the next zoom.
+    void FitWidth() { fitWidth_ = true; }
+    // While fitting to the width: the zoom that shows `sheetPixels` (the sheet's width at zoom 1)
+    // in `roomPixels`, held within the bounds.
+    void FitTo(float roomPixels, float sheetPixels);
+
+    // Detail to summary and back; from the charts, back to the sheet they were opened from.
+    void SwitchSheet();
+    // The charts, or off again to the sheet they were opened from.
+    void ToggleCharts();
+    // One view chosen outright: the charts keep the sheet they will go back to.
+    void ShowView(ViewKind kind);
+
+private:
+    void Replan();
+    static float Held(float zoom);
+
+    ZoomBounds bounds_;
+    std::unique_ptr<MatchData> match_ = NewMatch();
+    bool shown_ = false;
+    ViewKind sheet_ = ViewKind::Detail;
+    bool charts_ = false;
+    ViewPlan plan_;
+    int32_t page_ = 1;
+    float zoom_;
+    bool fitWidth_ = false;
+    ScrollPosition scroll_;
+    bool scrollResetPending_ = false;
+};
+
+}  // namespace stumpline
