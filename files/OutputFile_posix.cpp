@@ -123,9 +123,19 @@ bool OutputFile::Commit()
     // On disk before it replaces anything, so a crash cannot leave an empty file behind; a full
     // disk may show only here.
     if (fsync(fd) != 0) return Fail(OutputFailure::Write, errno);
+    // The lock outlives the close, which may still tell of a failed write, until the file is in
+    // place: another run must not take it for a left one in between.
+    const int lock = dup(fd);
     handle_ = -1;
-    if (close(fd) != 0) return Fail(OutputFailure::Write, errno);
-    if (std::rename(partial_.c_str(), place_.c_str()) != 0) return Fail(OutputFailure::Replace, errno);
+    if (lock < 0 || close(fd) != 0) {
+        const int error = errno;
+        if (lock >= 0) close(lock);
+        return Fail(OutputFailure::Write, error);
+    }
+    const bool replaced = std::rename(partial_.c_str(), place_.c_str()) == 0;
+    const int error = errno;
+    close(lock);
+    if (!replaced) return Fail(OutputFailure::Replace, error);
     ReleaseScratch(partial_);
     partial_.clear();
     return true;
@@ -215,7 +225,11 @@ void RemoveIfUnheld(const std::string& path, bool folder)
     if (fd < 0) return;
     struct stat info;
     const bool kind = fstat(fd, &info) == 0 && (folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode));
-    if (kind && info.st_uid == getuid() && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    // Locked, and still the file of that name: a writer may have put it in place meanwhile, and
+    // the name be another's new partial.
+    struct stat named;
+    if (kind && info.st_uid == getuid() && flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(path.c_str(), &named) == 0 &&
+        named.st_dev == info.st_dev && named.st_ino == info.st_ino) {
         std::error_code ignored;
         folder ? std::filesystem::remove_all(path, ignored) : std::filesystem::remove(path, ignored);
     }

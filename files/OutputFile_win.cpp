@@ -117,8 +117,12 @@ bool OutputFile::Commit()
         CloseHandle(handle);
         return Fail(OutputFailure::Write, static_cast<int>(error));
     }
-    if (!CloseHandle(handle)) return Fail(OutputFailure::Write, static_cast<int>(GetLastError()));
-    if (!PutInPlace()) return Fail(OutputFailure::Replace, static_cast<int>(GetLastError()));
+    // Put in place while still open (its deletion is shared), so that another run cannot take
+    // it for a left one in between.
+    const bool replaced = PutInPlace();
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    if (!replaced) return Fail(OutputFailure::Replace, static_cast<int>(error));
     ReleaseScratch(partial_);
     partial_.clear();
     return true;

@@ -3,10 +3,12 @@
 // process has the same one); never a live writer's or run's, another user's, or a link's target.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -100,6 +102,25 @@ TEST(Leftovers, APartialNoWriterHoldsIsRemovedAndNoOtherFile)
     EXPECT_EQ(FolderListing(folder), Listing(kept));
     EXPECT_TRUE(writing.Commit());
     EXPECT_EQ(FileText(folder + "/1384410.pdf"), "%PDF-");
+}
+
+// Another run's removal of left partials at any moment of a write, from the partial's making to
+// its putting in place, takes nothing from the writer.
+TEST(Leftovers, AWritersPartialIsNeverTakenForALeftOne)
+{
+    const std::string folder = ScratchFolder();
+    std::atomic<bool> writing{true};
+    std::thread otherRun([&] {
+        while (writing) RemoveStalePartials(folder);
+    });
+    for (int k = 0; k < 2000; ++k) {
+        OutputFile out;
+        if (!(out.Open(folder + "/sheet.pdf") && out.Write("%PDF-", 5) && out.Commit()))
+            ADD_FAILURE() << "write " << k << ": " << out.FailureText();
+    }
+    writing = false;
+    otherRun.join();
+    EXPECT_EQ(FolderListing(folder), "sheet.pdf");
 }
 
 TEST(Leftovers, AScratchFolderNoRunHoldsIsRemovedAndNoOtherFolder)
