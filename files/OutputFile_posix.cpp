@@ -123,19 +123,14 @@ bool OutputFile::Commit()
     // On disk before it replaces anything, so a crash cannot leave an empty file behind; a full
     // disk may show only here.
     if (fsync(fd) != 0) return Fail(OutputFailure::Write, errno);
-    // The lock outlives the close, which may still tell of a failed write, until the file is in
-    // place: another run must not take it for a left one in between.
-    const int lock = dup(fd);
-    handle_ = -1;
-    if (lock < 0 || close(fd) != 0) {
-        const int error = errno;
-        if (lock >= 0) close(lock);
-        return Fail(OutputFailure::Write, error);
-    }
+    // Put in place while still open, and so still locked: another run must not take it for a
+    // left one in between. Its bytes are on disk already; a close that fails still says so.
     const bool replaced = std::rename(partial_.c_str(), place_.c_str()) == 0;
     const int error = errno;
-    close(lock);
+    handle_ = -1;
+    const bool closed = close(fd) == 0;
     if (!replaced) return Fail(OutputFailure::Replace, error);
+    if (!closed) return Fail(OutputFailure::Write, errno);
     ReleaseScratch(partial_);
     partial_.clear();
     return true;
