@@ -1,7 +1,9 @@
 #include "XlsxWorkbook.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -91,6 +93,20 @@ XlsxBytes XlsxWorkbookBytes(const MatchData& match, std::time_t created)
     });
 }
 
+namespace {
+
+// The system's words where a file of the workbook failed (a full temporary folder), else the
+// library's, without the full stop the message adds.
+std::string FailureReason(lxw_error error, int system)
+{
+    if (system != 0) return std::string(std::strerror(system)) + " in the folder of temporary files";
+    std::string reason = lxw_strerror(error);
+    while (!reason.empty() && reason.back() == '.') reason.pop_back();
+    return reason;
+}
+
+}  // namespace
+
 // libxlsxwriter 1.1.4, the version the builds use, writes only to a named file (its output to
 // memory came later): a scratch file in a folder of our own, read back and removed.
 XlsxBytes MakeXlsxBytes(const std::function<int(const std::string& scratch)>& write)
@@ -99,10 +115,12 @@ XlsxBytes MakeXlsxBytes(const std::function<int(const std::string& scratch)>& wr
     PrivateFolder folder;
     if (!folder.Make(made.Failure)) return made;
     const std::string scratch = (folder.Path() / "workbook.xlsx").string();
+    errno = 0;
     const auto error = static_cast<lxw_error>(write(scratch));
+    const int system = errno;
     if (error == LXW_NO_ERROR && ReadWholeFile(scratch, made.Bytes) && !made.Bytes.empty()) return made;
     made.Bytes.clear();
-    made.Failure = error == LXW_NO_ERROR ? "the workbook was lost" : lxw_strerror(error);
+    made.Failure = error == LXW_NO_ERROR ? "the workbook was lost" : FailureReason(error, system);
     return made;
 }
 
