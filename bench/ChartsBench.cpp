@@ -38,7 +38,7 @@ void ComposeChartsOnRecordingDevice(benchmark::State& state)
     for (auto _ : state) {
         for (int page = 1; page <= Plan.PageCount; ++page) {
             RecordingDevice device(PrinterDpi, PrinterDpi);
-            ComposePaperPage(TestMatch(), Plan, device, page);
+            ComposePaperPage(TestMatch(), Plan, page, device);
             benchmark::DoNotOptimize(device.Calls().size());
         }
     }

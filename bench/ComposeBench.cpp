@@ -53,7 +53,7 @@ void Recording(benchmark::State& state, bool (*load)())
     for (auto _ : state) {
         for (int page = 1; page <= Plan.PageCount; ++page) {
             RecordingDevice device(CairoPages::PdfDpi, CairoPages::PdfDpi);
-            ComposePaperPage(TestMatch(), Plan, device, page);
+            ComposePaperPage(TestMatch(), Plan, page, device);
             benchmark::DoNotOptimize(device.Calls().size());
         }
     }

@@ -14,7 +14,7 @@ void ComposeEveryPage(const MatchData& m, ViewKind view)
     const ViewPlan plan = BuildPagePlan(m, view);
     for (int page = 1; page <= plan.PageCount; ++page) {
         RecordingDevice device(600, 600);
-        ComposePaperPage(m, plan, device, page);
+        ComposePaperPage(m, plan, page, device);
     }
 }
 

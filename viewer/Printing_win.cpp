@@ -65,7 +65,7 @@ bool PrintPage(HDC printer, GdiDevice& device, int32_t page)
 {
     if (StartPage(printer) <= 0) return false;
     SetBkMode(printer, TRANSPARENT);
-    ComposePaperPage(*View().Match, View().Plan, device, page, View().PrintScale);
+    ComposePaperPage(*View().Match, View().Plan, page, device, View().PrintScale);
     Printing().PageOnPaper = page;
     PrintAbortProc(printer, 0);
     const bool ended = Printing().PrintCancelled == 0 && EndPage(printer) > 0;

@@ -46,7 +46,7 @@ std::string PlainName(const char* name)
 
 void ComposeOnDevice(PageDevice& device, int32_t page)
 {
-    ComposePaperPage(*Binding().match, Binding().plan, device, page);
+    ComposePaperPage(*Binding().match, Binding().plan, page, device);
 }
 
 int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, double savedSeconds)
@@ -185,7 +185,7 @@ double StumplineOriginY(int32_t dpi)
 const char* StumplineRecordPage(int32_t page, int32_t dpi)
 {
     RecordingDevice device(dpi, dpi);
-    ComposePaperPage(*Binding().match, Binding().plan, device, page);
+    ComposePaperPage(*Binding().match, Binding().plan, page, device);
     std::string lines;
     for (const DeviceCall& call : device.Calls()) lines += Describe(call) + "\n";
     Binding().record = lines;

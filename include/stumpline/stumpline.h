@@ -9,7 +9,7 @@
 //   const stumpline::MatchData& match = *opened.Match;  // the model with its derived figures
 //   stumpline::ViewPlan plan = stumpline::BuildPagePlan(match, stumpline::ViewKind::Summary);
 //   for (int32_t page = 1; page <= plan.PageCount; ++page)
-//       stumpline::ComposePaperPage(match, plan, device, page);  // device: a PageDevice of yours
+//       stumpline::ComposePaperPage(match, plan, page, device);  // device: a PageDevice of yours
 //   std::string xls = stumpline::WorkbookBytes(match);
 //   std::string json = stumpline::MatchJson(match, opened.Result.Length);
 //

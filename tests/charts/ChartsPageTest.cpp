@@ -81,7 +81,7 @@ protected:
     void Compose(int page)
     {
         device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-        ComposePaperPage(TestMatch(), plan, *device, page);
+        ComposePaperPage(TestMatch(), plan, page, *device);
     }
 
     // The numbers written along an axis inside `band`, by value: their x for a centred (overs)

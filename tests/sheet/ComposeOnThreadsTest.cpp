@@ -45,7 +45,7 @@ Pages ComposeEveryPage(const MatchData& match, const std::function<void()>& befo
         for (int32_t page = 1; page <= plan.PageCount; ++page) {
             beforePage();
             RecordingDevice device(Dpi, Dpi);
-            ComposePaperPage(match, plan, device, page);
+            ComposePaperPage(match, plan, page, device);
             std::vector<std::string> calls;
             for (const DeviceCall& call : device.Calls()) calls.push_back(Describe(call));
             pages.push_back(std::move(calls));

@@ -86,7 +86,7 @@ TEST(GdiDevice, RealMatchesPutNoTextOverAnother)
             const ViewPlan plan = BuildPagePlan(TestMatch(), view);
             for (int page = 1; page <= plan.PageCount; ++page) {
                 GdiMeasuredDevice device(dc);
-                ComposePaperPage(TestMatch(), plan, device, page);
+                ComposePaperPage(TestMatch(), plan, page, device);
                 EXPECT_GT(device.Texts().size(), 50u) << path << " page " << page;
                 for (const std::string& overlap : TextsOverOthers(device))
                     ADD_FAILURE() << path << (view == ViewKind::Summary ? " summary" : " detail") << " page " << page

@@ -74,7 +74,7 @@ public:
 std::vector<std::string> PlanTexts(int page)
 {
     WideRecordingDevice device(300, 300);
-    ComposePaperPage(*View().Match, View().Plan, device, page);
+    ComposePaperPage(*View().Match, View().Plan, page, device);
     std::vector<std::string> texts;
     for (const DeviceCall& call : device.Texts()) {
         std::string text = call.text;
