@@ -9,10 +9,10 @@
 #include "TestMatch.h"
 #include "ChartFigures.h"
 
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "ExportMatches.h"
 #include "OpenBuiltMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "RecordingDevice.h"
 
 using namespace stumpline;

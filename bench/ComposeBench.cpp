@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "CairoPages.h"
-#include "ComposePage.h"
+#include <stumpline/CairoPages.h>
+#include <stumpline/ComposePage.h>
 #include "ExportMatches.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "OpenBuiltMatch.h"
 #include "TestMatch.h"
 #include "RecordingDevice.h"

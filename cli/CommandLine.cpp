@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "Version.h"
+#include <stumpline/version.h>
 
 using namespace stumpline;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OpenMatchBytes.h"
+#include <stumpline/OpenMatchBytes.h>
 #include "Request.h"
 
 // Opens the match at `path` as the viewer's Open command does (every innings derived), with the

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "FileBytes.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "OutputFile.h"
 #include "WriteWorkbook.h"
-#include "XlsxWorkbook.h"
+#include <stumpline/XlsxWorkbook.h>
 
 namespace stumpline {
 

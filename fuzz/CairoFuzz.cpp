@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "CairoDevice.h"
-#include "ComposePage.h"
+#include <stumpline/CairoDevice.h>
+#include <stumpline/ComposePage.h>
 #include "FuzzMatch.h"
-#include "PagePlan.h"
-#include "Paper.h"
+#include <stumpline/PagePlan.h>
+#include <stumpline/Paper.h>
 
 using namespace stumpline;
 

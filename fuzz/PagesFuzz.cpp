@@ -1,8 +1,8 @@
 // Whatever a file holds, every page of the detail, summary and charts views composes without
 // reading or writing outside a table.
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "FuzzMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "RecordingDevice.h"
 
 using namespace stumpline;

@@ -1,4 +1,4 @@
-#include "OpenMatchBytes.h"
+#include <stumpline/OpenMatchBytes.h>
 
 #include <cstdint>
 #include <utility>
@@ -6,8 +6,8 @@
 
 #include "CricsheetReader.h"
 #include "DeriveMatch.h"
-#include "MatchData.h"
-#include "MatchFileKind.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/MatchFileKind.h>
 
 namespace stumpline {
 

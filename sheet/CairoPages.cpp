@@ -1,4 +1,4 @@
-#include "CairoPages.h"
+#include <stumpline/CairoPages.h>
 
 #include <cairo-pdf.h>
 #include <png.h>
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ComposePage.h"
-#include "Paper.h"
+#include <stumpline/ComposePage.h>
+#include <stumpline/Paper.h>
 
 namespace stumpline {
 

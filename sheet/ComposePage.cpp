@@ -1,11 +1,11 @@
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 
 #include "ChartSections.h"
 #include "DetailSections.h"
 #include "HeaderLayout.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "SummaryLayout.h"
 #include "SummarySections.h"
 

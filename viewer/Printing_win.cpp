@@ -1,8 +1,8 @@
 #include "Printing_win.h"
 
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "GdiDevice_win.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "OpenMatchFile.h"
 #include "OpenNotices_win.h"
 #include "ViewState.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "MatchData.h"
-#include "PagePlan.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/PagePlan.h>
 
 constexpr int32_t LastPaintedNone = -1000;
 

@@ -9,6 +9,8 @@
 
 #include <stumpline/stumpline.h>
 
+#include "RecordingDevice.h"  // the parity test's record of a page
+
 using namespace stumpline;
 
 namespace {

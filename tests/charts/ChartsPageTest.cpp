@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ChartFigures.h"
-#include "ComposePage.h"
-#include "MatchData.h"
+#include <stumpline/ComposePage.h>
+#include <stumpline/MatchData.h>
 #include "TestMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "RecordingDevice.h"
 
 using namespace stumpline;

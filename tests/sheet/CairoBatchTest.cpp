@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "CairoDevice.h"
-#include "CairoPages.h"
-#include "ComposePage.h"
+#include <stumpline/CairoDevice.h>
+#include <stumpline/CairoPages.h>
+#include <stumpline/ComposePage.h>
 #include "TestMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 
 using namespace stumpline;
 

@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "ComposePage.h"
-#include "OpenMatchBytes.h"
-#include "PagePlan.h"
+#include <stumpline/ComposePage.h>
+#include <stumpline/OpenMatchBytes.h>
+#include <stumpline/PagePlan.h>
 #include "RecordingDevice.h"
 
 using namespace stumpline;

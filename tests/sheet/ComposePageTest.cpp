@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "TestMatch.h"
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "DetailSections.h"
 #include "MatchBuilders.h"
 #include "OpenBuiltMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "SheetFixture.h"
 
 using namespace stumpline;

@@ -7,10 +7,10 @@
 
 #include "BallByBallFiles.h"
 #include "CommandIds.h"
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "DisplayWindow_win.h"
 #include "HostPrinter.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
 #include "PrintCommands_win.h"
 #include "Printing_win.h"

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "MatchData.h"
-#include "PagePlan.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/PagePlan.h>
 
 namespace stumpline {
 
