@@ -9,10 +9,10 @@
 #include "TestMatch.h"
 #include "ChartFigures.h"
 
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "ExportMatches.h"
 #include "OpenBuiltMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "RecordingDevice.h"
 
 using namespace stumpline;
@@ -38,7 +38,7 @@ void ComposeChartsOnRecordingDevice(benchmark::State& state)
     for (auto _ : state) {
         for (int page = 1; page <= Plan.PageCount; ++page) {
             RecordingDevice device(PrinterDpi, PrinterDpi);
-            ComposePaperPage(TestMatch(), Plan, device, page);
+            ComposePaperPage(TestMatch(), Plan, page, device);
             benchmark::DoNotOptimize(device.Calls().size());
         }
     }

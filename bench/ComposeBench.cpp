@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "CairoPages.h"
-#include "ComposePage.h"
+#include <stumpline/CairoPages.h>
+#include <stumpline/ComposePage.h>
 #include "ExportMatches.h"
-#include "MatchData.h"
-#include "OpenMatchBytes.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/OpenMatchBytes.h>
 #include "OpenBuiltMatch.h"
 #include "TestMatch.h"
 #include "RecordingDevice.h"
@@ -64,7 +64,7 @@ void Recording(benchmark::State& state, bool (*load)())
     for (auto _ : state) {
         for (int page = 1; page <= Plan.PageCount; ++page) {
             RecordingDevice device(CairoPages::PdfDpi, CairoPages::PdfDpi);
-            ComposePaperPage(TestMatch(), Plan, device, page);
+            ComposePaperPage(TestMatch(), Plan, page, device);
             benchmark::DoNotOptimize(device.Calls().size());
         }
     }

@@ -10,9 +10,9 @@
 #include "CricsheetReader.h"
 #include "FileBytes.h"
 #include "JsonNode.h"
-#include "MatchData.h"
-#include "OpenMatchBytes.h"
-#include "PagePlan.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/OpenMatchBytes.h>
+#include <stumpline/PagePlan.h>
 
 using namespace stumpline;
 

@@ -7,7 +7,7 @@
 #include "TestMatch.h"
 #include "ExportMatches.h"
 #include "OpenBuiltMatch.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "WriteWorkbook.h"
 
 using namespace stumpline;

@@ -6,9 +6,9 @@
 
 #include "ExportMatches.h"
 #include "HandheldFile.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "TestMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 
 using namespace stumpline;
 

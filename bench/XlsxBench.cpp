@@ -7,11 +7,11 @@
 #include <string>
 
 #include "ExportMatches.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "OpenBuiltMatch.h"
 #include "TestMatch.h"
 #include "WriteWorkbook.h"
-#include "XlsxWorkbook.h"
+#include <stumpline/XlsxWorkbook.h>
 
 using namespace stumpline;
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "Messages.h"
-#include "Version.h"
+#include <stumpline/version.h>
 
 using namespace stumpline;
 

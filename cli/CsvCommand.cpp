@@ -8,7 +8,7 @@
 #include "BallsCsv.h"
 #include "CricsheetData.h"
 #include "CricsheetReader.h"
-#include "MatchFileKind.h"
+#include <stumpline/MatchFileKind.h>
 #include "MatchParts.h"
 #include "Messages.h"
 #include "OpenMatch.h"

@@ -1,6 +1,6 @@
 #include "JsonCommand.h"
 
-#include "MatchJson.h"
+#include <stumpline/MatchJson.h>
 #include "OpenMatch.h"
 #include "Output.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OpenMatchBytes.h"
+#include <stumpline/OpenMatchBytes.h>
 #include "Request.h"
 
 // Opens a task's match (a file, a FIFO, standard input for "-", or a member of a zip archive) as

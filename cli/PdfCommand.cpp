@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "CairoDevice.h"
-#include "CairoPages.h"
-#include "MatchData.h"
+#include <stumpline/CairoDevice.h>
+#include <stumpline/CairoPages.h>
+#include <stumpline/MatchData.h>
 #include "Messages.h"
 #include "OpenMatch.h"
 #include "Output.h"
-#include "PagePlan.h"
-#include "PdfDocument.h"
-#include "Version.h"
+#include <stumpline/PagePlan.h>
+#include <stumpline/PdfDocument.h>
+#include <stumpline/version.h>
 
 using namespace stumpline;
 

@@ -7,8 +7,8 @@
 #include "ArchiveInputs.h"
 #include "CricsheetData.h"
 #include "CricsheetReader.h"
-#include "MatchData.h"
-#include "MatchFileKind.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/MatchFileKind.h>
 #include "MatchParts.h"
 #include "Messages.h"
 #include "OpenMatch.h"
@@ -16,7 +16,7 @@
 #include "SeasonFigures.h"
 #include "SeasonParts.h"
 #include "SeasonWorkbook.h"
-#include "XlsxWorkbook.h"
+#include <stumpline/XlsxWorkbook.h>
 #ifndef _WIN32
 #include "SeasonPages.h"
 #endif

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Messages.h"
 #include "OpenMatch.h"
 #include "Output.h"

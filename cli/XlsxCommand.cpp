@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Messages.h"
 #include "OpenMatch.h"
 #include "Output.h"
-#include "XlsxWorkbook.h"
+#include <stumpline/XlsxWorkbook.h>
 
 using namespace stumpline;
 

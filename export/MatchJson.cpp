@@ -1,11 +1,11 @@
-#include "MatchJson.h"
+#include <stumpline/MatchJson.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "BattingFigures.h"
-#include "MatchData.h"
-#include "PagePlan.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/PagePlan.h>
 #include "RunRate.h"
 
 namespace stumpline {

@@ -1,5 +1,5 @@
 #include "BattingFigures.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Workbook.h"
 #include "WorkbookCells.h"
 

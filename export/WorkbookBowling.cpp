@@ -1,5 +1,5 @@
 #include "BowlingFigures.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Workbook.h"
 #include "WorkbookCells.h"
 

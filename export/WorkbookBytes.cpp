@@ -1,6 +1,6 @@
-#include "WorkbookBytes.h"
+#include <stumpline/WorkbookBytes.h>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Workbook.h"
 #include "WorkbookCells.h"
 #include "XlsWriter.h"

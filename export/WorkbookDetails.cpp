@@ -1,4 +1,4 @@
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Workbook.h"
 #include "WorkbookCells.h"
 #include "XlsWriter.h"

@@ -1,7 +1,7 @@
 #include "WriteWorkbook.h"
 
 #include "OutputFile.h"
-#include "WorkbookBytes.h"
+#include <stumpline/WorkbookBytes.h>
 
 namespace stumpline {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "WriteResult.h"
+#include <stumpline/WriteResult.h>
 
 namespace stumpline {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 
 namespace stumpline {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "MatchLimits.h"
+#include <stumpline/MatchLimits.h>
 
 namespace stumpline {
 

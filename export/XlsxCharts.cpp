@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BattingFigures.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "XlsxPage.h"
 #include "XlsxSheets.h"
 

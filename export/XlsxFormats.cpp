@@ -1,7 +1,7 @@
 #include "XlsxSheets.h"
 
-#include "CodePage.h"
-#include "MatchLimits.h"
+#include <stumpline/CodePage.h>
+#include <stumpline/MatchLimits.h>
 
 namespace stumpline {
 

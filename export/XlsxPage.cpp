@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "XlsxSheets.h"
 
 namespace stumpline {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Workbook.h"
 #include "WorkbookCells.h"
 #include "XlsxPage.h"

@@ -4,7 +4,7 @@
 #include "BattingFigures.h"
 #include "BowlingFigures.h"
 #include "ChartFigures.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Numbers.h"
 #include "RunRate.h"
 #include "XlsxPage.h"

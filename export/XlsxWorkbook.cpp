@@ -1,4 +1,4 @@
-#include "XlsxWorkbook.h"
+#include <stumpline/XlsxWorkbook.h>
 
 #include <cerrno>
 #include <chrono>
@@ -9,7 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/version.h>
 #include "OutputFile.h"
 #include "PrivateFolder.h"
 #include "XlsxSheets.h"

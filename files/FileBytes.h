@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "MatchFileKind.h"
+#include <stumpline/MatchFileKind.h>
 
 namespace stumpline {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FileBytes.h"
-#include "MatchFileKind.h"
+#include <stumpline/MatchFileKind.h>
 
 namespace stumpline {
 

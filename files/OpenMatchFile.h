@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "OpenMatchBytes.h"
+#include <stumpline/OpenMatchBytes.h>
 
 namespace stumpline {
 

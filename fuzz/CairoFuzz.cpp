@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "CairoDevice.h"
-#include "ComposePage.h"
+#include <stumpline/CairoDevice.h>
+#include <stumpline/ComposePage.h>
 #include "FuzzMatch.h"
-#include "PagePlan.h"
-#include "Paper.h"
+#include <stumpline/PagePlan.h>
+#include <stumpline/Paper.h>
 
 using namespace stumpline;
 
@@ -31,7 +31,7 @@ void DrawOnePage(const MatchData& m, ViewKind view, std::size_t choice)
         CairoContext cairo(cairo_create(surface.get()));
         cairo_scale(cairo.get(), 72.0 / 600, 72.0 / 600);
         CairoDevice device(cairo.get(), 600);
-        ComposePaperPage(m, plan, device, page);
+        ComposePaperPage(m, plan, page, device);
         cairo_show_page(cairo.get());
     }
     cairo_surface_finish(surface.get());

@@ -5,7 +5,7 @@
 
 #include "CricsheetReader.h"
 #include "DeriveMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 
 using namespace stumpline;
 

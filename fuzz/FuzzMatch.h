@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 
 // Opens the fuzzer's bytes as a match file, straight from memory, every innings derived. None
 // when the open refused them.

@@ -1,7 +1,7 @@
 // Any file at all goes through the open and both page plans without touching memory outside the
 // model's tables.
 #include "FuzzMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 
 using namespace stumpline;
 

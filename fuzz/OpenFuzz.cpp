@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OpenMatchBytes.h"
+#include <stumpline/OpenMatchBytes.h>
 
 using namespace stumpline;
 

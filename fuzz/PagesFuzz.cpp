@@ -1,8 +1,8 @@
 // Whatever a file holds, every page of the detail, summary and charts views composes without
 // reading or writing outside a table.
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "FuzzMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "RecordingDevice.h"
 
 using namespace stumpline;
@@ -14,7 +14,7 @@ void ComposeEveryPage(const MatchData& m, ViewKind view)
     const ViewPlan plan = BuildPagePlan(m, view);
     for (int page = 1; page <= plan.PageCount; ++page) {
         RecordingDevice device(600, 600);
-        ComposePaperPage(m, plan, device, page);
+        ComposePaperPage(m, plan, page, device);
     }
 }
 

@@ -1,7 +1,7 @@
 // Whatever a file holds, its workbook is written without reading or writing outside a table.
 // It goes to /dev/null, which the output file writes into directly: no file is made per run.
 #include "FuzzMatch.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "WriteWorkbook.h"
 
 using namespace stumpline;

@@ -2,8 +2,8 @@
 // The workbook's scratch folder is a private one; the finished bytes go to /dev/null, which the
 // output file writes into directly.
 #include "FuzzMatch.h"
-#include "MatchData.h"
-#include "XlsxWorkbook.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/XlsxWorkbook.h>
 
 using namespace stumpline;
 

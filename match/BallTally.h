@@ -1,5 +1,5 @@
 #pragma once
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 
 namespace stumpline {
 

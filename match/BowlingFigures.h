@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 
 namespace stumpline {
 

@@ -1,7 +1,7 @@
 #include "ChartFigures.h"
 
 #include "BattingFigures.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Numbers.h"
 #include "RunRate.h"
 

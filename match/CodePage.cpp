@@ -1,4 +1,4 @@
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 
 #include <cstdint>
 

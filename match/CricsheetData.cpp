@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "JsonNode.h"
-#include "MatchLimits.h"
+#include <stumpline/MatchLimits.h>
 
 namespace stumpline {
 

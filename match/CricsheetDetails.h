@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "CricsheetData.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 
 namespace stumpline {
 

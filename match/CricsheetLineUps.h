@@ -1,7 +1,7 @@
 #pragma once
 #include "CricsheetData.h"
 #include "CricsheetDetails.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 
 namespace stumpline {
 

@@ -5,8 +5,8 @@
 #include "CricsheetDetails.h"
 #include "CricsheetInnings.h"
 #include "CricsheetLineUps.h"
-#include "MatchData.h"
-#include "Notice.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/Notice.h>
 
 namespace stumpline {
 

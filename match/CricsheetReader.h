@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "MatchData.h"
-#include "Notice.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/Notice.h>
 
 namespace stumpline {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Numbers.h"
 
 namespace stumpline {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 
 namespace stumpline {
 

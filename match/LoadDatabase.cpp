@@ -1,13 +1,13 @@
-#include "LoadDatabase.h"
+#include <stumpline/LoadDatabase.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "BallTally.h"
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 #include "HandheldLayout.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Numbers.h"
 #include "RecordReader.h"
 

@@ -1,4 +1,4 @@
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "MatchFileKind.h"
+#include <stumpline/MatchFileKind.h>
 
 namespace stumpline {
 

@@ -1,4 +1,4 @@
-#include "OpenMatchBytes.h"
+#include <stumpline/OpenMatchBytes.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 #include "CricsheetReader.h"
 #include "DeriveMatch.h"
-#include "MatchData.h"
-#include "MatchFileKind.h"
-#include "MatchLimits.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/MatchFileKind.h>
+#include <stumpline/MatchLimits.h>
 
 namespace stumpline {
 

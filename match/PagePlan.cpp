@@ -1,6 +1,6 @@
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 
 namespace stumpline {
 

@@ -7,7 +7,7 @@
 #include "BattingFigures.h"
 #include "BowlingFigures.h"
 #include "CricsheetDetails.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Numbers.h"
 #include "RunRate.h"
 

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <span>
 
-#include "CairoDevice.h"
+#include <stumpline/CairoDevice.h>
 #include "HeaderLayout.h"
 #include "PageCanvas.h"
-#include "Paper.h"
+#include <stumpline/Paper.h>
 
 namespace stumpline {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <set>
 
-#include "XlsxWorkbook.h"
+#include <stumpline/XlsxWorkbook.h>
 
 namespace stumpline {
 

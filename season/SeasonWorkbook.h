@@ -2,7 +2,7 @@
 #include <string>
 
 #include "SeasonFigures.h"
-#include "WriteResult.h"
+#include <stumpline/WriteResult.h>
 
 namespace stumpline {
 

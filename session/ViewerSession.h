@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "MatchData.h"
-#include "OpenMatchBytes.h"
-#include "PagePlan.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/OpenMatchBytes.h>
+#include <stumpline/PagePlan.h>
 
 namespace stumpline {
 

@@ -8,7 +8,7 @@
 #include "DeriveInnings.h"
 #include "DetailSections.h"
 #include "FormatNumber.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
 #include "TextFit.h"
 

@@ -5,7 +5,7 @@
 #include "BattingFigures.h"
 #include "CardStrokes.h"
 #include "DetailSections.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
 #include "TextLines.h"
 

@@ -6,9 +6,9 @@
 #include "DetailSections.h"
 #include "FigureColumns.h"
 #include "FormatNumber.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "TextFit.h"
 
 namespace stumpline {

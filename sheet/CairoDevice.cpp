@@ -1,9 +1,9 @@
-#include "CairoDevice.h"
+#include <stumpline/CairoDevice.h>
 
 #include <algorithm>
 #include <string>
 
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 #include "Numbers.h"
 
 namespace stumpline {

@@ -1,4 +1,4 @@
-#include "CairoPages.h"
+#include <stumpline/CairoPages.h>
 
 #include <cairo-pdf.h>
 #include <png.h>
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ComposePage.h"
-#include "Paper.h"
+#include <stumpline/ComposePage.h>
+#include <stumpline/Paper.h>
 
 namespace stumpline {
 
@@ -66,7 +66,7 @@ void DrawPdfPages(cairo_surface_t* pdf, const MatchData& match, const ViewPlan& 
         // that grows with the number of rules and texts; a white sheet first makes that region
         // the whole page at once.
         PaintWhite(cairo.get());
-        ComposePaperPage(match, plan, device, page);
+        ComposePaperPage(match, plan, page, device);
         device.Flush();
         cairo_show_page(cairo.get());
     }
@@ -89,7 +89,7 @@ CairoSurface DrawImage(const MatchData& match, const ViewPlan& plan, int page, i
     PageImage image = BlankImage(dpi);
     {
         CairoDevice device(image.cairo.get(), dpi);
-        ComposePaperPage(match, plan, device, page);
+        ComposePaperPage(match, plan, page, device);
     }
     return std::move(image.surface);
 }

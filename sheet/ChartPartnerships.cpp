@@ -2,7 +2,7 @@
 
 #include "ChartAxes.h"
 #include "ChartSections.h"
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 #include "FormatNumber.h"
 
 namespace stumpline {

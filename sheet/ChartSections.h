@@ -2,7 +2,7 @@
 #include <string>
 
 #include "ChartFigures.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
 
 namespace stumpline {

@@ -2,7 +2,7 @@
 
 #include "BattingFigures.h"
 #include "DetailSections.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
 
 namespace stumpline {

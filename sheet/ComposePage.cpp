@@ -1,11 +1,11 @@
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 
 #include "ChartSections.h"
 #include "DetailSections.h"
 #include "HeaderLayout.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "SummaryLayout.h"
 #include "SummarySections.h"
 
@@ -93,7 +93,7 @@ void ComposePage(const MatchData& match, const ViewPlan& plan, int32_t page, Pag
     ComposeCanvasPage(canvas);
 }
 
-void ComposePaperPage(const MatchData& match, const ViewPlan& plan, PageDevice& device, int32_t page, float scale)
+void ComposePaperPage(const MatchData& match, const ViewPlan& plan, int32_t page, PageDevice& device, float scale)
 {
     ComposePage(match, plan, page, device, scale, 0, 0);
 }

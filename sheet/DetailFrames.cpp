@@ -1,7 +1,7 @@
 #include "BattingCardLayout.h"
 #include "BowlingLayout.h"
 #include "DetailSections.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
 
 namespace stumpline {

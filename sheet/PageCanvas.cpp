@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 #include "Numbers.h"
-#include "Paper.h"
+#include <stumpline/Paper.h>
 
 namespace stumpline {
 

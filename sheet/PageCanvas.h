@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "ChartFigures.h"
-#include "MatchData.h"
-#include "PageDevice.h"
-#include "PagePlan.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/PageDevice.h>
+#include <stumpline/PagePlan.h>
 
 namespace stumpline {
 

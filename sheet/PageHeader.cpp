@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "CricsheetDetails.h"
 #include "DetailSections.h"
 #include "FormatNumber.h"
 #include "HeaderLayout.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
 #include "SummarySections.h"
 

@@ -1,4 +1,4 @@
-#include "PdfDocument.h"
+#include <stumpline/PdfDocument.h>
 
 #include <cairo-pdf.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "BattingFigures.h"
-#include "CairoPages.h"
-#include "ComposePage.h"
+#include <stumpline/CairoPages.h>
+#include <stumpline/ComposePage.h>
 
 namespace stumpline {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 
 namespace stumpline {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "PageDevice.h"
+#include <stumpline/PageDevice.h>
 
 namespace stumpline {
 

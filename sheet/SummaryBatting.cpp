@@ -1,5 +1,5 @@
 #include "BattingFigures.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
 #include "SummaryLayout.h"
 #include "SummarySections.h"

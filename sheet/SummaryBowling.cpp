@@ -1,6 +1,6 @@
 #include "BowlingFigures.h"
 #include "FigureColumns.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
 #include "SummaryLayout.h"
 #include "SummarySections.h"

@@ -1,8 +1,8 @@
 #include "TextFit.h"
 
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 #include "PageCanvas.h"
-#include "Paper.h"
+#include <stumpline/Paper.h>
 
 namespace stumpline {
 

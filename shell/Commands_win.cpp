@@ -3,9 +3,9 @@
 #include "Availability_win.h"
 #include "CommandTable_win.h"
 #include "ExportCommand_win.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "OpenCommand_win.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "Printing_win.h"
 #include "PrintCommands_win.h"
 #include "ShellState_win.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "FileBytes.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "OpenCommand_win.h"
 #include "OutputFile.h"
 #include "WriteWorkbook.h"
-#include "XlsxWorkbook.h"
+#include <stumpline/XlsxWorkbook.h>
 
 namespace stumpline {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Availability_win.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "OpenMatchFile.h"
 #include "OpenNotices_win.h"
 #include "ShellState_win.h"

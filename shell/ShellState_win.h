@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ShortText.h"
+#include <stumpline/ShortText.h>
 #include "ViewerSession.h"
 
 // The main window's handles and texts, set up at start-up and kept for the whole run, and the

@@ -4,7 +4,7 @@
 
 #include "DisplayWindow_win.h"
 #include "MainWindow_win.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "ShellState_win.h"
 
 using namespace stumpline;

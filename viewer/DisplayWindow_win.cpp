@@ -1,9 +1,9 @@
 #include "DisplayWindow_win.h"
 
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "GdiDevice_win.h"
 #include "Numbers.h"
-#include "Paper.h"
+#include <stumpline/Paper.h>
 #include "SelectedObject_win.h"
 #include "ViewerSession.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "PageDevice.h"
+#include <stumpline/PageDevice.h>
 
 // The sheet on a GDI device context: the display window's paint device or a printer.
 class GdiDevice : public stumpline::PageDevice {

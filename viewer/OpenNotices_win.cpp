@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 
 using namespace stumpline;
 

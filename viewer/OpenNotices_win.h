@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Notice.h"
+#include <stumpline/Notice.h>
 
 // Shows what an open told the user: a message box for each notice, except the one that super
 // overs were left out, which comes back (in the program's code page) for the status bar.

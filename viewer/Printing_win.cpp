@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "GdiDevice_win.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "OpenMatchFile.h"
 #include "OpenNotices_win.h"
 #include "ViewerSession.h"
@@ -69,7 +69,7 @@ bool PrintPage(HDC printer, GdiDevice& device, const ViewerSession& session, int
 {
     if (StartPage(printer) <= 0) return false;
     SetBkMode(printer, TRANSPARENT);
-    ComposePaperPage(session.Match(), session.Plan(), device, page, PrintScale);
+    ComposePaperPage(session.Match(), session.Plan(), page, device, PrintScale);
     Printing().PageOnPaper = page;
     PrintAbortProc(printer, 0);
     const bool ended = Printing().PrintCancelled == 0 && EndPage(printer) > 0;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ShortText.h"
+#include <stumpline/ShortText.h>
 #include "ViewerSession.h"
 
 // What the Print dialog chose and how the print job stands.

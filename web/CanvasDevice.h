@@ -1,5 +1,5 @@
 #pragma once
-#include "PageDevice.h"
+#include <stumpline/PageDevice.h>
 
 // Draws on the HTML canvas the page has handed to the module (Module.canvasDevice, see
 // site/canvas-device.js), in device pixels at `dpi`, with the meaning of every other device: a

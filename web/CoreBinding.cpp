@@ -9,6 +9,7 @@
 
 #include <stumpline/stumpline.h>
 
+#include "RecordingDevice.h"  // the parity test's record of a page
 #include "ViewerSession.h"
 
 using namespace stumpline;
@@ -64,7 +65,7 @@ int32_t ViewNumber(ViewKind kind)
 
 void ComposeOnDevice(PageDevice& device, int32_t page)
 {
-    ComposePaperPage(Session().Match(), Session().Plan(), device, page);
+    ComposePaperPage(Session().Match(), Session().Plan(), page, device);
 }
 
 int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, double savedSeconds)
@@ -255,7 +256,7 @@ double StumplineOriginY(int32_t dpi)
 const char* StumplineRecordPage(int32_t page, int32_t dpi)
 {
     RecordingDevice device(dpi, dpi);
-    ComposePaperPage(Session().Match(), Session().Plan(), device, page);
+    ComposePaperPage(Session().Match(), Session().Plan(), page, device);
     std::string lines;
     for (const DeviceCall& call : device.Calls()) lines += Describe(call) + "\n";
     Binding().record = lines;

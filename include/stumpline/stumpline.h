@@ -16,15 +16,15 @@
 // The XLSX workbook (XlsxWorkbookBytes) is the one output made through a file: libxlsxwriter
 // 1.1.4 writes only to a path, so it goes through a scratch file of the user's own and is read back.
 
-#include "ComposePage.h"      // ComposePage, ComposePaperPage, SheetTitle
-#include "MatchData.h"        // the model: MatchData, its innings, batsmen, bowlers and balls
-#include "MatchFileKind.h"    // TooLargeProblem: a file refused by its length before it is read
-#include "MatchJson.h"        // MatchJson
-#include "Notice.h"           // Notice: what an open tells the user
-#include "OpenMatchBytes.h"   // OpenMatchBytes, OpenedMatch, RefusalMessage
-#include "PageDevice.h"       // PageDevice: what a page is drawn on
-#include "PagePlan.h"         // BuildPagePlan, ViewPlan, ViewKind
-#include "Paper.h"            // the A4 sheet and its printable area
-#include "RecordingDevice.h"  // a PageDevice that keeps every call, to compare pages
-#include "WorkbookBytes.h"    // WorkbookBytes: the Excel 2.x worksheet
-#include "XlsxWorkbook.h"     // XlsxWorkbookBytes: the XLSX workbook
+#include <stumpline/ComposePage.h>     // ComposePage, ComposePaperPage, SheetTitle
+#include <stumpline/MatchData.h>       // the model: MatchData, its innings, batsmen, bowlers and balls
+#include <stumpline/MatchFileKind.h>   // TooLargeProblem: a file refused by its length before it is read
+#include <stumpline/MatchJson.h>       // MatchJson
+#include <stumpline/Notice.h>          // Notice: what an open tells the user
+#include <stumpline/OpenMatchBytes.h>  // OpenMatchBytes, OpenedMatch, RefusalMessage
+#include <stumpline/PageDevice.h>      // PageDevice: what a page is drawn on
+#include <stumpline/PagePlan.h>        // BuildPagePlan, ViewPlan, ViewKind
+#include <stumpline/Paper.h>           // the A4 sheet and its printable area
+#include <stumpline/WorkbookBytes.h>   // WorkbookBytes: the Excel 2.x worksheet
+#include <stumpline/XlsxWorkbook.h>    // XlsxWorkbookBytes: the XLSX workbook
+#include <stumpline/version.h>         // STUMPLINE_VERSION and its parts

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "CairoDevice.h"
+#include <stumpline/CairoDevice.h>
 
 using namespace stumpline;
 

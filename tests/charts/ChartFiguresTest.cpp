@@ -3,7 +3,7 @@
 
 #include "TestMatch.h"
 #include "ChartFigures.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "MatchFixture.h"
 
 using namespace stumpline;

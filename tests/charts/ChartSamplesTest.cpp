@@ -9,7 +9,7 @@
 
 #include "BattingFigures.h"
 #include "ChartFigures.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Numbers.h"
 #include "TestMatch.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ChartFigures.h"
-#include "ComposePage.h"
-#include "MatchData.h"
+#include <stumpline/ComposePage.h>
+#include <stumpline/MatchData.h>
 #include "TestMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "RecordingDevice.h"
 
 using namespace stumpline;
@@ -81,7 +81,7 @@ protected:
     void Compose(int page)
     {
         device = std::make_unique<RecordingDevice>(TestDpi, TestDpi);
-        ComposePaperPage(TestMatch(), plan, *device, page);
+        ComposePaperPage(TestMatch(), plan, page, *device);
     }
 
     // The numbers written along an axis inside `band`, by value: their x for a centred (overs)

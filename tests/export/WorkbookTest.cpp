@@ -10,11 +10,11 @@
 #include "ExportFixture.h"
 #include "ExportMatches.h"
 #include "OpenBuiltMatch.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "SheetCells.h"
-#include "WorkbookBytes.h"
+#include <stumpline/WorkbookBytes.h>
 #include "WriteWorkbook.h"
-#include "XlsxWorkbook.h"
+#include <stumpline/XlsxWorkbook.h>
 #include "XlsRecords.h"
 
 using namespace stumpline;

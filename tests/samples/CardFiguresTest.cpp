@@ -12,8 +12,8 @@
 #include "BattingFigures.h"
 #include "BowlingFigures.h"
 #include "FormatNumber.h"
-#include "MatchData.h"
-#include "Notice.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/Notice.h>
 #include "TestMatch.h"
 #include "ScorecardFacts.h"
 

@@ -9,10 +9,10 @@
 #include "ConvertMatch.h"
 #include "CricsheetReader.h"
 #include "HandheldFile.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "Numbers.h"
 #include "TestMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 
 using namespace stumpline;
 

@@ -19,11 +19,11 @@
 #include "CricsheetDetails.h"
 #include "CricsheetReader.h"
 #include "DeriveMatch.h"
-#include "MatchData.h"
-#include "MatchFileKind.h"
-#include "Notice.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/MatchFileKind.h>
+#include <stumpline/Notice.h>
 #include "TestMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 
 using namespace stumpline;
 

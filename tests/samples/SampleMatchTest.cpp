@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "CodePage.h"
-#include "MatchData.h"
-#include "Notice.h"
+#include <stumpline/CodePage.h>
+#include <stumpline/MatchData.h>
+#include <stumpline/Notice.h>
 #include "Numbers.h"
 #include "TestMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "ScorecardFacts.h"
 
 using namespace stumpline;

@@ -1,8 +1,8 @@
 #include "TestMatch.h"
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 #include "DetailSections.h"
 #include "PageCanvas.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "SheetFixture.h"
 
 using namespace stumpline;

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "CairoDevice.h"
-#include "CairoPages.h"
-#include "ComposePage.h"
+#include <stumpline/CairoDevice.h>
+#include <stumpline/CairoPages.h>
+#include <stumpline/ComposePage.h>
 #include "TestMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 
 using namespace stumpline;
 
@@ -69,9 +69,9 @@ CairoSurface DrawPage(const ViewPlan& plan, int page, bool batched)
         CairoDevice device(image.cairo.get(), Dpi);
         DrawnAtOnce atOnce(device);
         if (batched)
-            ComposePaperPage(TestMatch(), plan, device, page);
+            ComposePaperPage(TestMatch(), plan, page, device);
         else
-            ComposePaperPage(TestMatch(), plan, atOnce, page);
+            ComposePaperPage(TestMatch(), plan, page, atOnce);
     }
     cairo_surface_flush(image.surface.get());
     return std::move(image.surface);

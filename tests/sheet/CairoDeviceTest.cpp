@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "CairoDevice.h"
+#include <stumpline/CairoDevice.h>
 
 using namespace stumpline;
 

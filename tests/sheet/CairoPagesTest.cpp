@@ -8,12 +8,12 @@
 #include <string>
 
 #include "TestMatch.h"
-#include "CairoDevice.h"
-#include "CairoPages.h"
-#include "MatchData.h"
+#include <stumpline/CairoDevice.h>
+#include <stumpline/CairoPages.h>
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
-#include "PagePlan.h"
-#include "PdfDocument.h"
+#include <stumpline/PagePlan.h>
+#include <stumpline/PdfDocument.h>
 
 using namespace stumpline;
 

@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "ComposePage.h"
-#include "OpenMatchBytes.h"
-#include "PagePlan.h"
+#include <stumpline/ComposePage.h>
+#include <stumpline/OpenMatchBytes.h>
+#include <stumpline/PagePlan.h>
 #include "RecordingDevice.h"
 
 using namespace stumpline;
@@ -45,7 +45,7 @@ Pages ComposeEveryPage(const MatchData& match, const std::function<void()>& befo
         for (int32_t page = 1; page <= plan.PageCount; ++page) {
             beforePage();
             RecordingDevice device(Dpi, Dpi);
-            ComposePaperPage(match, plan, device, page);
+            ComposePaperPage(match, plan, page, device);
             std::vector<std::string> calls;
             for (const DeviceCall& call : device.Calls()) calls.push_back(Describe(call));
             pages.push_back(std::move(calls));

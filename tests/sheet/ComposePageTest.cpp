@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "TestMatch.h"
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "DetailSections.h"
 #include "MatchBuilders.h"
 #include "OpenBuiltMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "SheetFixture.h"
 
 using namespace stumpline;
@@ -107,7 +107,7 @@ TEST_F(ComposePageTest, PagesThePlanDoesNotHoldStayEmpty)
 TEST_F(ComposePageTest, EveryPageDrawsOnlyOnItsOwnDevice)
 {
     RecordingDevice paper(TestDpi, TestDpi);
-    ComposePaperPage(TestMatch(), plan, paper, 3);
+    ComposePaperPage(TestMatch(), plan, 3, paper);
     const std::vector<DeviceCall> drawn = paper.Calls();
     ASSERT_FALSE(drawn.empty());
     const DeviceCall onPaper = paper.Texts().front();
@@ -121,7 +121,7 @@ TEST_F(ComposePageTest, EveryPageDrawsOnlyOnItsOwnDevice)
     EXPECT_NEAR(onDisplay.y, onPaper.y * 1.5 - 9, 1);
 
     RecordingDevice again(TestDpi, TestDpi);
-    ComposePaperPage(TestMatch(), plan, again, 3);
+    ComposePaperPage(TestMatch(), plan, 3, again);
     EXPECT_EQ(again.Calls().size(), drawn.size());
     EXPECT_EQ(again.Texts().front().x, onPaper.x);
 }

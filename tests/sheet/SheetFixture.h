@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
 #include "RecordingDevice.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "TestMatch.h"
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "DeriveMatch.h"
 #include "PageCanvas.h"
 #include "SummaryFixture.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "MatchData.h"
-#include "Notice.h"
-#include "OpenMatchBytes.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/Notice.h>
+#include <stumpline/OpenMatchBytes.h>
 
 // The match the running test builds or opens, and what its opens told the user.
 stumpline::MatchData& TestMatch();

@@ -2,7 +2,7 @@
 
 #include "TestMatch.h"
 #include "DeriveInnings.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "MatchFixture.h"
 
 using namespace stumpline;

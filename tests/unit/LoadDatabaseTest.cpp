@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "LoadDatabase.h"
-#include "MatchData.h"
-#include "MatchFileKind.h"
+#include <stumpline/LoadDatabase.h>
+#include <stumpline/MatchData.h>
+#include <stumpline/MatchFileKind.h>
 #include "MatchFixture.h"
 #include "TestMatch.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 #include "FormatNumber.h"
 #include "Numbers.h"
 #include "RunRate.h"
-#include "ShortText.h"
+#include <stumpline/ShortText.h>
 
 using namespace stumpline;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "MatchFixture.h"
 #include "OpenMatchFile.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "TestMatch.h"
 
 using namespace stumpline;

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "TestMatch.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "MatchFixture.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 
 using namespace stumpline;
 

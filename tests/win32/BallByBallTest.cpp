@@ -7,7 +7,7 @@
 
 #include "BallByBallFiles.h"
 #include "CommandIds.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "ShellState_win.h"
 #include "TestMatches.h"
 #include "ViewerFixture.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "GdiDevice_win.h"
 #include "TestMatch.h"
-#include "PagePlan.h"
+#include <stumpline/PagePlan.h>
 #include "RecordingDevice.h"
 #include "TestMatches.h"
 
@@ -86,7 +86,7 @@ TEST(GdiDevice, RealMatchesPutNoTextOverAnother)
             const ViewPlan plan = BuildPagePlan(TestMatch(), view);
             for (int page = 1; page <= plan.PageCount; ++page) {
                 GdiMeasuredDevice device(dc);
-                ComposePaperPage(TestMatch(), plan, device, page);
+                ComposePaperPage(TestMatch(), plan, page, device);
                 EXPECT_GT(device.Texts().size(), 50u) << path << " page " << page;
                 for (const std::string& overlap : TextsOverOthers(device))
                     ADD_FAILURE() << path << (view == ViewKind::Summary ? " summary" : " detail") << " page " << page

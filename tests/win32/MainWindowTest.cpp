@@ -9,7 +9,7 @@
 #include "CommandIds.h"
 #include "CommandTable_win.h"
 #include "DisplayWindow_win.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "ShellState_win.h"
 #include "Toolbar_win.h"
 #include "TestMatches.h"

@@ -2,7 +2,7 @@
 // program says in its notice box that there is nothing to show.
 #include <fstream>
 
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "ShellState_win.h"
 #include "ViewerFixture.h"
 #include "Win32Harness.h"

@@ -3,7 +3,7 @@
 
 #include "CommandIds.h"
 #include "HandheldFile.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "OpenCommand_win.h"
 #include "ShellState_win.h"
 #include "TestMatches.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "GdiDevice_win.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "OpenCommand_win.h"
 #include "ShellState_win.h"
 #include "TestMatches.h"

@@ -7,10 +7,10 @@
 
 #include "BallByBallFiles.h"
 #include "CommandIds.h"
-#include "ComposePage.h"
+#include <stumpline/ComposePage.h>
 #include "DisplayWindow_win.h"
 #include "HostPrinter.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PageCanvas.h"
 #include "PrintCommands_win.h"
 #include "Printing_win.h"
@@ -73,7 +73,7 @@ public:
 std::vector<std::string> PlanTexts(int page)
 {
     WideRecordingDevice device(300, 300);
-    ComposePaperPage(Shell().Session.Match(), Shell().Session.Plan(), device, page);
+    ComposePaperPage(Shell().Session.Match(), Shell().Session.Plan(), page, device);
     std::vector<std::string> texts;
     for (const DeviceCall& call : device.Texts()) {
         std::string text = call.text;

@@ -1,8 +1,8 @@
 #include "ConvertMatch.h"
 
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 #include "CricsheetDetails.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 #include "PlayClock.h"
 
 using namespace stumpline;

@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "HandheldFile.h"
-#include "MatchData.h"
+#include <stumpline/MatchData.h>
 
 // The match (as the ball-by-ball reader left it) as the handheld would have stored
 // it: match details cut to its fields, both team sheets, the innings with invented times of

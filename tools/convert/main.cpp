@@ -9,7 +9,7 @@
 #include "CricsheetReader.h"
 #include "FileBytes.h"
 #include "HandheldFile.h"
-#include "Notice.h"
+#include <stumpline/Notice.h>
 
 using namespace stumpline;
 

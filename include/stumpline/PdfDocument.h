@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "MatchData.h"
-#include "PagePlan.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/PagePlan.h>
 
 namespace stumpline {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "MatchData.h"
-#include "PagePlan.h"
+#include <stumpline/MatchData.h>
+#include <stumpline/PagePlan.h>
 
 namespace stumpline {
 
@@ -16,7 +16,7 @@ void ComposePage(const MatchData& match, const ViewPlan& plan, int32_t page, Pag
                  int32_t originX, int32_t originY);
 
 // Draws that page on the device as on paper: at `scale`, from the printable area's corner.
-void ComposePaperPage(const MatchData& match, const ViewPlan& plan, PageDevice& device, int32_t page,
+void ComposePaperPage(const MatchData& match, const ViewPlan& plan, int32_t page, PageDevice& device,
                       float scale = 1.0f);
 
 // The match's title as every page header shows it: the match, the sides, the venue and the date.

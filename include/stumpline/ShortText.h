@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "CodePage.h"
+#include <stumpline/CodePage.h>
 
 namespace stumpline {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "ChartTypes.h"
-#include "MatchLimits.h"
-#include "ShortText.h"
+#include <stumpline/ChartTypes.h>
+#include <stumpline/MatchLimits.h>
+#include <stumpline/ShortText.h>
 
 namespace stumpline {
 

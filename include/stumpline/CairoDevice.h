@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "PageDevice.h"
+#include <stumpline/PageDevice.h>
 
 namespace stumpline {
 

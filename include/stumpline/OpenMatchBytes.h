@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "LoadDatabase.h"
-#include "MatchData.h"
-#include "Notice.h"
+#include <stumpline/LoadDatabase.h>
+#include <stumpline/MatchData.h>
+#include <stumpline/Notice.h>
 
 namespace stumpline {
 

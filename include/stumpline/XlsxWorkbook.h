@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "WriteResult.h"
+#include <stumpline/WriteResult.h>
 
 namespace stumpline {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "CairoDevice.h"
-#include "MatchData.h"
-#include "PagePlan.h"
+#include <stumpline/CairoDevice.h>
+#include <stumpline/MatchData.h>
+#include <stumpline/PagePlan.h>
 
 namespace stumpline {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "MatchLimits.h"
+#include <stumpline/MatchLimits.h>
 
 namespace stumpline {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "LoadDatabase.h"
+#include <stumpline/LoadDatabase.h>
 
 namespace stumpline {
 
