@@ -31,6 +31,9 @@ subprocess.run(["rm", "-rf", work], check=True)  # a deep tree a run before left
 os.makedirs(work)
 failures = []
 MB = 1024 * 1024
+# A sanitizer's build takes more memory for the same work (its shadow and its quarantine of freed
+# blocks): its tests say how much more.
+MEMORY_SCALE = float(os.environ.get("STUMPLINE_TEST_MEMORY_SCALE") or 1)
 LIMIT = 64 * MB
 with open(os.path.join(matches, "t20-1239540.json"), "rb") as f:
     REAL = f.read()
@@ -196,7 +199,7 @@ for what, path, message, bound in cases():
         if os.path.exists(output):
             failures.append("%s, %s: an output was written" % (what, command))
             os.remove(output)
-        if peak > bound:
+        if peak > bound * MEMORY_SCALE:
             failures.append("%s, %s: %d MB at the peak, over %d MB" % (what, command, peak // MB, bound // MB))
     os.remove(path)
 
@@ -303,7 +306,7 @@ for case in input_cases():
     if code != code_wanted or sorted(stderr.splitlines()) != sorted(stderr_wanted.splitlines()):
         failures.append("%s: exit %d, %r (expected %d, %r)" % (what, code, stderr[:600], code_wanted,
                                                                 stderr_wanted[:600]))
-    if peak > peak_bound or cpu > cpu_bound:
+    if peak > peak_bound * MEMORY_SCALE or cpu > cpu_bound:
         failures.append("%s: %d MB and %.1f s of CPU, over %d MB or %d s" % (what, peak // MB, cpu, peak_bound // MB,
                                                                              cpu_bound))
     print("%s: exit %d, %d MB, %.2f s" % (what, code, peak // MB, cpu))
