@@ -16,7 +16,8 @@ namespace {
 OpenedMatch Saying(const std::string& name, OpenedMatch opened)
 {
     for (const Notice& notice : opened.Notices) {
-        const bool sentence = !notice.Caption.empty() && notice.Caption.back() == '.';
+        // The length warning's caption is a sentence of its own.
+        const bool sentence = notice.Kind == NoticeKind::LengthUncertain;
         Say(name, notice.Caption + (sentence ? " " : ": ") + notice.Text);
     }
     if (!opened.Opened()) Say(name, RefusalMessage(opened.Result));

@@ -69,7 +69,7 @@ void NoticeLeftOut(const CsMatch& match, const std::vector<const CsInnings*>& le
     // Each side's turn in a super over is an innings of its own, so the count is of innings.
     text += std::to_string(leftOut.size()) + " further super-over innings";
     text += " of " + match.Teams[0] + " v " + match.Teams[1] + " left out.";
-    notices.push_back({text, SuperOversLeftOutCaption});
+    notices.push_back({text, "Super overs left out", NoticeKind::SuperOversLeftOut});
 }
 
 }  // namespace

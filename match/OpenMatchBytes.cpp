@@ -44,7 +44,7 @@ Notice LengthWarning(const std::string& path, const LengthCheck& length)
     std::string text = "The file: " + lineBreak + path + lineBreak + lineBreak + "Bytes read (" +
                        std::to_string(length.BytesRead) + ") <> Length of file (" + std::to_string(length.FileLength) +
                        ")" + lineBreak + lineBreak + "Print-out not guaranteed, but give it a try anyway." + lineBreak;
-    return {text, "File Status uncertain."};
+    return {text, "File Status uncertain.", NoticeKind::LengthUncertain};
 }
 
 // Ball-by-ball data of a match abandoned before a ball still names the teams, the venue and the
@@ -85,7 +85,7 @@ void NoticeNamesCut(const MatchData& m, std::vector<Notice>& notices)
                        " characters is longer than a workbook's cell holds: the Excel 2.x workbook keeps its first " +
                        std::to_string(XlsCellCharacters);
     if (longest > XlsxCellCharacters) text += ", the XLSX workbook its first " + std::to_string(XlsxCellCharacters);
-    notices.push_back({text + ".", NamesCutCaption});
+    notices.push_back({text + ".", "Name cut in the workbooks", NoticeKind::NamesCut});
 }
 
 }  // namespace
@@ -106,7 +106,8 @@ OpenedMatch OpenMatchBytes(std::string path, const std::vector<uint8_t>& bytes)
     if (opened.Result.LengthWarned()) opened.Notices.push_back(LengthWarning(m.DatabasePath, opened.Result.Length));
     DeriveMatch(m);
     if (NoBallBowled(m))
-        opened.Notices.push_back({"No ball was bowled in this match: there is nothing to show.", "Nothing to show"});
+        opened.Notices.push_back(
+            {"No ball was bowled in this match: there is nothing to show.", "Nothing to show", NoticeKind::NothingToShow});
     NoticeNamesCut(m, opened.Notices);
     return opened;
 }

@@ -13,7 +13,7 @@ std::string ShowOpenNotices(const std::vector<Notice>& notices)
     std::string note;
     for (const Notice& notice : notices) {
         const std::string shown = Utf8ToCp1252(notice.Text);
-        if (notice.Caption == SuperOversLeftOutCaption)
+        if (notice.Kind == NoticeKind::SuperOversLeftOut)
             note = shown;
         else
             MessageBoxA(nullptr, shown.c_str(), notice.Caption.c_str(), MB_OK);

@@ -94,7 +94,7 @@ int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, dou
     }
     std::string note;
     for (const Notice& notice : notices) {
-        if (notice.Caption == SuperOversLeftOutCaption)
+        if (notice.Kind == NoticeKind::SuperOversLeftOut)
             note = notice.Text;
         else
             b.notices.push_back(notice);
