@@ -30,7 +30,11 @@ TITLES = {
     "doubled": "&&",
     "trailing": "County Cup &",
     "ordinary": "Indian Premier League",
+    "long": " ".join(["Zoë & Ångström's Invitational XI"] * 10),
 }
+# A header holds 255 letters, its codes included: the sheet's name and the font take 19.
+HEADER_LETTERS = 255
+CODES = '&L&A&C&"Arial,Bold"'
 CODE = "\u241f"  # stands for a code's "&" in the header as shown, where no title has one
 
 failures = []
@@ -67,10 +71,23 @@ def shown(text):
     return "".join(out)
 
 
+def fitted(title):
+    """The longest start of the title whose header, ampersands doubled, Excel takes."""
+    room = HEADER_LETTERS - len(CODES)
+    start = ""
+    for letter in title:
+        room -= 2 if letter == "&" else 1
+        if room < 0:
+            break
+        start += letter
+    return start
+
+
 def check_headers(book_path, title):
     import openpyxl
 
     name = os.path.basename(book_path)
+    title = fitted(title)
     for sheet in openpyxl.load_workbook(book_path).worksheets:
         where = "%s %s" % (name, sheet.title)
         center = sheet.oddHeader.center
