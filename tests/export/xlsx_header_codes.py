@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """A match title holding the page header's own codes shows in every sheet's header as given: a real
 match with its event renamed to each title of the table, written by one `stumpline xlsx` batch
-among other real matches, every workbook read back by openpyxl. The batch writes every match and
-says so. The Windows tool (STUMPLINE.exe, run under wine) the same.
+among other real matches, every workbook read back by openpyxl; a title longer than a header holds
+shows as much of its start as fits. The batch writes every match and says so. The Windows tool (STUMPLINE.exe, run under wine) the same.
   batch      the batch, and the titled workbooks read back;
   lay-out    only the titled matches, title-NAME.json, made in FOLDER;
   read-back  only the workbooks title-NAME.xlsx of every title, found in FOLDER, read back (the
