@@ -1,5 +1,6 @@
-# libxlsxwriter for the XLSX workbook: Debian's package on Linux; for the Windows program the static
-# build that tools/setup.sh makes from Debian's source package, with mingw-w64's zlib; for the web
+# libxlsxwriter for the XLSX workbook: the static builds that tools/setup.sh makes from Debian's
+# source package with the mends in tools/patches/ (a header's "&&" is no image placeholder): on Linux
+# against the machine's zlib and minizip, for the Windows program with mingw-w64's zlib, for the web
 # page the WebAssembly build of both from Debian's sources, never the host's through pkg-config.
 if(EMSCRIPTEN)
   set(STUMPLINE_XLSXWRITER_PREFIX ${PROJECT_SOURCE_DIR}/build/deps/xlsxwriter-wasm
@@ -26,8 +27,17 @@ elseif(WIN32)
     INTERFACE_INCLUDE_DIRECTORIES ${STUMPLINE_XLSXWRITER_PREFIX}/include
     INTERFACE_LINK_LIBRARIES ${STUMPLINE_MINGW_ZLIB})
 else()
+  set(STUMPLINE_XLSXWRITER_PREFIX ${PROJECT_SOURCE_DIR}/build/deps/xlsxwriter-linux
+      CACHE PATH "libxlsxwriter built for Linux by tools/setup.sh")
+  if(NOT EXISTS ${STUMPLINE_XLSXWRITER_PREFIX}/lib/libxlsxwriter.a)
+    message(FATAL_ERROR "libxlsxwriter for Linux is missing: run tools/setup.sh")
+  endif()
+  find_package(ZLIB REQUIRED)
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
-  add_library(stumpline_thirdparty_xlsxwriter INTERFACE)
-  target_link_libraries(stumpline_thirdparty_xlsxwriter INTERFACE PkgConfig::XLSXWRITER)
+  pkg_check_modules(XLSXWRITER_MINIZIP REQUIRED IMPORTED_TARGET minizip)
+  add_library(stumpline_thirdparty_xlsxwriter STATIC IMPORTED)
+  set_target_properties(stumpline_thirdparty_xlsxwriter PROPERTIES
+    IMPORTED_LOCATION ${STUMPLINE_XLSXWRITER_PREFIX}/lib/libxlsxwriter.a
+    INTERFACE_INCLUDE_DIRECTORIES ${STUMPLINE_XLSXWRITER_PREFIX}/include
+    INTERFACE_LINK_LIBRARIES "PkgConfig::XLSXWRITER_MINIZIP;ZLIB::ZLIB")
 endif()

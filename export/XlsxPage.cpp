@@ -10,11 +10,24 @@ namespace stumpline {
 
 namespace {
 
-// "&" starts a code in a header; a title's own ampersands are doubled.
-std::string HeaderText(std::string_view title)
+// A letter of UTF-8 text starts at any byte but a continuation byte.
+bool StartsLetter(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
+// "&" starts a code in a header; a title's own ampersands are doubled. The library refuses a
+// header of more letters than it holds, so a longer title keeps as much of its start as fits
+// in `room` letters, never half a letter or half a doubled ampersand.
+std::string HeaderText(std::string_view title, std::size_t room)
 {
     std::string text;
+    std::size_t letters = 0;
     for (char c : title) {
+        if (StartsLetter(c)) {
+            letters += c == '&' ? 2 : 1;
+            if (letters > room) break;
+        }
         text += c;
         if (c == '&') text += '&';
     }
@@ -38,7 +51,8 @@ void SetUpPage(lxw_worksheet* sheet, const XlsxPrint& print)
     // The header and footer sit in the margin, half-way between the paper's edge and the cells.
     lxw_header_footer_options place = {};
     place.margin = m / 2;
-    const std::string header = "&L&A&C&\"Arial,Bold\"" + HeaderText(print.title);
+    const std::string codes = "&L&A&C&\"Arial,Bold\"";
+    const std::string header = codes + HeaderText(print.title, LXW_HEADER_FOOTER_MAX - codes.size());
     worksheet_set_header_opt(sheet, header.c_str(), &place);
     worksheet_set_footer_opt(sheet, "&CPage &P of &N", &place);
 }

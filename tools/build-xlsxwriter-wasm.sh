@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Builds zlib and libxlsxwriter for the web page (WebAssembly, Debian's emscripten) from Debian's own
-# source packages, as static libraries. Runs once: a finished prefix is left alone.
+# source packages, libxlsxwriter with our mends, as static libraries. Runs once: a finished prefix with
+# the same mends is left alone.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 deps="$root/build/deps"
 prefix="$deps/xlsxwriter-wasm"
+source "$root/tools/build-xlsxwriter-source.sh"
 
-if [ -f "$prefix/lib/libxlsxwriter.a" ] && [ -f "$prefix/lib/libz.a" ] && [ -f "$prefix/include/xlsxwriter.h" ]; then
+if xlsxwriter_built "$prefix" && [ -f "$prefix/lib/libz.a" ]; then
   echo "setup: zlib and libxlsxwriter for WebAssembly present in $prefix"
   exit 0
 fi
 
-source "$root/tools/debian-source.sh"
 work="$deps/src-wasm"
 mkdir -p "$work" "$prefix/lib" "$prefix/include"
 # emcc's optimised links run its tools under the machine's node, which finds them here.
@@ -33,7 +34,7 @@ emar rcs "$prefix/lib/libz.a" "$work"/zlib-obj/*.o
 cp "$work/zlib/zlib.h" "$work/zlib/zconf.h" "$prefix/include/"
 
 # The bundled minizip and tmpfileplus are built in.
-debian_source libxlsxwriter "$work/libxlsxwriter"
+xlsxwriter_source "$work/libxlsxwriter"
 emcmake cmake -S "$work/libxlsxwriter" -B "$work/libxlsxwriter/build-wasm" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -42,4 +43,5 @@ emcmake cmake -S "$work/libxlsxwriter" -B "$work/libxlsxwriter/build-wasm" -G Ni
   -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" > /dev/null
 cmake --build "$work/libxlsxwriter/build-wasm" -j6 > /dev/null
 cmake --install "$work/libxlsxwriter/build-wasm" > /dev/null
+xlsxwriter_mark "$prefix"
 echo "setup: built zlib and libxlsxwriter for WebAssembly into $prefix"

@@ -6,29 +6,29 @@ FuzzTargets=(load_fuzz pages_fuzz workbook_fuzz xls_writer_fuzz cricsheet_fuzz a
 # know too.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 
+# The real Cricsheet matches the seeds come from: the bundled ones, and the development corpus
+# where the clang-san build has unpacked it.
+MatchFolders=(samples/matches)
+[ -d build/clang-san/corpus/cricsheet-dev ] && MatchFolders+=(build/clang-san/corpus/cricsheet-dev)
+
 # Makes build/clang-san/fuzz-corpus/TARGET with the target's seeds; sets `corpus` and `options`.
-# The handheld targets start from the bundled sample matches; the ball-by-ball reader from small
-# real pieces of the Cricsheet matches (an innings' first overs, an over of each kind of
-# dismissal and extra) with a dictionary of their words, and a length that fits them; the open
-# of a match file from both; the season's figures from whole real matches; the zip reader from
-# zips of them; the record writer needs no seeds.
+# The ball-by-ball reader starts from small real pieces of the Cricsheet matches (an innings'
+# first overs, an over of each kind of dismissal and extra) with a dictionary of their words, and
+# a length that fits them; the open of a match file, and every target that opens a match and
+# draws or writes it, from those pieces and the bundled handheld files; the season's figures from
+# whole real matches; the zip reader from zips of them; the record writer needs no seeds.
 SeedCorpus() {
   corpus=build/clang-san/fuzz-corpus/$1
   mkdir -p "$corpus"
   options=()
   case "$1" in
   cricsheet_fuzz)
-    python3 tools/fuzz-seeds.py samples/matches "$corpus" > /dev/null
+    python3 tools/fuzz-seeds.py "${MatchFolders[@]}" "$corpus" > /dev/null
     options=(-dict=fuzz/cricsheet.dict -max_len=8192)
     ;;
   season_fuzz)
     cp samples/matches/*.json "$corpus"/
     options=(-dict=fuzz/cricsheet.dict -max_len=1048576)
-    ;;
-  open_fuzz)
-    python3 tools/fuzz-seeds.py samples/matches "$corpus" > /dev/null
-    cp samples/*.pdb "$corpus"/
-    options=(-dict=fuzz/cricsheet.dict)
     ;;
   archive_fuzz)
     # Small zips of real matches, one stored and one deflated.
@@ -43,6 +43,10 @@ ZIPS
     options=(-max_len=1048576)
     ;;
   xls_writer_fuzz) ;;
-  *) cp samples/*.pdb "$corpus"/ ;;
+  *)
+    python3 tools/fuzz-seeds.py "${MatchFolders[@]}" "$corpus" > /dev/null
+    cp samples/*.pdb "$corpus"/
+    options=(-dict=fuzz/cricsheet.dict)
+    ;;
   esac
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target at once for the given seconds (default 600) on the clang-san build's
 # corpora, then replays the corpora through a build instrumented for coverage and reports the
-# line coverage of match/, sheet/ and export/. 0 seconds replays the corpora as they are. Needs
-# the clang-san build.
+# line coverage of match/, sheet/, export/, season/ and archive/, file by file and folder by
+# folder. 0 seconds replays the corpora as they are. Needs the clang-san build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/fuzz-corpus.sh
@@ -38,4 +38,9 @@ for target in "${FuzzTargets[@]}"; do
 done
 for target in "${FuzzTargets[@]:1}"; do objects+=(-object "build/fuzz-coverage/fuzz/$target"); done
 llvm-profdata merge -sparse "$profiles"/*.profraw -o "$profiles/all.profdata"
-llvm-cov report -instr-profile="$profiles/all.profdata" "${objects[@]}" "$PWD/match" "$PWD/sheet" "$PWD/export"
+llvm-cov report -instr-profile="$profiles/all.profdata" "${objects[@]}" "$PWD/match" "$PWD/sheet" "$PWD/export" \
+  "$PWD/season" "$PWD/archive" | tee "$profiles/report.txt"
+# The lines covered in each folder, from the report's rows of its files.
+awk '$1 ~ /^[a-z]+\// { split($1, path, "/"); lines[path[1]] += $8; missed[path[1]] += $9 }
+  END { for (f in lines) printf "%-9s %6d lines, %5d missed, %6.2f%% covered\n", f "/", lines[f], missed[f],
+        100 * (lines[f] - missed[f]) / lines[f] }' "$profiles/report.txt" | sort

@@ -1,17 +1,17 @@
 #!/usr/bin/python3
-"""Small real pieces of the Cricsheet matches for the ball-by-ball fuzz targets: each match's
-details with the first few overs of its first innings, and for every kind of dismissal, extra and
-innings the real matches hold, the details with just the over (and innings) that has it. Written
-compactly, one file a piece, into OUT_FOLDER; prints the size of the largest.
+"""Small real pieces of the Cricsheet matches for the fuzz targets that read ball-by-ball data: each
+match's details with the first few overs of its first innings, and for every kind of dismissal,
+extra and innings the real matches hold, the details with just the over (and innings) that has it.
+Written compactly, one file a piece, into OUT_FOLDER; prints the size of the largest.
 
-usage: fuzz-seeds.py MATCHES_FOLDER OUT_FOLDER
+usage: fuzz-seeds.py MATCHES_FOLDER... OUT_FOLDER
 """
 import glob
 import json
 import os
 import sys
 
-matches, out = sys.argv[1:3]
+*folders, out = sys.argv[1:]
 os.makedirs(out, exist_ok=True)
 INNINGS_KINDS = ["declared", "forfeited", "super_over", "target", "penalty_runs", "absent_hurt"]
 seen = set()
@@ -32,7 +32,7 @@ def with_overs(innings, overs):
     return dict({k: v for k, v in innings.items() if k != "overs"}, overs=overs)
 
 
-for path in sorted(glob.glob(os.path.join(matches, "*.json"))):
+for path in sorted(p for folder in folders for p in glob.glob(os.path.join(folder, "*.json"))):
     name = os.path.basename(path)[:-5]
     with open(path, encoding="utf-8") as f:
         match = json.load(f)

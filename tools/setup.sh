@@ -11,7 +11,7 @@ packages=(
   python3 python3-xlrd libreoffice-calc-nogui
   libcairo2-dev libpng-dev fontconfig fonts-liberation fonts-liberation2 poppler-utils hyperfine
   cups printer-driver-cups-pdf
-  libxlsxwriter-dev libsimdjson-dev libz-mingw-w64-dev dpkg-dev python3-openpyxl python3-pandas gnumeric
+  libsimdjson-dev libz-mingw-w64-dev dpkg-dev python3-openpyxl python3-pandas gnumeric
   libminizip-dev zlib1g-dev
   man-db bash-completion
   emscripten nodejs chromium
@@ -39,7 +39,8 @@ if ! command -v npm > /dev/null; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq npm
 fi
 
-# The Windows program links libxlsxwriter statically; Debian packages it for Linux only.
+# libxlsxwriter, mended (tools/patches/), linked statically by the Linux and the Windows programs.
+"$(dirname "$0")/build-xlsxwriter-linux.sh"
 "$(dirname "$0")/build-xlsxwriter-mingw.sh"
 # and minizip, which reads Cricsheet's zip archives.
 "$(dirname "$0")/build-minizip-mingw.sh"
