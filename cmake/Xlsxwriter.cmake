@@ -35,9 +35,13 @@ else()
   find_package(ZLIB REQUIRED)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(XLSXWRITER_MINIZIP REQUIRED IMPORTED_TARGET minizip)
-  add_library(stumpline_thirdparty_xlsxwriter STATIC IMPORTED)
-  set_target_properties(stumpline_thirdparty_xlsxwriter PROPERTIES
-    IMPORTED_LOCATION ${STUMPLINE_XLSXWRITER_PREFIX}/lib/libxlsxwriter.a
-    INTERFACE_INCLUDE_DIRECTORIES ${STUMPLINE_XLSXWRITER_PREFIX}/include
-    INTERFACE_LINK_LIBRARIES "PkgConfig::XLSXWRITER_MINIZIP;ZLIB::ZLIB")
+  # Installed beside the core's libraries with the package, which links its copy there.
+  add_library(stumpline_thirdparty_xlsxwriter INTERFACE)
+  target_include_directories(stumpline_thirdparty_xlsxwriter INTERFACE
+    $<BUILD_INTERFACE:${STUMPLINE_XLSXWRITER_PREFIX}/include>)
+  target_link_libraries(stumpline_thirdparty_xlsxwriter INTERFACE
+    $<BUILD_INTERFACE:${STUMPLINE_XLSXWRITER_PREFIX}/lib/libxlsxwriter.a>
+    $<INSTALL_INTERFACE:$<INSTALL_PREFIX>/${CMAKE_INSTALL_LIBDIR}/libxlsxwriter.a>
+    PkgConfig::XLSXWRITER_MINIZIP ZLIB::ZLIB)
+  install(FILES ${STUMPLINE_XLSXWRITER_PREFIX}/lib/libxlsxwriter.a DESTINATION ${CMAKE_INSTALL_LIBDIR})
 endif()

@@ -333,6 +333,34 @@ for command, output in TABLES:
     expect("%s -o %s after a killed run" % (command, output), result, 0, "")
     no_partial_files("%s -o %s after a killed run" % (command, output), folder)
 
+
+def workbook_with_a_full_temporary_folder():
+    """The XLSX workbook is made in the folder of temporary files: when that is full, the run says
+    so in its own words alone (none of the workbook library's), and the old output stays."""
+    temporary = fresh_folder("xlsx-full-temporary")
+    if not mount_small_disk(temporary):
+        return
+    try:
+        match = match_in(work, "xlsx-full-temporary.pdb")
+        old = os.path.join(work, "xlsx-full-temporary.xlsx")
+        before = os.urandom(20 * 1024)
+        open(old, "wb").write(before)
+        result = subprocess.run([stumpline, "xlsx", match, "-o", old], capture_output=True,
+                                env=dict(os.environ, TMPDIR=temporary))
+        said = "stumpline: %s: Cannot write %s: No space left on device in the folder of temporary files.\n" % (
+            match, old)
+        if result.returncode != 1 or result.stderr.decode() != said:
+            failures.append("xlsx with a full temporary folder: exit %d, %r (wanted %r)" % (
+                result.returncode, result.stderr.decode(), said))
+        unchanged("xlsx with a full temporary folder", old, before)
+        if os.listdir(temporary) != ["filler"]:
+            failures.append("xlsx with a full temporary folder: left %s" % os.listdir(temporary))
+    finally:
+        subprocess.run(["umount", temporary])
+
+
+workbook_with_a_full_temporary_folder()
+
 for message in failures:
     print(message)
 print("output safety: %d failures" % len(failures))
