@@ -8,6 +8,8 @@
 
 #include <stumpline/XlsxWorkbook.h>
 
+#include "XlsxSheets.h"
+
 namespace stumpline {
 
 namespace {
@@ -31,7 +33,7 @@ public:
         ++row_;
         column_ = 0;
     }
-    void Text(const std::string& text) { worksheet_write_string(sheet_, row_, column_++, text.c_str(), nullptr); }
+    void Text(const std::string& text) { WriteTextCell(sheet_, row_, column_++, text, nullptr); }
     void Number(int number) { worksheet_write_number(sheet_, row_, column_++, number, nullptr); }
     // A number that may not be there, as a highest score before the first innings.
     void NumberIf(bool shown, int number)

@@ -1,7 +1,8 @@
 """Names longer than a workbook's cell holds, in a real match: the T20 of the samples with Imad
 Wasim, who batted and bowled, named with 300 and with 40,000 characters. The JSON and the CSV keep
 the name whole; the Excel 2.x worksheet (read back by xlrd) keeps its first 255 characters and the
-XLSX (read back by openpyxl) its first 32,767, and the run says so, naming the match.
+XLSX (read back by openpyxl) its first 32,767, the season's averages too, and the run says so,
+naming the match.
 
 usage: long_names.py STUMPLINE SAMPLE_JSON WORK
 """
@@ -75,6 +76,14 @@ for length, notice in [
         check(all(len(t) <= kept for t in cells), f"{length}, {kind}: a cell holds more than {kept} characters")
         check(any(t == (cut if length > kept else name) for t in cells),
               f"{length}, {kind}: a cell holds the name as the format allows it")
+
+    # The season's averages name him in their own workbook.
+    season = os.path.join(work, f"season{length}.xlsx")
+    run("season", match, "-o", season)
+    cells = [t for t in xlsx_texts(season) if "WWW" in t]
+    check(len(cells) >= 2, f"{length}, season: he bats and bowls, but the name is in {len(cells)} cells")
+    check(all(len(t) <= 32767 for t in cells) and any(t == name[:32767] for t in cells),
+          f"{length}, season: a cell holds the name as the format allows it")
 
 for failure in failures:
     print("FAIL:", failure)
