@@ -28,6 +28,12 @@ def run(*args):
     return subprocess.run((["wine"] if windows else []) + [stumpline, *args], capture_output=True, cwd=work)
 
 
+def wine_own(line):
+    """A line wine itself writes, not the program: under load, as a process of many threads ends,
+    wine once wrote "wine client error:128: " (seen in one of three runs; not on Windows)."""
+    return windows and line.startswith("wine client error:")
+
+
 # A match cut off halfway through, among the real ones.
 first = sorted(glob.glob(os.path.join(work, matches, "*.json")))[0]
 damaged = "cut-off.json"
@@ -60,7 +66,7 @@ for kind, command in KINDS:
     for jobs in ("1", "8"):
         out = "%s-%s" % (kind, jobs)
         done = run(*command, matches, damaged, "-o", out, "-j", jobs)
-        said = sorted(done.stderr.decode("utf-8", "replace").splitlines())
+        said = sorted(line for line in done.stderr.decode("utf-8", "replace").splitlines() if not wine_own(line))
         made[jobs] = (done.returncode, said, digests(out))
     code, said, files = made["1"]
     if code != 1 or not any(line.startswith("stumpline: " + damaged + ": ") for line in said):
