@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Messages.h"
+#include "SeasonFigures.h"
 #include <stumpline/version.h>
 
 using namespace stumpline;
@@ -164,6 +165,23 @@ void AddTableOptions(CLI::App& command, OutputKind kind, Request& request)
     command.add_option("--team", request.Team, "Only this team's matches, and only its players");
     command.add_option("--event", request.Event, "Only the matches of this event (Cricsheet's event name)");
     command.add_option("--season", request.Season, "Only the matches of this season (\"2019\", \"2021/22\")");
+    command
+        .add_option("--format", request.Format,
+                    "Only the matches of this kind: Test, ODI, T20, Hundred, multi-day, one-day")
+        ->check(CLI::Validator(
+            [](std::string& format) -> std::string {
+                for (const char* name : stumpline::FormatNames)
+                    if (CLI::detail::to_lower(format) == CLI::detail::to_lower(name)) return {};
+                return "the format must be Test, ODI, T20, Hundred, multi-day or one-day, not \"" + format + "\"";
+            },
+            "FORMAT"));
+    command.add_option("--gender", request.Gender, "Only the matches of this gender: male, female")
+        ->check(CLI::Validator(
+            [](std::string& gender) -> std::string {
+                if (gender == "male" || gender == "female") return {};
+                return "the gender must be male or female, not \"" + gender + "\"";
+            },
+            "GENDER"));
 }
 
 void AddOptions(CLI::App& command, OutputKind kind, Request& request, std::string& page)

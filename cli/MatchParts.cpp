@@ -32,7 +32,7 @@ int ListMatchesFor(const Request& request, const std::string& output, std::vecto
 }
 
 int RunInParts(const std::vector<Task>& matches, const std::string& output, int jobs, const PartMaker& make,
-               const PartTaker& take, const OutputFinisher& finish)
+               const PartTaker& take, const OutputFinisher& finish, const CountsWording& counts)
 {
     std::vector<Part> parts(matches.size());
     std::mutex taking;
@@ -61,7 +61,8 @@ int RunInParts(const std::vector<Task>& matches, const std::string& output, int 
     if (!takeFailed && !anyMade)
         Say(output == StdoutName ? StdoutLabel : output, "Not written: none of its matches could be read.");
     const bool written = !takeFailed && anyMade && finish();
+    const std::size_t partsFailed = progress.Failed();
     if (!written) progress.OutputLost();
-    if (matches.size() > 1) progress.SayCounts();
+    if (matches.size() > 1) counts ? progress.SayCounts(counts(partsFailed, written)) : progress.SayCounts();
     return written && !failed ? 0 : 1;
 }

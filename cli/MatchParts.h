@@ -11,6 +11,9 @@ using PartMaker = std::function<bool(const Task& match, std::string& part)>;
 using PartTaker = std::function<bool(const std::string& part)>;
 // Puts the output in place once every part is taken; false after its message.
 using OutputFinisher = std::function<bool()>;
+// The closing line's words after "681 matches: ", from the matches whose part failed and whether
+// the output was written.
+using CountsWording = std::function<std::string(std::size_t failed, bool written)>;
 
 // The matches the request names (as ListMatches), none of which may be the file `output`. 0 with
 // them; else the exit code, after the message.
@@ -20,7 +23,7 @@ int ListMatchesFor(const Request& request, const std::string& output, std::vecto
 // order of the matches, each as soon as those before it are made; a match whose part failed is
 // left out after its message. Then `finish` puts the output in place, unless taking a part failed
 // (which stops the rest) or no match gave a part: the old output then stays as it was. The closing
-// line counts the matches of an output not written as failed. 0 when every part was made and the
-// output written, else 1.
+// line counts the matches of an output not written as failed, unless `counts` gives its words. 0
+// when every part was made and the output written, else 1.
 int RunInParts(const std::vector<Task>& matches, const std::string& output, int jobs, const PartMaker& make,
-               const PartTaker& take, const OutputFinisher& finish);
+               const PartTaker& take, const OutputFinisher& finish, const CountsWording& counts = {});

@@ -148,8 +148,18 @@ void Progress::OutputLost()
 
 void Progress::SayCounts() const
 {
+    SayCounts(std::to_string(done_ - failed_) + " written, " + std::to_string(failed_) + " failed");
+}
+
+void Progress::SayCounts(const std::string& words) const
+{
     std::lock_guard<std::mutex> lock(writing);
-    std::fprintf(stderr, "%s%zu matches: %zu written, %zu failed\n", progressShown ? ClearLine : "", total_,
-                 done_ - failed_, failed_);
+    std::fprintf(stderr, "%s%zu matches: %s\n", progressShown ? ClearLine : "", total_, words.c_str());
     progressShown = false;  // the counts replace the progress line
+}
+
+std::size_t Progress::Failed() const
+{
+    std::lock_guard<std::mutex> lock(writing);
+    return failed_;
 }

@@ -50,6 +50,9 @@ public:
 
     // "681 matches: 677 written, 4 failed", on a line of its own, terminal or not.
     void SayCounts() const;
+    // The same with other words after "681 matches: ".
+    void SayCounts(const std::string& words) const;
+    std::size_t Failed() const;
 
 private:
     std::size_t total_;

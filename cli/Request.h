@@ -30,8 +30,8 @@ struct Request {
     int Dpi = 150;
     bool Recursive = false;  // -r: the matches in the folders' folders too
     int Jobs = 0;            // matches done at once; 0 until the command line is read
-    // season: only the matches of this team, event and season, where given.
-    std::string Team, Event, Season;
+    // season: only the matches of this team, event, season, kind of match and gender, where given.
+    std::string Team, Event, Season, Format, Gender;
 };
 
 // One match and where its output goes.

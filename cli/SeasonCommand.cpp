@@ -1,14 +1,10 @@
 #include "SeasonCommand.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "ArchiveInputs.h"
-#include "CricsheetData.h"
-#include "CricsheetReader.h"
 #include <stumpline/MatchData.h>
-#include <stumpline/MatchFileKind.h>
 #include "MatchParts.h"
 #include "Messages.h"
 #include "OpenMatch.h"
@@ -25,62 +21,64 @@ using namespace stumpline;
 
 namespace {
 
-// Whether the filters keep the match. A handheld match knows its teams (from its model, which
-// only a handheld match needs), but no event or season.
-bool Kept(const Request& request, const CsMatch* read, const MatchData* m)
+SeasonFilter FilterOf(const Request& request)
 {
-    const std::string team1 = read != nullptr ? read->Teams[0] : m->MatchInfo[MatchTeam1].str();
-    const std::string team2 = read != nullptr ? read->Teams[1] : m->MatchInfo[MatchTeam2].str();
-    if (!request.Team.empty() && request.Team != team1 && request.Team != team2) return false;
-    if (!request.Event.empty() && (read == nullptr || read->EventName != request.Event)) return false;
-    return request.Season.empty() || (read != nullptr && read->Season == request.Season);
+    return {request.Team, request.Event, request.Season, request.Format, request.Gender};
 }
 
-// Cricsheet's data of a ball-by-ball match, for its people's ids and the filters; none for a
-// handheld file. False after the message when the data is refused.
-bool ReadData(const Task& match, const std::vector<uint8_t>& bytes, std::optional<CsMatch>& read)
+// The filters given, as the command line gives them: `--team "England" --format T20`.
+std::string FiltersGiven(const Request& request)
 {
-    if (TellFileKind(bytes).Kind != FileKind::BallByBall) return true;
-    try {
-        read = ReadCricsheet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    } catch (const CricsheetRefusal& refusal) {
-        Say(MatchLabel(match), std::string(NotABallByBallMatchText) + ": " + refusal.what());
-        return false;
-    }
-    return true;
+    std::string given;
+    const std::pair<const char*, const std::string*> filters[] = {{"--team", &request.Team},
+                                                                  {"--event", &request.Event},
+                                                                  {"--season", &request.Season},
+                                                                  {"--format", &request.Format},
+                                                                  {"--gender", &request.Gender}};
+    for (const auto& [option, value] : filters)
+        if (!value->empty()) given += std::string(given.empty() ? "" : " ") + option + " \"" + *value + "\"";
+    return given;
 }
 
-// Adds one match to the figures; false after the message when it cannot be read. A ball-by-ball
-// match the filters leave out is not even opened.
+// Adds one match to the figures, read once and opened with every check the other commands make;
+// false after the message when it cannot be read or is refused.
 bool AddMatch(const Task& match, const Request& request, SeasonFigures& season)
 {
     std::vector<uint8_t> bytes;
-    std::optional<CsMatch> read;
-    if (!ReadMatchBytes(match, bytes) || !ReadData(match, bytes, read)) return false;
-    const CsMatch* data = read ? &*read : nullptr;
-    if (data != nullptr && !Kept(request, data, nullptr)) return true;
+    if (!ReadMatchBytes(match, bytes)) return false;
     const OpenedMatch opened = OpenMatch(match, bytes);
     if (!opened.Opened()) return false;
-    if (Kept(request, data, opened.Match.get()))
-        AddMatchFigures(season, *opened.Match, MatchIdOf(match), data, request.Team);
+    const CsMatch* read = opened.BallByBall.get();
+    if (!Kept(FilterOf(request), *opened.Match, read)) {
+        ++season.LeftOut;
+        return true;
+    }
+    const std::string id = MatchIdOf(match);
+    AddMatchFigures(season, *opened.Match, id, read, request.Team, MatchKeys(id, bytes));
     return true;
 }
 
-#ifndef _WIN32
 // "Matches: 240; team: England; season: 2019", as the tables' header gives it.
 std::string Heading(const Request& request, const SeasonFigures& season)
 {
     std::string heading = "Matches: " + std::to_string(season.Matches.size());
-    if (!request.Team.empty()) heading += "; team: " + request.Team;
-    if (!request.Event.empty()) heading += "; event: " + request.Event;
-    if (!request.Season.empty()) heading += "; season: " + request.Season;
+    const std::pair<const char*, const std::string*> filters[] = {{"team", &request.Team},
+                                                                  {"event", &request.Event},
+                                                                  {"season", &request.Season},
+                                                                  {"format", &request.Format},
+                                                                  {"gender", &request.Gender}};
+    for (const auto& [name, value] : filters)
+        if (!value->empty()) heading += std::string("; ") + name + ": " + *value;
     return heading;
 }
-#endif
 
 bool Write(const Request& request, const SeasonFigures& season)
 {
     const std::string& output = request.Output;
+    if (season.Matches.empty()) {
+        Say(output, "Not written: no match is left by " + FiltersGiven(request) + ".");
+        return false;
+    }
 #ifndef _WIN32
     if (output.ends_with(".pdf")) {
         std::string bytes;
@@ -90,9 +88,20 @@ bool Write(const Request& request, const SeasonFigures& season)
         return false;
     }
 #endif
-    const WriteResult result = WriteSeasonWorkbook(output, season);
+    const WriteResult result = WriteSeasonWorkbook(output, season, "Averages, " + Heading(request, season));
     if (!result.Written) Say(output, result.Failure);
     return result.Written;
+}
+
+// "240 matches: 230 counted, 4 repeats left out, 5 left out by the filters, 1 failed"; an output
+// that could not be written counts every match as failed, but for the filters leaving none.
+std::string Counts(const SeasonFigures& season, std::size_t matches, std::size_t failed, bool written)
+{
+    const bool noneLeft = season.Matches.empty() && season.LeftOut > 0;
+    if (!written && !noneLeft) return "0 written, " + std::to_string(matches) + " failed";
+    return std::to_string(season.Matches.size()) + " counted, " + std::to_string(season.Repeats) +
+           (season.Repeats == 1 ? " repeat" : " repeats") + " left out, " + std::to_string(season.LeftOut) +
+           " left out by the filters, " + std::to_string(failed) + " failed";
 }
 
 }  // namespace
@@ -119,5 +128,8 @@ int SeasonCommand(const Request& request)
         return true;
     };
     const auto finish = [&season, &request] { return Write(request, season); };
-    return RunInParts(matches, request.Output, request.Jobs, make, take, finish);
+    const auto counts = [&season, &matches](std::size_t failed, bool written) {
+        return Counts(season, matches.size(), failed, written);
+    };
+    return RunInParts(matches, request.Output, request.Jobs, make, take, finish, counts);
 }

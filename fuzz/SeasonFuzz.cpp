@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (LoadCricsheetBytes(std::vector<uint8_t>(data, data + size), *m, problem, notices) != 1) return 0;
     DeriveMatch(*m);
     SeasonFigures one;
-    AddMatchFigures(one, *m, "fuzz", &read, read.Teams[0]);
+    AddMatchFigures(one, *m, "fuzz", &read, read.Teams[0], MatchKeys("fuzz", std::vector<uint8_t>(data, data + size)));
     SeasonFigures loaded, merged;
     if (!LoadFigures(SaveFigures(one), loaded)) __builtin_trap();
     MergeFigures(merged, loaded);

@@ -1,6 +1,8 @@
 #include "SeasonFigures.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <utility>
 
@@ -41,6 +43,8 @@ public:
     }
 
     const std::string& Team(int side) const { return teams_[side]; }
+    // The side of a team's name: 1 or 2, 0 for neither.
+    int SideOf(const std::string& team) const { return team == teams_[1] ? 1 : team == teams_[2] ? 2 : 0; }
     // Whether a side's figures are counted: every side's, or only the team asked for.
     bool Counted(int side) const { return team_.empty() || teams_[side] == team_; }
 
@@ -122,13 +126,13 @@ void AddBatting(SeasonFigures& season, const MatchData& m, const People& people,
         const BattingRow& row = facts.rows[k];
         if (!row.wentIn || row.howOut == HowOutAbsentHurt) continue;
         BatsmanInnings& own = counts[k];
-        own.Balls += Whole(row.ballsInWorkbook);
-        // The row that carries on shows what the retired row hit only when it hits some itself.
+        // The row that carries on holds the balls of his whole innings, as it holds his runs.
+        own.Balls = Whole(row.ballsInWorkbook);
+        // It shows what the retired row hit only when it hits some itself.
         own.Fours = std::max(own.Fours, Whole(row.fours));
         own.Sixes = std::max(own.Sixes, Whole(row.sixes));
         if (row.resumption > 0) {
             BatsmanInnings& later = counts[row.resumption];
-            later.Balls += own.Balls;
             later.Fours = std::max(later.Fours, own.Fours);
             later.Sixes = std::max(later.Sixes, own.Sixes);
             continue;
@@ -138,7 +142,11 @@ void AddBatting(SeasonFigures& season, const MatchData& m, const People& people,
     }
 }
 
-void AddBowling(SeasonFigures& season, const MatchData& m, const People& people, int i, const std::string& date)
+// A bowler's wickets and runs over the innings of one match.
+using MatchBowling = std::map<SeasonPlayer*, std::pair<int, int>>;
+
+void AddBowling(SeasonFigures& season, const MatchData& m, const People& people, int i, const std::string& date,
+                MatchBowling& match)
 {
     const int side = 3 - SideBatting(m, i);
     const BowlingFacts facts = WorkOutBowling(m, i);
@@ -146,19 +154,33 @@ void AddBowling(SeasonFigures& season, const MatchData& m, const People& people,
         const BowlerFigures& figures = facts.bowlers[k];
         const std::string name = people.NameOf(side, Whole(m.BowlPlayerNo[i][k].str()));
         if (!figures.bowled || name.empty()) continue;
-        SeasonBowling& bowling = PlayerOf(season, people, side, name, date).Bowling;
+        SeasonPlayer& player = PlayerOf(season, people, side, name, date);
+        SeasonBowling& bowling = player.Bowling;
         // The overs as the sheet writes them: whole overs of the match's length, then the balls.
         const double overs = NumericValue(figures.overs.inWorkbook);
         const int whole = static_cast<int>(std::floor(overs));
         const int balls = whole * m.BallsPerOver + RoundHalfEven((overs - whole) * 10);
         const int runs = Whole(figures.runs.inWorkbook);
         const int wickets = Whole(figures.wickets.inWorkbook);
+        ++bowling.Innings;
         bowling.Balls += balls;
         bowling.Maidens += Whole(figures.maidens.inWorkbook);
         bowling.Runs += runs;
         bowling.Wickets += wickets;
-        TakeBest(bowling, wickets, runs);
+        TakeBest(bowling.BestWickets, bowling.BestRuns, wickets, runs);
+        if (wickets == 4) ++bowling.FourWickets;
         if (wickets >= 5) ++bowling.FiveWickets;
+        match[&player].first += wickets;
+        match[&player].second += runs;
+    }
+}
+
+void AddMatchBowling(const MatchBowling& match)
+{
+    for (const auto& [player, figures] : match) {
+        SeasonBowling& bowling = player->Bowling;
+        TakeBest(bowling.BestMatchWickets, bowling.BestMatchRuns, figures.first, figures.second);
+        if (figures.first >= 10) ++bowling.TenWickets;
     }
 }
 
@@ -186,9 +208,64 @@ void AddFielding(SeasonFigures& season, const MatchData& m, const People& people
     }
 }
 
-SeasonMatch Listing(const MatchData& m, const std::string& matchId, const People& people, const std::string& date)
+// The sheet names one fielder of a run out; the data may name more, each of whom is credited.
+void AddOtherRunOutFielders(SeasonFigures& season, const CsMatch& read, const People& people, const std::string& date)
 {
-    return {matchId, date, m.EventName, people.Team(1) + " v " + people.Team(2), m.MatchResult};
+    for (const CsInnings& innings : read.Innings) {
+        const int batting = people.SideOf(innings.Team);
+        if (innings.SuperOver || batting == 0 || !people.Counted(3 - batting)) continue;
+        for (const CsOver& over : innings.Overs)
+            for (const CsDelivery& d : over.Deliveries)
+                for (const CsWicket& wicket : d.Wickets) {
+                    if (wicket.Kind != "run out") continue;
+                    for (std::size_t f = 1; f < wicket.Fielders.size(); ++f)
+                        if (!wicket.Fielders[f].Name.empty())
+                            ++PlayerOf(season, people, 3 - batting, wicket.Fielders[f].Name, date).Fielding.RunOuts;
+                }
+    }
+}
+
+SeasonMatch Listing(const MatchData& m, const std::string& matchId, const CsMatch* read, const People& people,
+                    const std::string& date)
+{
+    SeasonMatch match;
+    match.Id = matchId;
+    match.Date = date;
+    match.Event = m.EventName;
+    match.Team1 = people.Team(1);
+    match.Team2 = people.Team(2);
+    match.Result = m.MatchResult;
+    if (read != nullptr) {
+        match.MatchType = read->MatchType;
+        match.Format = FormatOf(*read);
+        match.Gender = read->Gender;
+        match.Venue = read->Venue;
+    } else {
+        match.Venue = m.MatchInfo[MatchVenue].str();
+    }
+    return match;
+}
+
+bool SameText(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// FNV-1a over the bytes, twice with different starts: two matches the same under both are the same.
+std::string Digest(const std::vector<uint8_t>& bytes)
+{
+    uint64_t first = 14695981039346656037ull, second = 0x84222325cbf29ce4ull;
+    for (const uint8_t byte : bytes) {
+        first = (first ^ byte) * 1099511628211ull;
+        second = (second ^ byte) * 0x100000001b3ull;
+        second ^= second >> 29;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(first),
+                  static_cast<unsigned long long>(second));
+    return std::to_string(bytes.size()) + ":" + text;
 }
 
 // The players a table keeps, in the order of their figures' ranks (smallest first), ties by name.
@@ -214,12 +291,52 @@ Ratio Divided(double value, double by)
 
 }  // namespace
 
-void AddMatchFigures(SeasonFigures& season, const MatchData& m, const std::string& matchId, const CsMatch* read,
-                     const std::string& team)
+const char* const FormatNames[5 + 1] = {"Test", "ODI", "T20", "Hundred", "multi-day", "one-day"};
+
+std::string FormatOf(const CsMatch& read)
 {
+    if (read.MatchType == "T20" || read.MatchType == "IT20") return read.BallsPerOver == 5 ? "Hundred" : "T20";
+    if (read.MatchType == "MDM") return "multi-day";
+    if (read.MatchType == "ODM") return "one-day";
+    return read.MatchType;
+}
+
+bool Kept(const SeasonFilter& filter, const MatchData& m, const CsMatch* read)
+{
+    const std::string team1 = read != nullptr ? read->Teams[0] : m.MatchInfo[MatchTeam1].str();
+    const std::string team2 = read != nullptr ? read->Teams[1] : m.MatchInfo[MatchTeam2].str();
+    if (!filter.Team.empty() && filter.Team != team1 && filter.Team != team2) return false;
+    if (read == nullptr)
+        return filter.Event.empty() && filter.Season.empty() && filter.Format.empty() && filter.Gender.empty();
+    if (!filter.Event.empty() && read->EventName != filter.Event) return false;
+    if (!filter.Season.empty() && read->Season != filter.Season) return false;
+    if (!filter.Format.empty() && !SameText(FormatOf(*read), filter.Format)) return false;
+    return filter.Gender.empty() || read->Gender == filter.Gender;
+}
+
+std::vector<std::string> MatchKeys(const std::string& matchId, const std::vector<uint8_t>& bytes)
+{
+    std::vector<std::string> keys;
+    // Cricsheet names each file by its match id; its data holds no id of its own.
+    const bool cricsheetId = !matchId.empty() && matchId.size() <= 15 &&
+                             std::ranges::all_of(matchId, [](char c) { return c >= '0' && c <= '9'; });
+    if (cricsheetId) keys.push_back("id:" + matchId);
+    keys.push_back("bytes:" + Digest(bytes));
+    return keys;
+}
+
+void AddMatchFigures(SeasonFigures& season, const MatchData& m, const std::string& matchId, const CsMatch* read,
+                     const std::string& team, const std::vector<std::string>& keys)
+{
+    if (std::ranges::any_of(keys, [&season](const std::string& key) { return season.Seen.contains(key); })) {
+        ++season.Repeats;
+        return;
+    }
+    season.Seen.insert(keys.begin(), keys.end());
     const People people(m, read, team);
     const std::string date = read != nullptr && !read->Dates.empty() ? read->Dates.front() : m.MatchStartDate;
-    season.Matches.push_back(Listing(m, matchId, people, date));
+    season.Matches.push_back(Listing(m, matchId, read, people, date));
+    season.Matches.back().Keys = keys;
     for (int side = 1; side <= 2; ++side) {
         if (!people.Counted(side)) continue;
         for (int no = 1; no <= MaxPositions; ++no) {
@@ -228,14 +345,17 @@ void AddMatchFigures(SeasonFigures& season, const MatchData& m, const std::strin
         }
     }
     // A super over's balls are no part of a player's averages.
+    MatchBowling bowling;
     for (int i = 1; i <= MaxInnings; ++i) {
         if (!InningsHeld(m, i) || m.InnSuperOver[i]) continue;
         const BattingFacts facts = WorkOutBatting(m, i);
         if (people.Counted(SideBatting(m, i))) AddBatting(season, m, people, i, facts, date);
         if (!people.Counted(3 - SideBatting(m, i))) continue;
-        AddBowling(season, m, people, i, date);
+        AddBowling(season, m, people, i, date, bowling);
         AddFielding(season, m, people, i, facts, date);
     }
+    AddMatchBowling(bowling);
+    if (read != nullptr) AddOtherRunOutFielders(season, *read, people, date);
 }
 
 void TakeHighest(SeasonBatting& batting, int runs, bool notOut)
@@ -245,11 +365,11 @@ void TakeHighest(SeasonBatting& batting, int runs, bool notOut)
     batting.HighestNotOut = notOut;
 }
 
-void TakeBest(SeasonBowling& bowling, int wickets, int runs)
+void TakeBest(int& bestWickets, int& bestRuns, int wickets, int runs)
 {
-    if (wickets < bowling.BestWickets || (wickets == bowling.BestWickets && runs >= bowling.BestRuns)) return;
-    bowling.BestWickets = wickets;
-    bowling.BestRuns = runs;
+    if (wickets < bestWickets || (wickets == bestWickets && runs >= bestRuns)) return;
+    bestWickets = wickets;
+    bestRuns = runs;
 }
 
 Ratio BattingAverage(const SeasonBatting& batting)
@@ -291,10 +411,15 @@ std::string OversText(int balls)
     return balls % SixBallOver == 0 ? overs : overs + "." + std::to_string(balls % SixBallOver);
 }
 
-std::string BestText(const SeasonBowling& bowling)
+std::string BestText(int bestWickets, int bestRuns)
 {
-    if (bowling.BestWickets < 0) return {};
-    return std::to_string(bowling.BestWickets) + "/" + std::to_string(bowling.BestRuns);
+    if (bestWickets < 0) return {};
+    return std::to_string(bestWickets) + "/" + std::to_string(bestRuns);
+}
+
+int Dismissals(const SeasonFielding& fielding)
+{
+    return fielding.Catches + fielding.Stumpings + fielding.RunOuts;
 }
 
 std::vector<const SeasonPlayer*> ByRuns(const SeasonFigures& season)
@@ -315,10 +440,14 @@ std::vector<const SeasonPlayer*> ByDismissals(const SeasonFigures& season)
 {
     return Ranked(
         season, [](const SeasonPlayer&) { return true; },
-        [](const SeasonPlayer& p) {
-            const SeasonFielding& f = p.Fielding;
-            return Rank(-(f.Catches + f.Stumpings + f.RunOuts), 0);
-        });
+        [](const SeasonPlayer& p) { return Rank(-Dismissals(p.Fielding), 0); });
+}
+
+std::vector<const SeasonPlayer*> ByFielders(const SeasonFigures& season)
+{
+    return Ranked(
+        season, [](const SeasonPlayer& p) { return Dismissals(p.Fielding) > 0; },
+        [](const SeasonPlayer& p) { return Rank(-Dismissals(p.Fielding), 0); });
 }
 
 }  // namespace stumpline

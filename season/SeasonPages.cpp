@@ -74,8 +74,16 @@ constexpr Column BowlingColumns[] = {
     {"Ave", 140, [](const SeasonPlayer& p) { return TwoPlaces(BowlingAverage(p.Bowling)); }},
     {"Econ", 152, [](const SeasonPlayer& p) { return TwoPlaces(Economy(p.Bowling)); }},
     {"SR", 164, [](const SeasonPlayer& p) { return TwoPlaces(BowlingStrikeRate(p.Bowling)); }},
-    {"Best", 178, [](const SeasonPlayer& p) { return BestText(p.Bowling); }},
+    {"Best", 178, [](const SeasonPlayer& p) { return BestText(p.Bowling.BestWickets, p.Bowling.BestRuns); }},
     {"5w", 191, [](const SeasonPlayer& p) { return Count(p.Bowling.FiveWickets); }},
+};
+
+constexpr Column FieldingColumns[] = {
+    {"M", 80, [](const SeasonPlayer& p) { return Count(p.Matches); }},
+    {"Ct", 92, [](const SeasonPlayer& p) { return Count(p.Fielding.Catches); }},
+    {"RO", 104, [](const SeasonPlayer& p) { return Count(p.Fielding.RunOuts); }},
+    {"St", 116, [](const SeasonPlayer& p) { return Count(p.Fielding.Stumpings); }},
+    {"Dis", 128, [](const SeasonPlayer& p) { return Count(Dismissals(p.Fielding)); }},
 };
 
 // The title box of every page, as the detail score-sheet's header box.
@@ -141,7 +149,8 @@ cairo_status_t Gather(void* closure, const unsigned char* data, unsigned int len
 bool DrawSeasonPdf(const SeasonFigures& season, const std::string& heading, std::string& bytes, std::string& problem)
 {
     const Table tables[] = {{"Batting averages", ByRuns(season), BattingColumns},
-                            {"Bowling averages", ByWickets(season), BowlingColumns}};
+                            {"Bowling averages", ByWickets(season), BowlingColumns},
+                            {"Fielding", ByFielders(season), FieldingColumns}};
     const double points = PointsPerInch / MillimetresPerInch;
     CairoSurface surface(cairo_pdf_surface_create_for_stream(Gather, &bytes, WidthMm * points, HeightMm * points));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Averages");

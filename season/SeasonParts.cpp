@@ -1,5 +1,7 @@
 #include "SeasonParts.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace stumpline {
@@ -66,11 +68,42 @@ void EachFigure(SeasonPlayer& p, Field field, Flag flag)
     SeasonBatting& b = p.Batting;
     SeasonBowling& w = p.Bowling;
     SeasonFielding& f = p.Fielding;
-    for (int* count : {&p.Matches, &b.Innings,     &b.NotOuts,  &b.Runs,        &b.Highest, &b.Balls,     &b.Hundreds,
-                       &b.Fifties, &b.Ducks,       &b.Fours,    &b.Sixes,       &w.Balls,   &w.Maidens,   &w.Runs,
-                       &w.Wickets, &w.BestWickets, &w.BestRuns, &w.FiveWickets, &f.Catches, &f.Stumpings, &f.RunOuts})
+    for (int* count : {&p.Matches,
+                       &b.Innings,
+                       &b.NotOuts,
+                       &b.Runs,
+                       &b.Highest,
+                       &b.Balls,
+                       &b.Hundreds,
+                       &b.Fifties,
+                       &b.Ducks,
+                       &b.Fours,
+                       &b.Sixes,
+                       &w.Innings,
+                       &w.Balls,
+                       &w.Maidens,
+                       &w.Runs,
+                       &w.Wickets,
+                       &w.BestWickets,
+                       &w.BestRuns,
+                       &w.BestMatchWickets,
+                       &w.BestMatchRuns,
+                       &w.FourWickets,
+                       &w.FiveWickets,
+                       &w.TenWickets,
+                       &f.Catches,
+                       &f.Stumpings,
+                       &f.RunOuts})
         field(*count);
     flag(b.HighestNotOut);
+}
+
+// The texts of a match listed, in one order for saving and loading.
+template <typename Match>
+auto MatchTexts(Match& m)
+{
+    return std::array{&m.Id,     &m.Date,      &m.Event,  &m.Team1,  &m.Team2,
+                      &m.Result, &m.MatchType, &m.Format, &m.Gender, &m.Venue};
 }
 
 }  // namespace
@@ -78,9 +111,14 @@ void EachFigure(SeasonPlayer& p, Field field, Flag flag)
 std::string SaveFigures(const SeasonFigures& season)
 {
     Writer out;
+    out.Number(season.Repeats);
+    out.Number(season.LeftOut);
     out.Number(static_cast<long long>(season.Matches.size()));
-    for (const SeasonMatch& m : season.Matches)
-        for (const std::string* text : {&m.Id, &m.Date, &m.Event, &m.Teams, &m.Result}) out.Text(*text);
+    for (const SeasonMatch& m : season.Matches) {
+        for (const std::string* text : MatchTexts(m)) out.Text(*text);
+        out.Number(static_cast<long long>(m.Keys.size()));
+        for (const std::string& key : m.Keys) out.Text(key);
+    }
     out.Number(static_cast<long long>(season.Players.size()));
     for (const auto& [key, player] : season.Players) {
         for (const std::string* text : {&key, &player.Name, &player.Id, &player.NameDate}) out.Text(*text);
@@ -97,10 +135,13 @@ bool LoadFigures(const std::string& text, SeasonFigures& season)
 {
     Reader in(text);
     SeasonFigures loaded;
+    loaded.Repeats = in.Count();
+    loaded.LeftOut = in.Count();
     for (long long m = in.Number(); m > 0 && !in.Broken(); --m) {
         SeasonMatch match;
-        for (std::string* field : {&match.Id, &match.Date, &match.Event, &match.Teams, &match.Result})
-            *field = in.Text();
+        for (std::string* field : MatchTexts(match)) *field = in.Text();
+        for (long long k = in.Number(); k > 0 && !in.Broken(); --k) match.Keys.push_back(in.Text());
+        loaded.Seen.insert(match.Keys.begin(), match.Keys.end());
         loaded.Matches.push_back(match);
     }
     for (long long p = in.Number(); p > 0 && !in.Broken(); --p) {
@@ -118,6 +159,14 @@ bool LoadFigures(const std::string& text, SeasonFigures& season)
 
 void MergeFigures(SeasonFigures& into, const SeasonFigures& later)
 {
+    into.Repeats += later.Repeats;
+    into.LeftOut += later.LeftOut;
+    const auto seen = [&into](const std::string& key) { return into.Seen.contains(key); };
+    if (std::ranges::any_of(later.Seen, seen)) {
+        into.Repeats += static_cast<int>(later.Matches.size());
+        return;
+    }
+    into.Seen.insert(later.Seen.begin(), later.Seen.end());
     into.Matches.insert(into.Matches.end(), later.Matches.begin(), later.Matches.end());
     for (const auto& [key, next] : later.Players) {
         const bool fresh = into.Players.find(key) == into.Players.end();
@@ -136,9 +185,14 @@ void MergeFigures(SeasonFigures& into, const SeasonFigures& later)
                                           &SeasonBatting::Ducks, &SeasonBatting::Fours, &SeasonBatting::Sixes})
             p.Batting.*count += batting.*count;
         const SeasonBowling& bowling = next.Bowling;
-        if (bowling.BestWickets >= 0) TakeBest(p.Bowling, bowling.BestWickets, bowling.BestRuns);
-        for (int SeasonBowling::*count : {&SeasonBowling::Balls, &SeasonBowling::Maidens, &SeasonBowling::Runs,
-                                          &SeasonBowling::Wickets, &SeasonBowling::FiveWickets})
+        if (bowling.BestWickets >= 0)
+            TakeBest(p.Bowling.BestWickets, p.Bowling.BestRuns, bowling.BestWickets, bowling.BestRuns);
+        if (bowling.BestMatchWickets >= 0)
+            TakeBest(p.Bowling.BestMatchWickets, p.Bowling.BestMatchRuns, bowling.BestMatchWickets,
+                     bowling.BestMatchRuns);
+        for (int SeasonBowling::*count : {&SeasonBowling::Innings, &SeasonBowling::Balls, &SeasonBowling::Maidens,
+                                          &SeasonBowling::Runs, &SeasonBowling::Wickets, &SeasonBowling::FourWickets,
+                                          &SeasonBowling::FiveWickets, &SeasonBowling::TenWickets})
             p.Bowling.*count += bowling.*count;
         for (int SeasonFielding::*count :
              {&SeasonFielding::Catches, &SeasonFielding::Stumpings, &SeasonFielding::RunOuts})

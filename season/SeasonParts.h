@@ -12,7 +12,8 @@ std::string SaveFigures(const SeasonFigures& season);
 // False when the text is not what SaveFigures wrote; `season` is then left as it was.
 bool LoadFigures(const std::string& text, SeasonFigures& season);
 
-// Adds the figures of later matches to those of earlier ones, as if each match had been added in turn.
+// Adds the figures of a later match to those of earlier ones, as if it had been added in turn: a
+// repeat of a match counted already is counted as a repeat, its figures left out.
 void MergeFigures(SeasonFigures& into, const SeasonFigures& later);
 
 }  // namespace stumpline

@@ -2,58 +2,59 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <initializer_list>
-#include <set>
 
 #include <stumpline/XlsxWorkbook.h>
 
 #include "XlsxSheets.h"
+#include "XlsxTable.h"
 
 namespace stumpline {
 
 namespace {
 
-// Writes a sheet row by row, cell by cell, from the left.
-class SheetRows {
-public:
-    SheetRows(lxw_workbook* book, const char* name, std::initializer_list<const char*> columns)
-        : sheet_(workbook_add_worksheet(book, name)),
-          bold_(workbook_add_format(book)),
-          decimals_(workbook_add_format(book))
-    {
-        format_set_bold(bold_);
-        format_set_num_format(decimals_, "0.00");
-        for (const char* column : columns) worksheet_write_string(sheet_, 0, column_++, column, bold_);
-        worksheet_freeze_panes(sheet_, 1, 0);
-    }
+constexpr const char* TwoPlaces = "0.00";
+constexpr const char* DateFormat = "yyyy-mm-dd";
 
-    void NextRow()
+// A table's cells as the season gives them: counts, averages that may be missing, texts.
+class SeasonRows {
+public:
+    SeasonRows(lxw_workbook* book, XlsxFormats& formats, const char* sheet, std::vector<XlsxColumn> columns,
+               const std::string& title)
+        : table_(book, formats, sheet, std::move(columns), title)
     {
-        ++row_;
-        column_ = 0;
     }
-    void Text(const std::string& text) { WriteTextCell(sheet_, row_, column_++, text, nullptr); }
-    void Number(int number) { worksheet_write_number(sheet_, row_, column_++, number, nullptr); }
+    void NextRow() { table_.NextRow(); }
+    void Text(const std::string& text) { table_.Text(text); }
+    void Number(int number) { table_.Number(number); }
     // A number that may not be there, as a highest score before the first innings.
-    void NumberIf(bool shown, int number)
-    {
-        if (shown) worksheet_write_number(sheet_, row_, column_, number, nullptr);
-        ++column_;
-    }
+    void NumberIf(bool shown, int number) { shown ? table_.Number(number) : table_.Blank(); }
     // An average, empty where there is nothing to divide by.
-    void Average(const Ratio& ratio)
+    void Average(const Ratio& ratio) { ratio.Known ? table_.Number(ratio.Value, TwoPlaces) : table_.Blank(); }
+    // Cricsheet's match id as a number where the name is one, else the name as text.
+    void MatchId(const std::string& id)
     {
-        if (ratio.Known) worksheet_write_number(sheet_, row_, column_, ratio.Value, decimals_);
-        ++column_;
+        const bool digits =
+            !id.empty() && id.size() <= 15 && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+        digits ? table_.Number(std::stod(id), "0") : table_.Text(id);
     }
+    // A date as a spreadsheet's date where it reads as one ("2019-07-14"), else as text.
+    void Date(const std::string& date)
+    {
+        lxw_datetime when = {};
+        char end = 0;
+        const bool read = date.size() == 10 &&
+                          std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &when.year, &when.month, &when.day, &end) == 3;
+        read&& when.month >= 1 && when.month <= 12 && when.day >= 1 && when.day <= 31
+            ? table_.Number(lxw_datetime_to_excel_datetime(&when), DateFormat)
+            : table_.Text(date);
+    }
+    void Finish(const char* name) { table_.Finish(name); }
 
 private:
-    lxw_worksheet* sheet_;
-    lxw_format* bold_;
-    lxw_format* decimals_;
-    lxw_row_t row_ = 0;
-    lxw_col_t column_ = 0;
+    XlsxTable table_;
 };
 
 std::string TeamsOf(const SeasonPlayer& player)
@@ -63,24 +64,45 @@ std::string TeamsOf(const SeasonPlayer& player)
     return teams;
 }
 
-// The columns every table of players starts with: his name, his id and the teams he played for.
-void PlayerCells(SheetRows& rows, const SeasonPlayer& player)
+// The columns every table of players starts with: his name, his id, the teams he played for and
+// his matches.
+std::vector<XlsxColumn> PlayerColumns(std::initializer_list<XlsxColumn> figures)
+{
+    std::vector<XlsxColumn> columns = {{"player", 24}, {"player_id", 10}, {"teams", NameChars}, {"matches", 8}};
+    columns.insert(columns.end(), figures);
+    return columns;
+}
+
+void PlayerCells(SeasonRows& rows, const SeasonPlayer& player)
 {
     rows.NextRow();
     rows.Text(player.Name);
     rows.Text(player.Id);
     rows.Text(TeamsOf(player));
+    rows.Number(player.Matches);
 }
 
-void WriteBatting(lxw_workbook* book, const SeasonFigures& season)
+void WriteBatting(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures& season, const std::string& title)
 {
-    SheetRows rows(book, "Batting averages",
-                   {"player", "player_id", "teams", "matches", "innings", "not_outs", "runs", "highest", "highest_runs",
-                    "average", "balls", "strike_rate", "hundreds", "fifties", "ducks", "fours", "sixes"});
+    SeasonRows rows(book, formats, "Batting averages",
+                    PlayerColumns({{"innings", 8},
+                                   {"not_outs", 9},
+                                   {"runs", FigureChars},
+                                   {"highest", 8},
+                                   {"highest_runs", 12},
+                                   {"average", 8},
+                                   {"balls", FigureChars},
+                                   {"strike_rate", 11},
+                                   {"hundreds", 9},
+                                   {"fifties", FigureChars},
+                                   {"ducks", FigureChars},
+                                   {"fours", FigureChars},
+                                   {"sixes", FigureChars}}),
+                    title);
     for (const SeasonPlayer* player : ByRuns(season)) {
         const SeasonBatting& b = player->Batting;
         PlayerCells(rows, *player);
-        for (int number : {player->Matches, b.Innings, b.NotOuts, b.Runs}) rows.Number(number);
+        for (int number : {b.Innings, b.NotOuts, b.Runs}) rows.Number(number);
         rows.Text(HighestText(b));
         rows.NumberIf(b.Highest >= 0, b.Highest);
         rows.Average(BattingAverage(b));
@@ -88,71 +110,104 @@ void WriteBatting(lxw_workbook* book, const SeasonFigures& season)
         rows.Average(BattingStrikeRate(b));
         for (int number : {b.Hundreds, b.Fifties, b.Ducks, b.Fours, b.Sixes}) rows.Number(number);
     }
+    rows.Finish("Batting");
 }
 
-void WriteBowling(lxw_workbook* book, const SeasonFigures& season)
+void WriteBowling(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures& season, const std::string& title)
 {
-    SheetRows rows(book, "Bowling averages",
-                   {"player", "player_id", "teams", "matches", "balls", "overs", "maidens", "runs", "wickets",
-                    "average", "economy", "strike_rate", "best", "five_wickets"});
+    SeasonRows rows(book, formats, "Bowling averages",
+                    PlayerColumns({{"innings", 8},
+                                   {"balls", FigureChars},
+                                   {"overs", FigureChars},
+                                   {"maidens", 8},
+                                   {"runs", FigureChars},
+                                   {"wickets", 8},
+                                   {"average", 8},
+                                   {"economy", 8},
+                                   {"strike_rate", 11},
+                                   {"best", FigureChars},
+                                   {"best_match", 11},
+                                   {"four_wickets", 12},
+                                   {"five_wickets", 12},
+                                   {"ten_wickets", 11}}),
+                    title);
     for (const SeasonPlayer* player : ByWickets(season)) {
         const SeasonBowling& b = player->Bowling;
         PlayerCells(rows, *player);
-        rows.Number(player->Matches);
+        rows.Number(b.Innings);
         rows.Number(b.Balls);
         rows.Text(OversText(b.Balls));
         for (int number : {b.Maidens, b.Runs, b.Wickets}) rows.Number(number);
         rows.Average(BowlingAverage(b));
         rows.Average(Economy(b));
         rows.Average(BowlingStrikeRate(b));
-        rows.Text(BestText(b));
-        rows.Number(b.FiveWickets);
+        rows.Text(BestText(b.BestWickets, b.BestRuns));
+        rows.Text(BestText(b.BestMatchWickets, b.BestMatchRuns));
+        for (int number : {b.FourWickets, b.FiveWickets, b.TenWickets}) rows.Number(number);
     }
+    rows.Finish("Bowling");
 }
 
-void WriteFielding(lxw_workbook* book, const SeasonFigures& season)
+void WriteFielding(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures& season, const std::string& title)
 {
-    SheetRows rows(book, "Fielding", {"player", "player_id", "catches", "stumpings", "run_outs"});
+    SeasonRows rows(book, formats, "Fielding",
+                    PlayerColumns({{"catches", 8}, {"run_outs", 9}, {"stumpings", 10}, {"dismissals", 10}}), title);
     for (const SeasonPlayer* player : ByDismissals(season)) {
         const SeasonFielding& f = player->Fielding;
-        rows.NextRow();
-        rows.Text(player->Name);
-        rows.Text(player->Id);
-        for (int number : {f.Catches, f.Stumpings, f.RunOuts}) rows.Number(number);
+        PlayerCells(rows, *player);
+        for (int number : {f.Catches, f.RunOuts, f.Stumpings, Dismissals(f)}) rows.Number(number);
     }
+    rows.Finish("Fielding");
 }
 
-void WriteMatches(lxw_workbook* book, const SeasonFigures& season)
+void WriteMatches(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures& season, const std::string& title)
 {
-    SheetRows rows(book, "Matches", {"match_id", "date", "event", "teams", "result"});
+    SeasonRows rows(book, formats, "Matches",
+                    {{"match_id", 10},
+                     {"date", 11},
+                     {"format", 10},
+                     {"match_type", 11},
+                     {"gender", FigureChars},
+                     {"event", 30},
+                     {"venue", 30},
+                     {"team1", NameChars},
+                     {"team2", NameChars},
+                     {"result", 30}},
+                    title);
     for (const SeasonMatch& match : season.Matches) {
         rows.NextRow();
-        for (const std::string* text : {&match.Id, &match.Date, &match.Event, &match.Teams, &match.Result})
+        rows.MatchId(match.Id);
+        rows.Date(match.Date);
+        for (const std::string* text : {&match.Format, &match.MatchType, &match.Gender, &match.Event, &match.Venue,
+                                        &match.Team1, &match.Team2, &match.Result})
             rows.Text(*text);
     }
+    rows.Finish("Matches");
 }
 
-int WriteBook(const std::string& scratch, const SeasonFigures& season)
+int WriteBook(const std::string& scratch, const SeasonFigures& season, const std::string& title)
 {
-    // Row by row to the scratch folder, so that a workbook of many matches is not held in memory.
+    // The tables are built in memory (a defined table needs its rows before it is written); the
+    // workbook's own files go to the scratch folder.
     std::string folder = std::filesystem::path(scratch).parent_path().string();
     lxw_workbook_options options = {};
-    options.constant_memory = LXW_TRUE;
     options.tmpdir = folder.data();
     lxw_workbook* book = workbook_new_opt(scratch.c_str(), &options);
     if (book == nullptr) return LXW_ERROR_CREATING_XLSX_FILE;
-    WriteBatting(book, season);
-    WriteBowling(book, season);
-    WriteFielding(book, season);
-    WriteMatches(book, season);
+    XlsxFormats formats(book);
+    WriteBatting(book, formats, season, title);
+    WriteBowling(book, formats, season, title);
+    WriteFielding(book, formats, season, title);
+    WriteMatches(book, formats, season, title);
     return workbook_close(book);
 }
 
 }  // namespace
 
-WriteResult WriteSeasonWorkbook(const std::string& path, const SeasonFigures& season)
+WriteResult WriteSeasonWorkbook(const std::string& path, const SeasonFigures& season, const std::string& title)
 {
-    return WriteXlsxFile(path, [&season](const std::string& scratch) { return WriteBook(scratch, season); });
+    return WriteXlsxFile(path,
+                         [&season, &title](const std::string& scratch) { return WriteBook(scratch, season, title); });
 }
 
 }  // namespace stumpline
