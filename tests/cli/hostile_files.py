@@ -289,7 +289,8 @@ def input_cases():
         refused + "300 matches: 1 written, 299 failed\n", 64 * MB + 3 * size, 10
     yield "300 members sharing one 60 MB member (season)", \
         ["season", bomb, "-o", os.path.join(work, "out.xlsx"), "-j", "4"], 1, \
-        refused + "300 matches: 1 written, 299 failed\n", 64 * MB + 3 * size, 10
+        refused + "300 matches: 1 counted, 0 repeats left out, 0 left out by the filters, 299 failed\n", \
+        64 * MB + 3 * size, 10
     os.remove(bomb)
     top = nested_folders(os.path.join(work, "nested"), 3000, REAL)
     bound = os.path.join(top, *["d"] * 32)
