@@ -145,8 +145,27 @@ void AddBatting(SeasonFigures& season, const MatchData& m, const People& people,
 // A bowler's wickets and runs over the innings of one match.
 using MatchBowling = std::map<SeasonPlayer*, std::pair<int, int>>;
 
-void AddBowling(SeasonFigures& season, const MatchData& m, const People& people, int i, const std::string& date,
-                MatchBowling& match)
+// The balls of a bowler's overs as the sheet writes them: whole overs of the match's length, then the balls.
+int SheetBalls(const MatchData& m, const BowlerFigures& figures)
+{
+    const double overs = NumericValue(figures.overs.inWorkbook);
+    const int whole = static_cast<int>(std::floor(overs));
+    return whole * m.BallsPerOver + RoundHalfEven((overs - whole) * 10);
+}
+
+// The legal balls he bowled in an innings of ball-by-ball data. The sheet counts an over the
+// umpire miscounted as a whole over; an average counts the balls bowled.
+int LegalBalls(const CsInnings& innings, const std::string& bowler)
+{
+    int balls = 0;
+    for (const CsOver& over : innings.Overs)
+        for (const CsDelivery& d : over.Deliveries) balls += d.Bowler == bowler && d.Legal() ? 1 : 0;
+    return balls;
+}
+
+// `data` is the innings in the ball-by-ball data, null for a handheld match.
+void AddBowling(SeasonFigures& season, const MatchData& m, const People& people, int i, const CsInnings* data,
+                const std::string& date, MatchBowling& match)
 {
     const int side = 3 - SideBatting(m, i);
     const BowlingFacts facts = WorkOutBowling(m, i);
@@ -156,10 +175,7 @@ void AddBowling(SeasonFigures& season, const MatchData& m, const People& people,
         if (!figures.bowled || name.empty()) continue;
         SeasonPlayer& player = PlayerOf(season, people, side, name, date);
         SeasonBowling& bowling = player.Bowling;
-        // The overs as the sheet writes them: whole overs of the match's length, then the balls.
-        const double overs = NumericValue(figures.overs.inWorkbook);
-        const int whole = static_cast<int>(std::floor(overs));
-        const int balls = whole * m.BallsPerOver + RoundHalfEven((overs - whole) * 10);
+        const int balls = data != nullptr ? LegalBalls(*data, name) : SheetBalls(m, figures);
         const int runs = Whole(figures.runs.inWorkbook);
         const int wickets = Whole(figures.wickets.inWorkbook);
         ++bowling.Innings;
@@ -346,12 +362,19 @@ void AddMatchFigures(SeasonFigures& season, const MatchData& m, const std::strin
     }
     // A super over's balls are no part of a player's averages.
     MatchBowling bowling;
+    // The sheet holds the match's own innings in the data's order, super overs after them.
+    std::vector<const CsInnings*> data;
+    if (read != nullptr)
+        for (const CsInnings& innings : read->Innings)
+            if (!innings.SuperOver) data.push_back(&innings);
     for (int i = 1; i <= MaxInnings; ++i) {
         if (!InningsHeld(m, i) || m.InnSuperOver[i]) continue;
+        const std::size_t k = static_cast<std::size_t>(i - 1);
+        const CsInnings* inData = k < data.size() ? data[k] : nullptr;
         const BattingFacts facts = WorkOutBatting(m, i);
         if (people.Counted(SideBatting(m, i))) AddBatting(season, m, people, i, facts, date);
         if (!people.Counted(3 - SideBatting(m, i))) continue;
-        AddBowling(season, m, people, i, date, bowling);
+        AddBowling(season, m, people, i, inData, date, bowling);
         AddFielding(season, m, people, i, facts, date);
     }
     AddMatchBowling(bowling);

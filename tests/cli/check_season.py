@@ -50,17 +50,11 @@ def kept(info, team, season, event, fmt, gender):
             and (not fmt or format_of(info).lower() == fmt.lower()) and (not gender or info["gender"] == gender))
 
 
-def add_innings(figures, people, innings, batting, bowling, balls_per_over):
+def add_innings(figures, people, innings, batting, bowling):
     batted, out, scored = set(), collections.Counter(), collections.Counter()
     spells = collections.defaultdict(lambda: [0, 0])  # bowler -> wickets, runs of this innings
-    overs = innings.get("overs", [])
-    miscounted = innings.get("miscounted_overs", {})
-    for over in overs:
-        # An over the umpire miscounted is a whole over for its last bowler (but for the
-        # innings' last, unfinished over), as the sheet counts it.
-        if bowling and str(over["over"]) in miscounted and over is not overs[-1]:
-            legal = sum(1 for d in over["deliveries"] if not {"wides", "noballs"} & d.get("extras", {}).keys())
-            figures[people[over["deliveries"][-1]["bowler"]]]["bowled"] += balls_per_over - legal
+    # An over the umpire miscounted counts the balls bowled in it, as every other.
+    for over in innings.get("overs", []):
         for d in over["deliveries"]:
             extras = d.get("extras", {})
             batter, bowler = people[d["batter"]], people[d["bowler"]]
@@ -129,7 +123,7 @@ def expected(source, team=None, season=None, event=None, fmt=None, gender=None):
                 continue
             batting = not team or innings["team"] == team
             bowling = not team or innings["team"] != team
-            spells = add_innings(figures, people, innings, batting, bowling, info.get("balls_per_over", 6))
+            spells = add_innings(figures, people, innings, batting, bowling)
             for bowler, (wickets, runs) in spells.items():
                 figures[bowler]["bowling_innings"] += 1
                 figures[bowler]["four_wickets"] += wickets == 4
