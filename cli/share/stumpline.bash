@@ -42,6 +42,14 @@ _stumpline()
         COMPREPLY=($(compgen -W "all 1 2 3 4" -- "$cur"))
         return
         ;;
+    --format)
+        COMPREPLY=($(compgen -W "Test ODI T20 Hundred multi-day one-day" -- "$cur"))
+        return
+        ;;
+    --gender)
+        COMPREPLY=($(compgen -W "male female" -- "$cur"))
+        return
+        ;;
     -j | --jobs | --dpi)
         return
         ;;
