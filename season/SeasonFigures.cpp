@@ -307,8 +307,6 @@ Ratio Divided(double value, double by)
 
 }  // namespace
 
-const char* const FormatNames[5 + 1] = {"Test", "ODI", "T20", "Hundred", "multi-day", "one-day"};
-
 std::string FormatOf(const CsMatch& read)
 {
     if (read.MatchType == "T20" || read.MatchType == "IT20") return read.BallsPerOver == 5 ? "Hundred" : "T20";

@@ -77,7 +77,7 @@ struct SeasonFilter {
 
 // The kinds of match `--format` takes, from Cricsheet's match type: "Test", "ODI", "T20" (in
 // six-ball overs; the Hundred's sets of five are "Hundred"), "multi-day", "one-day".
-extern const char* const FormatNames[5 + 1];
+inline constexpr const char* FormatNames[] = {"Test", "ODI", "T20", "Hundred", "multi-day", "one-day"};
 // The kind of a Cricsheet match as FormatNames names it; Cricsheet's own type when it is none of them.
 std::string FormatOf(const CsMatch& read);
 
