@@ -269,7 +269,7 @@ bool SameText(std::string_view a, std::string_view b)
     });
 }
 
-// FNV-1a over the bytes, twice with different starts: two matches the same under both are the same.
+// 128 bits of the bytes: FNV-1a, and beside it a second hash of another start and mix, with the length.
 std::string Digest(const std::vector<uint8_t>& bytes)
 {
     uint64_t first = 14695981039346656037ull, second = 0x84222325cbf29ce4ull;
