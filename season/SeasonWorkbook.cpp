@@ -68,7 +68,7 @@ std::string TeamsOf(const SeasonPlayer& player)
 // his matches.
 std::vector<XlsxColumn> PlayerColumns(std::initializer_list<XlsxColumn> figures)
 {
-    std::vector<XlsxColumn> columns = {{"player", 24}, {"player_id", 10}, {"teams", NameChars}, {"matches", 8}};
+    std::vector<XlsxColumn> columns = {{"player", 24}, {"player_id", 10}, {"teams", 28}, {"matches", 8}};
     columns.insert(columns.end(), figures);
     return columns;
 }
