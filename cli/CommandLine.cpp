@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "Messages.h"
-#include "SeasonFigures.h"
+#include "SeasonCommand.h"
 #include <stumpline/version.h>
 
 using namespace stumpline;
@@ -140,16 +140,6 @@ CLI::Option* AddOutputOption(CLI::App& command, Request& request, const std::str
             "OUTPUT"));
 }
 
-// "Test, ODI, T20, Hundred, multi-day or one-day": the kinds of match a season's --format takes.
-std::string FormatsNamed()
-{
-    std::string named;
-    const std::size_t count = std::size(FormatNames);
-    for (std::size_t k = 0; k < count; ++k)
-        named += std::string(k == 0 ? "" : k + 1 == count ? " or " : ", ") + FormatNames[k];
-    return named;
-}
-
 // The commands that make one output of every match given.
 void AddTableOptions(CLI::App& command, OutputKind kind, Request& request)
 {
@@ -175,21 +165,7 @@ void AddTableOptions(CLI::App& command, OutputKind kind, Request& request)
     command.add_option("--team", request.Team, "Only this team's matches, and only its players");
     command.add_option("--event", request.Event, "Only the matches of this event (Cricsheet's event name)");
     command.add_option("--season", request.Season, "Only the matches of this season (\"2019\", \"2021/22\")");
-    command.add_option("--format", request.Format, "Only the matches of this kind: " + FormatsNamed())
-        ->check(CLI::Validator(
-            [](std::string& format) -> std::string {
-                for (const char* name : FormatNames)
-                    if (CLI::detail::to_lower(format) == CLI::detail::to_lower(name)) return {};
-                return "the format must be " + FormatsNamed() + ", not \"" + format + "\"";
-            },
-            "FORMAT"));
-    command.add_option("--gender", request.Gender, "Only the matches of this gender: male, female")
-        ->check(CLI::Validator(
-            [](std::string& gender) -> std::string {
-                if (gender == "male" || gender == "female") return {};
-                return "the gender must be male or female, not \"" + gender + "\"";
-            },
-            "GENDER"));
+    AddSeasonFilters(command, request);
 }
 
 void AddOptions(CLI::App& command, OutputKind kind, Request& request, std::string& page)

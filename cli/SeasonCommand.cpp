@@ -1,5 +1,8 @@
 #include "SeasonCommand.h"
 
+#include <CLI/CLI.hpp>
+
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,7 +107,36 @@ std::string Counts(const SeasonFigures& season, std::size_t matches, std::size_t
            " left out by the filters, " + std::to_string(failed) + " failed";
 }
 
+// "Test, ODI, T20, Hundred, multi-day or one-day": the kinds of match a season's --format takes.
+std::string FormatsNamed()
+{
+    std::string named;
+    const std::size_t count = std::size(FormatNames);
+    for (std::size_t k = 0; k < count; ++k)
+        named += std::string(k == 0 ? "" : k + 1 == count ? " or " : ", ") + FormatNames[k];
+    return named;
+}
+
 }  // namespace
+
+void AddSeasonFilters(CLI::App& command, Request& request)
+{
+    command.add_option("--format", request.Format, "Only the matches of this kind: " + FormatsNamed())
+        ->check(CLI::Validator(
+            [](std::string& format) -> std::string {
+                for (const char* name : FormatNames)
+                    if (CLI::detail::to_lower(format) == CLI::detail::to_lower(name)) return {};
+                return "the format must be " + FormatsNamed() + ", not \"" + format + "\"";
+            },
+            "FORMAT"));
+    command.add_option("--gender", request.Gender, "Only the matches of this gender: male, female")
+        ->check(CLI::Validator(
+            [](std::string& gender) -> std::string {
+                if (gender == "male" || gender == "female") return {};
+                return "the gender must be male or female, not \"" + gender + "\"";
+            },
+            "GENDER"));
+}
 
 int SeasonCommand(const Request& request)
 {
