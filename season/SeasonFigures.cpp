@@ -284,6 +284,13 @@ std::string Digest(const std::vector<uint8_t>& bytes)
     return std::to_string(bytes.size()) + ":" + text;
 }
 
+// The match's first day: "2019-07-14" from ball-by-ball data, the scorer's own words for a handheld match.
+std::string DateOf(const MatchData& m, const CsMatch* read)
+{
+    if (read != nullptr) return read->Dates.empty() ? std::string() : read->Dates.front();
+    return m.MatchStartDate.empty() ? m.MatchInfo[MatchDate].str() : m.MatchStartDate;
+}
+
 // The players a table keeps, in the order of their figures' ranks (smallest first), ties by name.
 using Rank = std::pair<int, int>;
 std::vector<const SeasonPlayer*> Ranked(const SeasonFigures& season, bool (*keep)(const SeasonPlayer&),
@@ -348,7 +355,7 @@ void AddMatchFigures(SeasonFigures& season, const MatchData& m, const std::strin
     }
     season.Seen.insert(keys.begin(), keys.end());
     const People people(m, read, team);
-    const std::string date = read != nullptr && !read->Dates.empty() ? read->Dates.front() : m.MatchStartDate;
+    const std::string date = DateOf(m, read);
     season.Matches.push_back(Listing(m, matchId, read, people, date));
     season.Matches.back().Keys = keys;
     for (int side = 1; side <= 2; ++side) {

@@ -390,6 +390,13 @@ for sheet in ("Batting averages", "Bowling averages", "Fielding"):
         failures.append("%s: the handheld files differ from their JSON: %r" % (
             sheet, [(k, a[k], b.get(k)) for k in a if a[k] != b.get(k)][:2]))
 
+# A handheld match's day is the scorer's own words, as the loaded match holds them.
+for row in sheet_rows(openpyxl.load_workbook(os.path.join(work, "handheld.xlsx"), read_only=True), "Matches"):
+    pdb = os.path.join(os.path.dirname(os.path.abspath(matches)), row["match_id"] + ".pdb")
+    loaded = json.loads(subprocess.run([stumpline, "json", pdb], capture_output=True, check=True).stdout)
+    if not row["date"] or row["date"] != loaded["MatchInfo"][5]:
+        failures.append("handheld %s: date %r, the match's %r" % (row["match_id"], row["date"], loaded["MatchInfo"][5]))
+
 for failure in failures[:40]:
     print("FAIL:", failure)
 print("%d matches; %d failures" % (len(os.listdir(folder)), len(failures)))
