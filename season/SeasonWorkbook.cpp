@@ -2,11 +2,10 @@
 
 #include <xlsxwriter.h>
 
-#include <filesystem>
 #include <initializer_list>
 #include <set>
 
-#include <stumpline/XlsxWorkbook.h>
+#include "WriteWorkbook.h"
 
 #include "XlsxSheets.h"
 
@@ -132,27 +131,20 @@ void WriteMatches(lxw_workbook* book, const SeasonFigures& season)
     }
 }
 
-int WriteBook(const std::string& scratch, const SeasonFigures& season)
+void WriteSheets(lxw_workbook* book, const SeasonFigures& season)
 {
-    // Row by row to the scratch folder, so that a workbook of many matches is not held in memory.
-    std::string folder = std::filesystem::path(scratch).parent_path().string();
-    lxw_workbook_options options = {};
-    options.constant_memory = LXW_TRUE;
-    options.tmpdir = folder.data();
-    lxw_workbook* book = workbook_new_opt(scratch.c_str(), &options);
-    if (book == nullptr) return LXW_ERROR_CREATING_XLSX_FILE;
     WriteBatting(book, season);
     WriteBowling(book, season);
     WriteFielding(book, season);
     WriteMatches(book, season);
-    return workbook_close(book);
 }
 
 }  // namespace
 
 WriteResult WriteSeasonWorkbook(const std::string& path, const SeasonFigures& season)
 {
-    return WriteXlsxFile(path, [&season](const std::string& scratch) { return WriteBook(scratch, season); });
+    // Row by row, so that the sheets of many matches are not held whole as cells.
+    return WriteXlsxFile(path, [&season](lxw_workbook* book) { WriteSheets(book, season); }, true);
 }
 
 }  // namespace stumpline
