@@ -18,6 +18,7 @@
 #include "SeasonWorkbook.h"
 #include <stumpline/XlsxWorkbook.h>
 #ifndef _WIN32
+#include "PdfCommand.h"
 #include "SeasonPages.h"
 #endif
 
@@ -101,6 +102,9 @@ int SeasonCommand(const Request& request)
 {
     std::vector<Task> matches;
     if (const int failed = ListMatchesFor(request, request.Output, matches)) return failed;
+#ifndef _WIN32
+    if (request.Output.ends_with(".pdf") && !SheetFaceThere()) return 1;
+#endif
     RemoveLeftovers({request.Output});
     SeasonFigures season;
     const auto make = [&request](const Task& match, std::string& part) {
