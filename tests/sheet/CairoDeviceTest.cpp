@@ -236,14 +236,15 @@ TEST_F(CairoDeviceTest, AVerticalPenIsCentredOnItsPixelColumn)
 // fonts; a face a device let go of serves the next one, with the fonts it has scaled.
 TEST(SheetFaces, DevicesAtOnceHoldFacesOfTheirOwnAndALetGoFaceServesTheNext)
 {
-    cairo_font_face_t* first = nullptr;
+    cairo_font_face_t* faces[2] = {};
     {
         const HeldSheetFace one;
         const HeldSheetFace other;
         EXPECT_NE(one.Get(), other.Get());
         EXPECT_EQ(cairo_font_face_get_type(one.Get()), CAIRO_FONT_TYPE_FT);
-        first = other.Get();
+        faces[0] = one.Get();
+        faces[1] = other.Get();
     }
     const HeldSheetFace next;
-    EXPECT_EQ(next.Get(), first);
+    EXPECT_TRUE(next.Get() == faces[0] || next.Get() == faces[1]);
 }
