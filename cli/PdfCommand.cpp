@@ -106,7 +106,8 @@ int PngCommand(const Task& task, const Request& request)
 bool SheetFaceThere()
 {
     if (SheetFaceLoads()) return true;
-    Say(SheetFaceFile(), "Cannot draw the score-sheet without its face, Liberation Serif, installed with the program here.");
+    Say(SheetFaceFile(),
+        "Cannot draw the score-sheet without its face, Liberation Serif, installed with the program here.");
     return false;
 }
 

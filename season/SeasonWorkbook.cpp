@@ -144,7 +144,8 @@ void WriteSheets(lxw_workbook* book, const SeasonFigures& season)
 WriteResult WriteSeasonWorkbook(const std::string& path, const SeasonFigures& season)
 {
     // Row by row, so that the sheets of many matches are not held whole as cells.
-    return WriteXlsxFile(path, [&season](lxw_workbook* book) { WriteSheets(book, season); }, true);
+    return WriteXlsxFile(
+        path, [&season](lxw_workbook* book) { WriteSheets(book, season); }, true);
 }
 
 }  // namespace stumpline
