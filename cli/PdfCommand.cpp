@@ -1,7 +1,6 @@
 #include "PdfCommand.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <memory>
 #include <sstream>
@@ -104,17 +103,16 @@ int PngCommand(const Task& task, const Request& request)
     return 0;
 }
 
-void LoadFonts()
+bool SheetFaceThere()
 {
-    FcInit();
-    // One text drawn finds the sheet's face, which every worker then has without looking for it.
-    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
-    CairoContext cairo(cairo_create(surface.get()));
-    CairoDevice(cairo.get(), CairoPages::PdfDpi).Text(0, 0, "0", 10);
+    if (SheetFaceLoads()) return true;
+    Say(SheetFaceFile(),
+        "Cannot draw the score-sheet without its face, Liberation Serif, installed with the program here.");
+    return false;
 }
 
 void ReleaseFontCaches()
 {
+    ReleaseSheetFaces();
     cairo_debug_reset_static_data();
-    FcFini();
 }

@@ -8,8 +8,9 @@ int PdfCommand(const Task& task, const Request& request);
 // stumpline png: one page, or every page, as an image. The exit code.
 int PngCommand(const Task& task, const Request& request);
 
-// Loads the fonts before the batch's threads start, so that they find them loaded.
-void LoadFonts();
+// Whether the sheet's face, installed with the program, is there to draw with; when it is not,
+// says so, and no match is drawn in another face.
+bool SheetFaceThere();
 
-// Cairo and fontconfig keep their font caches until told to let them go.
+// Cairo keeps its font caches until told to let them go.
 void ReleaseFontCaches();

@@ -17,6 +17,7 @@
 #include "SeasonWorkbook.h"
 #include <stumpline/XlsxWorkbook.h>
 #ifndef _WIN32
+#include "PdfCommand.h"
 #include "SeasonPages.h"
 #endif
 
@@ -142,6 +143,9 @@ int SeasonCommand(const Request& request)
 {
     std::vector<Task> matches;
     if (const int failed = ListMatchesFor(request, request.Output, matches)) return failed;
+#ifndef _WIN32
+    if (request.Output.ends_with(".pdf") && !SheetFaceThere()) return 1;
+#endif
     RemoveLeftovers({request.Output});
     SeasonFigures season;
     const auto make = [&request](const Task& match, std::string& part) {

@@ -6,7 +6,7 @@
 #include "Messages.h"
 #include "OpenMatch.h"
 #include "Output.h"
-#include <stumpline/XlsxWorkbook.h>
+#include "WriteWorkbook.h"
 
 using namespace stumpline;
 

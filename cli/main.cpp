@@ -71,8 +71,7 @@ int main(int argc, char** argv)
     BinaryStdio();
 #ifndef _WIN32
     const bool draws = request.Kind == OutputKind::Pdf || request.Kind == OutputKind::Png;
-    // The batch's threads find the fonts loaded once here; one match loads them at its first text.
-    if (draws && tasks.size() > 1) LoadFonts();
+    if (draws && !SheetFaceThere()) return 1;
 #endif
     const int code = RunTasks(tasks, request.Jobs, CommandFor(request));
 #ifndef _WIN32

@@ -22,4 +22,4 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/stumplineConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/stumplineConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/package/stumplineConfig.cmake ${PROJECT_BINARY_DIR}/package/stumplineConfigVersion.cmake
-        DESTINATION ${package_dir})
+        ${CMAKE_CURRENT_LIST_DIR}/SheetFace.cmake DESTINATION ${package_dir})

@@ -1,6 +1,5 @@
-// Whatever a file holds, its XLSX workbook is built without reading or writing outside a table.
-// The workbook's scratch folder is a private one; the finished bytes go to /dev/null, which the
-// output file writes into directly.
+// Whatever a file holds, its XLSX workbook is built in memory without reading or writing outside
+// a table.
 #include "FuzzMatch.h"
 #include <stumpline/MatchData.h>
 #include <stumpline/XlsxWorkbook.h>
@@ -9,6 +8,6 @@ using namespace stumpline;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (const std::unique_ptr<MatchData> m = OpenFuzzedMatch(data, size)) WriteXlsxWorkbook(*m, "/dev/null", 0);
+    if (const std::unique_ptr<MatchData> m = OpenFuzzedMatch(data, size)) XlsxWorkbookBytes(*m, 0);
     return 0;
 }

@@ -3,10 +3,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
+#include <initializer_list>
 
-#include <stumpline/XlsxWorkbook.h>
+#include "WriteWorkbook.h"
 
 #include "XlsxSheets.h"
 #include "XlsxTable.h"
@@ -185,29 +184,22 @@ void WriteMatches(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures&
     rows.Finish("Matches");
 }
 
-int WriteBook(const std::string& scratch, const SeasonFigures& season, const std::string& title)
+void WriteSheets(lxw_workbook* book, const SeasonFigures& season, const std::string& title)
 {
-    // The tables are built in memory (a defined table needs its rows before it is written); the
-    // workbook's own files go to the scratch folder.
-    std::string folder = std::filesystem::path(scratch).parent_path().string();
-    lxw_workbook_options options = {};
-    options.tmpdir = folder.data();
-    lxw_workbook* book = workbook_new_opt(scratch.c_str(), &options);
-    if (book == nullptr) return LXW_ERROR_CREATING_XLSX_FILE;
     XlsxFormats formats(book);
     WriteBatting(book, formats, season, title);
     WriteBowling(book, formats, season, title);
     WriteFielding(book, formats, season, title);
     WriteMatches(book, formats, season, title);
-    return workbook_close(book);
+}
 }
 
 }  // namespace
 
 WriteResult WriteSeasonWorkbook(const std::string& path, const SeasonFigures& season, const std::string& title)
 {
-    return WriteXlsxFile(path,
-                         [&season, &title](const std::string& scratch) { return WriteBook(scratch, season, title); });
+    // In memory, not row by row: a defined table needs its rows before it is written.
+    return WriteXlsxFile(path, [&season, &title](lxw_workbook* book) { WriteSheets(book, season, title); });
 }
 
 }  // namespace stumpline

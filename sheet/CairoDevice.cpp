@@ -10,18 +10,23 @@ namespace stumpline {
 
 namespace {
 
-constexpr const char* FaceName = "Liberation Serif";
+// Hinted lightly, as the sheet's pixels always were: the face has no set-up of the machine's.
+void UseSheetFace(cairo_t* cairo, cairo_font_face_t* face)
+{
+    cairo_set_font_face(cairo, face);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_set_font_options(cairo, options);
+    cairo_font_options_destroy(options);
+}
 
 }  // namespace
 
-CairoDevice::CairoDevice(cairo_t* cairo, int32_t dpi)
-    : cairo_(cairo),
-      dpi_(dpi),
-      face_(cairo_toy_font_face_create(FaceName, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL))
+CairoDevice::CairoDevice(cairo_t* cairo, int32_t dpi) : cairo_(cairo), dpi_(dpi)
 {
     // GDI's positive height is the cell (ascent plus descent), not the em: the em is scaled to fit.
     cairo_save(cairo_);
-    cairo_set_font_face(cairo_, face_.get());
+    UseSheetFace(cairo_, face_.Get());
     cairo_set_font_size(cairo_, 1000);
     cairo_font_extents_t unit;
     cairo_font_extents(cairo_, &unit);
@@ -53,7 +58,7 @@ CairoDevice::SheetFont& CairoDevice::FontFor(int32_t cellHeight)
         if (font.cellHeight == cellHeight) return font;
     // The context scales the font for its transform and its surface's font options.
     cairo_save(cairo_);
-    cairo_set_font_face(cairo_, face_.get());
+    UseSheetFace(cairo_, face_.Get());
     cairo_set_font_size(cairo_, cellHeight / cellPerEm_);
     SheetFont font;
     font.cellHeight = cellHeight;

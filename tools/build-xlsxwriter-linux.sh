@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds libxlsxwriter for the Linux programs (the linux and clang presets) from Debian's own source
 # package with our mends, as a static library against the machine's zlib and minizip, as Debian
-# builds it. Runs once: a finished prefix with the same mends is left alone.
+# builds it, its temporary files kept in memory. Runs once: a finished prefix with the same mends
+# is left alone.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,7 +23,7 @@ cmake -S "$src" -B "$src/build" -G Ninja \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib \
   -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
   -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF \
-  -DUSE_SYSTEM_MINIZIP=ON -DUSE_STANDARD_TMPFILE=OFF > /dev/null
+  -DUSE_SYSTEM_MINIZIP=ON -DUSE_STANDARD_TMPFILE=OFF -DUSE_MEMFD_TMPFILE=ON > /dev/null
 cmake --build "$src/build" -j6 > /dev/null
 cmake --install "$src/build" > /dev/null
 xlsxwriter_mark "$prefix"

@@ -33,7 +33,9 @@ rm -f "$prefix/lib/libz.a"
 emar rcs "$prefix/lib/libz.a" "$work"/zlib-obj/*.o
 cp "$work/zlib/zlib.h" "$work/zlib/zconf.h" "$prefix/include/"
 
-# The bundled minizip and tmpfileplus are built in.
+# The bundled minizip and tmpfileplus are built in. zlib's headers share the prefix's include
+# folder, so an earlier build's libxlsxwriter headers go first: they would shadow the new ones.
+rm -rf "$prefix/include/xlsxwriter" "$prefix/include/xlsxwriter.h"
 xlsxwriter_source "$work/libxlsxwriter"
 emcmake cmake -S "$work/libxlsxwriter" -B "$work/libxlsxwriter/build-wasm" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release \

@@ -3,7 +3,9 @@
 # reason it never changes after start-up, and fails on one that has none. A symbol in a
 # .data.rel.ro section (a constant table of texts or functions, a class's virtual functions or
 # type information) is written only by the loader as it relocates the library and is read-only
-# after; one anywhere else is state that may change while the program runs.
+# after; one anywhere else is state that may change while the program runs. It fails too on a
+# library that calls a function ending the process (exit, _exit, _Exit, quick_exit, abort): a
+# library's caller decides when its program ends.
 # Usage: bash tools/nm-check.sh LIBRARY.a...
 set -euo pipefail
 if [ $# -eq 0 ]; then
@@ -16,6 +18,11 @@ relocated="a constant, relocated once as the library loads and read-only after"
 status=0
 for library in "$@"; do
   echo "$(basename "$library"):"
+  enders=$(nm -u "$library" 2>/dev/null | awk '{ print $NF }' | { grep -xE '(exit|_exit|_Exit|quick_exit|abort)' || true; } | sort -u | tr '\n' ' ')
+  if [ -n "$enders" ]; then
+    echo "  calls ${enders% }: NO REASON: a library never ends the process"
+    status=1
+  fi
   symbols=$(nm -C "$library" 2>/dev/null | awk '$2 ~ /^[BbDd]$/ { $1 = ""; $2 = ""; sub(/^  /, ""); print }' | sort -u)
   if [ -z "$symbols" ]; then
     echo "  no writable data"

@@ -44,7 +44,7 @@ fi
 "$(dirname "$0")/build-xlsxwriter-mingw.sh"
 # and minizip, which reads Cricsheet's zip archives.
 "$(dirname "$0")/build-minizip-mingw.sh"
-# simdjson too: the Windows program compiles its single-file form from Debian's source package.
+# simdjson too: every program compiles its single-file form from Debian's source package.
 "$(dirname "$0")/unpack-simdjson-mingw.sh"
 # The web page's core links both from Debian's sources, built for WebAssembly.
 "$(dirname "$0")/build-xlsxwriter-wasm.sh"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Unpacks simdjson's single-file form (simdjson.h and simdjson.cpp) from Debian's own source package
-# for the Windows program, which compiles it with the rest (cmake/Simdjson.cmake). Runs once: a
+# for every program, each of which compiles it with the rest (cmake/Simdjson.cmake). Runs once: a
 # present folder is left alone. DEPS names another deps folder than build/deps.
 set -euo pipefail
 

@@ -30,6 +30,32 @@ using CairoContext = std::unique_ptr<cairo_t, CairoContextRelease>;
 using CairoScaledFont = std::unique_ptr<cairo_scaled_font_t, CairoScaledFontRelease>;
 using CairoFontFace = std::unique_ptr<cairo_font_face_t, CairoFontFaceRelease>;
 
+// The sheet's one face is Liberation Serif from the file installed with the program, in
+// ../share/stumpline/ from the program's own folder, and no other: a sheet drawn in another face
+// overflows its boxes.
+std::string SheetFaceFile();
+// Whether that face loads.
+bool SheetFaceLoads();
+// Lets go of the faces kept for devices to come, before cairo's caches are reset at the end.
+void ReleaseSheetFaces();
+
+// One of the sheet's faces, held by one device at a time: cairo locks a face's scaled fonts while
+// it measures or places their glyphs, so devices drawing at once on threads each hold a face of
+// their own. The face goes back for the next device when its holder ends, with the fonts it has
+// scaled. Throws std::runtime_error, in the tool's words, when the face's file does not load.
+class HeldSheetFace {
+public:
+    HeldSheetFace();
+    ~HeldSheetFace();
+    HeldSheetFace(const HeldSheetFace&) = delete;
+    HeldSheetFace& operator=(const HeldSheetFace&) = delete;
+
+    cairo_font_face_t* Get() const { return face_; }
+
+private:
+    cairo_font_face_t* face_;
+};
+
 // Draws on a cairo context whose user space is in device units, with GDI's meaning: a positive
 // cell height is ascent plus descent, bottom alignment puts the cell's bottom on y, right
 // alignment ends the text on x, and update-current-position advances by the text's width.
@@ -110,7 +136,7 @@ private:
 
     cairo_t* cairo_;
     int32_t dpi_;
-    CairoFontFace face_;
+    HeldSheetFace face_;
     double cellPerEm_ = 1;
     std::vector<SheetFont> fonts_;
     std::string utf8_;

@@ -11,10 +11,11 @@
 //   for (int32_t page = 1; page <= plan.PageCount; ++page)
 //       stumpline::ComposePaperPage(match, plan, device, page);  // device: a PageDevice of yours
 //   std::string xls = stumpline::WorkbookBytes(match);
+//   stumpline::XlsxBytes xlsx = stumpline::XlsxWorkbookBytes(match, created);
 //   std::string json = stumpline::MatchJson(match, opened.Result.Length);
 //
-// The XLSX workbook (XlsxWorkbookBytes) is the one output made through a file: libxlsxwriter
-// 1.1.4 writes only to a path, so it goes through a scratch file of the user's own and is read back.
+// Every output is given as a value; writing it to a file is the caller's. (Outside Linux,
+// libxlsxwriter assembles the XLSX in temporary files of the system's, gone as it closes them.)
 
 #include <stumpline/ComposePage.h>     // ComposePage, ComposePaperPage, SheetTitle
 #include <stumpline/MatchData.h>       // the model: MatchData, its innings, batsmen, bowlers and balls

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# cmake --install as a user runs it: the tool, its man page and its bash completion land under the
-# prefix, man renders the page, and bash completes the tool's commands and options from it.
-# usage: install-check.sh BUILD_FOLDER WORK_FOLDER
+# cmake --install as a user runs it: the tool, its man page, its bash completion and the sheet's
+# face land under the prefix, man renders the page, bash completes the tool's commands and options
+# from it, and the installed tool draws a match in that face.
+# usage: install-check.sh BUILD_FOLDER WORK_FOLDER MATCH
 set -uo pipefail
-build=$1 work=$2
+build=$1 work=$2 match=$3
 rm -rf "$work" && mkdir -p "$work"
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
@@ -12,6 +13,10 @@ cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "c
 page=$work/prefix/share/man/man1/stumpline.1
 completion=$work/prefix/share/bash-completion/completions/stumpline
 [ -x "$work/prefix/bin/stumpline" ] || fail "no bin/stumpline"
+cmp -s "$work/prefix/share/stumpline/LiberationSerif-Regular.ttf" \
+  /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf || fail "no share/stumpline/LiberationSerif-Regular.ttf"
+[ -s "$work/prefix/share/stumpline/LiberationSerif-LICENCE.txt" ] || fail "no licence beside the face"
+"$work/prefix/bin/stumpline" pdf "$match" -o "$work/match.pdf" || fail "the installed tool does not draw $match"
 
 rendered=$(MANWIDTH=100 man --warnings -l "$page" 2>"$work/man-warnings")
 [ -s "$work/man-warnings" ] && fail "man warns: $(cat "$work/man-warnings")"

@@ -20,6 +20,7 @@ import stat
 import subprocess
 import sys
 import threading
+import zipfile
 
 stumpline, sample, work, ball_by_ball = sys.argv[1:5]
 shutil.rmtree(work, ignore_errors=True)
@@ -335,24 +336,22 @@ for command, output in TABLES:
 
 
 def workbook_with_a_full_temporary_folder():
-    """The XLSX workbook is made in the folder of temporary files: when that is full, the run says
-    so in its own words alone (none of the workbook library's), and the old output stays."""
+    """The XLSX workbook is made in memory: a full folder of temporary files neither stops it nor
+    gets a file from it, and the new workbook replaces the old output."""
     temporary = fresh_folder("xlsx-full-temporary")
     if not mount_small_disk(temporary):
         return
     try:
         match = match_in(work, "xlsx-full-temporary.pdb")
         old = os.path.join(work, "xlsx-full-temporary.xlsx")
-        before = os.urandom(20 * 1024)
-        open(old, "wb").write(before)
+        open(old, "wb").write(os.urandom(20 * 1024))
         result = subprocess.run([stumpline, "xlsx", match, "-o", old], capture_output=True,
                                 env=dict(os.environ, TMPDIR=temporary))
-        said = "stumpline: %s: Cannot write %s: No space left on device in the folder of temporary files.\n" % (
-            match, old)
-        if result.returncode != 1 or result.stderr.decode() != said:
-            failures.append("xlsx with a full temporary folder: exit %d, %r (wanted %r)" % (
-                result.returncode, result.stderr.decode(), said))
-        unchanged("xlsx with a full temporary folder", old, before)
+        if result.returncode != 0 or result.stderr:
+            failures.append("xlsx with a full temporary folder: exit %d, %r" % (
+                result.returncode, result.stderr.decode()))
+        if not zipfile.is_zipfile(old) or "xl/workbook.xml" not in zipfile.ZipFile(old).namelist():
+            failures.append("xlsx with a full temporary folder: %s is no workbook" % old)
         if os.listdir(temporary) != ["filler"]:
             failures.append("xlsx with a full temporary folder: left %s" % os.listdir(temporary))
     finally:

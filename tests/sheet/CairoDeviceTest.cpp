@@ -1,7 +1,6 @@
 // The cairo device against GDI's rules, read back from the pixels it paints: where a text ends
 // when right-aligned, how far a text moves the current position, and which pixel rows a pen
 // paints.
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,13 +11,14 @@ using namespace stumpline;
 
 namespace {
 
-// Cairo and fontconfig keep their font caches until told to let them go, once every test is done.
+// Cairo keeps its font caches, and the device its faces, until told to let them go, once every
+// test is done.
 class FontCaches : public testing::Environment {
 public:
     void TearDown() override
     {
+        ReleaseSheetFaces();
         cairo_debug_reset_static_data();
-        FcFini();
     }
 };
 testing::Environment* const ReleasedAtTheEnd = testing::AddGlobalTestEnvironment(new FontCaches);
@@ -231,3 +231,20 @@ TEST_F(CairoDeviceTest, AVerticalPenIsCentredOnItsPixelColumn)
 }
 
 }  // namespace
+
+// Devices drawing at once on threads hold faces of their own, so that none waits on another's
+// fonts; a face a device let go of serves the next one, with the fonts it has scaled.
+TEST(SheetFaces, DevicesAtOnceHoldFacesOfTheirOwnAndALetGoFaceServesTheNext)
+{
+    cairo_font_face_t* faces[2] = {};
+    {
+        const HeldSheetFace one;
+        const HeldSheetFace other;
+        EXPECT_NE(one.Get(), other.Get());
+        EXPECT_EQ(cairo_font_face_get_type(one.Get()), CAIRO_FONT_TYPE_FT);
+        faces[0] = one.Get();
+        faces[1] = other.Get();
+    }
+    const HeldSheetFace next;
+    EXPECT_TRUE(next.Get() == faces[0] || next.Get() == faces[1]);
+}

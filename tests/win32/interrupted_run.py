@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """The Windows tool interrupted by Ctrl+C (wine turns a SIGINT to its process into the console's
 Ctrl+C event) in the middle of an XLSX batch over the corpus of real matches, into a folder that
-holds the whole outputs of an earlier run: it exits 130 and leaves no partial output; a scratch
-folder the workbook library held open at that moment is gone after the next run. Runs killed
-outright (SIGKILL) leave their partial outputs and scratch folders under the process id that every
-run under wine has, the next one's too: the next run removes them. Every output stays whole.
+holds the whole outputs of an earlier run: it exits 130 and leaves no partial output, and no
+scratch folder is there after the next run. Runs killed
+outright (SIGKILL) leave their partial outputs under the process id that every run under wine has,
+the next one's too: the next run removes them; the workbook library's temporary files go with the
+killed process. Every output stays whole.
 
 usage: interrupted_run.py STUMPLINE.EXE CORPUS_FOLDER WORK_FOLDER
 """
@@ -95,6 +96,10 @@ def scratch_folders():
     return [name for name in os.listdir(temp) if re.fullmatch(r"stumpline-\d+-\d+", name)]
 
 
+def temporary_files():
+    return sorted(os.listdir(temp))
+
+
 def killed_run():
     """A batch killed outright in the middle; what it left behind."""
     started = time.time()
@@ -104,17 +109,21 @@ def killed_run():
     time.sleep(random.uniform(0.2, 1.0))
     batch.kill()
     batch.wait()
-    return glob.glob(out + "/~stl*") + scratch_folders()
+    return glob.glob(out + "/~stl*")
 
 
+temporary_before = temporary_files()
 left_by_kills = []
 for _ in range(8):
     left_by_kills += killed_run()
-    if scratch_folders() and glob.glob(out + "/~stl*"):
+    if glob.glob(out + "/~stl*"):
         break
-print("runs killed outright left %d files and folders" % len(left_by_kills))
-if not scratch_folders():
-    failures.append("no killed run left a scratch folder: the next run's removal is untried")
+print("runs killed outright left %d files" % len(left_by_kills))
+if not glob.glob(out + "/~stl*"):
+    failures.append("no killed run left a partial output: the next run's removal is untried")
+if temporary_files() != temporary_before:
+    failures.append("runs killed outright left temporary files: %s" % sorted(
+        set(temporary_files()) - set(temporary_before)))
 run("xls", os.path.join("matches", sorted(os.listdir(os.path.join(work, "matches")))[0]), "-o", "out/next.xls")
 if scratch_folders():
     failures.append("scratch folders left after the next run: %s" % scratch_folders())
