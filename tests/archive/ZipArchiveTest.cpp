@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace stumpline;
@@ -130,12 +131,43 @@ TEST(ZipArchive, ListsAndReadsRealMatchesStoredAndDeflated)
     EXPECT_EQ(members[0].Name, "t20s/t20-1239540.json");
     EXPECT_EQ(members[1].Name, "../test-1249875.json");
     EXPECT_EQ(members[1].Size, test.size());
-    // Back to the second member first: each is found again by its place in the directory.
+    // Back to the second member first: each is read from where the directory put its data.
     for (const auto& [k, want] : std::vector<std::pair<int, std::string>>{{1, test}, {0, t20}, {2, "Cricsheet\n"}}) {
         std::vector<uint8_t> bytes;
         ASSERT_TRUE(zip.Read(members[k], 64 << 20, bytes, problem)) << problem;
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()), want) << members[k].Name;
     }
+}
+
+// The archive is opened once and its matches are read from it on threads at once, each whole.
+TEST(ZipArchive, ReadsItsMembersOnManyThreadsAtOnce)
+{
+    std::vector<std::string> matches;
+    std::vector<Entry> entries;
+    for (const char* name : {"t20-1239540", "test-1249875", "dl-1144489", "odi-1239534"}) {
+        matches.push_back(ReadFile(Matches + "/" + name + ".json"));
+        entries.push_back(Deflate(std::string(name) + ".json", matches.back()));
+    }
+    ZipArchive zip;
+    std::string problem;
+    ASSERT_TRUE(zip.Open(Saved(ZipFile(entries), "threads.zip"), problem)) << problem;
+    std::vector<ArchiveMember> members;
+    ASSERT_TRUE(zip.List(members, problem)) << problem;
+    ASSERT_EQ(members.size(), matches.size());
+    std::vector<int> right(8, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < right.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                const std::size_t k = (t + static_cast<std::size_t>(round)) % members.size();
+                std::vector<uint8_t> bytes;
+                std::string why;
+                if (zip.Read(members[k], 64 << 20, bytes, why) && std::string(bytes.begin(), bytes.end()) == matches[k])
+                    ++right[t];
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (int count : right) EXPECT_EQ(count, 20);
 }
 
 TEST(ZipArchive, RefusesAMemberItCannotTrust)
