@@ -5,18 +5,27 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <system_error>
+#include <vector>
 
 namespace stumpline {
 
-// The archive's file, opened once: minizip reads the directory through it, and every member's
-// compressed data is read from it, one reader at a time.
+// The archive's file, opened once and read without a buffer of its own: every read is a piece of
+// a member's compressed data, or a window of the directory.
 struct ArchiveFile {
     std::ifstream In;
-    std::mutex Lock;
+    std::mutex Lock;  // one reader at a time: a read is a seek and a read of the one stream
+    uint64_t Size = 0;
+
+    // minizip reads the directory and the local headers a few bytes at a time, at its own place
+    // in the file: from a window of it read at once.
+    uint64_t Place = 0;
+    uint64_t WindowStart = 0;
+    std::vector<uint8_t> Window;
 
     // Up to `size` bytes from `at`, fewer where the file ends.
     std::size_t ReadAt(uint64_t at, uint8_t* into, std::size_t size)
@@ -27,6 +36,9 @@ struct ArchiveFile {
         In.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(size));
         return static_cast<std::size_t>(In.gcount());
     }
+
+    // Up to `size` bytes from the place, which moves past them.
+    std::size_t ReadOn(uint8_t* into, std::size_t size);
 };
 
 namespace {
@@ -38,11 +50,37 @@ constexpr unsigned long EncryptedFlag = 1;
 // Compressed bytes are fed to inflate in pieces of this size, so a member costs its own size only.
 constexpr std::size_t Piece = 64 * 1024;
 
+// A window as large as a stdio buffer holds many of the directory's entries.
+constexpr std::size_t WindowSize = 8192;
+
+}  // namespace
+
+std::size_t ArchiveFile::ReadOn(uint8_t* into, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        if (Place < WindowStart || Place >= WindowStart + Window.size()) {
+            Window.resize(WindowSize);
+            Window.resize(ReadAt(Place, Window.data(), WindowSize));
+            WindowStart = Place;
+            if (Window.empty()) break;
+        }
+        const auto from = static_cast<std::size_t>(Place - WindowStart);
+        const std::size_t part = std::min(size - done, Window.size() - from);
+        std::memcpy(into + done, Window.data() + from, part);
+        done += part;
+        Place += part;
+    }
+    return done;
+}
+
+namespace {
+
 // minizip's file functions, over the archive's one open file; the file is listed before any member
 // is read, so the directory is read alone.
-std::ifstream& StreamOf(voidpf stream)
+ArchiveFile& FileOf(voidpf stream)
 {
-    return static_cast<ArchiveFile*>(stream)->In;
+    return *static_cast<ArchiveFile*>(stream);
 }
 
 voidpf ZCALLBACK OpenArchiveFile(voidpf opaque, const void*, int)
@@ -52,10 +90,7 @@ voidpf ZCALLBACK OpenArchiveFile(voidpf opaque, const void*, int)
 
 uLong ZCALLBACK ReadArchiveFile(voidpf, voidpf stream, void* into, uLong size)
 {
-    std::ifstream& in = StreamOf(stream);
-    in.clear();
-    in.read(static_cast<char*>(into), static_cast<std::streamsize>(size));
-    return static_cast<uLong>(in.gcount());
+    return static_cast<uLong>(FileOf(stream).ReadOn(static_cast<uint8_t*>(into), size));
 }
 
 uLong ZCALLBACK WriteArchiveFile(voidpf, voidpf, const void*, uLong)
@@ -65,20 +100,15 @@ uLong ZCALLBACK WriteArchiveFile(voidpf, voidpf, const void*, uLong)
 
 ZPOS64_T ZCALLBACK TellArchiveFile(voidpf, voidpf stream)
 {
-    std::ifstream& in = StreamOf(stream);
-    in.clear();
-    const std::streamoff at = in.tellg();
-    return at < 0 ? static_cast<ZPOS64_T>(-1) : static_cast<ZPOS64_T>(at);
+    return FileOf(stream).Place;
 }
 
 long ZCALLBACK SeekArchiveFile(voidpf, voidpf stream, ZPOS64_T offset, int origin)
 {
-    std::ifstream& in = StreamOf(stream);
-    in.clear();
-    const std::ios::seekdir from = origin == ZLIB_FILEFUNC_SEEK_CUR   ? std::ios::cur
-                                   : origin == ZLIB_FILEFUNC_SEEK_END ? std::ios::end
-                                                                      : std::ios::beg;
-    return in.seekg(static_cast<std::streamoff>(offset), from) ? 0 : -1;
+    ArchiveFile& file = FileOf(stream);
+    const uint64_t from = origin == ZLIB_FILEFUNC_SEEK_CUR ? file.Place : origin == ZLIB_FILEFUNC_SEEK_END ? file.Size : 0;
+    file.Place = from + offset;
+    return 0;
 }
 
 // The file stays open for the members after minizip is done with the directory.
@@ -89,7 +119,7 @@ int ZCALLBACK CloseArchiveFile(voidpf, voidpf)
 
 int ZCALLBACK ArchiveFileError(voidpf, voidpf stream)
 {
-    return StreamOf(stream).bad() ? 1 : 0;
+    return FileOf(stream).In.bad() ? 1 : 0;
 }
 
 // A member's compressed data, read from the archive's file piece by piece.
@@ -212,7 +242,9 @@ ZipArchive::~ZipArchive()
 
 bool ZipArchive::Open(const std::string& path, std::string& problem)
 {
+    file_->In.rdbuf()->pubsetbuf(nullptr, 0);
     file_->In.open(path, std::ios::binary);
+    if (file_->In.seekg(0, std::ios::end)) file_->Size = static_cast<uint64_t>(file_->In.tellg());
     zlib_filefunc64_def functions{OpenArchiveFile, ReadArchiveFile,  WriteArchiveFile, TellArchiveFile,
                                   SeekArchiveFile, CloseArchiveFile, ArchiveFileError, file_.get()};
     if (file_->In.is_open()) zip_ = unzOpen2_64(path.c_str(), &functions);
