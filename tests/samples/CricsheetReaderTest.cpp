@@ -317,6 +317,15 @@ std::string Delivery(const std::string& batter, const std::string& nonStriker, c
            R"(","runs":{"batter":0,"extras":0,"total":0}})";
 }
 
+// A match whose registry lists `count` people P1, P2, ..., then those of `again` once more.
+std::string RegistryGivingNamesTwice(int count, const std::vector<int>& again)
+{
+    std::string people;
+    for (int n = 1; n <= count; ++n) people += (n > 1 ? ",\"P" : "\"P") + std::to_string(n) + "\":\"x\"";
+    for (int n : again) people += ",\"P" + std::to_string(n) + "\":\"y\"";
+    return R"({"info":{"teams":["H","A"],"registry":{"people":{)" + people + "}}},\"innings\":[]}";
+}
+
 // An innings of `overs` overs with `balls` deliveries in each.
 std::string LongInnings(int overs, int balls)
 {
@@ -404,6 +413,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"deliveries\":[" +
                     Delivery("H1\",\"batter\":\"H3", "H2", "A1") + "]}]}]}",
                 "the key \"batter\" is given twice in one object"},
+        // The least of the keys given twice is named, in an object of a few keys as of many.
+        Refusal{"TwoKeysGivenTwice", R"({"info":{"teams":["H","A"],"z":1,"b":1,"z":2,"b":2},"innings":[]})",
+                "the key \"b\" is given twice in one object"},
+        Refusal{"KeysGivenTwiceInTheRegistry", RegistryGivingNamesTwice(20, {3, 17}),
+                "the key \"P17\" is given twice in one object"},
         Refusal{"AfterAByteOrderMark", "\xEF\xBB\xBF{\"info\" {}}", "malformed JSON at line 1, column 9"},
         Refusal{"NulInAPlayer", R"({"info":{"teams":["H","A"],"players":{"H":["HG Mun\u0000sey"]}},"innings":[]})",
                 "not a Cricsheet match: a player holds a control character (U+0000)"},
