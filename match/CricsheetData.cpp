@@ -212,7 +212,10 @@ CsOver ReadOver(const JsonNode& node, CsInnings& innings, std::size_t& deliverie
     CsOver over;
     over.Index = CountOf(Required(number), "an over's number");
     if (over.Index >= MaxOvers) throw CricsheetRefusal(TooManyOversProblem);
-    for (const JsonNode& d : List(balls)) {
+    const std::vector<JsonNode> listed = List(balls);
+    // Room for them at once, within the sheet's bound on an innings' balls.
+    over.Deliveries.reserve(std::min<std::size_t>(listed.size(), MaxBalls));
+    for (const JsonNode& d : listed) {
         if (++deliveries > static_cast<std::size_t>(MaxBalls)) throw CricsheetRefusal(TooManyBallsProblem);
         over.Deliveries.push_back(ReadDelivery(d, innings));
     }
