@@ -5,27 +5,56 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <vector>
 
 namespace stumpline {
 
-// The archive's file, opened once and read without a buffer of its own: every read is a piece of
-// a member's compressed data, or a window of the directory.
+// The archive's file, read without a buffer of its own: every read is a piece of a member's
+// compressed data, or a window of the directory. It is open while the directory is listed, and
+// from the first member's read until the reads it is kept for are done, or while any is being read.
 struct ArchiveFile {
-    std::ifstream In;
+    ArchiveFile() { In.rdbuf()->pubsetbuf(nullptr, 0); }
+
+    std::string Path;
     std::mutex Lock;  // one reader at a time: a read is a seek and a read of the one stream
+    std::ifstream In;
     uint64_t Size = 0;
+    int Reading = 0;             // members being read now
+    std::size_t KeptFor = 0;     // reads the file is kept open for from the first
+    std::size_t ReadsDone = 0;
 
     // minizip reads the directory and the local headers a few bytes at a time, at its own place
     // in the file: from a window of it read at once.
     uint64_t Place = 0;
     uint64_t WindowStart = 0;
     std::vector<uint8_t> Window;
+
+    // False, with the system's reason, when the file cannot be opened again for a member.
+    bool StartReading(std::string& problem)
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        if (!In.is_open()) In.open(Path, std::ios::binary);
+        if (!In.is_open()) {
+            problem = "the archive cannot be opened again (" + std::generic_category().message(errno) + ")";
+            return false;
+        }
+        ++Reading;
+        return true;
+    }
+
+    void StopReading()
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        ++ReadsDone;
+        if (--Reading == 0 && ReadsDone >= KeptFor) In.close();
+    }
 
     // Up to `size` bytes from `at`, fewer where the file ends.
     std::size_t ReadAt(uint64_t at, uint8_t* into, std::size_t size)
@@ -42,6 +71,24 @@ struct ArchiveFile {
 };
 
 namespace {
+
+// Holds the archive's file open while one member is read from it.
+class OpenWhileReading {
+public:
+    OpenWhileReading(ArchiveFile& file, std::string& problem) : file_(file), open_(file.StartReading(problem)) {}
+    ~OpenWhileReading()
+    {
+        if (open_) file_.StopReading();
+    }
+    OpenWhileReading(const OpenWhileReading&) = delete;
+    OpenWhileReading& operator=(const OpenWhileReading&) = delete;
+
+    bool Open() const { return open_; }
+
+private:
+    ArchiveFile& file_;
+    bool open_;
+};
 
 constexpr int Stored = 0;
 constexpr int Deflated = Z_DEFLATED;
@@ -242,7 +289,7 @@ ZipArchive::~ZipArchive()
 
 bool ZipArchive::Open(const std::string& path, std::string& problem)
 {
-    file_->In.rdbuf()->pubsetbuf(nullptr, 0);
+    file_->Path = path;
     file_->In.open(path, std::ios::binary);
     if (file_->In.seekg(0, std::ios::end)) file_->Size = static_cast<uint64_t>(file_->In.tellg());
     zlib_filefunc64_def functions{OpenArchiveFile, ReadArchiveFile,  WriteArchiveFile, TellArchiveFile,
@@ -271,9 +318,19 @@ bool ZipArchive::List(std::vector<ArchiveMember>& members, std::string& problem)
         state = unzGoToNextFile(zip_);
     }
     MarkSharedData(members);
+    // The members are read from the directory's copy in `members`; the file is let go until then.
+    unzClose(zip_);
+    zip_ = nullptr;
+    file_->In.close();
     if (state == UNZ_END_OF_LIST_OF_FILE) return true;
     problem = "The archive's directory is damaged after " + std::to_string(members.size()) + " members.";
     return false;
+}
+
+void ZipArchive::KeepOpenFor(std::size_t reads)
+{
+    const std::lock_guard<std::mutex> hold(file_->Lock);
+    file_->KeptFor = reads;
 }
 
 bool ZipArchive::Read(const ArchiveMember& member, uint64_t largest, std::vector<uint8_t>& bytes,
@@ -290,6 +347,8 @@ bool ZipArchive::Read(const ArchiveMember& member, uint64_t largest, std::vector
         problem = "its local header is damaged";
     if (!problem.empty()) return false;
 
+    const OpenWhileReading reading(*file_, problem);
+    if (!reading.Open()) return false;
     bytes.resize(static_cast<std::size_t>(member.Size));
     CompressedData data{*file_, member.DataStart, member.DataSize};
     const bool read = member.Method == Stored ? ReadStored(data, bytes, problem) : Inflate(data, bytes, problem);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,9 +31,11 @@ struct ArchiveMember {
 // end of an empty one).
 bool LooksLikeZipArchive(const std::string& path);
 
-// A zip archive read one member at a time: the file is opened once, the directory is listed
-// once, and a member is inflated into memory only when asked for, never past the size the
-// directory declares for it.
+// A zip archive read one member at a time: the directory is read once, and a member is inflated
+// into memory only when asked for, never past the size the directory declares for it. Its file is
+// open while the directory is listed, and again from the first member read until the reads it is
+// kept open for are done (or while any member is being read): one open serves all the matches a
+// batch takes from it, and a batch that lists many archives holds open only those it is reading.
 class ZipArchive {
 public:
     ZipArchive();
@@ -44,19 +47,22 @@ public:
     bool Open(const std::string& path, std::string& problem);
 
     // Every member, folders included, in the order of the directory, each that shares its data
-    // with an earlier one marked. False, with the reason, when the directory is damaged; the members
-    // before the damage are listed.
+    // with an earlier one marked; once, before any member is read. False, with the reason, when the
+    // directory is damaged; the members before the damage are listed.
     bool List(std::vector<ArchiveMember>& members, std::string& problem);
+
+    // Keeps the file open, from the first member read, until this many have been read.
+    void KeepOpenFor(std::size_t reads);
 
     // The bytes of a member as List gave it, checked against its size and checksum. False, with the
     // reason, when it is larger than `largest`, damaged, encrypted, stored in a way this reader does
-    // not know, or inflates past its declared size. Once the archive is listed, members may be read
-    // on many threads at once.
+    // not know, inflates past its declared size, or when the archive's file cannot be opened again.
+    // Members may be read on many threads at once.
     bool Read(const ArchiveMember& member, uint64_t largest, std::vector<uint8_t>& bytes, std::string& problem) const;
 
 private:
     std::unique_ptr<ArchiveFile> file_;  // the archive's file, for the directory and the members alike
-    void* zip_ = nullptr;                // minizip's unzFile, reading the directory through file_
+    void* zip_ = nullptr;                // minizip's unzFile, reading the directory through file_ until listed
 };
 
 }  // namespace stumpline

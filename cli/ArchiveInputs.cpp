@@ -53,8 +53,13 @@ void ListArchive(const std::string& archive, std::vector<Task>& matches)
     std::vector<ArchiveMember> members;
     std::string problem;
     const bool listed = zip->Open(archive, problem) && zip->List(members, problem);
+    std::size_t reads = 0;
     for (const ArchiveMember& member : members)
-        if (IsMatchName(member.Name)) matches.push_back(MemberTask(archive, zip, member));
+        if (IsMatchName(member.Name)) {
+            matches.push_back(MemberTask(archive, zip, member));
+            reads += matches.back().Problem.empty() ? 1 : 0;
+        }
+    zip->KeepOpenFor(reads);
     if (listed) return;
     Task broken;
     broken.Input = archive;

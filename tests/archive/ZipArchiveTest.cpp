@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <zlib.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,6 +173,39 @@ TEST(ZipArchive, ReadsItsMembersOnManyThreadsAtOnce)
     for (std::thread& thread : threads) thread.join();
     for (int count : right) EXPECT_EQ(count, 20);
 }
+
+#ifndef _WIN32
+// A batch lists every archive before it reads any: a listed archive holds no file open, and one
+// that has been read for all it was kept open for holds none either, however many there are.
+TEST(ZipArchive, ManyArchivesListedAtOnceHoldNoFilesOpen)
+{
+    const std::string match = ReadFile(Matches + "/dl-1144489.json");
+    const std::string path = Saved(ZipFile({Deflate("dl-1144489.json", match)}), "many.zip");
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::vector<std::unique_ptr<ZipArchive>> archives;
+    std::vector<ArchiveMember> members;
+    std::string problem;
+    for (int k = 0; k < 200 && problem.empty(); ++k) {
+        archives.push_back(std::make_unique<ZipArchive>());
+        std::vector<ArchiveMember> listed;
+        if (archives.back()->Open(path, problem) && archives.back()->List(listed, problem)) members.push_back(listed.at(0));
+    }
+    std::size_t read = 0;
+    for (std::size_t k = 0; k < members.size() && problem.empty(); ++k) {
+        archives[k]->KeepOpenFor(1);
+        std::vector<uint8_t> bytes;
+        if (archives[k]->Read(members[k], 64 << 20, bytes, problem) && std::string(bytes.begin(), bytes.end()) == match)
+            ++read;
+    }
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(read, 200u);
+}
+#endif
 
 TEST(ZipArchive, RefusesAMemberItCannotTrust)
 {
