@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace stumpline {
 
@@ -79,15 +81,37 @@ Sides SidesOf(const CsMatch& match, const CsInnings& innings)
 }
 
 // Who may be out in the innings: a batter listed for the side, or one at the crease at some ball.
-// Nearly always he is at the crease at the ball he is out on, so the innings is searched seldom.
-bool BatsInTheInnings(const Sides& sides, const CsInnings& innings, const CsDelivery& at, const std::string& name)
-{
-    const auto atTheCrease = [&name](const CsDelivery& d) { return d.Batter == name || d.NonStriker == name; };
-    if (atTheCrease(at) || Holds(sides.BattingListed, name)) return true;
-    for (const CsOver& over : innings.Overs)
-        if (std::any_of(over.Deliveries.begin(), over.Deliveries.end(), atTheCrease)) return true;
-    return false;
-}
+// Nearly always he is at the crease at the ball he is out on; the sorted names of all the others
+// are made only when he is not, once for the innings.
+class BattersOfTheInnings {
+public:
+    BattersOfTheInnings(const Sides& sides, const CsInnings& innings) : sides_(sides), innings_(innings) {}
+
+    bool Holds(const CsDelivery& at, const std::string& name)
+    {
+        if (at.Batter == name || at.NonStriker == name) return true;
+        if (!made_) Make();
+        return std::binary_search(names_.begin(), names_.end(), std::string_view(name));
+    }
+
+private:
+    void Make()
+    {
+        names_.assign(sides_.BattingListed.begin(), sides_.BattingListed.end());
+        for (const CsOver& over : innings_.Overs)
+            for (const CsDelivery& d : over.Deliveries) {
+                names_.push_back(d.Batter);
+                names_.push_back(d.NonStriker);
+            }
+        std::sort(names_.begin(), names_.end());
+        made_ = true;
+    }
+
+    const Sides& sides_;
+    const CsInnings& innings_;
+    std::vector<std::string_view> names_;
+    bool made_ = false;
+};
 
 // A fielder the batting side lists, and the fielding side does not, cannot have taken the wicket.
 bool FieldsForTheBattingSide(const Sides& sides, const CsFielder& fielder)
@@ -106,6 +130,7 @@ std::string BallName(std::size_t number, const CsOver& over, int legalBefore)
 void CheckInnings(const CsMatch& match, const CsInnings& innings, std::size_t number)
 {
     const Sides sides = SidesOf(match, innings);
+    BattersOfTheInnings batters(sides, innings);
     std::set<std::string> out;  // batters whose innings has ended
     for (const CsOver& over : innings.Overs) {
         int legalBefore = 0;
@@ -117,7 +142,7 @@ void CheckInnings(const CsMatch& match, const CsInnings& innings, std::size_t nu
             std::set<std::string> outOnThisBall;
             for (const CsWicket& w : d.Wickets) {
                 if (!outOnThisBall.insert(w.PlayerOut).second) refuse(w.PlayerOut + " is out twice on one ball");
-                if (!BatsInTheInnings(sides, innings, d, w.PlayerOut)) refuse(w.PlayerOut + " is out but not in the innings");
+                if (!batters.Holds(d, w.PlayerOut)) refuse(w.PlayerOut + " is out but not in the innings");
                 if (EndsHisInnings(w) && !out.insert(w.PlayerOut).second) refuse(w.PlayerOut + " is out twice");
                 if (const std::string why = RuledOut(d, w); !why.empty()) refuse(why);
                 for (const CsFielder& f : w.Fielders)

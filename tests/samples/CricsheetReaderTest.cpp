@@ -748,6 +748,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Penalty runs before the first ball, on a ball and after the last all count in the total and
 // the extras, and in no bowler's figures; an absent batter is listed below those who batted.
+// A batter out on a ball he is not at the crease for (timed out, or retired while his partner
+// faced) is of the innings when his side lists him or he bats at another ball; otherwise not.
+TEST_F(CricsheetReader, TakesAWicketOfABatterAwayFromTheCreaseOnlyWhenHeIsOfTheInnings)
+{
+    const auto match = [](const char* listed, const char* out, const char* later) {
+        return std::string(R"({"info":{"teams":["H","A"],"players":{"H":[)") + listed +
+               R"(]}},"innings":[{"team":"H","overs":[{"over":0,"deliveries":[)" +
+               R"({"batter":"H1","non_striker":"H2","bowler":"A1","runs":{"batter":0,"total":0},)" +
+               R"("wickets":[{"player_out":")" + out + R"(","kind":"timed out"}]},)" + Delivery("H1", later, "A1") +
+               "]}]}]}";
+    };
+    const struct {
+        std::string text;
+        int32_t opened;
+    } cases[] = {
+        {match(R"("H1","H2","H3")", "H3", "H2"), 1},
+        {match(R"("H1","H2")", "H4", "H4"), 1},
+        {match(R"("H1","H2")", "H5", "H4"), 0},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        EXPECT_EQ(LoadText(c.text, problem), c.opened) << c.text << ": " << problem;
+        if (c.opened == 0) {
+            EXPECT_NE(problem.find("H5 is out but not in the innings"), std::string::npos) << problem;
+        }
+    }
+}
+
 TEST_F(CricsheetReader, KeepsPenaltiesAndAbsentHurt)
 {
     const std::string text =
