@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <memory>
 
 #include "FileBytes.h"
 #include "Messages.h"
@@ -31,11 +32,12 @@ bool IsMatchName(const std::string& name)
     return endsWith(".json") || endsWith(".pdb");
 }
 
-Task MemberTask(const std::string& archive, const ArchiveMember& member)
+Task MemberTask(const std::string& archive, const std::shared_ptr<const ZipArchive>& zip, const ArchiveMember& member)
 {
     Task task;
     task.Input = archive + "/" + member.Name;
     task.Archive = archive;
+    task.Zip = zip;
     task.Member = member;
     if (!member.SharesDataWith.empty())
         task.Problem = "Not read: its data in the archive is also that of " + archive + "/" + member.SharesDataWith +
@@ -47,12 +49,17 @@ Task MemberTask(const std::string& archive, const ArchiveMember& member)
 
 void ListArchive(const std::string& archive, std::vector<Task>& matches)
 {
-    ZipArchive zip;
+    const auto zip = std::make_shared<ZipArchive>();
     std::vector<ArchiveMember> members;
     std::string problem;
-    const bool listed = zip.Open(archive, problem) && zip.List(members, problem);
+    const bool listed = zip->Open(archive, problem) && zip->List(members, problem);
+    std::size_t reads = 0;
     for (const ArchiveMember& member : members)
-        if (IsMatchName(member.Name)) matches.push_back(MemberTask(archive, member));
+        if (IsMatchName(member.Name)) {
+            matches.push_back(MemberTask(archive, zip, member));
+            reads += matches.back().Problem.empty() ? 1 : 0;
+        }
+    zip->KeepOpenFor(reads);
     if (listed) return;
     Task broken;
     broken.Input = archive;
@@ -73,9 +80,8 @@ std::string MatchIdOf(const Task& match)
 
 bool ReadArchiveMatch(const Task& match, std::vector<uint8_t>& bytes)
 {
-    ZipArchive zip;
     std::string problem;
-    if (zip.Open(match.Archive, problem) && zip.Read(match.Member, MaxMatchFileBytes, bytes, problem)) return true;
+    if (match.Zip->Read(match.Member, MaxMatchFileBytes, bytes, problem)) return true;
     Say(match.Input,
         "Cannot take the match from the archive: " + problem + (!problem.empty() && problem.back() == '.' ? "" : "."));
     return false;

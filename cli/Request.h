@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ struct Task {
     std::string Output;
     // Why the task cannot run (its output is another task's); empty when it can.
     std::string Problem;
-    // A match in a zip archive: the archive's path and the match's place in it; Archive is empty
-    // for a match file.
+    // A match in a zip archive: the archive's path, the match's place in it and the archive,
+    // opened once for all its matches; Archive is empty for a match file.
     std::string Archive;
     stumpline::ArchiveMember Member;
+    std::shared_ptr<const stumpline::ZipArchive> Zip = nullptr;
 };

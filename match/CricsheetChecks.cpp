@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace stumpline {
 
@@ -64,9 +66,8 @@ bool Holds(const std::vector<std::string>& names, const std::string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The sides of one innings: who may be out, who may field.
+// The sides of one innings: who may field, who is listed to bat.
 struct Sides {
-    std::set<std::string> Batting;  // listed for the batting side, or at the crease in this innings
     std::vector<std::string> BattingListed, FieldingListed;
 };
 
@@ -76,14 +77,41 @@ Sides SidesOf(const CsMatch& match, const CsInnings& innings)
     sides.BattingListed = Listed(match, innings.Team);
     for (const std::string& team : match.Teams)
         if (team != innings.Team) sides.FieldingListed = Listed(match, team);
-    sides.Batting.insert(sides.BattingListed.begin(), sides.BattingListed.end());
-    for (const CsOver& over : innings.Overs)
-        for (const CsDelivery& d : over.Deliveries) {
-            sides.Batting.insert(d.Batter);
-            sides.Batting.insert(d.NonStriker);
-        }
     return sides;
 }
+
+// Who may be out in the innings: a batter listed for the side, or one at the crease at some ball.
+// Nearly always he is at the crease at the ball he is out on; the sorted names of all the others
+// are made only when he is not, once for the innings.
+class BattersOfTheInnings {
+public:
+    BattersOfTheInnings(const Sides& sides, const CsInnings& innings) : sides_(sides), innings_(innings) {}
+
+    bool Holds(const CsDelivery& at, const std::string& name)
+    {
+        if (at.Batter == name || at.NonStriker == name) return true;
+        if (!made_) Make();
+        return std::binary_search(names_.begin(), names_.end(), std::string_view(name));
+    }
+
+private:
+    void Make()
+    {
+        names_.assign(sides_.BattingListed.begin(), sides_.BattingListed.end());
+        for (const CsOver& over : innings_.Overs)
+            for (const CsDelivery& d : over.Deliveries) {
+                names_.push_back(d.Batter);
+                names_.push_back(d.NonStriker);
+            }
+        std::sort(names_.begin(), names_.end());
+        made_ = true;
+    }
+
+    const Sides& sides_;
+    const CsInnings& innings_;
+    std::vector<std::string_view> names_;
+    bool made_ = false;
+};
 
 // A fielder the batting side lists, and the fielding side does not, cannot have taken the wicket.
 bool FieldsForTheBattingSide(const Sides& sides, const CsFielder& fielder)
@@ -92,23 +120,29 @@ bool FieldsForTheBattingSide(const Sides& sides, const CsFielder& fielder)
            !Holds(sides.FieldingListed, fielder.Name);
 }
 
+// As the scorer writes the ball: completed overs, then the ball of this one.
+std::string BallName(std::size_t number, const CsOver& over, int legalBefore)
+{
+    return "innings " + std::to_string(number) + ", ball " + std::to_string(over.Index) + "." +
+           std::to_string(legalBefore + 1);
+}
+
 void CheckInnings(const CsMatch& match, const CsInnings& innings, std::size_t number)
 {
     const Sides sides = SidesOf(match, innings);
+    BattersOfTheInnings batters(sides, innings);
     std::set<std::string> out;  // batters whose innings has ended
     for (const CsOver& over : innings.Overs) {
         int legalBefore = 0;
         for (const CsDelivery& d : over.Deliveries) {
-            // As the scorer writes the ball: completed overs, then the ball of this one.
-            const std::string ball = "innings " + std::to_string(number) + ", ball " + std::to_string(over.Index) +
-                                     "." + std::to_string(legalBefore + 1);
-            auto refuse = [&ball](const std::string& what) {
-                throw CricsheetRefusal("the data contradicts itself at " + ball + ": " + what);
+            auto refuse = [&](const std::string& what) {
+                throw CricsheetRefusal("the data contradicts itself at " + BallName(number, over, legalBefore) + ": " +
+                                       what);
             };
             std::set<std::string> outOnThisBall;
             for (const CsWicket& w : d.Wickets) {
                 if (!outOnThisBall.insert(w.PlayerOut).second) refuse(w.PlayerOut + " is out twice on one ball");
-                if (!sides.Batting.count(w.PlayerOut)) refuse(w.PlayerOut + " is out but not in the innings");
+                if (!batters.Holds(d, w.PlayerOut)) refuse(w.PlayerOut + " is out but not in the innings");
                 if (EndsHisInnings(w) && !out.insert(w.PlayerOut).second) refuse(w.PlayerOut + " is out twice");
                 if (const std::string why = RuledOut(d, w); !why.empty()) refuse(why);
                 for (const CsFielder& f : w.Fielders)

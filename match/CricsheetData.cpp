@@ -1,6 +1,7 @@
 #include "CricsheetData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,10 +17,17 @@ namespace {
 // Far above any real count and far below anything that could overflow a sum of them.
 constexpr int64_t LargestCount = 1000000;
 
-JsonNode Member(const JsonNode& node, const char* key)
+[[noreturn]] void Refuse(std::string_view what, std::string_view fault)
 {
-    if (!node.Has(key)) throw CricsheetRefusal(std::string("not a Cricsheet match: \"") + key + "\" is missing");
-    return node.At(key);
+    std::string text = "not a Cricsheet match: ";
+    text.append(what).append(" ").append(fault);
+    throw CricsheetRefusal(text);
+}
+
+const JsonNode& Required(const JsonMember& member)
+{
+    if (!member.Value.Exists()) Refuse("\"" + std::string(member.Key) + "\"", "is missing");
+    return member.Value;
 }
 
 // The first control character in UTF-8 text (C0, DEL or C1), or -1 when it holds none.
@@ -37,259 +45,319 @@ int FirstControlCharacter(std::string_view text)
 
 // Names, places and the match's details are one line of text in every output, as given: a
 // control character in one (a NUL would end it early) is refused rather than passed on.
-std::string CheckedText(std::string text, const char* what)
+std::string CheckedText(std::string_view text, std::string_view what)
 {
     const int control = FirstControlCharacter(text);
-    if (control < 0) return text;
-    char code[8];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(control));
-    throw CricsheetRefusal(std::string("not a Cricsheet match: ") + what + " holds a control character (" + code + ")");
+    if (control < 0) return std::string(text);
+    char code[48];
+    std::snprintf(code, sizeof code, "holds a control character (U+%04X)", static_cast<unsigned>(control));
+    Refuse(what, code);
 }
 
-std::string TextOf(const JsonNode& node, const char* what)
+std::string TextOf(const JsonNode& node, std::string_view what)
 {
-    if (!node.IsText()) throw CricsheetRefusal(std::string("not a Cricsheet match: ") + what + " is not a text");
+    if (!node.IsText()) Refuse(what, "is not a text");
     return CheckedText(node.Text(), what);
 }
 
-std::string Text(const JsonNode& node, const char* key)
+std::string Text(const JsonMember& member)
 {
-    return TextOf(Member(node, key), key);
+    return TextOf(Required(member), member.Key);
 }
 
-std::string OptionalText(const JsonNode& node, const char* key)
+std::string OptionalText(const JsonMember& member)
 {
-    return node.Has(key) ? TextOf(node.At(key), key) : std::string();
+    return member.Value.Exists() ? TextOf(member.Value, member.Key) : std::string();
 }
 
-int CountOf(const JsonNode& node, const char* what)
+int CountOf(const JsonNode& node, std::string_view what)
 {
-    if (!node.IsInteger() || node.Integer() < 0 || node.Integer() > LargestCount)
-        throw CricsheetRefusal(std::string("not a Cricsheet match: ") + what + " is not a count");
+    if (!node.IsInteger() || node.Integer() < 0 || node.Integer() > LargestCount) Refuse(what, "is not a count");
     return static_cast<int>(node.Integer());
 }
 
 // A count written as a text of digits ("5"), as some files write a count and every file an
 // object's key.
-int CountOfDigits(const std::string& text, const char* what)
+int CountOfDigits(std::string_view text, std::string_view what)
 {
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
-        throw CricsheetRefusal(std::string("not a Cricsheet match: ") + what + " is not a count");
-    return std::stoi(text);
+    int count = 0;
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        Refuse(what, "is not a count");
+    std::from_chars(text.data(), text.data() + text.size(), count);
+    return count;
 }
 
 // A count that some files write as a text of digits ("5").
-int CountOrDigits(const JsonNode& node, const char* what)
+int CountOrDigits(const JsonNode& node, std::string_view what)
 {
     if (!node.IsText()) return CountOf(node, what);
     return CountOfDigits(node.Text(), what);
 }
 
 // Overs as Cricsheet writes them, whole or with the balls of a part over after the point (8.4).
-double OversOf(const JsonNode& node, const char* what)
+double OversOf(const JsonNode& node, std::string_view what)
 {
     if (node.IsInteger()) return CountOf(node, what);
     const double overs = node.IsNumber() ? node.Number() : -1;
     const double tenths = overs * 10;
     if (!(overs >= 0 && overs <= LargestCount) || std::abs(tenths - std::round(tenths)) > 1e-6)
-        throw CricsheetRefusal(std::string("not a Cricsheet match: ") + what + " is not a number of overs");
+        Refuse(what, "is not a number of overs");
     return overs;
 }
 
-int OptionalCount(const JsonNode& node, const char* key)
+int OptionalCount(const JsonMember& member)
 {
-    return node.Has(key) ? CountOf(node.At(key), key) : 0;
+    return member.Value.Exists() ? CountOf(member.Value, member.Key) : 0;
 }
 
-bool OptionalFlag(const JsonNode& node, const char* key)
+std::vector<JsonNode> ArrayOf(const JsonNode& node, std::string_view what)
 {
-    return node.At(key).Flag();
-}
-
-std::vector<JsonNode> ArrayOf(const JsonNode& node, const char* what)
-{
-    if (!node.IsList()) throw CricsheetRefusal(std::string("not a Cricsheet match: ") + what + " is not a list");
+    if (!node.IsList()) Refuse(what, "is not a list");
     return node.Elements();
 }
 
-std::vector<std::string> Texts(const JsonNode& node, const char* key)
+std::vector<JsonNode> List(const JsonMember& member)
+{
+    return ArrayOf(Required(member), member.Key);
+}
+
+std::vector<JsonNode> OptionalList(const JsonMember& member)
+{
+    return member.Value.Exists() ? ArrayOf(member.Value, member.Key) : std::vector<JsonNode>();
+}
+
+std::vector<std::string> Texts(const JsonMember& member)
 {
     std::vector<std::string> texts;
-    if (node.Has(key))
-        for (const JsonNode& item : ArrayOf(node.At(key), key)) texts.push_back(TextOf(item, key));
+    for (const JsonNode& item : OptionalList(member)) texts.push_back(TextOf(item, member.Key));
     return texts;
+}
+
+CsFielder ReadFielder(const JsonNode& node)
+{
+    JsonMember name{"name"}, substitute{"substitute"};
+    node.Find({&name, &substitute});
+    return {OptionalText(name), substitute.Value.Flag()};
 }
 
 CsWicket ReadWicket(const JsonNode& node)
 {
+    JsonMember playerOut{"player_out"}, kind{"kind"}, fielders{"fielders"};
+    node.Find({&playerOut, &kind, &fielders});
     CsWicket wicket;
-    wicket.PlayerOut = Text(node, "player_out");
-    wicket.Kind = Text(node, "kind");
-    if (node.Has("fielders"))
-        for (const JsonNode& f : ArrayOf(node.At("fielders"), "fielders"))
-            wicket.Fielders.push_back({OptionalText(f, "name"), OptionalFlag(f, "substitute")});
+    wicket.PlayerOut = Text(playerOut);
+    wicket.Kind = Text(kind);
+    for (const JsonNode& f : OptionalList(fielders)) wicket.Fielders.push_back(ReadFielder(f));
     return wicket;
 }
 
 void ReadReplacements(const JsonNode& node, std::vector<CsReplacement>& out)
 {
-    for (const char* group : {"match", "role"}) {
-        if (!node.Has(group)) continue;
-        for (const JsonNode& r : ArrayOf(node.At(group), group))
-            out.push_back({OptionalText(r, "team"), OptionalText(r, "in"), OptionalText(r, "out"),
-                           OptionalText(r, "reason"), OptionalText(r, "role")});
-    }
+    JsonMember match{"match"}, role{"role"};
+    node.Find({&match, &role});
+    for (const JsonMember* group : {&match, &role})
+        for (const JsonNode& r : OptionalList(*group)) {
+            JsonMember team{"team"}, in{"in"}, gone{"out"}, reason{"reason"}, asRole{"role"};
+            r.Find({&team, &in, &gone, &reason, &asRole});
+            out.push_back(
+                {OptionalText(team), OptionalText(in), OptionalText(gone), OptionalText(reason), OptionalText(asRole)});
+        }
 }
 
 CsDelivery ReadDelivery(const JsonNode& node, CsInnings& innings)
 {
+    JsonMember batter{"batter"}, nonStriker{"non_striker"}, bowler{"bowler"}, runs{"runs"}, extras{"extras"},
+        wickets{"wickets"}, replacements{"replacements"};
+    node.Find({&batter, &nonStriker, &bowler, &runs, &extras, &wickets, &replacements});
     CsDelivery d;
-    d.Batter = Text(node, "batter");
-    d.NonStriker = Text(node, "non_striker");
-    d.Bowler = Text(node, "bowler");
-    const JsonNode runs = Member(node, "runs");
-    d.BatterRuns = CountOf(Member(runs, "batter"), "runs off the bat");
-    d.NonBoundary = OptionalFlag(runs, "non_boundary");
-    if (node.Has("extras")) {
-        const JsonNode extras = node.At("extras");
-        d.Wides = OptionalCount(extras, "wides");
-        d.NoBalls = OptionalCount(extras, "noballs");
-        d.Byes = OptionalCount(extras, "byes");
-        d.LegByes = OptionalCount(extras, "legbyes");
-        d.Penalty = OptionalCount(extras, "penalty");
-    }
-    if (node.Has("wickets"))
-        for (const JsonNode& w : ArrayOf(node.At("wickets"), "wickets")) d.Wickets.push_back(ReadWicket(w));
-    if (node.Has("replacements")) ReadReplacements(node.At("replacements"), innings.Replacements);
-    if (d.Total() != CountOf(Member(runs, "total"), "a delivery's total"))
+    d.Batter = Text(batter);
+    d.NonStriker = Text(nonStriker);
+    d.Bowler = Text(bowler);
+    JsonMember offTheBat{"batter"}, nonBoundary{"non_boundary"}, total{"total"};
+    Required(runs).Find({&offTheBat, &nonBoundary, &total});
+    d.BatterRuns = CountOf(Required(offTheBat), "runs off the bat");
+    d.NonBoundary = nonBoundary.Value.Flag();
+    JsonMember wides{"wides"}, noBalls{"noballs"}, byes{"byes"}, legByes{"legbyes"}, penalty{"penalty"};
+    extras.Value.Find({&wides, &noBalls, &byes, &legByes, &penalty});
+    d.Wides = OptionalCount(wides);
+    d.NoBalls = OptionalCount(noBalls);
+    d.Byes = OptionalCount(byes);
+    d.LegByes = OptionalCount(legByes);
+    d.Penalty = OptionalCount(penalty);
+    for (const JsonNode& w : OptionalList(wickets)) d.Wickets.push_back(ReadWicket(w));
+    if (replacements.Value.Exists()) ReadReplacements(replacements.Value, innings.Replacements);
+    if (d.Total() != CountOf(Required(total), "a delivery's total"))
         throw CricsheetRefusal("not a Cricsheet match: a delivery's runs do not add up to its total");
     return d;
 }
 
-CsInnings ReadInnings(const JsonNode& node)
+// The members of one innings, found before any is read: the innings of the match are counted
+// first, so that a match of too many is refused before the rest of it is read.
+struct InningsMembers {
+    JsonMember Team{"team"}, Overs{"overs"}, PenaltyRuns{"penalty_runs"}, Declared{"declared"},
+        Forfeited{"forfeited"}, SuperOver{"super_over"}, Target{"target"}, MiscountedOvers{"miscounted_overs"},
+        AbsentHurt{"absent_hurt"};
+
+    explicit InningsMembers(const JsonNode& node)
+    {
+        node.Find({&Team, &Overs, &PenaltyRuns, &Declared, &Forfeited, &SuperOver, &Target, &MiscountedOvers,
+                   &AbsentHurt});
+    }
+};
+
+CsOver ReadOver(const JsonNode& node, CsInnings& innings, std::size_t& deliveries)
+{
+    JsonMember number{"over"}, balls{"deliveries"};
+    node.Find({&number, &balls});
+    CsOver over;
+    over.Index = CountOf(Required(number), "an over's number");
+    if (over.Index >= MaxOvers) throw CricsheetRefusal(TooManyOversProblem);
+    const std::vector<JsonNode> listed = List(balls);
+    // Room for them at once, within the sheet's bound on an innings' balls.
+    over.Deliveries.reserve(std::min<std::size_t>(listed.size(), MaxBalls));
+    for (const JsonNode& d : listed) {
+        if (++deliveries > static_cast<std::size_t>(MaxBalls)) throw CricsheetRefusal(TooManyBallsProblem);
+        over.Deliveries.push_back(ReadDelivery(d, innings));
+    }
+    return over;
+}
+
+CsInnings ReadInnings(const InningsMembers& node)
 {
     CsInnings innings;
-    innings.Team = Text(node, "team");
+    innings.Team = Text(node.Team);
     // Every delivery is at least one ball record of the sheet.
     std::size_t deliveries = 0;
-    if (node.Has("overs"))
-        for (const JsonNode& o : ArrayOf(node.At("overs"), "overs")) {
-            CsOver over;
-            over.Index = CountOf(Member(o, "over"), "an over's number");
-            if (over.Index >= MaxOvers) throw CricsheetRefusal(TooManyOversProblem);
-            for (const JsonNode& d : ArrayOf(Member(o, "deliveries"), "deliveries")) {
-                if (++deliveries > static_cast<std::size_t>(MaxBalls)) throw CricsheetRefusal(TooManyBallsProblem);
-                over.Deliveries.push_back(ReadDelivery(d, innings));
-            }
-            innings.Overs.push_back(std::move(over));
-        }
-    if (node.Has("penalty_runs")) {
-        innings.PenaltyBefore = OptionalCount(node.At("penalty_runs"), "pre");
-        innings.PenaltyAfter = OptionalCount(node.At("penalty_runs"), "post");
+    for (const JsonNode& o : OptionalList(node.Overs)) innings.Overs.push_back(ReadOver(o, innings, deliveries));
+    JsonMember before{"pre"}, after{"post"};
+    node.PenaltyRuns.Value.Find({&before, &after});
+    innings.PenaltyBefore = OptionalCount(before);
+    innings.PenaltyAfter = OptionalCount(after);
+    innings.Declared = node.Declared.Value.Flag();
+    innings.Forfeited = node.Forfeited.Value.Flag();
+    innings.SuperOver = node.SuperOver.Value.Flag();
+    JsonMember targetRuns{"runs"}, targetOvers{"overs"};
+    node.Target.Value.Find({&targetRuns, &targetOvers});
+    innings.TargetRuns = OptionalCount(targetRuns);
+    if (targetOvers.Value.Exists()) innings.TargetOvers = OversOf(targetOvers.Value, targetOvers.Key);
+    for (const auto& [over, count] : node.MiscountedOvers.Value.Members()) {
+        JsonMember balls{"balls"};
+        count.Find({&balls});
+        const int allowed = CountOrDigits(Required(balls), "a miscounted over's balls");
+        innings.MiscountedOvers[CountOfDigits(over, "a miscounted over")] = allowed;
     }
-    innings.Declared = OptionalFlag(node, "declared");
-    innings.Forfeited = OptionalFlag(node, "forfeited");
-    innings.SuperOver = OptionalFlag(node, "super_over");
-    if (node.Has("target")) {
-        innings.TargetRuns = OptionalCount(node.At("target"), "runs");
-        if (node.At("target").Has("overs")) innings.TargetOvers = OversOf(node.At("target").At("overs"), "overs");
-    }
-    for (const auto& [over, count] : node.At("miscounted_overs").Members())
-        innings.MiscountedOvers[CountOfDigits(over, "a miscounted over")] =
-            CountOrDigits(Member(count, "balls"), "a miscounted over's balls");
-    innings.AbsentHurt = Texts(node, "absent_hurt");
+    innings.AbsentHurt = Texts(node.AbsentHurt);
     return innings;
 }
 
 CsOutcome ReadOutcome(const JsonNode& node)
 {
+    JsonMember winner{"winner"}, by{"by"}, result{"result"}, method{"method"}, eliminator{"eliminator"},
+        bowlOut{"bowl_out"};
+    node.Find({&winner, &by, &result, &method, &eliminator, &bowlOut});
     CsOutcome outcome;
-    outcome.Winner = OptionalText(node, "winner");
-    if (node.Has("by")) {
-        const JsonNode by = node.At("by");
-        outcome.ByRuns = OptionalCount(by, "runs");
-        outcome.ByWickets = OptionalCount(by, "wickets");
-        outcome.ByInnings = OptionalCount(by, "innings");
-    }
-    outcome.Result = OptionalText(node, "result");
-    outcome.Method = OptionalText(node, "method");
-    outcome.Eliminator = OptionalText(node, "eliminator");
-    outcome.BowlOut = OptionalText(node, "bowl_out");
+    outcome.Winner = OptionalText(winner);
+    JsonMember runs{"runs"}, wickets{"wickets"}, innings{"innings"};
+    by.Value.Find({&runs, &wickets, &innings});
+    outcome.ByRuns = OptionalCount(runs);
+    outcome.ByWickets = OptionalCount(wickets);
+    outcome.ByInnings = OptionalCount(innings);
+    outcome.Result = OptionalText(result);
+    outcome.Method = OptionalText(method);
+    outcome.Eliminator = OptionalText(eliminator);
+    outcome.BowlOut = OptionalText(bowlOut);
     return outcome;
 }
 
 void ReadEvent(const JsonNode& event, CsMatch& match)
 {
-    match.EventName = OptionalText(event, "name");
-    match.EventStage = OptionalText(event, "stage");
-    match.EventGroup = OptionalText(event, "group");
+    JsonMember name{"name"}, stage{"stage"}, group{"group"}, number{"match_number"};
+    event.Find({&name, &stage, &group, &number});
+    match.EventName = OptionalText(name);
+    match.EventStage = OptionalText(stage);
+    match.EventGroup = OptionalText(group);
     // Some events number their matches with a text ("3rd"); only a number is kept.
-    if (event.Has("match_number") && event.At("match_number").IsInteger())
-        match.EventMatchNumber = OptionalCount(event, "match_number");
+    if (number.Value.IsInteger()) match.EventMatchNumber = OptionalCount(number);
+}
+
+void ReadPlayers(const JsonNode& players, CsMatch& match)
+{
+    for (const auto& [team, names] : players.Members()) {
+        std::vector<std::string>& listed = match.Players[CheckedText(team, "a team")];
+        for (const JsonNode& name : ArrayOf(names, "players")) listed.push_back(TextOf(name, "a player"));
+    }
 }
 
 // The people's ids and the season: Cricsheet gives a season as a text ("2021/22") or a year.
-void ReadRegistry(const JsonNode& info, CsMatch& match)
+void ReadRegistry(const JsonMember& season, const JsonNode& registry, CsMatch& match)
 {
-    match.Gender = OptionalText(info, "gender");
-    if (info.Has("season"))
-        match.Season = info.At("season").IsInteger() ? std::to_string(CountOf(info.At("season"), "season"))
-                                                     : OptionalText(info, "season");
-    if (!info.At("registry").Has("people")) return;
-    const JsonNode people = info.At("registry").At("people");
-    if (!people.IsObject()) throw CricsheetRefusal("not a Cricsheet match: the registry's people are no object");
-    for (const auto& [name, id] : people.Members())
+    match.Season = season.Value.IsInteger() ? std::to_string(CountOf(season.Value, season.Key)) : OptionalText(season);
+    JsonMember people{"people"};
+    registry.Find({&people});
+    if (!people.Value.Exists()) return;
+    if (!people.Value.IsObject()) throw CricsheetRefusal("not a Cricsheet match: the registry's people are no object");
+    for (const auto& [name, id] : people.Value.Members())
         match.Registry[CheckedText(name, "a name in the registry")] = TextOf(id, "a registry id");
 }
 
-void CheckVersion(const JsonNode& root)
+void CheckVersion(const JsonNode& meta)
 {
-    if (!root.Has("meta") || !root.At("meta").IsObject()) return;
-    const std::string version = OptionalText(root.At("meta"), "data_version");
-    if (!version.empty() && version.rfind("1.", 0) != 0)
-        throw CricsheetRefusal("Cricsheet data version " + version + " is not one this program reads");
+    JsonMember version{"data_version"};
+    meta.Find({&version});
+    const std::string given = OptionalText(version);
+    if (!given.empty() && given.rfind("1.", 0) != 0)
+        throw CricsheetRefusal("Cricsheet data version " + given + " is not one this program reads");
+}
+
+void ReadInfo(const JsonNode& info, CsMatch& match)
+{
+    JsonMember matchType{"match_type"}, teams{"teams"}, players{"players"}, venue{"venue"}, city{"city"},
+        dates{"dates"}, event{"event"}, officials{"officials"}, toss{"toss"}, playerOfMatch{"player_of_match"},
+        outcome{"outcome"}, ballsPerOver{"balls_per_over"}, gender{"gender"}, season{"season"}, registry{"registry"};
+    info.Find({&matchType, &teams, &players, &venue, &city, &dates, &event, &officials, &toss, &playerOfMatch,
+               &outcome, &ballsPerOver, &gender, &season, &registry});
+    match.MatchType = OptionalText(matchType);
+    match.Teams = Texts(teams);
+    if (match.Teams.size() != 2 || match.Teams[0] == match.Teams[1])
+        throw CricsheetRefusal("not a Cricsheet match: a match needs two teams");
+    ReadPlayers(players.Value, match);
+    match.Venue = OptionalText(venue);
+    match.City = OptionalText(city);
+    match.Dates = Texts(dates);
+    if (event.Value.Exists()) ReadEvent(event.Value, match);
+    JsonMember umpires{"umpires"}, tvUmpires{"tv_umpires"};
+    officials.Value.Find({&umpires, &tvUmpires});
+    match.Umpires = Texts(umpires);
+    match.TvUmpires = Texts(tvUmpires);
+    JsonMember tossWinner{"winner"}, tossDecision{"decision"};
+    toss.Value.Find({&tossWinner, &tossDecision});
+    match.TossWinner = OptionalText(tossWinner);
+    match.TossDecision = OptionalText(tossDecision);
+    match.PlayerOfMatch = Texts(playerOfMatch);
+    if (outcome.Value.Exists()) match.Outcome = ReadOutcome(outcome.Value);
+    if (ballsPerOver.Value.Exists()) match.BallsPerOver = CountOf(ballsPerOver.Value, ballsPerOver.Key);
+    if (match.BallsPerOver < 1 || match.BallsPerOver > 9)
+        throw CricsheetRefusal("not a Cricsheet match: " + std::to_string(match.BallsPerOver) + " balls an over");
+    match.Gender = OptionalText(gender);
+    ReadRegistry(season, registry.Value, match);
 }
 
 CsMatch ReadMatch(const JsonNode& root)
 {
     if (root.IsList()) throw CricsheetRefusal("a JSON array, not a match");
     if (!root.IsObject()) throw CricsheetRefusal("not a Cricsheet match: the file is no JSON object");
-    CheckVersion(root);
-    const JsonNode info = Member(root, "info");
+    JsonMember meta{"meta"}, info{"info"}, innings{"innings"};
+    root.Find({&meta, &info, &innings});
+    if (meta.Value.IsObject()) CheckVersion(meta.Value);
     CsMatch match;
-    match.MatchType = OptionalText(info, "match_type");
-    match.Teams = Texts(info, "teams");
-    if (match.Teams.size() != 2 || match.Teams[0] == match.Teams[1])
-        throw CricsheetRefusal("not a Cricsheet match: a match needs two teams");
-    if (info.Has("players") && info.At("players").IsObject())
-        for (const auto& [team, names] : info.At("players").Members()) {
-            std::vector<std::string>& listed = match.Players[CheckedText(team, "a team")];
-            for (const JsonNode& name : ArrayOf(names, "players")) listed.push_back(TextOf(name, "a player"));
-        }
-    match.Venue = OptionalText(info, "venue");
-    match.City = OptionalText(info, "city");
-    match.Dates = Texts(info, "dates");
-    if (info.Has("event")) ReadEvent(info.At("event"), match);
-    if (info.Has("officials")) {
-        match.Umpires = Texts(info.At("officials"), "umpires");
-        match.TvUmpires = Texts(info.At("officials"), "tv_umpires");
-    }
-    if (info.Has("toss")) {
-        match.TossWinner = OptionalText(info.At("toss"), "winner");
-        match.TossDecision = OptionalText(info.At("toss"), "decision");
-    }
-    match.PlayerOfMatch = Texts(info, "player_of_match");
-    if (info.Has("outcome")) match.Outcome = ReadOutcome(info.At("outcome"));
-    if (info.Has("balls_per_over")) match.BallsPerOver = CountOf(info.At("balls_per_over"), "balls_per_over");
-    if (match.BallsPerOver < 1 || match.BallsPerOver > 9)
-        throw CricsheetRefusal("not a Cricsheet match: " + std::to_string(match.BallsPerOver) + " balls an over");
-    ReadRegistry(info, match);
-    const std::vector<JsonNode> innings = ArrayOf(Member(root, "innings"), "innings");
+    ReadInfo(Required(info), match);
+    std::vector<InningsMembers> found;
+    for (const JsonNode& node : List(innings)) found.emplace_back(node);
     // Super overs follow the match's innings while there is room, and are left out after.
-    const auto isMatchInnings = [](const JsonNode& n) { return !OptionalFlag(n, "super_over"); };
-    if (std::count_if(innings.begin(), innings.end(), isMatchInnings) > MaxInnings)
+    const auto isMatchInnings = [](const InningsMembers& n) { return !n.SuperOver.Value.Flag(); };
+    if (std::count_if(found.begin(), found.end(), isMatchInnings) > MaxInnings)
         throw CricsheetRefusal(TooManyInningsProblem);
-    for (const JsonNode& node : innings) match.Innings.push_back(ReadInnings(node));
+    for (const InningsMembers& node : found) match.Innings.push_back(ReadInnings(node));
     return match;
 }
 

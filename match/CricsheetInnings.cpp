@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "BallTally.h"
 
@@ -120,11 +123,13 @@ private:
     int records_ = 0;
     int16_t delivery_ = 0;                 // of the data, 1-based; never above the ball records
     std::vector<Batsman> batsmen_;         // by batting position minus 1
-    std::map<std::string, int> atCrease_;  // name -> batting position
+    // Name -> batting position of those at the crease: two, and a few more only in data that
+    // leaves a batter in without his dismissal. Names are the innings' own, which outlive the writer.
+    std::vector<std::pair<std::string_view, int>> atCrease_;
     std::map<std::string, int> retired_;   // name -> position he retired from
     std::vector<Bowler> bowlers_;          // by bowling position minus 1
     int wickets_ = 0;
-    std::string atOver_;                    // "12.4" at the delivery being recorded
+    int atOver_ = 0, atBall_ = 0;           // completed overs and legal balls at the delivery being recorded
     std::string fallAt_[MaxPositions + 1];  // by wicket number
     int extras_ = 0, penalties_ = 0;
     BallRecord last_;
@@ -180,9 +185,9 @@ void InningsWriter::Deliver(const CsInnings& innings, const CsOver& over, std::s
     const bool firstBall = records_ == 0;
     ++delivery_;
     // The over as a scorer gives it at a fall of wicket: completed overs and legal balls so far.
-    int legal = 0;
-    for (std::size_t b = 0; b <= k; ++b) legal += over.Deliveries[b].Legal() ? 1 : 0;
-    atOver_ = std::to_string(over.Index) + "." + std::to_string(legal);
+    atOver_ = over.Index;
+    atBall_ = 0;
+    for (std::size_t b = 0; b <= k; ++b) atBall_ += over.Deliveries[b].Legal() ? 1 : 0;
 
     BallRecord ball;
     ball.Over = static_cast<uint16_t>(over.Index + 1);
@@ -282,7 +287,7 @@ void InningsWriter::Dismiss(const CsWicket& wicket, const CsDelivery& d, int bow
     out.HowOut = code;
     SetFielder(wicket, d, out);
     out.BowlerPos = code <= HowOutStumped ? bowlerPos : 0;
-    atCrease_.erase(wicket.PlayerOut);
+    std::erase_if(atCrease_, [&wicket](const auto& in) { return in.first == wicket.PlayerOut; });
     if (IsRetirement(code)) retired_[wicket.PlayerOut] = pos;
     if (code <= HowOutStumped) ++bowlers_[bowlerPos - 1].Wickets;
     // Retirements take a wicket number too: the sheet marks them "*" in the fall of wickets
@@ -291,15 +296,15 @@ void InningsWriter::Dismiss(const CsWicket& wicket, const CsDelivery& d, int bow
     ball.HowOut = static_cast<uint8_t>(code);
     ball.WicketNo = static_cast<uint8_t>(wickets_);
     ball.OutBatPos = static_cast<uint8_t>(pos);
-    fallAt_[wickets_] = atOver_;
+    fallAt_[wickets_] = std::to_string(atOver_) + "." + std::to_string(atBall_);
 }
 
 int InningsWriter::BatPosition(const std::string& name)
 {
-    auto in = atCrease_.find(name);
-    if (in != atCrease_.end()) return in->second;
+    for (const auto& [batter, pos] : atCrease_)
+        if (batter == name) return pos;
     const int pos = NewBatsman(name);
-    atCrease_[name] = pos;
+    atCrease_.emplace_back(name, pos);
     return pos;
 }
 

@@ -1,11 +1,37 @@
 #include "JsonNode.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace stumpline {
 
 namespace {
+
+// The least key the object gives twice, or none.
+bool LeastKeyGivenTwice(simdjson::dom::object object, std::string_view& key)
+{
+    std::vector<std::string_view> keys;
+    keys.reserve(object.size());
+    for (simdjson::dom::key_value_pair member : object) keys.push_back(member.key);
+    std::sort(keys.begin(), keys.end());
+    const auto twice = std::adjacent_find(keys.begin(), keys.end());
+    if (twice == keys.end()) return false;
+    key = *twice;
+    return true;
+}
+
+// Nearly every object of a match holds a handful of keys: those are compared each with the
+// others, and only a larger object, or one that does give a key twice, is sorted.
+constexpr std::size_t FewKeys = 16;
+
+bool AnyGivenTwice(const std::string_view* keys, std::size_t count)
+{
+    for (std::size_t a = 0; a < count; ++a)
+        for (std::size_t b = a + 1; b < count; ++b)
+            if (keys[a] == keys[b]) return true;
+    return false;
+}
 
 // A key given twice in one object of the element or of those within it, or none. The parser
 // keeps both members and a lookup finds the first, while other readers of JSON take the last:
@@ -20,17 +46,15 @@ bool KeyGivenTwice(simdjson::dom::element element, std::string_view& key)
     }
     simdjson::dom::object object;
     if (element.get_object().get(object) != simdjson::SUCCESS) return false;
-    std::vector<std::string_view> keys;
-    keys.reserve(object.size());
+    std::array<std::string_view, FewKeys> few;
+    std::size_t count = 0;
     for (simdjson::dom::key_value_pair member : object) {
         if (KeyGivenTwice(member.value, key)) return true;
-        keys.push_back(member.key);
+        if (count < FewKeys) few[count] = member.key;
+        ++count;
     }
-    std::sort(keys.begin(), keys.end());
-    const auto twice = std::adjacent_find(keys.begin(), keys.end());
-    if (twice == keys.end()) return false;
-    key = *twice;
-    return true;
+    if (count <= FewKeys && !AnyGivenTwice(few.data(), count)) return false;
+    return LeastKeyGivenTwice(object, key);
 }
 
 }  // namespace
@@ -65,23 +89,24 @@ bool JsonNode::IsNumber() const
     return present_ && element_.is_number();
 }
 
-bool JsonNode::Has(const char* key) const
+void JsonNode::Find(std::initializer_list<JsonMember*> members) const
 {
-    return IsObject() && element_.at_key(key).error() == simdjson::SUCCESS;
+    simdjson::dom::object object;
+    if (!present_ || element_.get_object().get(object) != simdjson::SUCCESS) return;
+    // The parse has refused any object that gives a key twice, so each key matches once at most.
+    for (simdjson::dom::key_value_pair member : object)
+        for (JsonMember* wanted : members)
+            if (member.key == wanted->Key) {
+                wanted->Value = JsonNode(member.value);
+                break;
+            }
 }
 
-JsonNode JsonNode::At(const char* key) const
-{
-    simdjson::dom::element member;
-    if (!IsObject() || element_.at_key(key).get(member) != simdjson::SUCCESS) return JsonNode();
-    return JsonNode(member);
-}
-
-std::string JsonNode::Text() const
+std::string_view JsonNode::Text() const
 {
     std::string_view text;
-    if (!present_ || element_.get_string().get(text) != simdjson::SUCCESS) return std::string();
-    return std::string(text);
+    if (!present_ || element_.get_string().get(text) != simdjson::SUCCESS) return {};
+    return text;
 }
 
 int64_t JsonNode::Integer() const
@@ -117,13 +142,13 @@ std::vector<JsonNode> JsonNode::Elements() const
     return elements;
 }
 
-std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const
+std::vector<std::pair<std::string_view, JsonNode>> JsonNode::Members() const
 {
-    std::vector<std::pair<std::string, JsonNode>> members;
+    std::vector<std::pair<std::string_view, JsonNode>> members;
     simdjson::dom::object object;
     if (!present_ || element_.get_object().get(object) != simdjson::SUCCESS) return members;
-    for (simdjson::dom::key_value_pair member : object)
-        members.emplace_back(std::string(member.key), JsonNode(member.value));
+    members.reserve(object.size());
+    for (simdjson::dom::key_value_pair member : object) members.emplace_back(member.key, JsonNode(member.value));
     return members;
 }
 

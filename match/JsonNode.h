@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,8 +13,11 @@
 
 namespace stumpline {
 
+struct JsonMember;
+
 // One value of a parsed JSON document, read by the ball-by-ball reader. A missing member reads as
-// a null value, so a caller checks the kind it needs and nothing else.
+// a null value, so a caller checks the kind it needs and nothing else. Texts and keys are views
+// into the document and live as long as it does.
 class JsonNode {
 public:
     JsonNode() = default;
@@ -27,19 +32,31 @@ public:
     // Any number: a whole one or one with a fraction.
     bool IsNumber() const;
 
-    bool Has(const char* key) const;
-    JsonNode At(const char* key) const;
+    // False for the null value of a missing member.
+    bool Exists() const { return present_; }
 
-    std::string Text() const;
+    // Each of `members`, found in one walk over this object's members; those it lacks, and all
+    // of them when this is no object, keep the null value.
+    void Find(std::initializer_list<JsonMember*> members) const;
+
+    std::string_view Text() const;
     int64_t Integer() const;
     double Number() const;
     bool Flag() const;
     std::vector<JsonNode> Elements() const;
-    std::vector<std::pair<std::string, JsonNode>> Members() const;
+    std::vector<std::pair<std::string_view, JsonNode>> Members() const;
 
 private:
     simdjson::dom::element element_;
     bool present_ = false;
+};
+
+// A member an object is looked for by: its key, and its value once found.
+struct JsonMember {
+    explicit JsonMember(std::string_view key) : Key(key) {}
+
+    std::string_view Key;
+    JsonNode Value;  // the null value until found
 };
 
 // A whole JSON document, parsed at once within a fixed depth. Memory is a small multiple of the

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <zlib.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace stumpline;
@@ -130,13 +135,77 @@ TEST(ZipArchive, ListsAndReadsRealMatchesStoredAndDeflated)
     EXPECT_EQ(members[0].Name, "t20s/t20-1239540.json");
     EXPECT_EQ(members[1].Name, "../test-1249875.json");
     EXPECT_EQ(members[1].Size, test.size());
-    // Back to the second member first: each is found again by its place in the directory.
+    // Back to the second member first: each is read from where the directory put its data.
     for (const auto& [k, want] : std::vector<std::pair<int, std::string>>{{1, test}, {0, t20}, {2, "Cricsheet\n"}}) {
         std::vector<uint8_t> bytes;
         ASSERT_TRUE(zip.Read(members[k], 64 << 20, bytes, problem)) << problem;
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()), want) << members[k].Name;
     }
 }
+
+// The archive is opened once and its matches are read from it on threads at once, each whole.
+TEST(ZipArchive, ReadsItsMembersOnManyThreadsAtOnce)
+{
+    std::vector<std::string> matches;
+    std::vector<Entry> entries;
+    for (const char* name : {"t20-1239540", "test-1249875", "dl-1144489", "odi-1239534"}) {
+        matches.push_back(ReadFile(Matches + "/" + name + ".json"));
+        entries.push_back(Deflate(std::string(name) + ".json", matches.back()));
+    }
+    ZipArchive zip;
+    std::string problem;
+    ASSERT_TRUE(zip.Open(Saved(ZipFile(entries), "threads.zip"), problem)) << problem;
+    std::vector<ArchiveMember> members;
+    ASSERT_TRUE(zip.List(members, problem)) << problem;
+    ASSERT_EQ(members.size(), matches.size());
+    std::vector<int> right(8, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < right.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                const std::size_t k = (t + static_cast<std::size_t>(round)) % members.size();
+                std::vector<uint8_t> bytes;
+                std::string why;
+                if (zip.Read(members[k], 64 << 20, bytes, why) && std::string(bytes.begin(), bytes.end()) == matches[k])
+                    ++right[t];
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (int count : right) EXPECT_EQ(count, 20);
+}
+
+#ifndef _WIN32
+// A batch lists every archive before it reads any: a listed archive holds no file open, and one
+// that has been read for all it was kept open for holds none either, however many there are.
+TEST(ZipArchive, ManyArchivesListedAtOnceHoldNoFilesOpen)
+{
+    const std::string match = ReadFile(Matches + "/dl-1144489.json");
+    const std::string path = Saved(ZipFile({Deflate("dl-1144489.json", match)}), "many.zip");
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::vector<std::unique_ptr<ZipArchive>> archives;
+    std::vector<ArchiveMember> members;
+    std::string problem;
+    for (int k = 0; k < 200 && problem.empty(); ++k) {
+        archives.push_back(std::make_unique<ZipArchive>());
+        std::vector<ArchiveMember> listed;
+        if (archives.back()->Open(path, problem) && archives.back()->List(listed, problem)) members.push_back(listed.at(0));
+    }
+    std::size_t read = 0;
+    for (std::size_t k = 0; k < members.size() && problem.empty(); ++k) {
+        archives[k]->KeepOpenFor(1);
+        std::vector<uint8_t> bytes;
+        if (archives[k]->Read(members[k], 64 << 20, bytes, problem) && std::string(bytes.begin(), bytes.end()) == match)
+            ++read;
+    }
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(read, 200u);
+}
+#endif
 
 TEST(ZipArchive, RefusesAMemberItCannotTrust)
 {

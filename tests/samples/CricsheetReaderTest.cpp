@@ -317,6 +317,15 @@ std::string Delivery(const std::string& batter, const std::string& nonStriker, c
            R"(","runs":{"batter":0,"extras":0,"total":0}})";
 }
 
+// A match whose registry lists `count` people P1, P2, ..., then those of `again` once more.
+std::string RegistryGivingNamesTwice(int count, const std::vector<int>& again)
+{
+    std::string people;
+    for (int n = 1; n <= count; ++n) people += (n > 1 ? ",\"P" : "\"P") + std::to_string(n) + "\":\"x\"";
+    for (int n : again) people += ",\"P" + std::to_string(n) + "\":\"y\"";
+    return R"({"info":{"teams":["H","A"],"registry":{"people":{)" + people + "}}},\"innings\":[]}";
+}
+
 // An innings of `overs` overs with `balls` deliveries in each.
 std::string LongInnings(int overs, int balls)
 {
@@ -404,6 +413,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"deliveries\":[" +
                     Delivery("H1\",\"batter\":\"H3", "H2", "A1") + "]}]}]}",
                 "the key \"batter\" is given twice in one object"},
+        // The least of the keys given twice is named, in an object of a few keys as of many.
+        Refusal{"TwoKeysGivenTwice", R"({"info":{"teams":["H","A"],"z":1,"b":1,"z":2,"b":2},"innings":[]})",
+                "the key \"b\" is given twice in one object"},
+        Refusal{"KeysGivenTwiceInTheRegistry", RegistryGivingNamesTwice(20, {3, 17}),
+                "the key \"P17\" is given twice in one object"},
         Refusal{"AfterAByteOrderMark", "\xEF\xBB\xBF{\"info\" {}}", "malformed JSON at line 1, column 9"},
         Refusal{"NulInAPlayer", R"({"info":{"teams":["H","A"],"players":{"H":["HG Mun\u0000sey"]}},"innings":[]})",
                 "not a Cricsheet match: a player holds a control character (U+0000)"},
@@ -734,6 +748,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Penalty runs before the first ball, on a ball and after the last all count in the total and
 // the extras, and in no bowler's figures; an absent batter is listed below those who batted.
+// A batter out on a ball he is not at the crease for (timed out, or retired while his partner
+// faced) is of the innings when his side lists him or he bats at another ball; otherwise not.
+TEST_F(CricsheetReader, TakesAWicketOfABatterAwayFromTheCreaseOnlyWhenHeIsOfTheInnings)
+{
+    const auto match = [](const char* listed, const char* out, const char* later) {
+        return std::string(R"({"info":{"teams":["H","A"],"players":{"H":[)") + listed +
+               R"(]}},"innings":[{"team":"H","overs":[{"over":0,"deliveries":[)" +
+               R"({"batter":"H1","non_striker":"H2","bowler":"A1","runs":{"batter":0,"total":0},)" +
+               R"("wickets":[{"player_out":")" + out + R"(","kind":"timed out"}]},)" + Delivery("H1", later, "A1") +
+               "]}]}]}";
+    };
+    const struct {
+        std::string text;
+        int32_t opened;
+    } cases[] = {
+        {match(R"("H1","H2","H3")", "H3", "H2"), 1},
+        {match(R"("H1","H2")", "H4", "H4"), 1},
+        {match(R"("H1","H2")", "H5", "H4"), 0},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        EXPECT_EQ(LoadText(c.text, problem), c.opened) << c.text << ": " << problem;
+        if (c.opened == 0) {
+            EXPECT_NE(problem.find("H5 is out but not in the innings"), std::string::npos) << problem;
+        }
+    }
+}
+
 TEST_F(CricsheetReader, KeepsPenaltiesAndAbsentHurt)
 {
     const std::string text =
