@@ -331,7 +331,7 @@ void Replayer::PlayBowler(const ScoringEvent& event)
     }
     if (endsChangedAtOverEnd_ && player == bowler_) Warn(player + " bowls two overs running");
     if (setup_.BowlerOverLimit > 0 && oversBowled_[player] >= setup_.BowlerOverLimit)
-        Warn(player + " has bowled his " + std::to_string(setup_.BowlerOverLimit) + " overs");
+        Warn(player + " has bowled the most overs a bowler may (" + std::to_string(setup_.BowlerOverLimit) + ")");
     nextBowler_ = player;
 }
 

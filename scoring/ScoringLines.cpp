@@ -151,14 +151,20 @@ Json EventJson(const ScoringEvent& e)
 
 // --- reading ---
 
+// A field named in a message as the line gives it: "runs" is not a count.
+std::string Named(const char* key)
+{
+    return std::string("\"") + key + "\"";
+}
+
 std::string Text(const Json& node, const char* what)
 {
-    if (!node.is_string()) throw LineFault(std::string(what) + " is not a text");
+    if (!node.is_string()) throw LineFault(Named(what) + " is not a text");
     const std::string text = node.get<std::string>();
     for (std::size_t k = 0; k < text.size(); ++k) {
         const auto byte = static_cast<unsigned char>(text[k]);
         const bool c1 = byte == 0xC2 && k + 1 < text.size() && static_cast<unsigned char>(text[k + 1]) <= 0x9F;
-        if (byte < 0x20 || byte == 0x7F || c1) throw LineFault(std::string(what) + " holds a control character");
+        if (byte < 0x20 || byte == 0x7F || c1) throw LineFault(Named(what) + " holds a control character");
     }
     return text;
 }
@@ -166,13 +172,13 @@ std::string Text(const Json& node, const char* what)
 int Count(const Json& node, const char* what)
 {
     if (!node.is_number_integer() || node.get<int64_t>() < 0 || node.get<int64_t>() > LargestCount)
-        throw LineFault(std::string(what) + " is not a count");
+        throw LineFault(Named(what) + " is not a count");
     return static_cast<int>(node.get<int64_t>());
 }
 
 bool Flag(const Json& node, const char* what)
 {
-    if (!node.is_boolean()) throw LineFault(std::string(what) + " is not true or false");
+    if (!node.is_boolean()) throw LineFault(Named(what) + " is not true or false");
     return node.get<bool>();
 }
 
@@ -180,7 +186,7 @@ bool Flag(const Json& node, const char* what)
 double Overs(const Json& node, const char* what)
 {
     const double overs = node.is_number() ? node.get<double>() : -1;
-    if (!(overs >= 0 && overs <= LargestCount)) throw LineFault(std::string(what) + " is not a number of overs");
+    if (!(overs >= 0 && overs <= LargestCount)) throw LineFault(Named(what) + " is not a number of overs");
     return overs;
 }
 
@@ -189,12 +195,12 @@ BatterEnd End(const Json& node, const char* what)
     const std::string end = Text(node, what);
     if (end == "striker") return BatterEnd::Striker;
     if (end == "non_striker") return BatterEnd::NonStriker;
-    throw LineFault(std::string(what) + " is neither \"striker\" nor \"non_striker\"");
+    throw LineFault(Named(what) + " is neither \"striker\" nor \"non_striker\"");
 }
 
 std::vector<std::string> Texts(const Json& node, const char* what)
 {
-    if (!node.is_array()) throw LineFault(std::string(what) + " is not a list");
+    if (!node.is_array()) throw LineFault(Named(what) + " is not a list");
     std::vector<std::string> texts;
     for (const Json& item : node) texts.push_back(Text(item, what));
     return texts;
@@ -202,22 +208,22 @@ std::vector<std::string> Texts(const Json& node, const char* what)
 
 const Json& Object(const Json& node, const char* what)
 {
-    if (!node.is_object()) throw LineFault(std::string(what) + " is not an object");
+    if (!node.is_object()) throw LineFault(Named(what) + " is not an object");
     return node;
 }
 
 ScoringWicket ReadWicket(const Json& node)
 {
     ScoringWicket w;
-    for (const auto& [key, value] : Object(node, "a wicket").items()) {
-        if (key == "kind") w.Kind = Text(value, "a wicket's kind");
-        else if (key == "player_out") w.PlayerOut = Text(value, "the player out");
+    for (const auto& [key, value] : Object(node, "wickets").items()) {
+        if (key == "kind") w.Kind = Text(value, "kind");
+        else if (key == "player_out") w.PlayerOut = Text(value, "player_out");
         else if (key == "fielders") {
             if (!value.is_array()) throw LineFault("the fielders are not a list");
             for (const Json& f : value) {
                 ScoringFielder fielder;
-                for (const auto& [fk, fv] : Object(f, "a fielder").items()) {
-                    if (fk == "name") fielder.Name = Text(fv, "a fielder's name");
+                for (const auto& [fk, fv] : Object(f, "fielders").items()) {
+                    if (fk == "name") fielder.Name = Text(fv, "name");
                     else if (fk == "substitute") fielder.Substitute = Flag(fv, "substitute");
                     else throw LineFault("a fielder has an unknown \"" + fk + "\"");
                 }
@@ -232,14 +238,14 @@ ScoringWicket ReadWicket(const Json& node)
 ScoringOutcome ReadOutcome(const Json& node)
 {
     ScoringOutcome o;
-    for (const auto& [key, value] : Object(node, "the outcome").items()) {
-        if (key == "winner") o.Winner = Text(value, "the winner");
+    for (const auto& [key, value] : Object(node, "outcome").items()) {
+        if (key == "winner") o.Winner = Text(value, "winner");
         else if (key == "by_runs") o.ByRuns = Count(value, "by_runs");
         else if (key == "by_wickets") o.ByWickets = Count(value, "by_wickets");
         else if (key == "by_innings") o.ByInnings = Count(value, "by_innings");
-        else if (key == "result") o.Result = Text(value, "the result");
-        else if (key == "method") o.Method = Text(value, "the method");
-        else if (key == "eliminator") o.Eliminator = Text(value, "the eliminator");
+        else if (key == "result") o.Result = Text(value, "result");
+        else if (key == "method") o.Method = Text(value, "method");
+        else if (key == "eliminator") o.Eliminator = Text(value, "eliminator");
         else throw LineFault("the outcome has an unknown \"" + key + "\"");
     }
     return o;
@@ -247,7 +253,7 @@ ScoringOutcome ReadOutcome(const Json& node)
 
 ScoringEventKind KindOf(const Json& node)
 {
-    const std::string name = Text(node, "the event");
+    const std::string name = Text(node, "event");
     for (const KindName& k : KindNames)
         if (name == k.Name) return k.Kind;
     throw LineFault("\"" + name + "\" is no event");
@@ -255,46 +261,46 @@ ScoringEventKind KindOf(const Json& node)
 
 ScoringEvent ReadEvent(const Json& node, int depth)
 {
-    Object(node, "an event");
+    if (!node.is_object()) throw LineFault("an event is an object");
     if (!node.contains("event")) throw LineFault("the line names no event");
     ScoringEvent e;
     e.Kind = KindOf(node["event"]);
     for (const auto& [key, v] : node.items()) {
         if (key == "event") continue;
-        else if (key == "runs") e.BatterRuns = Count(v, "the runs");
+        else if (key == "runs") e.BatterRuns = Count(v, "runs");
         else if (key == "non_boundary") e.NonBoundary = Flag(v, "non_boundary");
-        else if (key == "wides") e.Wides = Count(v, "the wides");
-        else if (key == "noballs") e.NoBalls = Count(v, "the no-balls");
-        else if (key == "byes") e.Byes = Count(v, "the byes");
-        else if (key == "legbyes") e.LegByes = Count(v, "the leg byes");
-        else if (key == "penalty") e.Penalty = Count(v, "the penalty runs");
+        else if (key == "wides") e.Wides = Count(v, "wides");
+        else if (key == "noballs") e.NoBalls = Count(v, "noballs");
+        else if (key == "byes") e.Byes = Count(v, "byes");
+        else if (key == "legbyes") e.LegByes = Count(v, "legbyes");
+        else if (key == "penalty") e.Penalty = Count(v, "penalty");
         else if (key == "wickets") {
             if (!v.is_array() || v.size() > 2) throw LineFault("the wickets are not a list of at most two");
             for (const Json& w : v) e.Wickets.push_back(ReadWicket(w));
         } else if (key == "not_out_end") e.NotOutEnd = End(v, "not_out_end");
-        else if (key == "player") e.Player = Text(v, "the player");
-        else if (key == "end") e.End = End(v, "the end");
+        else if (key == "player") e.Player = Text(v, "player");
+        else if (key == "end") e.End = End(v, "end");
         else if (key == "retired") e.Retired = Text(v, "retired");
-        else if (key == "umpire") e.Umpire = Text(v, "the umpire");
-        else if (key == "penalty_runs") e.Runs = Count(v, "the penalty runs");
+        else if (key == "umpire") e.Umpire = Text(v, "umpire");
+        else if (key == "penalty_runs") e.Runs = Count(v, "penalty_runs");
         else if (key == "to_fielding_side") e.ToFieldingSide = Flag(v, "to_fielding_side");
-        else if (key == "team") e.Team = Text(v, "the team");
-        else if (key == "in") e.PlayerIn = Text(v, "the player in");
-        else if (key == "out") e.PlayerOut = Text(v, "the player out");
-        else if (key == "reason") e.Reason = Text(v, "the reason");
-        else if (key == "role") e.Role = Text(v, "the role");
-        else if (key == "by") e.ReviewBy = Text(v, "who reviewed");
-        else if (key == "batter") e.ReviewBatter = Text(v, "the batter");
-        else if (key == "decision") e.Decision = Text(v, "the decision");
+        else if (key == "team") e.Team = Text(v, "team");
+        else if (key == "in") e.PlayerIn = Text(v, "in");
+        else if (key == "out") e.PlayerOut = Text(v, "out");
+        else if (key == "reason") e.Reason = Text(v, "reason");
+        else if (key == "role") e.Role = Text(v, "role");
+        else if (key == "by") e.ReviewBy = Text(v, "by");
+        else if (key == "batter") e.ReviewBatter = Text(v, "batter");
+        else if (key == "decision") e.Decision = Text(v, "decision");
         else if (key == "umpires_call") e.UmpiresCall = Flag(v, "umpires_call");
         else if (key == "from") e.From = Overs(v, "from");
         else if (key == "to") e.To = Overs(v, "to");
-        else if (key == "type") e.PowerplayType = Text(v, "the type");
-        else if (key == "batting_team") e.BattingTeam = Text(v, "the batting team");
-        else if (key == "target_runs") e.TargetRuns = Count(v, "the target's runs");
-        else if (key == "target_overs") e.TargetOvers = Overs(v, "the target's overs");
+        else if (key == "type") e.PowerplayType = Text(v, "type");
+        else if (key == "batting_team") e.BattingTeam = Text(v, "batting_team");
+        else if (key == "target_runs") e.TargetRuns = Count(v, "target_runs");
+        else if (key == "target_overs") e.TargetOvers = Overs(v, "target_overs");
         else if (key == "outcome") e.Outcome = ReadOutcome(v);
-        else if (key == "of") e.Of = Count(v, "the event undone or replaced");
+        else if (key == "of") e.Of = Count(v, "of");
         else if (key == "with" && depth == 0) e.With.push_back(ReadEvent(v, 1));
         else throw LineFault("an event has an unknown \"" + key + "\"");
     }
@@ -308,9 +314,9 @@ ScoringEvent ReadEvent(const Json& node, int depth)
 ScoringTeam ReadTeam(const Json& node)
 {
     ScoringTeam team;
-    for (const auto& [key, value] : Object(node, "a team").items()) {
-        if (key == "name") team.Name = Text(value, "a team's name");
-        else if (key == "players") team.Players = Texts(value, "the players");
+    for (const auto& [key, value] : Object(node, "teams").items()) {
+        if (key == "name") team.Name = Text(value, "name");
+        else if (key == "players") team.Players = Texts(value, "players");
         else throw LineFault("a team has an unknown \"" + key + "\"");
     }
     return team;
@@ -319,35 +325,35 @@ ScoringTeam ReadTeam(const Json& node)
 ScoringSetup ReadSetup(const Json& node)
 {
     ScoringSetup s;
-    for (const auto& [key, v] : Object(node, "the set-up").items()) {
+    for (const auto& [key, v] : Object(node, "setup").items()) {
         if (key == "teams") {
             if (!v.is_array() || v.size() != 2) throw LineFault("the set-up needs two teams");
             s.Teams = {ReadTeam(v[0]), ReadTeam(v[1])};
-        } else if (key == "toss_winner") s.TossWinner = Text(v, "the toss's winner");
-        else if (key == "toss_decision") s.TossDecision = Text(v, "the toss's decision");
-        else if (key == "match_type") s.MatchType = Text(v, "the match type");
-        else if (key == "overs") s.Overs = Count(v, "the overs");
-        else if (key == "balls_per_over") s.BallsPerOver = Count(v, "the balls an over");
-        else if (key == "no_ball_runs") s.NoBallRuns = Count(v, "a no-ball's runs");
-        else if (key == "wide_runs") s.WideRuns = Count(v, "a wide's runs");
-        else if (key == "ends_change_balls") s.EndsChangeBalls = Count(v, "the balls between changes of ends");
-        else if (key == "caught_batter_takes_strike") s.CaughtBatterTakesStrike = Flag(v, key.c_str());
-        else if (key == "bowler_over_limit") s.BowlerOverLimit = Count(v, "a bowler's overs");
-        else if (key == "gender") s.Gender = Text(v, "the gender");
-        else if (key == "team_type") s.TeamType = Text(v, "the team type");
-        else if (key == "season") s.Season = Text(v, "the season");
-        else if (key == "venue") s.Venue = Text(v, "the venue");
-        else if (key == "city") s.City = Text(v, "the city");
-        else if (key == "event") s.EventName = Text(v, "the event");
-        else if (key == "match_number") s.EventMatchNumber = Count(v, "the match number");
-        else if (key == "dates") s.Dates = Texts(v, "the dates");
-        else if (key == "umpires") s.Umpires = Texts(v, "the umpires");
-        else if (key == "tv_umpires") s.TvUmpires = Texts(v, "the TV umpires");
-        else if (key == "match_referees") s.MatchReferees = Texts(v, "the match referees");
-        else if (key == "reserve_umpires") s.ReserveUmpires = Texts(v, "the reserve umpires");
-        else if (key == "created") s.Created = Text(v, "the date made");
+        } else if (key == "toss_winner") s.TossWinner = Text(v, "toss_winner");
+        else if (key == "toss_decision") s.TossDecision = Text(v, "toss_decision");
+        else if (key == "match_type") s.MatchType = Text(v, "match_type");
+        else if (key == "overs") s.Overs = Count(v, "overs");
+        else if (key == "balls_per_over") s.BallsPerOver = Count(v, "balls_per_over");
+        else if (key == "no_ball_runs") s.NoBallRuns = Count(v, "no_ball_runs");
+        else if (key == "wide_runs") s.WideRuns = Count(v, "wide_runs");
+        else if (key == "ends_change_balls") s.EndsChangeBalls = Count(v, "ends_change_balls");
+        else if (key == "caught_batter_takes_strike") s.CaughtBatterTakesStrike = Flag(v, "caught_batter_takes_strike");
+        else if (key == "bowler_over_limit") s.BowlerOverLimit = Count(v, "bowler_over_limit");
+        else if (key == "gender") s.Gender = Text(v, "gender");
+        else if (key == "team_type") s.TeamType = Text(v, "team_type");
+        else if (key == "season") s.Season = Text(v, "season");
+        else if (key == "venue") s.Venue = Text(v, "venue");
+        else if (key == "city") s.City = Text(v, "city");
+        else if (key == "event") s.EventName = Text(v, "event");
+        else if (key == "match_number") s.EventMatchNumber = Count(v, "match_number");
+        else if (key == "dates") s.Dates = Texts(v, "dates");
+        else if (key == "umpires") s.Umpires = Texts(v, "umpires");
+        else if (key == "tv_umpires") s.TvUmpires = Texts(v, "tv_umpires");
+        else if (key == "match_referees") s.MatchReferees = Texts(v, "match_referees");
+        else if (key == "reserve_umpires") s.ReserveUmpires = Texts(v, "reserve_umpires");
+        else if (key == "created") s.Created = Text(v, "created");
         else if (key == "registry") {
-            for (const auto& [name, id] : Object(v, "the registry").items()) s.Registry[name] = Text(id, "an id");
+            for (const auto& [name, id] : Object(v, "registry").items()) s.Registry[name] = Text(id, "registry");
         } else throw LineFault("the set-up has an unknown \"" + key + "\"");
     }
     if (const std::string problem = ScoringSetupProblem(s); !problem.empty()) throw LineFault(problem);
