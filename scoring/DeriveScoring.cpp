@@ -1,6 +1,7 @@
 #include <stumpline/Scoring.h>
 
 #include <algorithm>
+#include <deque>
 
 #include "CricsheetChecks.h"
 #include "CricsheetData.h"
@@ -105,13 +106,15 @@ public:
         const CsOutcome& o = match_.Outcome;
         end.Outcome = {o.Winner, o.ByRuns, o.ByWickets, o.ByInnings, o.Result, o.Method, o.Eliminator};
         Enter(end);
+        out_.File.Events.assign(entered_.begin(), entered_.end());
     }
 
 private:
+    // The list as it is entered: a deque, whose events stay where they are for the replayer.
     void Enter(const ScoringEvent& event)
     {
-        out_.File.Events.push_back(event);
-        replayer_.Play(static_cast<int>(out_.File.Events.size()) - 1, event);
+        entered_.push_back(event);
+        replayer_.Play(static_cast<int>(entered_.size()) - 1, entered_.back());
     }
 
     void Begin(const CsInnings& innings)
@@ -219,6 +222,7 @@ private:
 
     const CsMatch& match_;
     DerivedScoring& out_;
+    std::deque<ScoringEvent> entered_;
     Replayer replayer_;
     bool afterCatch_ = false;
 };

@@ -55,7 +55,7 @@ int InningsTotal(const ScoredInnings& innings)
 {
     int runs = innings.PenaltyBefore + innings.PenaltyAfter;
     for (const ScoredOver& over : innings.Overs)
-        for (const ScoredDelivery& d : over.Deliveries) runs += DeliveryTotal(d.Ball);
+        for (const ScoredDelivery& d : over.Deliveries) runs += DeliveryTotal(*d.Ball);
     return runs;
 }
 
@@ -284,7 +284,7 @@ void Replayer::PlayBall(const ScoringEvent& ball)
     d.Batter = striker_;
     d.NonStriker = nonStriker_;
     d.Bowler = bowler_;
-    d.Ball = ball;
+    d.Ball = &ball;
     d.Replacements = std::move(comingIn_);
     comingIn_.clear();
     Current()->Overs.back().Deliveries.push_back(std::move(d));

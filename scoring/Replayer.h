@@ -10,7 +10,8 @@ namespace stumpline {
 
 // Plays the events in force one after another onto the scored match and the scorer's state. One
 // replayer serves one replay; the derivation of events from a match drives one too, asking it
-// where it would put the next batter before it says so.
+// where it would put the next batter before it says so. The game points into the events played,
+// which outlive it.
 class Replayer {
 public:
     explicit Replayer(const ScoringSetup& setup);

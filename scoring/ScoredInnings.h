@@ -12,7 +12,7 @@ namespace stumpline {
 
 struct ScoredDelivery {
     std::string Batter, NonStriker, Bowler;
-    ScoringEvent Ball;                           // the runs, extras and wickets as entered
+    const ScoringEvent* Ball = nullptr;          // the runs, extras and wickets as entered
     std::vector<ScoringWicket> Retirements;      // batters who retired after this ball
     std::vector<ScoringEvent> Replacements;      // players who came in before this ball
     std::vector<ScoringEvent> Reviews;           // at most one

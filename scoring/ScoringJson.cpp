@@ -1,237 +1,350 @@
 #include "ScoringJson.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
+
+#include "JsonText.h"
 
 namespace stumpline {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // Overs as Cricsheet writes them: whole overs as a whole number, 8.4 for 8 overs and 4 balls.
-Json Overs(double overs)
+void Overs(JsonText& json, double overs)
 {
-    if (overs == std::floor(overs)) return static_cast<int>(overs);
-    return overs;
+    if (overs == std::floor(overs)) json.Integer(static_cast<long long>(overs));
+    else json.Number(overs);
 }
 
-void PutText(Json& into, const char* key, const std::string& text)
+void Officials(JsonText& json, const ScoringSetup& setup)
 {
-    if (!text.empty()) into[key] = text;
+    if (setup.MatchReferees.empty() && setup.ReserveUmpires.empty() && setup.TvUmpires.empty() &&
+        setup.Umpires.empty())
+        return;
+    json.Key("officials");
+    json.BeginObject();
+    json.TextsMember("match_referees", setup.MatchReferees);
+    json.TextsMember("reserve_umpires", setup.ReserveUmpires);
+    json.TextsMember("tv_umpires", setup.TvUmpires);
+    json.TextsMember("umpires", setup.Umpires);
+    json.EndObject();
 }
 
-void PutTexts(Json& into, const char* key, const std::vector<std::string>& texts)
+void Outcome(JsonText& json, const ScoringOutcome& outcome)
 {
-    if (!texts.empty()) into[key] = texts;
+    json.Key("outcome");
+    json.BeginObject();
+    if (outcome.ByInnings != 0 || outcome.ByRuns != 0 || outcome.ByWickets != 0) {
+        json.Key("by");
+        json.BeginObject();
+        json.CountMember("innings", outcome.ByInnings);
+        json.CountMember("runs", outcome.ByRuns);
+        json.CountMember("wickets", outcome.ByWickets);
+        json.EndObject();
+    }
+    json.TextMember("eliminator", outcome.Eliminator);
+    json.TextMember("method", outcome.Method);
+    json.TextMember("result", outcome.Result);
+    json.TextMember("winner", outcome.Winner);
+    json.EndObject();
 }
 
-void PutCount(Json& into, const char* key, int count)
+void Players(JsonText& json, const ScoringSetup& setup)
 {
-    if (count != 0) into[key] = count;
-}
-
-Json Officials(const ScoringSetup& setup)
-{
-    Json officials = Json::object();
-    PutTexts(officials, "match_referees", setup.MatchReferees);
-    PutTexts(officials, "reserve_umpires", setup.ReserveUmpires);
-    PutTexts(officials, "tv_umpires", setup.TvUmpires);
-    PutTexts(officials, "umpires", setup.Umpires);
-    return officials;
-}
-
-Json Outcome(const ScoringOutcome& outcome)
-{
-    Json json = Json::object();
-    Json by = Json::object();
-    PutCount(by, "innings", outcome.ByInnings);
-    PutCount(by, "runs", outcome.ByRuns);
-    PutCount(by, "wickets", outcome.ByWickets);
-    if (!by.empty()) json["by"] = by;
-    PutText(json, "eliminator", outcome.Eliminator);
-    PutText(json, "method", outcome.Method);
-    PutText(json, "result", outcome.Result);
-    PutText(json, "winner", outcome.Winner);
-    return json;
+    json.Key("players");
+    json.BeginObject();
+    for (const ScoringTeam& team : setup.Teams) {
+        json.Key(team.Name);
+        json.BeginList();
+        for (const std::string& player : team.Players) json.Text(player);
+        json.EndList();
+    }
+    json.EndObject();
 }
 
 // Only the players whose id came with them: none is made up for the others.
-Json Registry(const ScoringSetup& setup)
+void Registry(JsonText& json, const ScoringSetup& setup)
 {
-    Json people = Json::object();
+    bool any = false;
     for (const ScoringTeam& team : setup.Teams)
-        for (const std::string& player : team.Players)
-            if (auto id = setup.Registry.find(player); id != setup.Registry.end()) people[player] = id->second;
-    return people;
-}
-
-Json Info(const ScoringSetup& setup, const ScoredGame& game)
-{
-    Json info = Json::object();
-    info["balls_per_over"] = setup.BallsPerOver;
-    PutText(info, "city", setup.City);
-    info["dates"] = setup.Dates;
-    if (!setup.EventName.empty()) {
-        Json event = {{"name", setup.EventName}};
-        PutCount(event, "match_number", setup.EventMatchNumber);
-        info["event"] = event;
-    }
-    PutText(info, "gender", setup.Gender);
-    info["match_type"] = setup.MatchType;
-    if (Json officials = Officials(setup); !officials.empty()) info["officials"] = officials;
-    if (game.Ended) info["outcome"] = Outcome(game.Outcome);
-    PutCount(info, "overs", setup.Overs);
-    Json players = Json::object();
-    for (const ScoringTeam& team : setup.Teams) players[team.Name] = team.Players;
-    info["players"] = players;
-    if (Json people = Registry(setup); !people.empty()) info["registry"] = {{"people", people}};
-    PutText(info, "season", setup.Season);
-    PutText(info, "team_type", setup.TeamType);
-    info["teams"] = {setup.Teams[0].Name, setup.Teams[1].Name};
-    if (!setup.TossWinner.empty()) info["toss"] = {{"decision", setup.TossDecision}, {"winner", setup.TossWinner}};
-    PutText(info, "venue", setup.Venue);
-    return info;
-}
-
-Json Wicket(const ScoringWicket& w)
-{
-    Json wicket = Json::object();
-    if (!w.Fielders.empty()) {
-        Json fielders = Json::array();
-        for (const ScoringFielder& f : w.Fielders) {
-            Json fielder = Json::object();
-            PutText(fielder, "name", f.Name);
-            if (f.Substitute) fielder["substitute"] = true;
-            fielders.push_back(fielder);
+        for (const std::string& player : team.Players) {
+            const auto id = setup.Registry.find(player);
+            if (id == setup.Registry.end()) continue;
+            if (!any) {
+                json.Key("registry");
+                json.BeginObject();
+                json.Key("people");
+                json.BeginObject();
+                any = true;
+            }
+            json.TextMember(player, id->second);
         }
-        wicket["fielders"] = fielders;
-    }
-    wicket["kind"] = w.Kind;
-    wicket["player_out"] = w.PlayerOut;
-    return wicket;
+    if (!any) return;
+    json.EndObject();
+    json.EndObject();
 }
 
-Json Replacements(const std::vector<ScoringEvent>& replacements)
+void Info(JsonText& json, const ScoringSetup& setup, const ScoredGame& game)
 {
-    Json groups = Json::object();
+    json.Key("info");
+    json.BeginObject();
+    json.Key("balls_per_over");
+    json.Integer(setup.BallsPerOver);
+    json.TextMember("city", setup.City);
+    json.Key("dates");
+    json.BeginList();
+    for (const std::string& date : setup.Dates) json.Text(date);
+    json.EndList();
+    if (!setup.EventName.empty()) {
+        json.Key("event");
+        json.BeginObject();
+        json.TextMember("name", setup.EventName);
+        json.CountMember("match_number", setup.EventMatchNumber);
+        json.EndObject();
+    }
+    json.TextMember("gender", setup.Gender);
+    json.Key("match_type");
+    json.Text(setup.MatchType);
+    Officials(json, setup);
+    if (game.Ended) Outcome(json, game.Outcome);
+    json.CountMember("overs", setup.Overs);
+    Players(json, setup);
+    Registry(json, setup);
+    json.TextMember("season", setup.Season);
+    json.TextMember("team_type", setup.TeamType);
+    json.Key("teams");
+    json.BeginList();
+    json.Text(setup.Teams[0].Name);
+    json.Text(setup.Teams[1].Name);
+    json.EndList();
+    if (!setup.TossWinner.empty()) {
+        json.Key("toss");
+        json.BeginObject();
+        json.TextMember("decision", setup.TossDecision);
+        json.TextMember("winner", setup.TossWinner);
+        json.EndObject();
+    }
+    json.TextMember("venue", setup.Venue);
+    json.EndObject();
+}
+
+void Wicket(JsonText& json, const ScoringWicket& w)
+{
+    json.BeginObject();
+    if (!w.Fielders.empty()) {
+        json.Key("fielders");
+        json.BeginList();
+        for (const ScoringFielder& f : w.Fielders) {
+            json.BeginObject();
+            json.TextMember("name", f.Name);
+            json.TrueMember("substitute", f.Substitute);
+            json.EndObject();
+        }
+        json.EndList();
+    }
+    json.Key("kind");
+    json.Text(w.Kind);
+    json.Key("player_out");
+    json.Text(w.PlayerOut);
+    json.EndObject();
+}
+
+void ReplacementGroup(JsonText& json, const std::vector<ScoringEvent>& replacements, bool roles)
+{
+    bool any = false;
     for (const ScoringEvent& r : replacements) {
-        Json one = Json::object();
-        PutText(one, "in", r.PlayerIn);
-        PutText(one, "out", r.PlayerOut);
-        PutText(one, "reason", r.Reason);
-        PutText(one, r.Role.empty() ? "team" : "role", r.Role.empty() ? r.Team : r.Role);
-        groups[r.Role.empty() ? "match" : "role"].push_back(one);
+        if (r.Role.empty() == roles) continue;
+        if (!any) {
+            json.Key(roles ? "role" : "match");
+            json.BeginList();
+            any = true;
+        }
+        json.BeginObject();
+        json.TextMember("in", r.PlayerIn);
+        json.TextMember("out", r.PlayerOut);
+        json.TextMember("reason", r.Reason);
+        if (roles) json.TextMember("role", r.Role);
+        else json.TextMember("team", r.Team);
+        json.EndObject();
     }
-    return groups;
+    if (any) json.EndList();
 }
 
-Json Review(const ScoringEvent& r)
+void Review(JsonText& json, const ScoringEvent& r)
 {
-    Json review = Json::object();
-    PutText(review, "batter", r.ReviewBatter);
-    PutText(review, "by", r.ReviewBy);
-    PutText(review, "decision", r.Decision);
-    PutText(review, "umpire", r.Umpire);
-    if (r.UmpiresCall) review["umpires_call"] = true;
-    return review;
+    json.Key("review");
+    json.BeginObject();
+    json.TextMember("batter", r.ReviewBatter);
+    json.TextMember("by", r.ReviewBy);
+    json.TextMember("decision", r.Decision);
+    json.TextMember("umpire", r.Umpire);
+    json.TrueMember("umpires_call", r.UmpiresCall);
+    json.EndObject();
 }
 
-Json Delivery(const ScoredDelivery& d)
+void Runs(JsonText& json, const ScoringEvent& ball)
 {
-    const ScoringEvent& ball = d.Ball;
-    Json delivery = Json::object();
-    delivery["batter"] = d.Batter;
-    delivery["bowler"] = d.Bowler;
-    Json extras = Json::object();
-    PutCount(extras, "byes", ball.Byes);
-    PutCount(extras, "legbyes", ball.LegByes);
-    PutCount(extras, "noballs", ball.NoBalls);
-    PutCount(extras, "penalty", ball.Penalty);
-    PutCount(extras, "wides", ball.Wides);
-    if (!extras.empty()) delivery["extras"] = extras;
-    delivery["non_striker"] = d.NonStriker;
-    if (!d.Replacements.empty()) delivery["replacements"] = Replacements(d.Replacements);
-    if (!d.Reviews.empty()) delivery["review"] = Review(d.Reviews.front());
-    Json runs = {{"batter", ball.BatterRuns}, {"extras", DeliveryTotal(ball) - ball.BatterRuns}};
-    if (ball.NonBoundary) runs["non_boundary"] = true;
-    runs["total"] = DeliveryTotal(ball);
-    delivery["runs"] = runs;
+    json.Key("runs");
+    json.BeginObject();
+    json.Key("batter");
+    json.Integer(ball.BatterRuns);
+    json.Key("extras");
+    json.Integer(DeliveryTotal(ball) - ball.BatterRuns);
+    json.TrueMember("non_boundary", ball.NonBoundary);
+    json.Key("total");
+    json.Integer(DeliveryTotal(ball));
+    json.EndObject();
+}
+
+void Delivery(JsonText& json, const ScoredDelivery& d)
+{
+    const ScoringEvent& ball = *d.Ball;
+    json.BeginObject();
+    json.Key("batter");
+    json.Text(d.Batter);
+    json.Key("bowler");
+    json.Text(d.Bowler);
+    if (DeliveryTotal(ball) != ball.BatterRuns) {
+        json.Key("extras");
+        json.BeginObject();
+        json.CountMember("byes", ball.Byes);
+        json.CountMember("legbyes", ball.LegByes);
+        json.CountMember("noballs", ball.NoBalls);
+        json.CountMember("penalty", ball.Penalty);
+        json.CountMember("wides", ball.Wides);
+        json.EndObject();
+    }
+    json.Key("non_striker");
+    json.Text(d.NonStriker);
+    if (!d.Replacements.empty()) {
+        json.Key("replacements");
+        json.BeginObject();
+        ReplacementGroup(json, d.Replacements, false);
+        ReplacementGroup(json, d.Replacements, true);
+        json.EndObject();
+    }
+    if (!d.Reviews.empty()) Review(json, d.Reviews.front());
+    Runs(json, ball);
     if (!ball.Wickets.empty() || !d.Retirements.empty()) {
-        Json wickets = Json::array();
-        for (const ScoringWicket& w : ball.Wickets) wickets.push_back(Wicket(w));
-        for (const ScoringWicket& w : d.Retirements) wickets.push_back(Wicket(w));
-        delivery["wickets"] = wickets;
+        json.Key("wickets");
+        json.BeginList();
+        for (const ScoringWicket& w : ball.Wickets) Wicket(json, w);
+        for (const ScoringWicket& w : d.Retirements) Wicket(json, w);
+        json.EndList();
     }
-    return delivery;
+    json.EndObject();
 }
 
-Json Powerplays(const std::vector<ScoringEvent>& powerplays)
+void Powerplays(JsonText& json, const std::vector<ScoringEvent>& powerplays)
 {
-    Json list = Json::array();
+    if (powerplays.empty()) return;
+    json.Key("powerplays");
+    json.BeginList();
     for (const ScoringEvent& p : powerplays) {
-        Json one = {{"from", Overs(p.From)}, {"to", Overs(p.To)}};
-        PutText(one, "type", p.PowerplayType);
-        list.push_back(one);
+        json.BeginObject();
+        json.Key("from");
+        Overs(json, p.From);
+        json.Key("to");
+        Overs(json, p.To);
+        json.TextMember("type", p.PowerplayType);
+        json.EndObject();
     }
-    return list;
+    json.EndList();
 }
 
-Json Innings(const ScoringSetup& setup, const ScoredGame& game, std::size_t number)
+void InningsOvers(JsonText& json, const ScoredInnings& innings)
+{
+    json.Key("overs");
+    json.BeginList();
+    for (const ScoredOver& over : innings.Overs) {
+        json.BeginObject();
+        json.Key("over");
+        json.Integer(over.Index);
+        json.Key("deliveries");
+        json.BeginList();
+        for (const ScoredDelivery& d : over.Deliveries) Delivery(json, d);
+        json.EndList();
+        json.EndObject();
+    }
+    json.EndList();
+}
+
+void Miscounts(JsonText& json, const ScoredInnings& innings)
+{
+    if (innings.MiscountedOvers.empty()) return;
+    json.Key("miscounted_overs");
+    json.BeginObject();
+    for (const auto& [over, miscount] : innings.MiscountedOvers) {
+        json.Key(std::to_string(over));
+        json.BeginObject();
+        json.Key("balls");
+        json.Integer(miscount.Balls);
+        json.TextMember("umpire", miscount.Umpire);
+        json.EndObject();
+    }
+    json.EndObject();
+}
+
+void Innings(JsonText& json, const ScoringSetup& setup, const ScoredGame& game, std::size_t number)
 {
     const ScoredInnings& innings = game.Innings[number];
-    Json json = Json::object();
-    json["team"] = innings.Team;
-    Json overs = Json::array();
-    for (const ScoredOver& over : innings.Overs) {
-        Json deliveries = Json::array();
-        for (const ScoredDelivery& d : over.Deliveries) deliveries.push_back(Delivery(d));
-        overs.push_back({{"over", over.Index}, {"deliveries", deliveries}});
-    }
-    json["overs"] = overs;
-    PutTexts(json, "absent_hurt", innings.AbsentHurt);
-    if (innings.Declared) json["declared"] = true;
-    if (innings.Forfeited) json["forfeited"] = true;
-    if (!innings.MiscountedOvers.empty()) {
-        Json miscounted = Json::object();
-        for (const auto& [over, miscount] : innings.MiscountedOvers) {
-            Json one = {{"balls", miscount.Balls}};
-            PutText(one, "umpire", miscount.Umpire);
-            miscounted[std::to_string(over)] = one;
-        }
-        json["miscounted_overs"] = miscounted;
-    }
+    json.BeginObject();
+    json.Key("team");
+    json.Text(innings.Team);
+    InningsOvers(json, innings);
+    json.TextsMember("absent_hurt", innings.AbsentHurt);
+    json.TrueMember("declared", innings.Declared);
+    json.TrueMember("forfeited", innings.Forfeited);
+    Miscounts(json, innings);
     if (innings.PenaltyBefore != 0 || innings.PenaltyAfter != 0) {
-        Json penalty = Json::object();
-        PutCount(penalty, "post", innings.PenaltyAfter);
-        PutCount(penalty, "pre", innings.PenaltyBefore);
-        json["penalty_runs"] = penalty;
+        json.Key("penalty_runs");
+        json.BeginObject();
+        json.CountMember("post", innings.PenaltyAfter);
+        json.CountMember("pre", innings.PenaltyBefore);
+        json.EndObject();
     }
-    if (!innings.Powerplays.empty()) json["powerplays"] = Powerplays(innings.Powerplays);
-    if (innings.SuperOver) json["super_over"] = true;
+    Powerplays(json, innings.Powerplays);
+    json.TrueMember("super_over", innings.SuperOver);
     if (const InningsTarget target = TargetOf(setup, game, number); target.Runs > 0) {
-        Json t = Json::object();
-        if (target.Overs > 0) t["overs"] = Overs(target.Overs);
-        t["runs"] = target.Runs;
-        json["target"] = t;
+        json.Key("target");
+        json.BeginObject();
+        if (target.Overs > 0) {
+            json.Key("overs");
+            Overs(json, target.Overs);
+        }
+        json.Key("runs");
+        json.Integer(target.Runs);
+        json.EndObject();
     }
-    return json;
+    json.EndObject();
 }
 
 }  // namespace
 
 std::string ScoredMatchJson(const ScoringSetup& setup, const ScoredGame& game)
 {
-    Json match = Json::object();
-    const std::string created = !setup.Created.empty() ? setup.Created
-                                : setup.Dates.empty()  ? std::string()
-                                                       : setup.Dates.front();
-    match["meta"] = {{"data_version", "1.1.0"}, {"created", created}, {"revision", 1}};
-    match["info"] = Info(setup, game);
-    Json innings = Json::array();
-    for (std::size_t k = 0; k < game.Innings.size(); ++k) innings.push_back(Innings(setup, game, k));
-    match["innings"] = innings;
-    return match.dump();
+    JsonText json;
+    // Some 200 bytes a delivery: one growth of the text at most.
+    std::size_t deliveries = 0;
+    for (const ScoredInnings& innings : game.Innings)
+        for (const ScoredOver& over : innings.Overs) deliveries += over.Deliveries.size();
+    json.Reserve(4096 + 200 * deliveries);
+    json.BeginObject();
+    json.Key("meta");
+    json.BeginObject();
+    json.Key("data_version");
+    json.Text("1.1.0");
+    json.Key("created");
+    json.Text(!setup.Created.empty() ? setup.Created : setup.Dates.empty() ? std::string() : setup.Dates.front());
+    json.Key("revision");
+    json.Integer(1);
+    json.EndObject();
+    Info(json, setup, game);
+    json.Key("innings");
+    json.BeginList();
+    for (std::size_t k = 0; k < game.Innings.size(); ++k) Innings(json, setup, game, k);
+    json.EndList();
+    json.EndObject();
+    return json.Written();
 }
 
 }  // namespace stumpline

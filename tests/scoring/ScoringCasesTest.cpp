@@ -230,6 +230,8 @@ TEST(ScoringCases, WhatNoRealMatchHolds)
              EXPECT_EQ(s.Match.State.NonStriker, "R3");
              EXPECT_EQ(s.Match.State.Striker, "R1");
          }},
+        {"quotes, backslashes and letters in a text", ",\"venue\":\"The \\\"Oval\\\" \\\\ Kennington, Zürich\"", Start,
+         [](const Scored& s) { EXPECT_EQ(s.File["info"]["venue"], "The \"Oval\" \\ Kennington, Zürich"); }},
         {"the Hundred's ends change every ten balls", ",\"balls_per_over\":5,\"ends_change_balls\":10,\"overs\":20",
          Start + Balls(5) + "{\"event\":\"ball\",\"runs\":0}\n" + Balls(4),
          [](const Scored& s) {
