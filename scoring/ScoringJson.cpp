@@ -1,6 +1,7 @@
 #include "ScoringJson.h"
 
 #include <cmath>
+#include <set>
 
 #include "JsonText.h"
 
@@ -61,14 +62,16 @@ void Players(JsonText& json, const ScoringSetup& setup)
     json.EndObject();
 }
 
-// Only the players whose id came with them: none is made up for the others.
+// Only the players whose id came with them: none is made up for the others. A name listed twice
+// is one person, and a key once.
 void Registry(JsonText& json, const ScoringSetup& setup)
 {
     bool any = false;
+    std::set<std::string> written;
     for (const ScoringTeam& team : setup.Teams)
         for (const std::string& player : team.Players) {
             const auto id = setup.Registry.find(player);
-            if (id == setup.Registry.end()) continue;
+            if (id == setup.Registry.end() || !written.insert(player).second) continue;
             if (!any) {
                 json.Key("registry");
                 json.BeginObject();
