@@ -9,6 +9,10 @@ namespace stumpline {
 ScoredMatch ReplayScoring(const ScoringSetup& setup, std::span<const ScoringEvent> events)
 {
     ScoredMatch scored;
+    if (const std::string problem = ScoringSetupProblem(setup); !problem.empty()) {
+        scored.Warnings.push_back({-1, problem + ": nothing is scored"});
+        return scored;
+    }
     std::vector<ScoringWarning> corrections;
     const std::vector<EventInForce> inForce = ResolveEvents(events, corrections);
     Replayer replayer(setup);

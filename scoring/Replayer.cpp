@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "CricsheetChecks.h"
+#include <stumpline/MatchLimits.h>
 
 namespace stumpline {
 
@@ -67,7 +68,24 @@ InningsTarget TargetOf(const ScoringSetup& setup, const ScoredGame& game, std::s
     return {InningsTotal(game.Innings[0]) + 1, static_cast<double>(setup.Overs)};
 }
 
-Replayer::Replayer(const ScoringSetup& setup) : setup_(setup) {}
+Replayer::Replayer(const ScoringSetup& setup) : setup_(setup)
+{
+    for (std::size_t k = 0; k < 2; ++k) sheets_[k].insert(setup.Teams[k].Players.begin(), setup.Teams[k].Players.end());
+}
+
+// A side's team sheet holds its listed players and everyone who batted or bowled for it, at most
+// MaxPositions; a name past that is refused.
+bool Replayer::TakeOnSheet(const std::string& team, const std::string& player)
+{
+    std::set<std::string>& sheet = sheets_[team == setup_.Teams[0].Name ? 0 : 1];
+    if (sheet.count(player)) return true;
+    if (sheet.size() >= static_cast<std::size_t>(MaxPositions)) {
+        Refuse(team + "'s sheet holds " + std::to_string(MaxPositions) + " players, and " + player + " is not one");
+        return false;
+    }
+    sheet.insert(player);
+    return true;
+}
 
 void Replayer::Refuse(const std::string& why)
 {
@@ -309,6 +327,7 @@ void Replayer::PlayNewBatter(const ScoringEvent& event)
     if (player.empty()) return Refuse("a new batter needs a name");
     if (player == striker_ || player == nonStriker_) return Refuse(player + " is batting already");
     if (out_.count(player)) return Refuse(player + " is out already");
+    if (!TakeOnSheet(Current()->Team, player)) return;
     BatterEnd end = event.End == BatterEnd::Unsaid ? EndForNewBatter() : event.End;
     if (end == BatterEnd::Unsaid) return Refuse("both ends have a batter");
     std::string& at = end == BatterEnd::Striker ? striker_ : nonStriker_;
@@ -325,6 +344,7 @@ void Replayer::PlayBowler(const ScoringEvent& event)
     const std::string& player = event.Player;
     if (player.empty()) return Refuse("a bowler needs a name");
     if (player == striker_ || player == nonStriker_) return Refuse(player + " is batting");
+    if (!TakeOnSheet(Opponent(Current()->Team), player)) return;
     if (!overEnded_) {
         bowler_ = player;  // a change in mid-over: he finishes it
         return;

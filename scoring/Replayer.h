@@ -63,6 +63,7 @@ private:
     void PlayTarget(const ScoringEvent& event);
     void PlayMatchEnd(const ScoringEvent& event);
     void Vacate(const std::string& player);
+    bool TakeOnSheet(const std::string& team, const std::string& player);
     bool EndsChangeNow() const;
     int InningsWickets() const;
     bool InningsOver(const ScoredInnings& innings, int target) const;
@@ -86,6 +87,7 @@ private:
     std::set<std::string> out_, retired_;
     std::vector<ScoringEvent> comingIn_;  // replacements for the next ball
     std::map<std::string, int> fieldingPenalty_;  // by team, for its next innings
+    std::set<std::string> sheets_[2];             // the names on each side's team sheet
 };
 
 }  // namespace stumpline

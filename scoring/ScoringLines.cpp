@@ -1,6 +1,9 @@
 #include <stumpline/Scoring.h>
 
+#include <stumpline/MatchLimits.h>
+
 #include <cmath>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -412,6 +415,10 @@ std::string ScoringSetupProblem(const ScoringSetup& s)
     if (s.Teams[0].Name.empty() || s.Teams[1].Name.empty() || s.Teams[0].Name == s.Teams[1].Name)
         return "the set-up needs two teams of different names";
     if (s.BallsPerOver < 1 || s.BallsPerOver > 9) return "an over is of 1 to 9 balls";
+    for (const ScoringTeam& team : s.Teams)
+        if (std::set<std::string>(team.Players.begin(), team.Players.end()).size() >
+            static_cast<std::size_t>(MaxPositions))
+            return team.Name + " lists more than " + std::to_string(MaxPositions) + " players";
     if (!s.TossWinner.empty() && s.TossWinner != s.Teams[0].Name && s.TossWinner != s.Teams[1].Name)
         return "the toss's winner is neither team";
     for (const auto& [name, id] : s.Registry)

@@ -174,7 +174,8 @@ struct ScoredMatch {
 std::string ScoringSetupProblem(const ScoringSetup& setup);
 
 // Replays the events from the set-up: undo and replace apply first, the events in force then play
-// in order. An event that cannot apply (a ball before a bowler) is left out with a warning.
+// in order. An event that cannot apply (a ball before a bowler) is left out with a warning; a
+// set-up that cannot be scored gives no JSON and its warning (event -1).
 ScoredMatch ReplayScoring(const ScoringSetup& setup, std::span<const ScoringEvent> events);
 
 // A scoring as a file: JSON lines, the set-up on the first and one event on each line after, so

@@ -230,6 +230,14 @@ TEST(ScoringCases, WhatNoRealMatchHolds)
              EXPECT_EQ(s.Match.State.NonStriker, "R3");
              EXPECT_EQ(s.Match.State.Striker, "R1");
          }},
+        {"a sixteenth player for a side", "",
+         Start + "{\"event\":\"bowler\",\"player\":\"B12\"}\n" + "{\"event\":\"bowler\",\"player\":\"B13\"}\n" +
+             "{\"event\":\"bowler\",\"player\":\"B14\"}\n" + "{\"event\":\"bowler\",\"player\":\"B15\"}\n" +
+             "{\"event\":\"bowler\",\"player\":\"B16\"}\n" + Balls(1),
+         [](const Scored& s) {
+             EXPECT_EQ(s.Warnings, "Blues's sheet holds 15 players, and B16 is not one: the event is left out\n");
+             EXPECT_EQ(Ball(s, 0, 0, 0)["bowler"], "B15");
+         }},
         {"quotes, backslashes and letters in a text", ",\"venue\":\"The \\\"Oval\\\" \\\\ Kennington, Zürich\"", Start,
          [](const Scored& s) { EXPECT_EQ(s.File["info"]["venue"], "The \"Oval\" \\ Kennington, Zürich"); }},
         {"the Hundred's ends change every ten balls", ",\"balls_per_over\":5,\"ends_change_balls\":10,\"overs\":20",

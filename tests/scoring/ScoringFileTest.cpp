@@ -118,6 +118,9 @@ TEST(ScoringFileForm, ALineThatIsNoEventIsNamed)
          "line 1: the set-up needs two teams of different names"},
         {"{\"setup\":{\"teams\":[{\"name\":\"A\"},{\"name\":\"B\"}],\"balls_per_over\":0}}\n",
          "line 1: an over is of 1 to 9 balls"},
+        {"{\"setup\":{\"teams\":[{\"name\":\"A\",\"players\":[\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\","
+         "\"11\",\"12\",\"13\",\"14\",\"15\",\"16\"]},{\"name\":\"B\"}]}}\n",
+         "line 1: A lists more than 15 players"},
         {setup + "{\"event\":\"ball\"}\nnot json\n", "line 3: not JSON"},
         {setup + "{\"event\":\"googly\"}\n", "line 2: \"googly\" is no event"},
         {setup + "{\"event\":\"ball\",\"runs\":-1}\n", "line 2: \"runs\" is not a count"},
