@@ -43,8 +43,8 @@ const DerivedScoring& LargestTest()
 void Label(benchmark::State& state, const DerivedScoring& match)
 {
     const ScoringSetup& setup = match.File.Setup;
-    state.SetLabel(setup.Teams[0].Name + " v " + setup.Teams[1].Name + ", " + std::to_string(match.Balls) +
-                   " balls, " + std::to_string(match.File.Events.size()) + " events");
+    state.SetLabel(setup.Teams[0].Name + " v " + setup.Teams[1].Name + ", " + std::to_string(match.Balls) + " balls, " +
+                   std::to_string(match.File.Events.size()) + " events");
 }
 
 void ReplayAndOpenBothPlans(benchmark::State& state)

@@ -174,8 +174,7 @@ private:
 
     void Bowler(const std::string& bowler)
     {
-        if ((replayer_.OverEnded() ? replayer_.NextBowler() : replayer_.OverBowler()) == bowler)
-            return;
+        if ((replayer_.OverEnded() ? replayer_.NextBowler() : replayer_.OverBowler()) == bowler) return;
         ScoringEvent e = EventOf(ScoringEventKind::Bowler);
         e.Player = bowler;
         Enter(e);

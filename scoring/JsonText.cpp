@@ -61,8 +61,10 @@ void JsonText::Text(std::string_view text)
         text_.append(text, run, k - run);
         run = k + 1;
         char escaped[8];
-        if (byte < 0x20) std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-        else std::snprintf(escaped, sizeof escaped, "\\%c", byte);
+        if (byte < 0x20)
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+        else
+            std::snprintf(escaped, sizeof escaped, "\\%c", byte);
         text_ += escaped;
     }
     text_.append(text, run);

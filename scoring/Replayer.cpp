@@ -163,11 +163,9 @@ void Replayer::Play(int number, const ScoringEvent& event)
     case K::Powerplay: Current()->Powerplays.push_back(event); return;
     case K::Declare: return PlayDeclare();
     case K::Forfeit: return PlayForfeit();
-    case K::Innings:
-        return BeginInnings(event.BattingTeam.empty() ? NextBattingTeam() : event.BattingTeam, false);
+    case K::Innings: return BeginInnings(event.BattingTeam.empty() ? NextBattingTeam() : event.BattingTeam, false);
     case K::FollowOn: return BeginInnings(Current()->Team, false);
-    case K::SuperOver:
-        return BeginInnings(event.BattingTeam.empty() ? NextBattingTeam() : event.BattingTeam, true);
+    case K::SuperOver: return BeginInnings(event.BattingTeam.empty() ? NextBattingTeam() : event.BattingTeam, true);
     case K::Target: return PlayTarget(event);
     case K::MatchEnd: return PlayMatchEnd(event);
     case K::Undo:
@@ -192,16 +190,14 @@ bool Replayer::BallCanBePlayed(const ScoringEvent& ball)
     }
     const CsDelivery d = AsDelivery(ball, striker_, nonStriker_);
     const auto atCrease = [this](const std::string& p) { return p == striker_ || p == nonStriker_; };
-    const std::vector<std::string>& fielding =
-        setup_.Teams[Current()->Team == setup_.Teams[0].Name ? 1 : 0].Players;
-    const std::vector<std::string>& batting =
-        setup_.Teams[Current()->Team == setup_.Teams[0].Name ? 0 : 1].Players;
+    const std::vector<std::string>& fielding = setup_.Teams[Current()->Team == setup_.Teams[0].Name ? 1 : 0].Players;
+    const std::vector<std::string>& batting = setup_.Teams[Current()->Team == setup_.Teams[0].Name ? 0 : 1].Players;
     for (std::size_t k = 0; k < ball.Wickets.size(); ++k) {
         const ScoringWicket& w = ball.Wickets[k];
         std::string why;
-        if (!KnownDismissal(w.Kind)) why = "\"" + w.Kind + "\" is no kind of wicket";
-        else if (w.Kind == "timed out" ? atCrease(w.PlayerOut) || out_.count(w.PlayerOut)
-                                       : !atCrease(w.PlayerOut))
+        if (!KnownDismissal(w.Kind))
+            why = "\"" + w.Kind + "\" is no kind of wicket";
+        else if (w.Kind == "timed out" ? atCrease(w.PlayerOut) || out_.count(w.PlayerOut) : !atCrease(w.PlayerOut))
             // Timed out is the incoming batter's, who never reached the crease.
             why = w.PlayerOut + (w.Kind == "timed out" ? " cannot be timed out" : " is not batting");
         else if (k == 1 && w.PlayerOut == ball.Wickets[0].PlayerOut)
@@ -333,8 +329,10 @@ void Replayer::PlayNewBatter(const ScoringEvent& event)
     std::string& at = end == BatterEnd::Striker ? striker_ : nonStriker_;
     std::string& other = end == BatterEnd::Striker ? nonStriker_ : striker_;
     // The batter at the end taken crosses to the empty one; a batter at both ends gives way.
-    if (!at.empty() && other.empty()) other = at;
-    else if (!at.empty()) Warn(player + " takes the place of " + at + ", who is not out");
+    if (!at.empty() && other.empty())
+        other = at;
+    else if (!at.empty())
+        Warn(player + " takes the place of " + at + ", who is not out");
     at = player;
     retired_.erase(player);
 }
@@ -485,8 +483,8 @@ bool Replayer::InningsOver(const ScoredInnings& innings, int target) const
 {
     const int overs = innings.SuperOver ? 1 : setup_.Overs;
     const int oversDone = static_cast<int>(innings.Overs.size()) - (overEnded_ ? 0 : 1);
-    return innings.Declared || innings.Forfeited || wickets_ >= InningsWickets() ||
-           (overs > 0 && oversDone >= overs) || (target > 0 && InningsTotal(innings) >= target);
+    return innings.Declared || innings.Forfeited || wickets_ >= InningsWickets() || (overs > 0 && oversDone >= overs) ||
+           (target > 0 && InningsTotal(innings) >= target);
 }
 
 ScoringAsk Replayer::AskNext(bool inningsEnded) const
@@ -522,11 +520,13 @@ ScoringState Replayer::State() const
     state.Striker = striker_;
     state.NonStriker = nonStriker_;
     state.Bowler = bowler_;
-    if (overEnded_) state.BowlerDue = nextBowler_.empty() ? endBowler_[end_] : nextBowler_;
-    else state.BowlerDue = (setup_.EndsChangeBalls <= 0 || (legalInInnings_ - legalInOver_ + setup_.BallsPerOver) %
-                                                                  setup_.EndsChangeBalls == 0)
-                               ? endBowler_[end_ ^ 1]
-                               : bowler_;
+    if (overEnded_)
+        state.BowlerDue = nextBowler_.empty() ? endBowler_[end_] : nextBowler_;
+    else
+        state.BowlerDue = (setup_.EndsChangeBalls <= 0 ||
+                           (legalInInnings_ - legalInOver_ + setup_.BallsPerOver) % setup_.EndsChangeBalls == 0)
+                              ? endBowler_[end_ ^ 1]
+                              : bowler_;
     state.OverEnded = overEnded_ && !innings.Overs.empty();
     const InningsTarget target = TargetOf(setup_, game_, game_.Innings.size() - 1);
     state.Target = target.Runs;

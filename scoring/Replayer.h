@@ -76,16 +76,16 @@ private:
 
     // The innings in progress.
     std::string striker_, nonStriker_;
-    std::string bowler_;         // of the over in progress or just ended
-    std::string nextBowler_;     // named for the over to come
-    std::string endBowler_[2];   // who last bowled from each end
-    int end_ = 0;                // the end the over in progress is bowled from
+    std::string bowler_;          // of the over in progress or just ended
+    std::string nextBowler_;      // named for the over to come
+    std::string endBowler_[2];    // who last bowled from each end
+    int end_ = 0;                 // the end the over in progress is bowled from
     std::string miscountUmpire_;  // who ended the over early or let it go on
     int legalInOver_ = 0, ballsAllowed_ = 0, legalInInnings_ = 0, wickets_ = 0;
     bool overEnded_ = true, overGoesOn_ = false, endsChangedAtOverEnd_ = false;
     std::map<std::string, int> oversBowled_;
     std::set<std::string> out_, retired_;
-    std::vector<ScoringEvent> comingIn_;  // replacements for the next ball
+    std::vector<ScoringEvent> comingIn_;          // replacements for the next ball
     std::map<std::string, int> fieldingPenalty_;  // by team, for its next innings
     std::set<std::string> sheets_[2];             // the names on each side's team sheet
 };

@@ -46,8 +46,10 @@ std::vector<EventInForce> ResolveEvents(std::span<const ScoringEvent> events, st
             continue;
         }
         const ScoringEvent* after = nullptr;
-        if (replace) after = &event.With[0];
-        else if (IsCorrection(events[of])) after = changes[of].Before;
+        if (replace)
+            after = &event.With[0];
+        else if (IsCorrection(events[of]))
+            after = changes[of].Before;
         changes[k] = {place, places[place], after};
         places[place] = after;
     }

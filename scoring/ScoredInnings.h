@@ -12,10 +12,10 @@ namespace stumpline {
 
 struct ScoredDelivery {
     std::string Batter, NonStriker, Bowler;
-    const ScoringEvent* Ball = nullptr;          // the runs, extras and wickets as entered
-    std::vector<ScoringWicket> Retirements;      // batters who retired after this ball
-    std::vector<ScoringEvent> Replacements;      // players who came in before this ball
-    std::vector<ScoringEvent> Reviews;           // at most one
+    const ScoringEvent* Ball = nullptr;      // the runs, extras and wickets as entered
+    std::vector<ScoringWicket> Retirements;  // batters who retired after this ball
+    std::vector<ScoringEvent> Replacements;  // players who came in before this ball
+    std::vector<ScoringEvent> Reviews;       // at most one
 };
 
 struct ScoredOver {

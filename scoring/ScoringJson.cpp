@@ -12,14 +12,15 @@ namespace {
 // Overs as Cricsheet writes them: whole overs as a whole number, 8.4 for 8 overs and 4 balls.
 void Overs(JsonText& json, double overs)
 {
-    if (overs == std::floor(overs)) json.Integer(static_cast<long long>(overs));
-    else json.Number(overs);
+    if (overs == std::floor(overs))
+        json.Integer(static_cast<long long>(overs));
+    else
+        json.Number(overs);
 }
 
 void Officials(JsonText& json, const ScoringSetup& setup)
 {
-    if (setup.MatchReferees.empty() && setup.ReserveUmpires.empty() && setup.TvUmpires.empty() &&
-        setup.Umpires.empty())
+    if (setup.MatchReferees.empty() && setup.ReserveUmpires.empty() && setup.TvUmpires.empty() && setup.Umpires.empty())
         return;
     json.Key("officials");
     json.BeginObject();
@@ -165,8 +166,10 @@ void ReplacementGroup(JsonText& json, const std::vector<ScoringEvent>& replaceme
         json.TextMember("in", r.PlayerIn);
         json.TextMember("out", r.PlayerOut);
         json.TextMember("reason", r.Reason);
-        if (roles) json.TextMember("role", r.Role);
-        else json.TextMember("team", r.Team);
+        if (roles)
+            json.TextMember("role", r.Role);
+        else
+            json.TextMember("team", r.Team);
         json.EndObject();
     }
     if (any) json.EndList();

@@ -2,7 +2,9 @@
 
 #include <stumpline/MatchLimits.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <set>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -215,43 +217,69 @@ const Json& Object(const Json& node, const char* what)
     return node;
 }
 
+// An object of these keys and no others: a key of no meaning is named rather than passed over.
+void OnlyKeys(const Json& node, const char* key, const char* whose, std::initializer_list<std::string_view> keys)
+{
+    for (const auto& [member, value] : Object(node, key).items())
+        if (std::find(keys.begin(), keys.end(), member) == keys.end())
+            throw LineFault(std::string(whose) + " has an unknown " + Named(member.c_str()));
+}
+
+// A member's value, or the value of no member when it is missing.
+int CountAt(const Json& node, const char* key)
+{
+    return node.contains(key) ? Count(node[key], key) : 0;
+}
+
+std::string TextAt(const Json& node, const char* key)
+{
+    return node.contains(key) ? Text(node[key], key) : std::string();
+}
+
+bool FlagAt(const Json& node, const char* key, bool otherwise = false)
+{
+    return node.contains(key) ? Flag(node[key], key) : otherwise;
+}
+
+double OversAt(const Json& node, const char* key)
+{
+    return node.contains(key) ? Overs(node[key], key) : 0;
+}
+
+BatterEnd EndAt(const Json& node, const char* key)
+{
+    return node.contains(key) ? End(node[key], key) : BatterEnd::Unsaid;
+}
+
+std::vector<std::string> TextsAt(const Json& node, const char* key)
+{
+    return node.contains(key) ? Texts(node[key], key) : std::vector<std::string>();
+}
+
+ScoringFielder ReadFielder(const Json& node)
+{
+    OnlyKeys(node, "fielders", "a fielder", {"name", "substitute"});
+    return {TextAt(node, "name"), FlagAt(node, "substitute")};
+}
+
 ScoringWicket ReadWicket(const Json& node)
 {
-    ScoringWicket w;
-    for (const auto& [key, value] : Object(node, "wickets").items()) {
-        if (key == "kind") w.Kind = Text(value, "kind");
-        else if (key == "player_out") w.PlayerOut = Text(value, "player_out");
-        else if (key == "fielders") {
-            if (!value.is_array()) throw LineFault("the fielders are not a list");
-            for (const Json& f : value) {
-                ScoringFielder fielder;
-                for (const auto& [fk, fv] : Object(f, "fielders").items()) {
-                    if (fk == "name") fielder.Name = Text(fv, "name");
-                    else if (fk == "substitute") fielder.Substitute = Flag(fv, "substitute");
-                    else throw LineFault("a fielder has an unknown \"" + fk + "\"");
-                }
-                w.Fielders.push_back(fielder);
-            }
-        } else throw LineFault("a wicket has an unknown \"" + key + "\"");
-    }
+    OnlyKeys(node, "wickets", "a wicket", {"kind", "player_out", "fielders"});
+    ScoringWicket w{TextAt(node, "kind"), TextAt(node, "player_out"), {}};
     if (w.Kind.empty() || w.PlayerOut.empty()) throw LineFault("a wicket needs its kind and the player out");
+    if (node.contains("fielders")) {
+        if (!node["fielders"].is_array()) throw LineFault(Named("fielders") + " is not a list");
+        for (const Json& f : node["fielders"]) w.Fielders.push_back(ReadFielder(f));
+    }
     return w;
 }
 
 ScoringOutcome ReadOutcome(const Json& node)
 {
-    ScoringOutcome o;
-    for (const auto& [key, value] : Object(node, "outcome").items()) {
-        if (key == "winner") o.Winner = Text(value, "winner");
-        else if (key == "by_runs") o.ByRuns = Count(value, "by_runs");
-        else if (key == "by_wickets") o.ByWickets = Count(value, "by_wickets");
-        else if (key == "by_innings") o.ByInnings = Count(value, "by_innings");
-        else if (key == "result") o.Result = Text(value, "result");
-        else if (key == "method") o.Method = Text(value, "method");
-        else if (key == "eliminator") o.Eliminator = Text(value, "eliminator");
-        else throw LineFault("the outcome has an unknown \"" + key + "\"");
-    }
-    return o;
+    OnlyKeys(node, "outcome", "the outcome",
+             {"winner", "by_runs", "by_wickets", "by_innings", "result", "method", "eliminator"});
+    return {TextAt(node, "winner"), CountAt(node, "by_runs"), CountAt(node, "by_wickets"), CountAt(node, "by_innings"),
+            TextAt(node, "result"), TextAt(node, "method"),   TextAt(node, "eliminator")};
 }
 
 ScoringEventKind KindOf(const Json& node)
@@ -262,50 +290,66 @@ ScoringEventKind KindOf(const Json& node)
     throw LineFault("\"" + name + "\" is no event");
 }
 
+void ReadBall(const Json& node, ScoringEvent& e)
+{
+    e.BatterRuns = CountAt(node, "runs");
+    e.NonBoundary = FlagAt(node, "non_boundary");
+    e.Wides = CountAt(node, "wides");
+    e.NoBalls = CountAt(node, "noballs");
+    e.Byes = CountAt(node, "byes");
+    e.LegByes = CountAt(node, "legbyes");
+    e.Penalty = CountAt(node, "penalty");
+    if (node.contains("wickets")) {
+        const Json& wickets = node["wickets"];
+        if (!wickets.is_array() || wickets.size() > 2) throw LineFault("the wickets are not a list of at most two");
+        for (const Json& w : wickets) e.Wickets.push_back(ReadWicket(w));
+    }
+    e.NotOutEnd = EndAt(node, "not_out_end");
+}
+
 ScoringEvent ReadEvent(const Json& node, int depth)
 {
     if (!node.is_object()) throw LineFault("an event is an object");
     if (!node.contains("event")) throw LineFault("the line names no event");
+    OnlyKeys(node, "event", "an event", {"event",        "runs",        "non_boundary", "wides",
+                                         "noballs",      "byes",        "legbyes",      "penalty",
+                                         "wickets",      "not_out_end", "player",       "end",
+                                         "retired",      "umpire",      "penalty_runs", "to_fielding_side",
+                                         "team",         "in",          "out",          "reason",
+                                         "role",         "by",          "batter",       "decision",
+                                         "umpires_call", "from",        "to",           "type",
+                                         "batting_team", "target_runs", "target_overs", "outcome",
+                                         "of",           "with"});
     ScoringEvent e;
     e.Kind = KindOf(node["event"]);
-    for (const auto& [key, v] : node.items()) {
-        if (key == "event") continue;
-        else if (key == "runs") e.BatterRuns = Count(v, "runs");
-        else if (key == "non_boundary") e.NonBoundary = Flag(v, "non_boundary");
-        else if (key == "wides") e.Wides = Count(v, "wides");
-        else if (key == "noballs") e.NoBalls = Count(v, "noballs");
-        else if (key == "byes") e.Byes = Count(v, "byes");
-        else if (key == "legbyes") e.LegByes = Count(v, "legbyes");
-        else if (key == "penalty") e.Penalty = Count(v, "penalty");
-        else if (key == "wickets") {
-            if (!v.is_array() || v.size() > 2) throw LineFault("the wickets are not a list of at most two");
-            for (const Json& w : v) e.Wickets.push_back(ReadWicket(w));
-        } else if (key == "not_out_end") e.NotOutEnd = End(v, "not_out_end");
-        else if (key == "player") e.Player = Text(v, "player");
-        else if (key == "end") e.End = End(v, "end");
-        else if (key == "retired") e.Retired = Text(v, "retired");
-        else if (key == "umpire") e.Umpire = Text(v, "umpire");
-        else if (key == "penalty_runs") e.Runs = Count(v, "penalty_runs");
-        else if (key == "to_fielding_side") e.ToFieldingSide = Flag(v, "to_fielding_side");
-        else if (key == "team") e.Team = Text(v, "team");
-        else if (key == "in") e.PlayerIn = Text(v, "in");
-        else if (key == "out") e.PlayerOut = Text(v, "out");
-        else if (key == "reason") e.Reason = Text(v, "reason");
-        else if (key == "role") e.Role = Text(v, "role");
-        else if (key == "by") e.ReviewBy = Text(v, "by");
-        else if (key == "batter") e.ReviewBatter = Text(v, "batter");
-        else if (key == "decision") e.Decision = Text(v, "decision");
-        else if (key == "umpires_call") e.UmpiresCall = Flag(v, "umpires_call");
-        else if (key == "from") e.From = Overs(v, "from");
-        else if (key == "to") e.To = Overs(v, "to");
-        else if (key == "type") e.PowerplayType = Text(v, "type");
-        else if (key == "batting_team") e.BattingTeam = Text(v, "batting_team");
-        else if (key == "target_runs") e.TargetRuns = Count(v, "target_runs");
-        else if (key == "target_overs") e.TargetOvers = Overs(v, "target_overs");
-        else if (key == "outcome") e.Outcome = ReadOutcome(v);
-        else if (key == "of") e.Of = Count(v, "of");
-        else if (key == "with" && depth == 0) e.With.push_back(ReadEvent(v, 1));
-        else throw LineFault("an event has an unknown \"" + key + "\"");
+    ReadBall(node, e);
+    e.Player = TextAt(node, "player");
+    e.End = EndAt(node, "end");
+    e.Retired = TextAt(node, "retired");
+    e.Umpire = TextAt(node, "umpire");
+    e.Runs = CountAt(node, "penalty_runs");
+    e.ToFieldingSide = FlagAt(node, "to_fielding_side");
+    e.Team = TextAt(node, "team");
+    e.PlayerIn = TextAt(node, "in");
+    e.PlayerOut = TextAt(node, "out");
+    e.Reason = TextAt(node, "reason");
+    e.Role = TextAt(node, "role");
+    e.ReviewBy = TextAt(node, "by");
+    e.ReviewBatter = TextAt(node, "batter");
+    e.Decision = TextAt(node, "decision");
+    e.UmpiresCall = FlagAt(node, "umpires_call");
+    e.From = OversAt(node, "from");
+    e.To = OversAt(node, "to");
+    e.PowerplayType = TextAt(node, "type");
+    e.BattingTeam = TextAt(node, "batting_team");
+    e.TargetRuns = CountAt(node, "target_runs");
+    e.TargetOvers = OversAt(node, "target_overs");
+    if (node.contains("outcome")) e.Outcome = ReadOutcome(node["outcome"]);
+    if (node.contains("of")) e.Of = Count(node["of"], "of");
+    // A replace holds one event, itself no replace.
+    if (node.contains("with")) {
+        if (depth > 0) throw LineFault("a replace holds no replace");
+        e.With.push_back(ReadEvent(node["with"], depth + 1));
     }
     const bool correction = e.Kind == ScoringEventKind::Undo || e.Kind == ScoringEventKind::Replace;
     if (correction && e.Of < 0) throw LineFault("an undo or replace names the event by \"of\"");
@@ -316,49 +360,73 @@ ScoringEvent ReadEvent(const Json& node, int depth)
 
 ScoringTeam ReadTeam(const Json& node)
 {
-    ScoringTeam team;
-    for (const auto& [key, value] : Object(node, "teams").items()) {
-        if (key == "name") team.Name = Text(value, "name");
-        else if (key == "players") team.Players = Texts(value, "players");
-        else throw LineFault("a team has an unknown \"" + key + "\"");
-    }
-    return team;
+    OnlyKeys(node, "teams", "a team", {"name", "players"});
+    return {TextAt(node, "name"), TextsAt(node, "players")};
+}
+
+std::map<std::string, std::string> ReadRegistry(const Json& node)
+{
+    std::map<std::string, std::string> ids;
+    for (const auto& [name, id] : Object(node, "registry").items()) ids[Text(name, "registry")] = Text(id, "registry");
+    return ids;
 }
 
 ScoringSetup ReadSetup(const Json& node)
 {
+    OnlyKeys(node, "setup", "the set-up",
+             {"teams",
+              "toss_winner",
+              "toss_decision",
+              "match_type",
+              "overs",
+              "balls_per_over",
+              "no_ball_runs",
+              "wide_runs",
+              "ends_change_balls",
+              "caught_batter_takes_strike",
+              "bowler_over_limit",
+              "gender",
+              "team_type",
+              "season",
+              "venue",
+              "city",
+              "event",
+              "match_number",
+              "dates",
+              "umpires",
+              "tv_umpires",
+              "match_referees",
+              "reserve_umpires",
+              "created",
+              "registry"});
     ScoringSetup s;
-    for (const auto& [key, v] : Object(node, "setup").items()) {
-        if (key == "teams") {
-            if (!v.is_array() || v.size() != 2) throw LineFault("the set-up needs two teams");
-            s.Teams = {ReadTeam(v[0]), ReadTeam(v[1])};
-        } else if (key == "toss_winner") s.TossWinner = Text(v, "toss_winner");
-        else if (key == "toss_decision") s.TossDecision = Text(v, "toss_decision");
-        else if (key == "match_type") s.MatchType = Text(v, "match_type");
-        else if (key == "overs") s.Overs = Count(v, "overs");
-        else if (key == "balls_per_over") s.BallsPerOver = Count(v, "balls_per_over");
-        else if (key == "no_ball_runs") s.NoBallRuns = Count(v, "no_ball_runs");
-        else if (key == "wide_runs") s.WideRuns = Count(v, "wide_runs");
-        else if (key == "ends_change_balls") s.EndsChangeBalls = Count(v, "ends_change_balls");
-        else if (key == "caught_batter_takes_strike") s.CaughtBatterTakesStrike = Flag(v, "caught_batter_takes_strike");
-        else if (key == "bowler_over_limit") s.BowlerOverLimit = Count(v, "bowler_over_limit");
-        else if (key == "gender") s.Gender = Text(v, "gender");
-        else if (key == "team_type") s.TeamType = Text(v, "team_type");
-        else if (key == "season") s.Season = Text(v, "season");
-        else if (key == "venue") s.Venue = Text(v, "venue");
-        else if (key == "city") s.City = Text(v, "city");
-        else if (key == "event") s.EventName = Text(v, "event");
-        else if (key == "match_number") s.EventMatchNumber = Count(v, "match_number");
-        else if (key == "dates") s.Dates = Texts(v, "dates");
-        else if (key == "umpires") s.Umpires = Texts(v, "umpires");
-        else if (key == "tv_umpires") s.TvUmpires = Texts(v, "tv_umpires");
-        else if (key == "match_referees") s.MatchReferees = Texts(v, "match_referees");
-        else if (key == "reserve_umpires") s.ReserveUmpires = Texts(v, "reserve_umpires");
-        else if (key == "created") s.Created = Text(v, "created");
-        else if (key == "registry") {
-            for (const auto& [name, id] : Object(v, "registry").items()) s.Registry[name] = Text(id, "registry");
-        } else throw LineFault("the set-up has an unknown \"" + key + "\"");
-    }
+    if (!node.contains("teams") || !node["teams"].is_array() || node["teams"].size() != 2)
+        throw LineFault("the set-up needs two teams");
+    s.Teams = {ReadTeam(node["teams"][0]), ReadTeam(node["teams"][1])};
+    s.TossWinner = TextAt(node, "toss_winner");
+    s.TossDecision = TextAt(node, "toss_decision");
+    if (node.contains("match_type")) s.MatchType = Text(node["match_type"], "match_type");
+    s.Overs = CountAt(node, "overs");
+    if (node.contains("balls_per_over")) s.BallsPerOver = Count(node["balls_per_over"], "balls_per_over");
+    if (node.contains("no_ball_runs")) s.NoBallRuns = Count(node["no_ball_runs"], "no_ball_runs");
+    if (node.contains("wide_runs")) s.WideRuns = Count(node["wide_runs"], "wide_runs");
+    s.EndsChangeBalls = CountAt(node, "ends_change_balls");
+    s.CaughtBatterTakesStrike = FlagAt(node, "caught_batter_takes_strike", true);
+    s.BowlerOverLimit = CountAt(node, "bowler_over_limit");
+    s.Gender = TextAt(node, "gender");
+    s.TeamType = TextAt(node, "team_type");
+    s.Season = TextAt(node, "season");
+    s.Venue = TextAt(node, "venue");
+    s.City = TextAt(node, "city");
+    s.EventName = TextAt(node, "event");
+    s.EventMatchNumber = CountAt(node, "match_number");
+    s.Dates = TextsAt(node, "dates");
+    s.Umpires = TextsAt(node, "umpires");
+    s.TvUmpires = TextsAt(node, "tv_umpires");
+    s.MatchReferees = TextsAt(node, "match_referees");
+    s.ReserveUmpires = TextsAt(node, "reserve_umpires");
+    s.Created = TextAt(node, "created");
+    if (node.contains("registry")) s.Registry = ReadRegistry(node["registry"]);
     if (const std::string problem = ScoringSetupProblem(s); !problem.empty()) throw LineFault(problem);
     return s;
 }

@@ -136,11 +136,11 @@ struct ScoringEvent {
 };
 
 enum class ScoringAsk {
-    Nothing,     // the next ball can be scored
-    Innings,     // the next innings (or the match's end)
-    Batters,     // a batter for an empty end
-    Bowler,      // the bowler of the next over
-    Result,      // the result of the match
+    Nothing,  // the next ball can be scored
+    Innings,  // the next innings (or the match's end)
+    Batters,  // a batter for an empty end
+    Bowler,   // the bowler of the next over
+    Result,   // the result of the match
 };
 
 // What the scorer sees after the events: the current innings and who is where.
@@ -154,9 +154,9 @@ struct ScoringState {
     std::string BowlerDue;  // the bowler at the next over's end: not the one who bowled the last
     ScoringAsk Ask = ScoringAsk::Innings;
     bool OverEnded = false, InningsEnded = false, MatchEnded = false;
-    int Target = 0;       // 0 when the innings has none
-    int RunsNeeded = 0;   // with a target
-    int BallsLeft = -1;   // in a limited innings; -1 otherwise
+    int Target = 0;      // 0 when the innings has none
+    int RunsNeeded = 0;  // with a target
+    int BallsLeft = -1;  // in a limited innings; -1 otherwise
 };
 
 struct ScoringWarning {

@@ -72,7 +72,8 @@ struct MadeCase {
 TEST(ScoringCases, WhatNoRealMatchHolds)
 {
     const MadeCase cases[] = {
-        {"a bowler bowling two overs running", "", Start + Balls(6) + "{\"event\":\"bowler\",\"player\":\"B1\"}\n" + Balls(1),
+        {"a bowler bowling two overs running", "",
+         Start + Balls(6) + "{\"event\":\"bowler\",\"player\":\"B1\"}\n" + Balls(1),
          [](const Scored& s) {
              EXPECT_EQ(s.Warnings, "B1 bowls two overs running\n");
              EXPECT_EQ(Ball(s, 0, 1, 0)["bowler"], "B1");
@@ -190,11 +191,13 @@ TEST(ScoringCases, WhatNoRealMatchHolds)
          }},
         {"a replacement, a review and a powerplay", "",
          Start + "{\"event\":\"powerplay\",\"from\":0.1,\"to\":1.6,\"type\":\"mandatory\"}\n" +
-             "{\"event\":\"replacement\",\"team\":\"Blues\",\"in\":\"B12\",\"out\":\"B3\",\"reason\":\"concussion\"}\n" +
+             "{\"event\":\"replacement\",\"team\":\"Blues\",\"in\":\"B12\",\"out\":\"B3\",\"reason\":\"concussion\"}"
+             "\n" +
              "{\"event\":\"ball\"}\n{\"event\":\"review\",\"by\":\"Reds\",\"umpire\":\"U1\",\"batter\":\"R1\","
              "\"decision\":\"struck down\"}\n",
          [](const Scored& s) {
-             EXPECT_EQ(s.File["innings"][0]["powerplays"], Json::parse(R"([{"from":0.1,"to":1.6,"type":"mandatory"}])"));
+             EXPECT_EQ(s.File["innings"][0]["powerplays"],
+                       Json::parse(R"([{"from":0.1,"to":1.6,"type":"mandatory"}])"));
              EXPECT_EQ(Ball(s, 0, 0, 0)["replacements"],
                        Json::parse(R"({"match":[{"in":"B12","out":"B3","reason":"concussion","team":"Blues"}]})"));
              EXPECT_EQ(Ball(s, 0, 0, 0)["review"]["decision"], "struck down");
@@ -265,13 +268,20 @@ TEST(ScoringCases, WicketsOnEachKindOfBall)
         const char* Out;
         bool Allowed;
     } cases[] = {
-        {"wides", "stumped", "R1", true},          {"wides", "hit wicket", "R1", true},
-        {"wides", "run out", "R2", true},          {"wides", "caught", "R1", false},
-        {"wides", "bowled", "R1", false},          {"noballs", "run out", "R1", true},
-        {"noballs", "hit the ball twice", "R1", true}, {"noballs", "obstructing the field", "R2", true},
-        {"noballs", "lbw", "R1", false},           {"noballs", "caught", "R1", false},
-        {"byes", "run out", "R2", true},           {"legbyes", "stumped", "R1", true},
-        {"", "caught", "R2", false},               {"", "run out", "R2", true},
+        {"wides", "stumped", "R1", true},
+        {"wides", "hit wicket", "R1", true},
+        {"wides", "run out", "R2", true},
+        {"wides", "caught", "R1", false},
+        {"wides", "bowled", "R1", false},
+        {"noballs", "run out", "R1", true},
+        {"noballs", "hit the ball twice", "R1", true},
+        {"noballs", "obstructing the field", "R2", true},
+        {"noballs", "lbw", "R1", false},
+        {"noballs", "caught", "R1", false},
+        {"byes", "run out", "R2", true},
+        {"legbyes", "stumped", "R1", true},
+        {"", "caught", "R2", false},
+        {"", "run out", "R2", true},
         {"", "lbw", "R1", true},
     };
     for (const auto& c : cases) {

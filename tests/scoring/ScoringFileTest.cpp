@@ -118,7 +118,8 @@ TEST(ScoringFileForm, ALineThatIsNoEventIsNamed)
          "line 1: the set-up needs two teams of different names"},
         {"{\"setup\":{\"teams\":[{\"name\":\"A\"},{\"name\":\"B\"}],\"balls_per_over\":0}}\n",
          "line 1: an over is of 1 to 9 balls"},
-        {"{\"setup\":{\"teams\":[{\"name\":\"A\",\"players\":[\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\","
+        {"{\"setup\":{\"teams\":[{\"name\":\"A\",\"players\":[\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\","
+         "\"10\","
          "\"11\",\"12\",\"13\",\"14\",\"15\",\"16\"]},{\"name\":\"B\"}]}}\n",
          "line 1: A lists more than 15 players"},
         {setup + "{\"event\":\"ball\"}\nnot json\n", "line 3: not JSON"},
@@ -126,7 +127,8 @@ TEST(ScoringFileForm, ALineThatIsNoEventIsNamed)
         {setup + "{\"event\":\"ball\",\"runs\":-1}\n", "line 2: \"runs\" is not a count"},
         {setup + "{\"event\":\"ball\",\"runs\":99999999999}\n", "line 2: \"runs\" is not a count"},
         {setup + "{\"event\":\"ball\",\"spin\":1}\n", "line 2: an event has an unknown \"spin\""},
-        {setup + "{\"event\":\"new_batter\",\"player\":\"A\\u0007\"}\n", "line 2: \"player\" holds a control character"},
+        {setup + "{\"event\":\"new_batter\",\"player\":\"A\\u0007\"}\n",
+         "line 2: \"player\" holds a control character"},
         {setup + "{\"event\":\"ball\",\"wickets\":[{},{},{}]}\n", "line 2: the wickets are not a list of at most two"},
         {setup + "{\"event\":\"undo\"}\n", "line 2: an undo or replace names the event by \"of\""},
         {setup + "[1,2]\n", "line 2: an event is an object"},

@@ -117,12 +117,12 @@ TEST(ScoringReplay, RealMatchesReplayToTheirInnings)
         tally.CatchEndsAsked += derived.CatchEndsAsked;
     }
     const double byHand = 100.0 * tally.StrikeByHand / tally.Balls;
-    const double catchesRight =
-        tally.Catches ? 100.0 * (tally.Catches - tally.CatchEndsAsked) / tally.Catches : 100.0;
-    std::printf("matches equal: %d of %d; balls: %d; strike set by hand: %d (%.3f %%); catches since 2022-10-01: "
-                "%d, the incoming batter's end right unasked on %.2f %%; warnings: %d\n",
-                tally.Equal, tally.Matches, tally.Balls, tally.StrikeByHand, byHand, tally.Catches, catchesRight,
-                tally.Warnings);
+    const double catchesRight = tally.Catches ? 100.0 * (tally.Catches - tally.CatchEndsAsked) / tally.Catches : 100.0;
+    std::printf(
+        "matches equal: %d of %d; balls: %d; strike set by hand: %d (%.3f %%); catches since 2022-10-01: "
+        "%d, the incoming batter's end right unasked on %.2f %%; warnings: %d\n",
+        tally.Equal, tally.Matches, tally.Balls, tally.StrikeByHand, byHand, tally.Catches, catchesRight,
+        tally.Warnings);
     EXPECT_EQ(tally.Equal, tally.Matches);
     EXPECT_LE(byHand, 0.05);
     EXPECT_GE(catchesRight, 99.5);
