@@ -1,7 +1,7 @@
 #include "JsonText.h"
 
-#include <charconv>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace stumpline {
 
@@ -77,12 +77,11 @@ void JsonText::Integer(long long value)
     text_ += std::to_string(value);
 }
 
+// nlohmann's shortest form, the same in every locale and on every compiler's library.
 void JsonText::Number(double value)
 {
     BeforeValue();
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text_.append(digits, end);
+    text_ += nlohmann::json(value).dump();
 }
 
 void JsonText::Flag(bool value)
