@@ -137,7 +137,6 @@ void Replayer::BeginInnings(const std::string& team, bool superOver)
     overGoesOn_ = endsChangedAtOverEnd_ = false;
     oversBowled_.clear();
     out_.clear();
-    retired_.clear();
 }
 
 void Replayer::Play(int number, const ScoringEvent& event)
@@ -240,18 +239,21 @@ void Replayer::Vacate(const std::string& player)
     if (nonStriker_ == player) nonStriker_.clear();
 }
 
+// The batter leaves his end; a retirement hurt or not out leaves him free to come back.
+void Replayer::Dismiss(const std::string& player, const std::string& kind)
+{
+    Vacate(player);
+    if (EndsNoInnings(kind)) return;
+    out_.insert(player);
+    ++wickets_;
+}
+
 void Replayer::MoveBatters(const ScoringEvent& ball)
 {
     if (RunsRun(setup_, ball) % 2 == 1) std::swap(striker_, nonStriker_);
     bool caught = false;
     for (const ScoringWicket& w : ball.Wickets) {
-        Vacate(w.PlayerOut);
-        if (EndsNoInnings(w.Kind)) {
-            retired_.insert(w.PlayerOut);
-        } else {
-            out_.insert(w.PlayerOut);
-            ++wickets_;
-        }
+        Dismiss(w.PlayerOut, w.Kind);
         caught = caught || IsCatch(w.Kind);
     }
     std::string& survivor = striker_.empty() ? nonStriker_ : striker_;
@@ -334,7 +336,6 @@ void Replayer::PlayNewBatter(const ScoringEvent& event)
     else if (!at.empty())
         Warn(player + " takes the place of " + at + ", who is not out");
     at = player;
-    retired_.erase(player);
 }
 
 void Replayer::PlayBowler(const ScoringEvent& event)
@@ -387,13 +388,7 @@ void Replayer::PlayRetire(const ScoringEvent& event)
         return Refuse("\"" + event.Retired + "\" is no way to retire");
     if (innings.Overs.empty()) return Refuse("a batter retires after a ball of the innings");
     innings.Overs.back().Deliveries.back().Retirements.push_back({event.Retired, event.Player, {}});
-    Vacate(event.Player);
-    if (EndsNoInnings(event.Retired)) {
-        retired_.insert(event.Player);
-    } else {
-        out_.insert(event.Player);
-        ++wickets_;
-    }
+    Dismiss(event.Player, event.Retired);
 }
 
 void Replayer::PlayPenalty(const ScoringEvent& event)

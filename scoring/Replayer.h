@@ -63,6 +63,7 @@ private:
     void PlayTarget(const ScoringEvent& event);
     void PlayMatchEnd(const ScoringEvent& event);
     void Vacate(const std::string& player);
+    void Dismiss(const std::string& player, const std::string& kind);
     bool TakeOnSheet(const std::string& team, const std::string& player);
     bool EndsChangeNow() const;
     int InningsWickets() const;
@@ -84,7 +85,7 @@ private:
     int legalInOver_ = 0, ballsAllowed_ = 0, legalInInnings_ = 0, wickets_ = 0;
     bool overEnded_ = true, overGoesOn_ = false, endsChangedAtOverEnd_ = false;
     std::map<std::string, int> oversBowled_;
-    std::set<std::string> out_, retired_;
+    std::set<std::string> out_;                   // batters whose innings has ended
     std::vector<ScoringEvent> comingIn_;          // replacements for the next ball
     std::map<std::string, int> fieldingPenalty_;  // by team, for its next innings
     std::set<std::string> sheets_[2];             // the names on each side's team sheet
