@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "CricsheetChecks.h"
+#include "CricsheetData.h"
 #include <stumpline/MatchLimits.h>
 
 namespace stumpline {
@@ -77,7 +78,7 @@ Replayer::Replayer(const ScoringSetup& setup) : setup_(setup)
 // MaxPositions; a name past that is refused.
 bool Replayer::TakeOnSheet(const std::string& team, const std::string& player)
 {
-    std::set<std::string>& sheet = sheets_[team == setup_.Teams[0].Name ? 0 : 1];
+    std::set<std::string>& sheet = sheets_[SideOf(team)];
     if (sheet.count(player)) return true;
     if (sheet.size() >= static_cast<std::size_t>(MaxPositions)) {
         Refuse(team + "'s sheet holds " + std::to_string(MaxPositions) + " players, and " + player + " is not one");
@@ -102,9 +103,14 @@ ScoredInnings* Replayer::Current()
     return game_.Innings.empty() ? nullptr : &game_.Innings.back();
 }
 
+std::size_t Replayer::SideOf(const std::string& team) const
+{
+    return team == setup_.Teams[0].Name ? 0 : 1;
+}
+
 std::string Replayer::Opponent(const std::string& team) const
 {
-    return team == setup_.Teams[0].Name ? setup_.Teams[1].Name : setup_.Teams[0].Name;
+    return setup_.Teams[1 - SideOf(team)].Name;
 }
 
 // The side whose turn it is: the other side from the last innings, the toss's choice at first.
@@ -119,6 +125,9 @@ void Replayer::BeginInnings(const std::string& team, bool superOver)
 {
     if (team != setup_.Teams[0].Name && team != setup_.Teams[1].Name)
         return Refuse(team + " is neither side of the match");
+    const auto played =
+        std::count_if(game_.Innings.begin(), game_.Innings.end(), [](const ScoredInnings& i) { return !i.SuperOver; });
+    if (!superOver && played >= MaxInnings) return Refuse(TooManyInningsProblem);
     ScoredInnings innings;
     innings.Team = team;
     innings.SuperOver = superOver;
@@ -132,9 +141,9 @@ void Replayer::BeginInnings(const std::string& team, bool superOver)
     endBowler_[0].clear();
     endBowler_[1].clear();
     end_ = 0;
-    legalInOver_ = ballsAllowed_ = legalInInnings_ = wickets_ = 0;
+    legalInOver_ = ballsAllowed_ = legalInInnings_ = wickets_ = deliveries_ = 0;
     overEnded_ = true;
-    overGoesOn_ = endsChangedAtOverEnd_ = false;
+    endsChangedAtOverEnd_ = false;
     oversBowled_.clear();
     out_.clear();
 }
@@ -183,14 +192,23 @@ bool Replayer::BallCanBePlayed(const ScoringEvent& ball)
         Refuse("no bowler is named for the over");
         return false;
     }
+    const ScoredInnings& innings = *Current();
+    if (overEnded_ && !innings.Overs.empty() && innings.Overs.back().Index + 1 >= MaxOvers) {
+        Refuse(TooManyOversProblem);
+        return false;
+    }
+    if (deliveries_ >= MaxBalls) {
+        Refuse(TooManyBallsProblem);
+        return false;
+    }
     if (ball.Wickets.size() > 2) {
         Refuse("a ball has at most two wickets");
         return false;
     }
     const CsDelivery d = AsDelivery(ball, striker_, nonStriker_);
     const auto atCrease = [this](const std::string& p) { return p == striker_ || p == nonStriker_; };
-    const std::vector<std::string>& fielding = setup_.Teams[Current()->Team == setup_.Teams[0].Name ? 1 : 0].Players;
-    const std::vector<std::string>& batting = setup_.Teams[Current()->Team == setup_.Teams[0].Name ? 0 : 1].Players;
+    const std::vector<std::string>& batting = setup_.Teams[SideOf(Current()->Team)].Players;
+    const std::vector<std::string>& fielding = setup_.Teams[1 - SideOf(Current()->Team)].Players;
     for (std::size_t k = 0; k < ball.Wickets.size(); ++k) {
         const ScoringWicket& w = ball.Wickets[k];
         std::string why;
@@ -229,7 +247,7 @@ void Replayer::StartNextOver()
     nextBowler_.clear();
     legalInOver_ = 0;
     ballsAllowed_ = setup_.BallsPerOver;
-    overEnded_ = overGoesOn_ = endsChangedAtOverEnd_ = false;
+    overEnded_ = endsChangedAtOverEnd_ = false;
     miscountUmpire_.clear();
 }
 
@@ -304,6 +322,7 @@ void Replayer::PlayBall(const ScoringEvent& ball)
     d.Replacements = std::move(comingIn_);
     comingIn_.clear();
     Current()->Overs.back().Deliveries.push_back(std::move(d));
+    ++deliveries_;
     if (ball.Wides == 0 && ball.NoBalls == 0) {
         ++legalInOver_;
         ++legalInInnings_;
@@ -470,7 +489,7 @@ void Replayer::Finish()
 int Replayer::InningsWickets() const
 {
     if (game_.Innings.back().SuperOver) return 2;
-    const ScoringTeam& side = setup_.Teams[game_.Innings.back().Team == setup_.Teams[0].Name ? 0 : 1];
+    const ScoringTeam& side = setup_.Teams[SideOf(game_.Innings.back().Team)];
     return side.Players.size() >= 2 ? static_cast<int>(side.Players.size()) - 1 : 10;
 }
 

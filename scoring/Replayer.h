@@ -43,6 +43,7 @@ private:
 
     void BeginInnings(const std::string& team, bool superOver);
     std::string NextBattingTeam() const;
+    std::size_t SideOf(const std::string& team) const;  // 0 or 1, as the set-up lists them
     std::string Opponent(const std::string& team) const;
 
     void PlayBall(const ScoringEvent& ball);
@@ -83,7 +84,8 @@ private:
     int end_ = 0;                 // the end the over in progress is bowled from
     std::string miscountUmpire_;  // who ended the over early or let it go on
     int legalInOver_ = 0, ballsAllowed_ = 0, legalInInnings_ = 0, wickets_ = 0;
-    bool overEnded_ = true, overGoesOn_ = false, endsChangedAtOverEnd_ = false;
+    int deliveries_ = 0;  // of the innings, every one a ball record of the sheet
+    bool overEnded_ = true, endsChangedAtOverEnd_ = false;
     std::map<std::string, int> oversBowled_;
     std::set<std::string> out_;                   // batters whose innings has ended
     std::vector<ScoringEvent> comingIn_;          // replacements for the next ball

@@ -241,6 +241,26 @@ TEST(ScoringCases, WhatNoRealMatchHolds)
              EXPECT_EQ(s.Warnings, "Blues's sheet holds 15 players, and B16 is not one: the event is left out\n");
              EXPECT_EQ(Ball(s, 0, 0, 0)["bowler"], "B15");
          }},
+        {"a fifth innings", ",\"match_type\":\"Test\",\"overs\":0",
+         Start + Balls(1) + "{\"event\":\"innings\"}\n{\"event\":\"innings\"}\n{\"event\":\"innings\"}\n" +
+             "{\"event\":\"innings\"}\n",
+         [](const Scored& s) {
+             EXPECT_EQ(s.Warnings,
+                       "a match of more than four innings is too large for the sheet: the event is left out\n");
+             EXPECT_EQ(s.File["innings"].size(), 4u);
+         }},
+        {"the sheet's most overs and balls of an innings",
+         ",\"match_type\":\"MDM\",\"overs\":0,\"balls_per_over\":1,\"ends_change_balls\":1000",
+         Start + Balls(501) + "{\"event\":\"innings\"}\n" +
+             "{\"event\":\"new_batter\",\"player\":\"B1\"}\n{\"event\":\"new_batter\",\"player\":\"B2\"}\n" +
+             "{\"event\":\"bowler\",\"player\":\"R11\"}\n" + Balls(3001, "{\"event\":\"ball\",\"wides\":1}"),
+         [](const Scored& s) {
+             EXPECT_EQ(s.Warnings,
+                       "an innings of more than 500 overs is too large for the sheet: the event is left out\n"
+                       "an innings of more than 3000 balls is too large for the sheet: the event is left out\n");
+             EXPECT_EQ(s.File["innings"][0]["overs"].size(), 500u);
+             EXPECT_EQ(s.File["innings"][1]["overs"][0]["deliveries"].size(), 3000u);
+         }},
         {"quotes, backslashes and letters in a text", ",\"venue\":\"The \\\"Oval\\\" \\\\ Kennington, Zürich\"", Start,
          [](const Scored& s) { EXPECT_EQ(s.File["info"]["venue"], "The \"Oval\" \\ Kennington, Zürich"); }},
         {"the Hundred's ends change every ten balls", ",\"balls_per_over\":5,\"ends_change_balls\":10,\"overs\":20",
