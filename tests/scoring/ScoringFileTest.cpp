@@ -46,6 +46,8 @@ ScoringEvent Replace(std::size_t of, const ScoringEvent& with)
 
 }  // namespace
 
+// Whole files are compared as bytes, and a difference named by where it was made rather than
+// printed: a Test's JSON is a megabyte.
 TEST(ScoringUndo, TheFirstEventsAndAnUndoAreTheFirstButOne)
 {
     for (const char* match : {"superover-1144530.json", "test-1249875.json", "hundred-1252666.json"}) {
@@ -57,10 +59,10 @@ TEST(ScoringUndo, TheFirstEventsAndAnUndoAreTheFirstButOne)
             ScoringFile undone = file;
             undone.Events.resize(k);
             undone.Events.push_back(Undo(k - 1));
-            EXPECT_EQ(ReplayScoring(undone.Setup, undone.Events).Json, Replayed(file, k - 1)) << "cut at " << k;
+            EXPECT_TRUE(ReplayScoring(undone.Setup, undone.Events).Json == Replayed(file, k - 1)) << "cut at " << k;
             // Taking the undo back puts the event back.
             undone.Events.push_back(Undo(k));
-            EXPECT_EQ(ReplayScoring(undone.Setup, undone.Events).Json, Replayed(file, k)) << "cut at " << k;
+            EXPECT_TRUE(ReplayScoring(undone.Setup, undone.Events).Json == Replayed(file, k)) << "cut at " << k;
         }
     }
 }
@@ -74,18 +76,19 @@ TEST(ScoringUndo, ABallReplacedAndPutBackIsTheOriginal)
         std::size_t i = 0;
         do i = std::uniform_int_distribution<std::size_t>(0, file.Events.size() - 1)(random);
         while (file.Events[i].Kind != ScoringEventKind::Ball || !file.Events[i].Wickets.empty());
-        ScoringEvent six = file.Events[i];
-        six.BatterRuns = 6;
-        six.NonBoundary = false;
+        // A boundary that was not hit: a six for any other ball, a four for a six.
+        ScoringEvent other = file.Events[i];
+        other.BatterRuns = other.BatterRuns == 6 ? 4 : 6;
+        other.NonBoundary = false;
         ScoringFile edited = file;
-        edited.Events.push_back(Replace(i, six));
+        edited.Events.push_back(Replace(i, other));
         const std::string changed = ReplayScoring(edited.Setup, edited.Events).Json;
-        EXPECT_NE(changed, original) << "ball " << i;
+        EXPECT_TRUE(changed != original) << "ball " << i;
         edited.Events.push_back(Replace(i, file.Events[i]));
-        EXPECT_EQ(ReplayScoring(edited.Setup, edited.Events).Json, original) << "ball " << i;
+        EXPECT_TRUE(ReplayScoring(edited.Setup, edited.Events).Json == original) << "ball " << i;
         // Replacing the replace names the same ball.
-        edited.Events.push_back(Replace(edited.Events.size() - 2, six));
-        EXPECT_EQ(ReplayScoring(edited.Setup, edited.Events).Json, changed) << "ball " << i;
+        edited.Events.push_back(Replace(edited.Events.size() - 2, other));
+        EXPECT_TRUE(ReplayScoring(edited.Setup, edited.Events).Json == changed) << "ball " << i;
     }
 }
 
@@ -102,7 +105,7 @@ TEST(ScoringFileForm, AFileCutAnywhereIsTheScoringOfItsWholeLines)
         ASSERT_TRUE(read.Read) << read.Problem;
         const auto lines = static_cast<std::size_t>(std::count(head.begin(), head.end(), '\n'));
         ASSERT_EQ(read.File.Events.size(), lines - 1);
-        EXPECT_EQ(ReplayScoring(read.File.Setup, read.File.Events).Json, Replayed(file, lines - 1));
+        EXPECT_TRUE(ReplayScoring(read.File.Setup, read.File.Events).Json == Replayed(file, lines - 1));
     }
 }
 
