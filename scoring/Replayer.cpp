@@ -69,6 +69,25 @@ InningsTarget TargetOf(const ScoringSetup& setup, const ScoredGame& game, std::s
     return {InningsTotal(game.Innings[0]) + 1, static_cast<double>(setup.Overs)};
 }
 
+namespace {
+
+// What the scorer is told the side batting last needs: the target written into the innings, or
+// in a match of unlimited overs the other side's runs over its own and one. Cricsheet writes no
+// target for a fourth innings.
+int StateTarget(const ScoringSetup& setup, const ScoredGame& game)
+{
+    const std::size_t last = game.Innings.size() - 1;
+    if (const InningsTarget written = TargetOf(setup, game, last); written.Runs > 0 || setup.Overs > 0)
+        return written.Runs;
+    if (last != 3 || game.Innings[last].SuperOver) return 0;
+    int lead = 0;  // of the side in the field
+    for (std::size_t k = 0; k < last; ++k)
+        lead += (game.Innings[k].Team == game.Innings[last].Team ? -1 : 1) * InningsTotal(game.Innings[k]);
+    return lead >= 0 ? lead + 1 : 0;
+}
+
+}  // namespace
+
 Replayer::Replayer(const ScoringSetup& setup) : setup_(setup)
 {
     for (std::size_t k = 0; k < 2; ++k) sheets_[k].insert(setup.Teams[k].Players.begin(), setup.Teams[k].Players.end());
@@ -543,15 +562,15 @@ ScoringState Replayer::State() const
                               : bowler_;
     state.OverEnded = overEnded_ && !innings.Overs.empty();
     const InningsTarget target = TargetOf(setup_, game_, game_.Innings.size() - 1);
-    state.Target = target.Runs;
-    if (target.Runs > 0) state.RunsNeeded = std::max(0, target.Runs - state.Runs);
+    state.Target = StateTarget(setup_, game_);
+    if (state.Target > 0) state.RunsNeeded = std::max(0, state.Target - state.Runs);
     const double overs = target.Runs > 0 && target.Overs > 0 ? target.Overs : (innings.SuperOver ? 1 : setup_.Overs);
     if (overs > 0) {
         const int whole = static_cast<int>(overs);
         const int parts = static_cast<int>((overs - whole) * 10 + 0.5);
         state.BallsLeft = std::max(0, whole * setup_.BallsPerOver + parts - legalInInnings_);
     }
-    state.InningsEnded = InningsOver(innings, target.Runs);
+    state.InningsEnded = InningsOver(innings, state.Target);
     state.Ask = AskNext(state.InningsEnded);
     return state;
 }

@@ -31,6 +31,14 @@ const std::string Start =
     "{\"event\":\"innings\"}\n{\"event\":\"new_batter\",\"player\":\"R1\"}\n"
     "{\"event\":\"new_batter\",\"player\":\"R2\"}\n{\"event\":\"bowler\",\"player\":\"B1\"}\n";
 
+// The openers and bowler of a later innings.
+const std::string BluesIn =
+    "{\"event\":\"new_batter\",\"player\":\"B1\"}\n{\"event\":\"new_batter\",\"player\":\"B2\"}\n"
+    "{\"event\":\"bowler\",\"player\":\"R11\"}\n";
+const std::string RedsIn =
+    "{\"event\":\"new_batter\",\"player\":\"R1\"}\n{\"event\":\"new_batter\",\"player\":\"R2\"}\n"
+    "{\"event\":\"bowler\",\"player\":\"B1\"}\n";
+
 std::string Balls(int count, const std::string& ball = "{\"event\":\"ball\"}")
 {
     std::string lines;
@@ -158,12 +166,9 @@ TEST(ScoringCases, WhatNoRealMatchHolds)
              EXPECT_EQ(s.Match.State.Runs, 5);
          }},
         {"a tie and its super over", "",
-         Start + Balls(1, "{\"event\":\"ball\",\"runs\":4}") + "{\"event\":\"innings\"}\n" +
-             "{\"event\":\"new_batter\",\"player\":\"B1\"}\n{\"event\":\"new_batter\",\"player\":\"B2\"}\n" +
-             "{\"event\":\"bowler\",\"player\":\"R11\"}\n" + Balls(1, "{\"event\":\"ball\",\"runs\":3}") +
-             "{\"event\":\"super_over\",\"batting_team\":\"Blues\"}\n" +
-             "{\"event\":\"new_batter\",\"player\":\"B1\"}\n{\"event\":\"new_batter\",\"player\":\"B2\"}\n" +
-             "{\"event\":\"bowler\",\"player\":\"R11\"}\n" + Balls(1, "{\"event\":\"ball\",\"runs\":6}") +
+         Start + Balls(1, "{\"event\":\"ball\",\"runs\":4}") + "{\"event\":\"innings\"}\n" + BluesIn +
+             Balls(1, "{\"event\":\"ball\",\"runs\":3}") + "{\"event\":\"super_over\",\"batting_team\":\"Blues\"}\n" +
+             BluesIn + Balls(1, "{\"event\":\"ball\",\"runs\":6}") +
              "{\"event\":\"match_end\",\"outcome\":{\"result\":\"tie\",\"eliminator\":\"Blues\"}}\n",
          [](const Scored& s) {
              EXPECT_EQ(s.File["innings"][1]["target"], Json::parse(R"({"overs":2,"runs":5})"));
@@ -215,14 +220,25 @@ TEST(ScoringCases, WhatNoRealMatchHolds)
              EXPECT_TRUE(st.InningsEnded);  // two overs a side
          }},
         {"the target, runs and balls needed", "",
-         Start + Balls(1, "{\"event\":\"ball\",\"runs\":6}") + "{\"event\":\"innings\"}\n" +
-             "{\"event\":\"new_batter\",\"player\":\"B1\"}\n{\"event\":\"new_batter\",\"player\":\"B2\"}\n" +
-             "{\"event\":\"bowler\",\"player\":\"R11\"}\n" + Balls(1, "{\"event\":\"ball\",\"wides\":1}") + Balls(2),
+         Start + Balls(1, "{\"event\":\"ball\",\"runs\":6}") + "{\"event\":\"innings\"}\n" + BluesIn +
+             Balls(1, "{\"event\":\"ball\",\"wides\":1}") + Balls(2),
          [](const Scored& s) {
              const ScoringState& st = s.Match.State;
              EXPECT_EQ(st.Target, 7);
              EXPECT_EQ(st.RunsNeeded, 6);
              EXPECT_EQ(st.BallsLeft, 10);
+         }},
+        {"the fourth innings' target of a Test", ",\"match_type\":\"Test\",\"overs\":0",
+         Start + Balls(1, "{\"event\":\"ball\",\"runs\":6}") + "{\"event\":\"innings\"}\n" + BluesIn +
+             Balls(1, "{\"event\":\"ball\",\"runs\":4}") + "{\"event\":\"innings\"}\n" + RedsIn +
+             Balls(1, "{\"event\":\"ball\",\"runs\":1}") + "{\"event\":\"innings\"}\n" + BluesIn +
+             Balls(1, "{\"event\":\"ball\",\"runs\":1}"),
+         [](const Scored& s) {
+             const ScoringState& st = s.Match.State;
+             EXPECT_EQ(st.Target, 4);  // 7 for Reds, 4 for Blues, and one
+             EXPECT_EQ(st.RunsNeeded, 3);
+             EXPECT_EQ(st.BallsLeft, -1);
+             EXPECT_FALSE(s.File["innings"][3].contains("target"));
          }},
         {"the incoming batter after a catch takes the striker's end", "",
          Start + Balls(1, "{\"event\":\"ball\",\"runs\":1}") + Balls(4) +
@@ -251,9 +267,7 @@ TEST(ScoringCases, WhatNoRealMatchHolds)
          }},
         {"the sheet's most overs and balls of an innings",
          ",\"match_type\":\"MDM\",\"overs\":0,\"balls_per_over\":1,\"ends_change_balls\":1000",
-         Start + Balls(501) + "{\"event\":\"innings\"}\n" +
-             "{\"event\":\"new_batter\",\"player\":\"B1\"}\n{\"event\":\"new_batter\",\"player\":\"B2\"}\n" +
-             "{\"event\":\"bowler\",\"player\":\"R11\"}\n" + Balls(3001, "{\"event\":\"ball\",\"wides\":1}"),
+         Start + Balls(501) + "{\"event\":\"innings\"}\n" + BluesIn + Balls(3001, "{\"event\":\"ball\",\"wides\":1}"),
          [](const Scored& s) {
              EXPECT_EQ(s.Warnings,
                        "an innings of more than 500 overs is too large for the sheet: the event is left out\n"
