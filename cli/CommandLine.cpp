@@ -55,6 +55,13 @@ const CommandInfo Commands[] = {
      "none: -o names the workbook (NAME.xlsx) or the tables on A4 (NAME.pdf)",
      "  stumpline season t20s_json.zip -o season.xlsx\n"
      "  stumpline season -r all_json/ --team England --season 2019 -o england.pdf\n"},
+    {"score", OutputKind::Score, "A scoring's events (JSON lines) replayed to the match as Cricsheet JSON.",
+     "standard output",
+     "  stumpline score final.jsonl -o final.json\n"
+     "  stumpline score final.jsonl | stumpline pdf - -o final.pdf\n"},
+    {"events", OutputKind::Events,
+     "The events a scorer would have entered for a Cricsheet match, as JSON lines for score.", "standard output",
+     "  stumpline events 1384410.json -o 1384410.jsonl\n"},
 };
 
 const char* const ExitCodes =
@@ -168,8 +175,18 @@ void AddTableOptions(CLI::App& command, OutputKind kind, Request& request)
     AddSeasonFilters(command, request);
 }
 
+// score and events: one file in, one out.
+void AddScoringOptions(CLI::App& command, OutputKind kind, Request& request)
+{
+    const char* const input = kind == OutputKind::Score ? "The scoring's events (JSON lines), - for stdin"
+                                                        : "A Cricsheet match (.json), - for stdin";
+    command.add_option("INPUT", request.Inputs, input)->required()->expected(1);
+    AddOutputOption(command, request, "The output file, - for stdout (the default)");
+}
+
 void AddOptions(CLI::App& command, OutputKind kind, Request& request, std::string& page)
 {
+    if (kind == OutputKind::Score || kind == OutputKind::Events) return AddScoringOptions(command, kind, request);
     command
         .add_option("INPUT", request.Inputs,
                     "Match files (handheld .pdb or Cricsheet .json), folders of them and Cricsheet zip archives")

@@ -6,8 +6,8 @@
 #include "ZipArchive.h"
 
 // The outputs the tool makes of a match.
-// Csv and Season make one output of all the matches given.
-enum class OutputKind { Json, Pdf, Png, Xls, Xlsx, Csv, Season };
+// Csv and Season make one output of all the matches given; Score and Events one of one file.
+enum class OutputKind { Json, Pdf, Png, Xls, Xlsx, Csv, Season, Score, Events };
 
 // `png --page all`: every page, NAME-1.png, NAME-2.png, ...
 constexpr int AllPages = 0;

@@ -98,7 +98,9 @@ std::string OutputName(const Task& task, const Request& request)
     case OutputKind::Xlsx: return OutputBeside(match, ".xlsx");
     case OutputKind::Png: break;
     case OutputKind::Csv:
-    case OutputKind::Season: return {};  // one output of every match, named by -o
+    case OutputKind::Season:
+    case OutputKind::Score:
+    case OutputKind::Events: return {};  // one output of every input, named by -o
     }
     if (request.Page == AllPages) return OutputBeside(match, ".png");
     return OutputBeside(match, "-" + std::to_string(request.Page) + ".png");

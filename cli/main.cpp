@@ -14,6 +14,7 @@
 #include "PdfCommand.h"
 #endif
 #include "Request.h"
+#include "ScoringCommands.h"
 #include "SeasonCommand.h"
 #include "Tasks.h"
 #include "Workers.h"
@@ -31,7 +32,9 @@ TaskRun CommandFor(const Request& request)
     case OutputKind::Xls: return XlsCommand;
     case OutputKind::Xlsx: return XlsxCommand;
     case OutputKind::Csv:
-    case OutputKind::Season: break;  // one output of all the matches, not a task each
+    case OutputKind::Season:
+    case OutputKind::Score:
+    case OutputKind::Events: break;  // one output of all the inputs, not a task each
 #ifndef _WIN32
     case OutputKind::Pdf: return [&request](const Task& task) { return PdfCommand(task, request); };
     case OutputKind::Png: return [&request](const Task& task) { return PngCommand(task, request); };
@@ -65,6 +68,8 @@ int main(int argc, char** argv)
         return CsvCommand(request);
     }
     if (request.Kind == OutputKind::Season) return SeasonCommand(request);
+    if (request.Kind == OutputKind::Score) return ScoreCommand(request);
+    if (request.Kind == OutputKind::Events) return EventsCommand(request);
     std::vector<Task> tasks;
     if (const int failed = PlanTasks(request, tasks)) return failed;
     RemoveLeftovers(tasks);

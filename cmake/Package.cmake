@@ -3,7 +3,7 @@
 # (PDF documents and PNG pages), their public headers and the static libraries behind them.
 include(CMakePackageConfigHelpers)
 
-set(STUMPLINE_PACKAGE_TARGETS stumpline_headers stumpline_core stumpline_match stumpline_sheet
+set(STUMPLINE_PACKAGE_TARGETS stumpline_headers stumpline_core stumpline_match stumpline_scoring stumpline_sheet
     stumpline_export_values stumpline_export stumpline_files stumpline_cairo
     # What the static libraries link privately, which their users' programs link in turn.
     stumpline_thirdparty_simdjson stumpline_thirdparty_xlsxwriter)

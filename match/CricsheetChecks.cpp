@@ -34,21 +34,6 @@ constexpr DismissalRule DismissalRules[] = {
     {"retired out", true, true, true},
 };
 
-// Why the Laws rule the wicket out on this ball, or empty; a kind of no rule here is refused
-// by the reader as unknown.
-std::string RuledOut(const CsDelivery& d, const CsWicket& w)
-{
-    for (const DismissalRule& rule : DismissalRules) {
-        if (w.Kind != rule.Kind) continue;
-        const std::string out = w.PlayerOut + " cannot be out " + w.Kind;
-        if (d.Wides > 0 && !rule.OffAWide) return out + " off a wide";
-        if (d.NoBalls > 0 && !rule.OffANoBall) return out + " off a no-ball";
-        if (w.PlayerOut == d.NonStriker && w.PlayerOut != d.Batter && !rule.OfTheNonStriker)
-            return "the non-striker " + out;
-    }
-    return "";
-}
-
 // Retired hurt and retired not out end no innings: the batter may come back.
 bool EndsHisInnings(const CsWicket& wicket)
 {
@@ -154,6 +139,26 @@ void CheckInnings(const CsMatch& match, const CsInnings& innings, std::size_t nu
 }
 
 }  // namespace
+
+bool KnownDismissal(const std::string& kind)
+{
+    for (const DismissalRule& rule : DismissalRules)
+        if (kind == rule.Kind) return true;
+    return false;
+}
+
+std::string RuledOut(const CsDelivery& d, const CsWicket& w)
+{
+    for (const DismissalRule& rule : DismissalRules) {
+        if (w.Kind != rule.Kind) continue;
+        const std::string out = w.PlayerOut + " cannot be out " + w.Kind;
+        if (d.Wides > 0 && !rule.OffAWide) return out + " off a wide";
+        if (d.NoBalls > 0 && !rule.OffANoBall) return out + " off a no-ball";
+        if (w.PlayerOut == d.NonStriker && w.PlayerOut != d.Batter && !rule.OfTheNonStriker)
+            return "the non-striker " + out;
+    }
+    return "";
+}
 
 void CheckCricsheetMatch(const CsMatch& match)
 {

@@ -109,9 +109,11 @@ OpenedMatch OpenMatchBytes(std::string path, const std::vector<uint8_t>& bytes)
     opened.Result.Outcome = OpenOutcome::Opened;
     if (opened.Result.LengthWarned()) opened.Notices.push_back(LengthWarning(m.DatabasePath, opened.Result.Length));
     DeriveMatch(m);
-    if (NoBallBowled(m))
-        opened.Notices.push_back({"No ball was bowled in this match: there is nothing to show.", "Nothing to show",
-                                  NoticeKind::NothingToShow});
+    // Abandoned before a ball, a match has nothing more to show; one not yet begun shows its team
+    // sheets until its first ball.
+    if (NoBallBowled(m) && !m.MatchResult.empty())
+        opened.Notices.push_back(
+            {"No ball was bowled in this match: there is nothing to show.", "Nothing to show", NoticeKind::NothingToShow});
     NoticeNamesCut(m, opened.Notices);
     return opened;
 }

@@ -192,7 +192,6 @@ void WriteSheets(lxw_workbook* book, const SeasonFigures& season, const std::str
     WriteFielding(book, formats, season, title);
     WriteMatches(book, formats, season, title);
 }
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@ namespace stumpline {
 namespace {
 
 constexpr int BowlingOnlyRowBase = -2;  // the bowling block starts just under the header box
+constexpr float TeamSheetsTop = 35;      // a line's space under the header box
 
 bool OnLastPage(const PageCanvas& canvas)
 {
@@ -35,15 +36,17 @@ void DrawSummaryPage(PageCanvas& canvas, int i)
         DrawMatchOutcome(canvas, SummaryRowY(canvas, SummaryLayout::CardBase, canvas.Rows.SummaryRow));
 }
 
-// The details and the result of a match with no innings to show.
+// The details, the team sheets and the result of a match with no innings to show.
 void DrawMatchOnlyPage(PageCanvas& canvas)
 {
     if (canvas.Plan.View != ViewKind::Detail) {
         DrawSummaryHeader(canvas);
+        DrawTeamSheets(canvas, TeamSheetsTop);
         DrawMatchOutcome(canvas, SummaryRowY(canvas, SummaryLayout::CardBase, SummaryLayout::FirstCardRow));
         return;
     }
     DrawDetailHeader(canvas);
+    DrawTeamSheets(canvas, TeamSheetsTop);
     DrawMatchOutcome(canvas, HeaderLayout::DetailResultLine);
 }
 

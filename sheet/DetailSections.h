@@ -25,6 +25,10 @@ void DrawBallGrid(PageCanvas& canvas, int innings);
 // The bowling block's grid and over boxes, over their texts.
 void DrawBowlingFrame(PageCanvas& canvas, int innings);
 
+// Both sides' team sheets, each player numbered, in two columns from the line y down: what a
+// match shows before its first ball.
+void DrawTeamSheets(PageCanvas& canvas, float y);
+
 // The result and the player of the match on the line y of the last page, detail or summary, where
 // the data gives them; a handheld file has neither.
 void DrawMatchOutcome(PageCanvas& canvas, float y);

@@ -1,6 +1,6 @@
 # Sourced by the fuzz scripts: the fuzz targets, and for each its seeded corpus folder and options.
 FuzzTargets=(load_fuzz pages_fuzz workbook_fuzz xls_writer_fuzz cricsheet_fuzz archive_fuzz season_fuzz xlsx_fuzz
-  cairo_fuzz open_fuzz)
+  cairo_fuzz open_fuzz scoring_fuzz)
 
 # fontconfig keeps its caches for the life of the process (the cairo device's fonts), as the tests
 # know too.
@@ -16,7 +16,8 @@ MatchFolders=(samples/matches)
 # first overs, an over of each kind of dismissal and extra) with a dictionary of their words, and
 # a length that fits them; the open of a match file, and every target that opens a match and
 # draws or writes it, from those pieces and the bundled handheld files; the season's figures from
-# whole real matches; the zip reader from zips of them; the record writer needs no seeds.
+# whole real matches; the zip reader from zips of them; the record writer needs no seeds; the
+# scoring engine from the first events of a few real matches, derived by the build's own tool.
 SeedCorpus() {
   corpus=build/clang-san/fuzz-corpus/$1
   mkdir -p "$corpus"
@@ -43,6 +44,12 @@ ZIPS
     options=(-max_len=1048576)
     ;;
   xls_writer_fuzz) ;;
+  scoring_fuzz)
+    for match in t20-1239540 superover-1144530 hundred-1252666 retired-hurt-1250290 penalty-innings-1268191; do
+      build/clang-san/cli/stumpline events samples/matches/$match.json -o - | head -n 80 > "$corpus/$match.jsonl"
+    done
+    options=(-dict=fuzz/scoring.dict -max_len=16384)
+    ;;
   *)
     python3 tools/fuzz-seeds.py "${MatchFolders[@]}" "$corpus" > /dev/null
     cp samples/*.pdb "$corpus"/

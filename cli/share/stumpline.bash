@@ -58,8 +58,12 @@ _stumpline()
         COMPREPLY=($(compgen -W "$(_stumpline_options "$tool" "$command")" -- "$cur"))
         return
     fi
-    # Match files and the folders that hold them.
     compopt -o filenames 2>/dev/null
+    # A scoring's events for score; match files and the folders that hold them for the rest.
+    if [[ $command == score ]]; then
+        COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.jsonl' -- "$cur"))
+        return
+    fi
     COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.@(pdb|PDB|json|JSON)' -- "$cur"))
 }
 complete -F _stumpline stumpline

@@ -26,6 +26,7 @@
 #include <stumpline/PageDevice.h>      // PageDevice: what a page is drawn on
 #include <stumpline/PagePlan.h>        // BuildPagePlan, ViewPlan, ViewKind
 #include <stumpline/Paper.h>           // the A4 sheet and its printable area
+#include <stumpline/Scoring.h>         // ReplayScoring, ReadScoringFile, DeriveScoring: a match scored ball by ball
 #include <stumpline/WorkbookBytes.h>   // WorkbookBytes: the Excel 2.x worksheet
 #include <stumpline/XlsxWorkbook.h>    // XlsxWorkbookBytes: the XLSX workbook
 #include <stumpline/version.h>         // STUMPLINE_VERSION and its parts

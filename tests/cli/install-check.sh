@@ -37,9 +37,13 @@ complete_words() {
 }
 said=$(complete_words stumpline "")
 [ "$(head -1 <<<"$said")" = "complete -F _stumpline stumpline" ] || fail "complete -p stumpline: $said"
-[ "$(tail -1 <<<"$said")" = "json pdf png xls xlsx csv season help --help --version" ] || fail "commands: $(tail -1 <<<"$said")"
+[ "$(tail -1 <<<"$said")" = "json pdf png xls xlsx csv season score events help --help --version" ] || fail "commands: $(tail -1 <<<"$said")"
 said=$(complete_words stumpline png --p | tail -1)
 [ "$said" = "--page" ] || fail "png --p completes to '$said'"
+# score takes a scoring's events, the others match files.
+touch "$work/final.jsonl" "$work/final.json"
+said=$(cd "$work" && complete_words stumpline score fin | tail -1)
+[ "$said" = "final.jsonl" ] || fail "score fin completes to '$said'"
 said=$(complete_words stumpline help x | tail -1)
 [ "$said" = "xls xlsx" ] || fail "help x completes to '$said'"
 

@@ -13,7 +13,8 @@ TEST_F(ViewerTest, AMatchWithNoBallBowledOpensWithANotice)
 {
     const std::string path = TestFolder() + "\\no-ball-bowled.json";
     std::ofstream(path, std::ios::binary)
-        << R"({"info":{"teams":["Home XI","Away XI"],"venue":"Lord's","players":{"Home XI":["H1"],"Away XI":["A1"]}},)"
+        << R"({"info":{"teams":["Home XI","Away XI"],"venue":"Lord's","players":{"Home XI":["H1"],"Away XI":["A1"]},)"
+        << R"("outcome":{"result":"no result"}},)"
         << R"("innings":[]})";
     auto notice = AnswerDialog("Nothing to show", [](HWND box) { PressButton(box, IDOK); });
     OpenThroughDialog(path);
