@@ -11,10 +11,16 @@ const Types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/ja
 
 // Serves the folder on a free port of 127.0.0.1, each file's pre-compressed .br or .gz where the
 // browser takes it, as tools/web.sh does; gives the server, its address and the served site, whose
-// `dir` may be changed (a new version) and whose `hold(name)` may delay a file (a slow network).
+// `dir` may be changed (a new version), `offline` set (no network), and `hold(name)` delay a file
+// (a slow network); `sent` lists what went out.
 export async function serveSite(siteDir) {
-  const site = { dir: siteDir, hold: async () => {}, sent: [] };
+  const site = { dir: siteDir, hold: async () => {}, sent: [], offline: false };
   const server = createServer(async (request, response) => {
+    // Offline: the connection is dropped, as with no network.
+    if (site.offline) {
+      request.socket.destroy();
+      return;
+    }
     const name = new URL(request.url, 'http://x').pathname.slice(1) || 'index.html';
     const path = join(site.dir, name);
     if (name.includes('..') || !existsSync(path) || !statSync(path).isFile()) {

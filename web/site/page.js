@@ -9,7 +9,9 @@ import { watchTouches } from './touch.js';
 
 const FontFamily = 'Stumpline Serif';
 const ScreenDpi = 96;
-const PrintDpi = 300;
+// Chromium prints a canvas drawn for the print as drawn (texts as texts), but one of 300 dpi
+// (8.7 million pixels) comes out 2.3 % small; at 192 dpi (3.6 million) it prints at true size.
+const PrintDpi = 192;
 const Views = ['detail', 'summary', 'charts'];
 // The largest canvas drawn: 16 Mi pixels (64 MB), within what phones' browsers allow. A sheet larger
 // than this at its zoom is drawn only where it is in view, afresh as it scrolls.
@@ -55,6 +57,13 @@ function showMessage(caption, text) {
 
 function say(text) {
   element('status').textContent = text;
+}
+
+// What the user is told of the site itself (a new version), kept apart from the match's status.
+function tellOfSite(text) {
+  const note = element('site-note');
+  note.textContent = text;
+  note.hidden = false;
 }
 
 // ---- Drawing -------------------------------------------------------------------------------
@@ -175,7 +184,7 @@ function showState() {
   document.body.dataset.page = String(page);
   document.body.dataset.pages = String(pages);
   document.body.dataset.zoom = zoom.toFixed(4);
-  for (const button of document.querySelectorAll('[data-view]')) {
+  for (const button of document.querySelectorAll('button[data-view]')) {
     button.disabled = !loaded;
     button.setAttribute('aria-pressed', String(Number(button.dataset.view) === view));
   }
@@ -490,8 +499,7 @@ function download(kind) {
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }
 
-// Every page of the view, drawn at print resolution before the print starts: a canvas made while
-// the print is laid out comes out small.
+// Every page of the view, drawn at print resolution as the print starts.
 function preparePrint() {
   const pages = element('print-pages');
   for (const old of pages.querySelectorAll('.print-page')) old.remove();
@@ -514,7 +522,6 @@ function printSheets() {
     showMessage(Caption, 'No match is open: open one to print its score-sheet.');
     return;
   }
-  preparePrint();
   window.print();
 }
 
@@ -580,6 +587,12 @@ function wireEarly() {
     document.body.classList.remove('dragging');
     takeFiles(event.dataTransfer.files);
   });
+  // Files chosen before this ran are taken as well.
+  if (element('chooser').files.length > 0) {
+    takeFiles(element('chooser').files);
+    element('chooser').value = '';
+  }
+  document.body.dataset.taking = 'true';
   // The app opened with files (a file handler of the installed app).
   if ('launchQueue' in window) {
     window.launchQueue.setConsumer(async (launch) => {
@@ -601,7 +614,7 @@ function wire() {
     await state.recent.remove(key);
     await listRecent();
   });
-  for (const button of document.querySelectorAll('[data-view]'))
+  for (const button of document.querySelectorAll('button[data-view]'))
     button.addEventListener('click', () => setView(Number(button.dataset.view)));
   element('first-page').addEventListener('click', () => turnTo(1));
   element('previous-page').addEventListener('click', () => turnTo(state.core.page() - 1));
@@ -618,10 +631,7 @@ function wire() {
     const open = document.body.classList.toggle('menu-open');
     element('more').setAttribute('aria-expanded', String(open));
   });
-  // The browser's own print: the pages are drawn now if no print of ours drew them.
-  window.addEventListener('beforeprint', () => {
-    if (element('print-pages').querySelector('.print-page') === null) preparePrint();
-  });
+  window.addEventListener('beforeprint', preparePrint);
   window.addEventListener('afterprint', () => {
     for (const old of element('print-pages').querySelectorAll('.print-page')) old.remove();
   });
@@ -639,8 +649,12 @@ function wire() {
     },
     doubleTap: () => {
       if (state.core.pages() === 0) return;
-      if (state.core.fitsWidth()) zoomBy(2);
-      else fitWidth();
+      if (!state.core.fitsWidth()) {
+        fitWidth();
+        return;
+      }
+      state.core.zoomBy(1);
+      zoomBy(1);
     },
   });
 }
@@ -653,14 +667,14 @@ async function keepSite() {
     version = (await (await fetch('site-version.txt')).text()).trim();
     const before = localStorage.getItem('stumpline.version');
     localStorage.setItem('stumpline.version', version);
-    if (before !== null && before !== version) say(`Stumpline Viewer has been updated (version ${version}).`);
+    if (before !== null && before !== version) tellOfSite(`Stumpline Viewer has been updated (version ${version}).`);
   } catch {
     // No version to compare: nothing to tell.
   }
   if (!('serviceWorker' in navigator)) return;
   const hadWorker = navigator.serviceWorker.controller !== null;
   navigator.serviceWorker.addEventListener('controllerchange', () => {
-    if (hadWorker) say('A new version of Stumpline Viewer has been fetched: it starts the next time the page is opened.');
+    if (hadWorker) tellOfSite('A new version of Stumpline Viewer has been fetched: it starts the next time the page is opened.');
   });
   try {
     await navigator.serviceWorker.register('sw.js');
