@@ -414,14 +414,15 @@ describe('the web page as an app', () => {
     await page.close();
   });
 
-  test('takes files given before it is ready, and holds a drop while a message is open', async () => {
+  test('takes a file dropped before it is ready, and opens it when it is', async () => {
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     served.site.hold = (name) => (name === 'core.wasm' ? held : Promise.resolve());
     const page = await freshPage();
     try {
       const loading = page.goto(served.address, { waitUntil: 'domcontentloaded' });
-      await page.waitForSelector('body[data-taking="true"]');
+      // The page's script has run (its hooks for the tests are there), and the core is still held.
+      await page.waitForFunction(() => window.stumpline !== undefined);
       const dropped = await page.evaluate((name, text) => {
         const transfer = new DataTransfer();
         transfer.items.add(new File([text], name));
@@ -437,7 +438,13 @@ describe('the web page as an app', () => {
       served.site.hold = async () => {};
       release();
     }
+    await page.close();
+  });
 
+  test('holds a drop while a message is open, and opens it once the message is closed', async () => {
+    const page = await readyPage();
+    await choose(page, fourInnings);
+    await waitForStatus(page, basename(fourInnings));
     await choose(page, writeFile('damaged.json', '{"meta": '));
     await page.waitForSelector('#message[open]');
     const other = jsonMatches[0];
@@ -453,18 +460,27 @@ describe('the web page as an app', () => {
     await page.close();
   });
 
-  test('prints at true size, with nothing but a notice when no match is open, and shows no stray box', async () => {
+  test('shows no stray box on the empty page', async () => {
     const page = await readyPage();
     const box = await page.$eval('#sheet', (canvas) => canvas.getBoundingClientRect().toJSON());
     assert.equal(box.width * box.height, 0);
+    await page.close();
+  });
+
+  test('prints a notice alone when no match is open, and Ctrl+P then says so', async () => {
+    const page = await readyPage();
     const empty = join(outDir, 'printed-empty.pdf');
     await page.pdf({ path: empty, preferCSSPageSize: true, printBackground: true });
     assert.match(execFileSync('pdftotext', [empty, '-'], { encoding: 'utf8' }), /No match is open/);
     await page.keyboard.down('Control');
     await page.keyboard.press('p');
     await page.keyboard.up('Control');
-    assert.match((await closeMessage(page)).text, /^No match is open/);
+    assert.match((await closeMessage(page))?.text ?? '', /^No match is open/);
+    await page.close();
+  });
 
+  test('prints the sheet at true size', async () => {
+    const page = await readyPage();
     await choose(page, fourInnings);
     await waitForStatus(page, basename(fourInnings));
     const printed = join(outDir, 'printed.pdf');

@@ -592,7 +592,6 @@ function wireEarly() {
     takeFiles(element('chooser').files);
     element('chooser').value = '';
   }
-  document.body.dataset.taking = 'true';
   // The app opened with files (a file handler of the installed app).
   if ('launchQueue' in window) {
     window.launchQueue.setConsumer(async (launch) => {
