@@ -3,7 +3,7 @@
 // reader, prints them and hands out its workbooks. The core's viewer session turns and zooms the
 // pages and switches the views; the page passes it the user's events and draws what it says.
 // Everything runs here; nothing is sent. The service worker keeps the site for offline starts.
-import { Core } from './core.mjs';
+import { Core } from './binding.js';
 import { RecentMatches } from './recent.js';
 import { watchTouches } from './touch.js';
 
