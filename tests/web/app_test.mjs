@@ -163,6 +163,21 @@ describe('the web page as an app', () => {
     await page.close();
   });
 
+  test('opens a match shared to the installed app', async () => {
+    const page = await readyPage();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    // What the browser's share sheet sends the share target: the files, posted as a form.
+    await page.evaluate(async (name, text) => {
+      const form = new FormData();
+      form.append('matches', new File([text], name));
+      await fetch('share', { method: 'POST', body: form });
+    }, basename(fourInnings), readFileSync(fourInnings, 'utf8'));
+    await page.goto(`${served.address}?shared`);
+    await waitForStatus(page, basename(fourInnings));
+    assert.equal(await page.evaluate(() => location.search), '');
+    await page.close();
+  });
+
   test('keeps the match, view and page in the address, for reload and Back, and remembers the zoom', async () => {
     const page = await readyPage();
     await choose(page, fourInnings);
@@ -197,16 +212,22 @@ describe('the web page as an app', () => {
     const page = await readyPage(Phone);
     await choose(page, fourInnings);
     await waitForStatus(page, basename(fourInnings));
-    const bar = await page.evaluate(() => {
-      const shown = [...document.querySelectorAll('.toolbar button, .toolbar select')].filter((e) => e.getClientRects().length > 0);
-      return { rows: new Set(shown.map((e) => Math.round(e.getBoundingClientRect().top))).size,
-        small: shown.map((e) => ({ id: e.id, ...e.getBoundingClientRect().toJSON() })).filter((r) => r.width < 44 || r.height < 44),
-        right: Math.max(...shown.map((e) => e.getBoundingClientRect().right)) };
-    });
-    assert.equal(bar.rows, 1);
-    assert.deepEqual(bar.small, []);
-    assert.ok(bar.right <= 390, `the toolbar reaches ${bar.right} px`);
-    await page.screenshot({ path: join(outDir, 'phone-page-1.png') });
+    // Upright and on its side.
+    for (const viewport of [Phone, { ...Phone, width: Phone.height, height: Phone.width }]) {
+      await page.setViewport(viewport);
+      const bar = await page.evaluate(() => {
+        const shown = [...document.querySelectorAll('.toolbar button, .toolbar select')].filter((e) => e.getClientRects().length > 0);
+        return { rows: new Set(shown.map((e) => Math.round(e.getBoundingClientRect().top))).size,
+          small: shown.map((e) => ({ id: e.id, ...e.getBoundingClientRect().toJSON() })).filter((r) => r.width < 44 || r.height < 44),
+          right: Math.max(...shown.map((e) => e.getBoundingClientRect().right)) };
+      });
+      const named = `${viewport.width} x ${viewport.height}`;
+      assert.equal(bar.rows, 1, named);
+      assert.deepEqual(bar.small, [], named);
+      assert.ok(bar.right <= viewport.width, `${named}: the toolbar reaches ${bar.right} px`);
+      await page.screenshot({ path: join(outDir, `phone-${viewport.width}x${viewport.height}.png`) });
+    }
+    await page.setViewport(Phone);
 
     // Fingers on the screen through Chromium's own touch input: each event lists the touches still down.
     const input = await page.createCDPSession();
