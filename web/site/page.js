@@ -540,6 +540,11 @@ function onKey(event) {
     return;
   }
   if (state.core === null || element('message').open) return;
+  if (event.key === 'Escape' && document.body.classList.contains('menu-open')) {
+    showMenu(false);
+    element('more').focus();
+    return;
+  }
   if (control && !event.altKey && event.key.toLowerCase() === 'p') {
     event.preventDefault();
     printSheets();
@@ -564,6 +569,12 @@ function onKey(event) {
   if (action === undefined || state.core.pages() === 0 || control || event.altKey) return;
   event.preventDefault();
   action();
+}
+
+// The phone's menu of the controls that have no room in its toolbar row.
+function showMenu(open) {
+  document.body.classList.toggle('menu-open', open);
+  element('more').setAttribute('aria-expanded', String(open));
 }
 
 // What works before the core is ready: choosing, dropping and Ctrl+O; the files wait for it.
@@ -626,10 +637,7 @@ function wire() {
   element('download-xlsx').addEventListener('click', () => download('xlsx'));
   element('download-xls').addEventListener('click', () => download('xls'));
   element('print').addEventListener('click', printSheets);
-  element('more').addEventListener('click', () => {
-    const open = document.body.classList.toggle('menu-open');
-    element('more').setAttribute('aria-expanded', String(open));
-  });
+  element('more').addEventListener('click', () => showMenu(!document.body.classList.contains('menu-open')));
   window.addEventListener('beforeprint', preparePrint);
   window.addEventListener('afterprint', () => {
     for (const old of element('print-pages').querySelectorAll('.print-page')) old.remove();
