@@ -112,6 +112,8 @@ describe('the web page as an app', () => {
     const match = jsonMatches[0];
     await choose(page, match);
     await waitForStatus(page, basename(match));
+    // Kept among the recent matches, and named in the address.
+    await page.waitForFunction(() => location.hash.startsWith('#match='));
     const version = (await bodyState(page)).version;
     assert.match(version, /^[0-9a-f]{12}$/);
 

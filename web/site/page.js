@@ -379,11 +379,12 @@ async function openEntry(entry, bytes = undefined) {
   return true;
 }
 
-// Keeps the file among the recent matches, and names it in the address.
+// Keeps the file among the recent matches, and names it in the address from now on.
 async function keepSource(source, bytes) {
   if (bytes === null || source.key !== undefined) return;
-  source.key = await state.recent.keep(source.name, bytes, source.saved);
+  source.key = state.recent.keyOf(source.name, bytes.length);
   if (state.open?.source === source) state.sourceKey = source.key;
+  await state.recent.keep(source.name, bytes, source.saved);
   await listRecent();
 }
 

@@ -16,10 +16,6 @@ function openDatabase() {
   return request(opening);
 }
 
-// A match is known by its name and size: the same file opened again is one entry.
-export function recentKey(name, size) {
-  return `${size}-${name}`;
-}
 
 export class RecentMatches {
   constructor(database) {
@@ -51,13 +47,18 @@ export class RecentMatches {
     return request(this.store('readonly').get(key));
   }
 
+  // A match is known by its name and size: the same file opened again is one entry. Null when
+  // nothing is kept.
+  keyOf(name, size) {
+    return this.database === null ? null : `${size}-${name}`;
+  }
+
   async keep(name, bytes, saved) {
-    if (this.database === null) return null;
-    const key = recentKey(name, bytes.length);
+    if (this.database === null) return;
+    const key = this.keyOf(name, bytes.length);
     await request(this.store('readwrite').put({ key, name, size: bytes.length, bytes, saved, opened: Date.now() }));
     const old = (await this.list()).slice(Kept);
     for (const entry of old) await this.remove(entry.key);
-    return key;
   }
 
   async remove(key) {
