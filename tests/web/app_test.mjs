@@ -391,7 +391,7 @@ describe('the web page as an app', () => {
       }
       const result = JSON.parse(readFileSync(match, 'utf8')).info.outcome;
       if (pages > 0 && result?.winner !== undefined)
-        assert.match(await page.$eval('#figures-tables', (t) => t.textContent), new RegExp(`Result: ${result.winner} won`));
+        assert.ok((await page.$eval('#figures-tables', (t) => t.textContent)).includes(`Result: ${result.winner} won`), `${match}: the result`);
     }
     assert.ok(checked > 200, `${checked} rows checked`);
     await page.close();
