@@ -4,6 +4,7 @@
 // pages and switches the views; the page passes it the user's events and draws what it says.
 // Everything runs here; nothing is sent. The service worker keeps the site for offline starts.
 import { Core } from './binding.js';
+import { figureElements } from './figures.js';
 import { RecentMatches } from './recent.js';
 import { watchTouches } from './touch.js';
 
@@ -146,29 +147,7 @@ function showFigures() {
     element('figures-note').textContent = '';
     return;
   }
-  const figures = core.figures(core.page());
-  const made = figures.tables.map(({ caption, heads, rows }) => {
-    const table = document.createElement('table');
-    table.createCaption().textContent = caption;
-    const head = table.createTHead().insertRow();
-    for (const text of heads) {
-      const cell = document.createElement('th');
-      cell.scope = 'col';
-      cell.textContent = text;
-      head.append(cell);
-    }
-    const body = table.createTBody();
-    for (const cells of rows) {
-      const row = body.insertRow();
-      for (const text of cells) row.insertCell().textContent = text;
-    }
-    return table;
-  });
-  if (figures.result !== '') {
-    const result = document.createElement('p');
-    result.textContent = figures.result;
-    made.push(result);
-  }
+  const made = figureElements(core.figures(core.page()));
   tables.replaceChildren(...made);
   const where = `Page ${core.page()} of ${core.pages()}, ${Views[core.view()]} view, of ${core.title()}`;
   canvas.setAttribute('aria-label', `Score-sheet: ${where}`);
