@@ -36,6 +36,24 @@ bool ViewerSession::TurnTo(int32_t page)
     return true;
 }
 
+bool ViewerSession::ScrollOrTurn(int32_t step, int32_t limit)
+{
+    int32_t& y = scroll_.Y;
+    limit = std::max(limit, 0);
+    if (step > 0 && y >= limit) {
+        if (!NextPage()) return false;
+        y = 0;
+        return true;
+    }
+    if (step < 0 && y <= 0) {
+        if (!PreviousPage()) return false;
+        y = limit;
+        return true;
+    }
+    y = std::clamp(y + step, 0, limit);
+    return false;
+}
+
 void ViewerSession::ZoomIn()
 {
     if (!shown_) return;

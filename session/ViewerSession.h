@@ -65,6 +65,10 @@ public:
     bool NextPage() { return TurnTo(page_ + 1); }
     bool PreviousPage() { return TurnTo(page_ - 1); }
     bool LastPage() { return TurnTo(plan_.PageCount); }
+    // Scrolls the page shown `step` pixels down (up below 0), held to 0..`limit`; a step down from
+    // its bottom edge turns to the next page, shown from its top, one up from its top edge to the
+    // previous page, shown from its bottom. True when the page turned.
+    bool ScrollOrTurn(int32_t step, int32_t limit);
 
     // A step of 1.25 times either way, bounded as the session's bounds say; nothing while no
     // match is shown. Each ends fitting to the width.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The web page's benchmarks in Debian's headless Chromium: load to first page, redraw at 150 dpi,
-# the core's size. Builds the site first.
+# The web page's benchmarks in Debian's headless Chromium: load to first page, ready from the
+# service worker's cache offline, redraw at 150 dpi and at a phone's size, the core's size and the
+# site's load compressed. Builds the site first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 npm ci --prefix tests/web --no-audit --no-fund > /dev/null

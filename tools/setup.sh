@@ -14,7 +14,7 @@ packages=(
   libsimdjson-dev libz-mingw-w64-dev dpkg-dev python3-openpyxl python3-pandas gnumeric
   libminizip-dev zlib1g-dev
   man-db bash-completion
-  emscripten nodejs chromium
+  emscripten nodejs chromium brotli
 )
 
 missing=()
@@ -48,3 +48,5 @@ fi
 "$(dirname "$0")/unpack-simdjson-mingw.sh"
 # The web page's core links both from Debian's sources, built for WebAssembly.
 "$(dirname "$0")/build-xlsxwriter-wasm.sh"
+# and minizip against that zlib, which reads Cricsheet's zip archives in the page.
+"$(dirname "$0")/build-minizip-wasm.sh"

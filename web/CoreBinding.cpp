@@ -9,8 +9,11 @@
 
 #include <stumpline/stumpline.h>
 
+#include "MatchMembers.h"
+#include "PageFigures.h"
 #include "RecordingDevice.h"  // the parity test's record of a page
 #include "ViewerSession.h"
+#include "ZipArchive.h"
 
 using namespace stumpline;
 
@@ -27,6 +30,9 @@ struct BindingState {
     std::string workbook;
     std::string workbookFailure;
     std::string record;
+    std::string figures;
+    std::string archivePath;  // the archive listed last, and its matches
+    std::vector<ArchiveMember> archiveMatches;
 
     // The page starts at 100 % fitting the sheet to the window's width, its zoom within the bounds.
     static ViewerSession FittingSession()
@@ -61,32 +67,11 @@ int32_t ViewNumber(ViewKind kind)
     return kind == ViewKind::Summary ? 1 : kind == ViewKind::Charts ? 2 : 0;
 }
 
-}  // namespace
-
-void ComposeOnDevice(PageDevice& device, int32_t page)
-{
-    ComposePaperPage(Session().Match(), Session().Plan(), page, device);
-}
-
-int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, double savedSeconds)
+// Opens the bytes of a file or an archive's member; a refusal leaves the shown match as it was.
+int32_t OpenBytes(const std::string& name, const std::vector<uint8_t>& bytes, double savedSeconds)
 {
     BindingState& b = Binding();
-    b.refusal.clear();
-    b.notices.clear();
-    // A file past the largest the core reads is refused by its length, unread, as the open does.
-    OpenResult tooLarge;
-    tooLarge.Outcome = OpenOutcome::NotAMatch;
-    tooLarge.FileProblem = TooLargeProblem(static_cast<int64_t>(length));
-    if (!tooLarge.FileProblem.empty()) {
-        b.refusal = RefusalMessage(tooLarge);
-        return 0;
-    }
-    if (bytes == nullptr || length < 0) {
-        b.refusal = NotAMatchText;
-        return 0;
-    }
-    const std::vector<uint8_t> chosen(bytes, bytes + static_cast<std::size_t>(length));
-    OpenedMatch opened = OpenMatchBytes(PlainName(name), chosen);
+    OpenedMatch opened = OpenMatchBytes(name, bytes);
     std::vector<Notice> notices = std::move(opened.Notices);
     if (!b.session.Open(opened)) {
         b.refusal = RefusalMessage(opened.Result);
@@ -102,6 +87,45 @@ int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, dou
     b.openNote = note;
     b.saved = static_cast<std::time_t>(savedSeconds);
     return 1;
+}
+
+void ClearMessages()
+{
+    Binding().refusal.clear();
+    Binding().notices.clear();
+}
+
+// A problem as a sentence, with one full stop.
+std::string Sentence(const std::string& problem)
+{
+    return problem.empty() || problem.back() == '.' ? problem : problem + ".";
+}
+
+}  // namespace
+
+void ComposeOnDevice(PageDevice& device, int32_t page)
+{
+    ComposePaperPage(Session().Match(), Session().Plan(), page, device);
+}
+
+int32_t StumplineOpen(const char* name, const uint8_t* bytes, double length, double savedSeconds)
+{
+    BindingState& b = Binding();
+    ClearMessages();
+    // A file past the largest the core reads is refused by its length, unread, as the open does.
+    OpenResult tooLarge;
+    tooLarge.Outcome = OpenOutcome::NotAMatch;
+    tooLarge.FileProblem = TooLargeProblem(static_cast<int64_t>(length));
+    if (!tooLarge.FileProblem.empty()) {
+        b.refusal = RefusalMessage(tooLarge);
+        return 0;
+    }
+    if (bytes == nullptr || length < 0) {
+        b.refusal = NotAMatchText;
+        return 0;
+    }
+    const std::vector<uint8_t> chosen(bytes, bytes + static_cast<std::size_t>(length));
+    return OpenBytes(PlainName(name), chosen, savedSeconds);
 }
 
 double StumplineMaxFileBytes()
@@ -261,4 +285,71 @@ const char* StumplineRecordPage(int32_t page, int32_t dpi)
     for (const DeviceCall& call : device.Calls()) lines += Describe(call) + "\n";
     Binding().record = lines;
     return Binding().record.c_str();
+}
+
+const char* StumplinePageFigures(int32_t page)
+{
+    Binding().figures = FigureLines(FiguresOfPage(Session().Match(), Session().Plan(), page));
+    return Binding().figures.c_str();
+}
+
+int32_t StumplineScrollOrTurn(int32_t y, int32_t step, int32_t limit)
+{
+    Session().Scroll().Y = y;
+    return Session().ScrollOrTurn(step, limit) ? 1 : 0;
+}
+
+int32_t StumplineScrollY()
+{
+    return Session().Scroll().Y;
+}
+
+int32_t StumplineListArchive(const char* path)
+{
+    BindingState& b = Binding();
+    ClearMessages();
+    b.archivePath = path == nullptr ? "" : path;
+    b.archiveMatches.clear();
+    ZipArchive zip;
+    std::vector<ArchiveMember> members;
+    std::string problem;
+    const bool listed = zip.Open(b.archivePath, problem) && zip.List(members, problem);
+    for (const ArchiveMember& member : members)
+        if (IsMatchMemberName(member.Name)) b.archiveMatches.push_back(member);
+    // Matches listed before a damaged part of the directory can still be opened.
+    if (!listed && b.archiveMatches.empty()) {
+        b.refusal = "Cannot read the archive: " + Sentence(problem);
+        return -1;
+    }
+    return static_cast<int32_t>(b.archiveMatches.size());
+}
+
+const char* StumplineArchiveMatchName(int32_t match)
+{
+    const auto& matches = Binding().archiveMatches;
+    if (match < 0 || match >= static_cast<int32_t>(matches.size())) return "";
+    return matches[static_cast<std::size_t>(match)].Name.c_str();
+}
+
+int32_t StumplineOpenArchiveMatch(int32_t match, double savedSeconds)
+{
+    BindingState& b = Binding();
+    ClearMessages();
+    if (match < 0 || match >= static_cast<int32_t>(b.archiveMatches.size())) {
+        b.refusal = NotAMatchText;
+        return 0;
+    }
+    const ArchiveMember& member = b.archiveMatches[static_cast<std::size_t>(match)];
+    if (!member.SharesDataWith.empty()) {
+        b.refusal = "Not read: its data in the archive is also that of " + member.SharesDataWith + ", which is read once.";
+        return 0;
+    }
+    ZipArchive zip;
+    std::vector<uint8_t> bytes;
+    std::string problem;
+    if (!zip.Open(b.archivePath, problem) || !zip.Read(member, MaxMatchFileBytes, bytes, problem)) {
+        b.refusal = "Cannot take the match from the archive: " + Sentence(problem);
+        return 0;
+    }
+    return OpenBytes(MemberFileName(member.Name), bytes, savedSeconds);
 }

@@ -77,6 +77,27 @@ int32_t StumplineSheetHeight(int32_t dpi);
 double StumplineOriginX(int32_t dpi);
 double StumplineOriginY(int32_t dpi);
 
+// The figures page `page` of the view shows, for the text in place of the drawing: lines of
+// tab-separated cells as FigureLines (PageFigures.h) gives them (UTF-8).
+const char* StumplinePageFigures(int32_t page);
+
+// A scroll of the page shown from `y` by `step` pixels, held to 0..`limit`; a step past the page's
+// bottom or top edge turns the page as the session's ScrollOrTurn does. 1 when the page turned;
+// StumplineScrollY() is where the page is now scrolled to.
+int32_t StumplineScrollOrTurn(int32_t y, int32_t step, int32_t limit);
+int32_t StumplineScrollY();
+
+// The matches of the zip archive the page wrote at `path` in the module's files, as the command line
+// lists them (members named .json or .pdb, in the directory's order): their count, or -1 with
+// StumplineRefusal() saying why. The archive stays there, to open its matches from.
+int32_t StumplineListArchive(const char* path);
+// The member's name as the archive stores it, folders and all.
+const char* StumplineArchiveMatchName(int32_t match);
+// Opens match `match` of the archive listed last as StumplineOpen opens a file, read within the
+// bounds the command line reads a member in (the size it declares, at most the largest match file;
+// its data no other member's).
+int32_t StumplineOpenArchiveMatch(int32_t match, double savedSeconds);
+
 // Every call page `page` makes on a recording device at `dpi`, one described call a line (UTF-8).
 const char* StumplineRecordPage(int32_t page, int32_t dpi);
 }

@@ -75,6 +75,38 @@ TEST(ViewerSession, PagingStopsAtBothEnds)
     EXPECT_EQ(session.Page(), last);
 }
 
+TEST(ViewerSession, ScrollingPastAnEdgeTurnsThePage)
+{
+    ViewerSession session = SessionShowing(FourInnings);
+    const int32_t last = session.PageCount();
+    constexpr int32_t Limit = 500;
+    const struct {
+        const char* what;
+        int32_t step;
+        bool turned;
+        int32_t page;
+        int32_t y;
+    } steps[] = {
+        {"up at the first page's top", -40, false, 1, 0},
+        {"down", 40, false, 1, 40},
+        {"down, held to the bottom", 600, false, 1, Limit},
+        {"down from the bottom", 40, true, 2, 0},
+        {"up from the top", -40, true, 1, Limit},
+        {"up", -100, false, 1, Limit - 100},
+        {"up, held to the top", -1000, false, 1, 0},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(session.ScrollOrTurn(step.step, Limit), step.turned) << step.what;
+        EXPECT_EQ(session.Page(), step.page) << step.what;
+        EXPECT_EQ(session.Scroll().Y, step.y) << step.what;
+    }
+    session.LastPage();
+    session.Scroll().Y = Limit;
+    EXPECT_FALSE(session.ScrollOrTurn(40, Limit));
+    EXPECT_EQ(session.Page(), last);
+    EXPECT_EQ(session.Scroll().Y, Limit);
+}
+
 // Over every match: each view's plan is the planner's, and next page walks it to its last page.
 TEST(ViewerSession, EveryViewOfEveryMatchTurnsThroughItsPlan)
 {

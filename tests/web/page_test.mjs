@@ -203,17 +203,26 @@ describe('the web page', () => {
     await closeMessage();
   });
 
-  test('turns pages and zooms by keys', async (t) => {
+  test('scrolls the sheet by keys before turning its pages, and zooms', async (t) => {
     const test = matches.find((m) => basename(m).startsWith('test-'));
     if (test === undefined) return t.skip('no four-innings Test among the matches');
     await chooseFile(test);
     const opened = await waitForOpen(basename(test));
     const last = Number(opened.pages);
     assert.ok(last >= 3);
-    const steps = [['End', last], ['PageUp', last - 1], ['Home', 1], ['PageDown', 2], ['PageUp', 1], ['PageUp', 1]];
-    for (const [key, expected] of steps) {
+    // The sheet fitted to 1280 pixels is taller than the desk: a step down scrolls it, a step from
+    // its bottom edge turns the page, shown from its top; up from the top shows the page before
+    // from its bottom.
+    const scroll = () => page.$eval('#desk', (desk) => ({ top: desk.scrollTop, limit: desk.scrollHeight - desk.clientHeight }));
+    const steps = [['End', last, 'top'], ['Home', 1, 'top'], ['PageDown', 1, 'middle'], ['End', last, 'top'],
+      ['PageUp', last - 1, 'bottom'], ['ArrowDown', last, 'top'], ['Home', 1, 'top'], ['ArrowUp', 1, 'top']];
+    for (const [key, expected, where] of steps) {
       await page.keyboard.press(key);
+      const { top, limit } = await scroll();
+      assert.ok(limit > 0, 'the sheet is taller than the desk');
       assert.equal(Number((await pageState()).page), expected, key);
+      const found = top === 0 ? 'top' : top >= limit - 1 ? 'bottom' : 'middle';
+      assert.equal(found, where, `${key}: scrolled to ${top} of ${limit}`);
     }
     await page.click('#zoom-actual');
     assert.equal(Number((await pageState()).zoom), 1);
@@ -372,7 +381,7 @@ describe('the web page', () => {
       const words = toolRefusal(path);
       await chooseFile(path);
       await page.waitForSelector('#message[open]');
-      assert.deepEqual(await closeMessage(), { caption: 'Procedure Error', text: words }, name);
+      assert.deepEqual(await closeMessage(), { caption: 'Stumpline Viewer', text: words }, name);
       const after = await pageState();
       assert.equal(after.title, before.title);
       assert.equal(after.pages, before.pages);
