@@ -63,6 +63,15 @@ OpenedMatch OpenMatch(const Task& task, const std::vector<uint8_t>& bytes)
     return Saying(name, OpenMatchBytes(name, bytes));
 }
 
+OpenedMatch OpenMatchForTable(const Task& task)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadMatchBytes(task, bytes)) return {};
+    OpenedMatch opened = OpenMatchBytes(MatchLabel(task), bytes);
+    if (!opened.Opened()) Say(MatchLabel(task), RefusalMessage(opened.Result));
+    return opened;
+}
+
 std::string OutputBeside(const std::string& input, const std::string& ending)
 {
     std::string stem = input;

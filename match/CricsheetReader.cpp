@@ -77,8 +77,16 @@ void NoticeLeftOut(const CsMatch& match, const std::vector<const CsInnings*>& le
 int32_t LoadCricsheetBytes(const std::vector<uint8_t>& bytes, MatchData& m, std::string& problem,
                            std::vector<Notice>& notices)
 {
+    CsMatch read;
+    return LoadCricsheetBytes(bytes, m, problem, notices, read);
+}
+
+int32_t LoadCricsheetBytes(const std::vector<uint8_t>& bytes, MatchData& m, std::string& problem,
+                           std::vector<Notice>& notices, CsMatch& read)
+{
     try {
-        const CsMatch match = ReadCricsheet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        read = ReadCricsheet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        const CsMatch& match = read;
         CheckCricsheetMatch(match);
         const InningsOrder order = OrderInnings(match);
         const std::vector<TeamSheet> sheets = BuildTeamSheets(match);

@@ -6,6 +6,8 @@
 #include <stumpline/MatchData.h>
 #include <stumpline/Notice.h>
 
+#include "CricsheetData.h"
+
 namespace stumpline {
 
 // What the user is told before the reason when ball-by-ball data is refused.
@@ -18,5 +20,9 @@ constexpr const char* NotABallByBallMatchText = "Not a valid ball-by-ball match"
 // all; any further one is left out with a notice added to `notices`.
 int32_t LoadCricsheetBytes(const std::vector<uint8_t>& bytes, MatchData& m, std::string& problem,
                            std::vector<Notice>& notices);
+
+// The same, keeping the data read in `read` as well when loaded.
+int32_t LoadCricsheetBytes(const std::vector<uint8_t>& bytes, MatchData& m, std::string& problem,
+                           std::vector<Notice>& notices, CsMatch& read);
 
 }  // namespace stumpline

@@ -1,6 +1,7 @@
 #include <stumpline/OpenMatchBytes.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -30,7 +31,9 @@ bool LoadMatchBytes(const std::vector<uint8_t>& bytes, OpenedMatch& opened)
         return false;
     }
     if (kind.Kind == FileKind::BallByBall) {
-        if (LoadCricsheetBytes(bytes, m, result.Problem, opened.Notices) == 0) return false;
+        auto read = std::make_shared<CsMatch>();
+        if (LoadCricsheetBytes(bytes, m, result.Problem, opened.Notices, *read) == 0) return false;
+        opened.BallByBall = std::move(read);
         // Nothing of the file is left unread, so there is no length to warn of.
         result.Length = {static_cast<int64_t>(bytes.size()), static_cast<int64_t>(bytes.size())};
         return true;
@@ -99,6 +102,7 @@ OpenedMatch OpenMatchBytes(std::string path, const std::vector<uint8_t>& bytes)
     if (!LoadMatchBytes(bytes, opened)) {
         opened.Match.reset();
         opened.Notices.clear();
+        opened.BallByBall.reset();
         return opened;
     }
     MatchData& m = *opened.Match;

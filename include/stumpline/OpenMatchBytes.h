@@ -10,6 +10,8 @@
 
 namespace stumpline {
 
+struct CsMatch;
+
 // How an open ended. A refused file gives no match: the caller keeps the one it shows.
 enum class OpenOutcome { Opened, NotFound, NotAMatch };
 
@@ -31,6 +33,9 @@ struct OpenedMatch {
     OpenResult Result;
     std::unique_ptr<MatchData> Match;
     std::vector<Notice> Notices;
+    // The ball-by-ball data as read, for the tables of many matches (ids, kind of match, every
+    // fielder); none for a handheld file. Its shape is the core's own, outside the public face.
+    std::shared_ptr<const CsMatch> BallByBall;
     bool Opened() const { return Result.Opened(); }
 };
 
