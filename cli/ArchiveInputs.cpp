@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <memory>
 
 #include "FileBytes.h"
 #include "Messages.h"
@@ -31,11 +32,12 @@ bool IsMatchName(const std::string& name)
     return endsWith(".json") || endsWith(".pdb");
 }
 
-Task MemberTask(const std::string& archive, const ArchiveMember& member)
+Task MemberTask(const std::shared_ptr<const std::string>& archivePath, const ArchiveMember& member)
 {
+    const std::string& archive = *archivePath;
     Task task;
     task.Input = archive + "/" + member.Name;
-    task.Archive = archive;
+    task.Archive = archivePath;
     task.Member = member;
     if (!member.SharesDataWith.empty())
         task.Problem = "Not read: its data in the archive is also that of " + archive + "/" + member.SharesDataWith +
@@ -51,8 +53,12 @@ void ListArchive(const std::string& archive, std::vector<Task>& matches)
     std::vector<ArchiveMember> members;
     std::string problem;
     const bool listed = zip.Open(archive, problem) && zip.List(members, problem);
+    // An archive of all of Cricsheet's matches lists some 20,000: the list takes no more than it
+    // holds, and its matches share the archive's name.
+    matches.reserve(matches.size() + members.size() + 1);
+    const auto shared = std::make_shared<const std::string>(archive);
     for (const ArchiveMember& member : members)
-        if (IsMatchName(member.Name)) matches.push_back(MemberTask(archive, member));
+        if (IsMatchName(member.Name)) matches.push_back(MemberTask(shared, member));
     if (listed) return;
     Task broken;
     broken.Input = archive;
@@ -62,8 +68,8 @@ void ListArchive(const std::string& archive, std::vector<Task>& matches)
 
 std::string OutputStem(const Task& match)
 {
-    if (match.Archive.empty()) return match.Input;
-    return (fs::path(match.Archive).parent_path() / FileNameOf(match.Member.Name)).string();
+    if (match.Archive == nullptr) return match.Input;
+    return (fs::path(*match.Archive).parent_path() / FileNameOf(match.Member.Name)).string();
 }
 
 std::string MatchIdOf(const Task& match)
@@ -75,7 +81,7 @@ bool ReadArchiveMatch(const Task& match, std::vector<uint8_t>& bytes)
 {
     ZipArchive zip;
     std::string problem;
-    if (zip.Open(match.Archive, problem) && zip.Read(match.Member, MaxMatchFileBytes, bytes, problem)) return true;
+    if (zip.Open(*match.Archive, problem) && zip.Read(match.Member, MaxMatchFileBytes, bytes, problem)) return true;
     Say(match.Input,
         "Cannot take the match from the archive: " + problem + (!problem.empty() && problem.back() == '.' ? "" : "."));
     return false;

@@ -1,6 +1,8 @@
 #include "MatchParts.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -27,6 +29,13 @@ void Release(std::string& text)
     std::string().swap(text);
 }
 
+// How far ahead of the first part not taken a thread may make one: a long Test match on one thread
+// would otherwise leave the others' parts piling up behind it, the more the more matches there are.
+std::size_t MostAhead(int jobs)
+{
+    return 2 * static_cast<std::size_t>(std::max(jobs, 1));
+}
+
 }  // namespace
 
 int ListMatchesFor(const Request& request, const std::string& output, std::vector<Task>& matches)
@@ -34,7 +43,7 @@ int ListMatchesFor(const Request& request, const std::string& output, std::vecto
     bool many = false;
     if (const int failed = ListMatches(request, matches, many)) return failed;
     for (const Task& match : matches)
-        if (match.Archive.empty() && OutputIsInput(match.Input, output)) return 1;
+        if (match.Archive == nullptr && OutputIsInput(match.Input, output)) return 1;
     return 0;
 }
 
@@ -43,6 +52,7 @@ int RunInParts(const std::vector<Task>& matches, const std::string& output, int 
 {
     std::vector<Part> parts(matches.size());
     std::mutex taking;
+    std::condition_variable taken;
     std::size_t next = 0;  // the first part not taken yet
     std::atomic<bool> takeFailed{false};
     std::atomic<bool> failed{false};
@@ -50,6 +60,11 @@ int RunInParts(const std::vector<Task>& matches, const std::string& output, int 
     Progress progress(matches.size());
     // Made on up to `jobs` threads, taken in the matches' order, each as soon as those before it are.
     ForEachOnThreads(matches.size(), jobs, [&](std::size_t k) {
+        {
+            // The thread making part `next` never waits, so the wait always ends.
+            std::unique_lock<std::mutex> lock(taking);
+            taken.wait(lock, [&] { return k < next + MostAhead(jobs) || takeFailed; });
+        }
         if (takeFailed) return;  // the output is lost: no more parts are made for it
         HeldMessages said;
         Part part;
@@ -63,6 +78,7 @@ int RunInParts(const std::vector<Task>& matches, const std::string& output, int 
             if (parts[next].Made && !take(parts[next].Text)) takeFailed = true;
             Release(parts[next].Text);
         }
+        taken.notify_all();
         progress.Done(matches[k].Input, parts[k].Made, said.Lines());
     });
     if (!takeFailed && !anyMade)

@@ -45,7 +45,7 @@ std::string MatchLabel(const Task& task)
 
 bool ReadMatchBytes(const Task& task, std::vector<uint8_t>& bytes)
 {
-    if (!task.Archive.empty()) return ReadArchiveMatch(task, bytes);
+    if (task.Archive != nullptr) return ReadArchiveMatch(task, bytes);
     if (task.Input == StdinName) return Reported(StdinLabel, ReadStandardInput(bytes));
     return Reported(task.Input, ReadMatchFile(task.Input, bytes));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,8 @@ struct Task {
     std::string Output;
     // Why the task cannot run (its output is another task's); empty when it can.
     std::string Problem;
-    // A match in a zip archive: the archive's path and the match's place in it; Archive is empty
-    // for a match file.
-    std::string Archive;
+    // A match in a zip archive: the archive's path, shared by all its matches, and the match's
+    // place in it; Archive is null for a match file.
+    std::shared_ptr<const std::string> Archive;
     stumpline::ArchiveMember Member;
 };
