@@ -5,9 +5,7 @@
 
 #include "ZipArchive.h"
 
-// The outputs the tool makes of a match.
-// Csv and Season make one output of all the matches given.
-enum class OutputKind { Json, Pdf, Png, Xls, Xlsx, Csv, Season };
+struct Command;
 
 // `png --page all`: every page, NAME-1.png, NAME-2.png, ...
 constexpr int AllPages = 0;
@@ -22,7 +20,7 @@ inline const std::string StdinLabel = "standard input";
 
 // What the command line asks for.
 struct Request {
-    OutputKind Kind = OutputKind::Json;
+    const Command* Chosen = nullptr;  // the command named first (Commands.h)
     std::vector<std::string> Inputs;  // match files and folders of them
     std::string Output;               // -o: a file, StdoutName, or a folder when there are many matches
     bool Summary = false;

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "ArchiveInputs.h"
+#include "Commands.h"
 #include "Messages.h"
 #include "OpenMatch.h"
 #include "ZipArchive.h"
@@ -39,9 +41,10 @@ bool IsMatchFile(const fs::directory_entry& entry)
 void WarnOfOtherExtension(const Request& request, const std::string& output)
 {
     const std::string extension = LowerExtension(output);
-    if (request.Kind == OutputKind::Xlsx && extension == ".xls")
+    const std::string_view made = request.Chosen->Extension;
+    if (made == ".xlsx" && extension == ".xls")
         Say(output, "Warning: an XLSX workbook under an .xls name (xls writes Excel 2.x); written as asked.");
-    if (request.Kind == OutputKind::Xls && extension == ".xlsx")
+    if (made == ".xls" && extension == ".xlsx")
         Say(output, "Warning: an Excel 2.x workbook under an .xlsx name (xlsx writes XLSX); written as asked.");
 }
 
@@ -90,18 +93,10 @@ bool IsFolder(const std::string& path)
 // name every page is numbered after.
 std::string OutputName(const Task& task, const Request& request)
 {
+    const Command& command = *request.Chosen;
     const std::string match = OutputStem(task);
-    switch (request.Kind) {
-    case OutputKind::Json: return OutputBeside(match, ".json");
-    case OutputKind::Pdf: return OutputBeside(match, ".pdf");
-    case OutputKind::Xls: return OutputBeside(match, ".xls");
-    case OutputKind::Xlsx: return OutputBeside(match, ".xlsx");
-    case OutputKind::Png: break;
-    case OutputKind::Csv:
-    case OutputKind::Season: return {};  // one output of every match, named by -o
-    }
-    if (request.Page == AllPages) return OutputBeside(match, ".png");
-    return OutputBeside(match, "-" + std::to_string(request.Page) + ".png");
+    if (!command.NumberedPages || request.Page == AllPages) return OutputBeside(match, command.Extension);
+    return OutputBeside(match, "-" + std::to_string(request.Page) + command.Extension);
 }
 
 int Usage(const std::string& text)
@@ -163,10 +158,10 @@ bool ListInputs(const Request& request, std::vector<Task>& matches, bool& many)
 // One match: its output is -o's file, or beside it (json, and a match from standard input: stdout).
 int PlanOne(const Request& request, const Task& match, std::vector<Task>& tasks)
 {
-    const bool everyPage = request.Kind == OutputKind::Png && request.Page == AllPages;
+    const bool everyPage = request.Chosen->NumberedPages && request.Page == AllPages;
     if (request.Output == StdoutName && everyPage)
         return Usage("-o - takes one page: every page needs a file of its own");
-    const bool toStdout = request.Kind == OutputKind::Json || match.Input == StdinName;
+    const bool toStdout = request.Chosen->ToStdout || match.Input == StdinName;
     if (request.Output.empty() && match.Input == StdinName && everyPage)
         return Usage("every page of a match from standard input needs a name to be numbered after: name it with -o");
     std::string output = request.Output;
@@ -183,8 +178,8 @@ int PlanMany(const Request& request, const std::vector<Task>& matches, std::vect
     if (std::any_of(matches.begin(), matches.end(), [](const Task& match) { return match.Input == StdinName; }))
         return Usage("- reads one match from standard input, on its own: it cannot be one of many inputs");
     if (request.Output == StdoutName) return Usage("-o - takes one match file: name a folder for the outputs of many");
-    if (request.Output.empty() && request.Kind == OutputKind::Json)
-        return Usage("json writes one match to stdout: name a folder for the outputs of many with -o");
+    if (request.Output.empty() && request.Chosen->ToStdout)
+        return Usage(std::string(request.Chosen->Name) + " writes one match to stdout: name a folder for the outputs of many with -o");
     if (!request.Output.empty() && !MakeFolder(request.Output)) return 1;
     for (const Task& match : matches) {
         const std::string beside = OutputName(match, request);

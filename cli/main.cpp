@@ -5,42 +5,20 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "Commands.h"
 #include "Console.h"
-#include "CsvCommand.h"
 #include "Interrupt.h"
-#include "JsonCommand.h"
 #include "Output.h"
 #ifndef _WIN32
 #include "PdfCommand.h"
 #endif
 #include "Request.h"
-#include "SeasonCommand.h"
 #include "Tasks.h"
 #include "Workers.h"
-#include "XlsCommand.h"
-#include "XlsxCommand.h"
 
 using namespace stumpline;
 
 namespace {
-
-TaskRun CommandFor(const Request& request)
-{
-    switch (request.Kind) {
-    case OutputKind::Json: return JsonCommand;
-    case OutputKind::Xls: return XlsCommand;
-    case OutputKind::Xlsx: return XlsxCommand;
-    case OutputKind::Csv:
-    case OutputKind::Season: break;  // one output of all the matches, not a task each
-#ifndef _WIN32
-    case OutputKind::Pdf: return [&request](const Task& task) { return PdfCommand(task, request); };
-    case OutputKind::Png: return [&request](const Task& task) { return PngCommand(task, request); };
-#else
-    default: break;
-#endif
-    }
-    return JsonCommand;
-}
 
 // A file-size limit (ulimit -f) would kill the run by SIGXFSZ, silently, with its partial files
 // left: ignored, the write past the limit fails (EFBIG) and is named like any failed write.
@@ -60,23 +38,23 @@ int main(int argc, char** argv)
     // Before any command makes a file: csv and season write theirs through the same safe outputs.
     EndCleanlyWhenInterrupted();
     FailWritesPastTheSizeLimit();
-    if (request.Kind == OutputKind::Csv) {
+    const Command& command = *request.Chosen;
+    if (command.RunAll != nullptr) {
         BinaryStdio();
-        return CsvCommand(request);
+        return command.RunAll(request);
     }
-    if (request.Kind == OutputKind::Season) return SeasonCommand(request);
     std::vector<Task> tasks;
     if (const int failed = PlanTasks(request, tasks)) return failed;
     RemoveLeftovers(tasks);
     BinaryStdio();
 #ifndef _WIN32
-    const bool draws = request.Kind == OutputKind::Pdf || request.Kind == OutputKind::Png;
     // The batch's threads find the fonts loaded once here; one match loads them at its first text.
-    if (draws && tasks.size() > 1) LoadFonts();
+    if (command.Draws && tasks.size() > 1) LoadFonts();
 #endif
-    const int code = RunTasks(tasks, request.Jobs, CommandFor(request));
+    const auto run = [&command, &request](const Task& task) { return command.RunMatch(task, request); };
+    const int code = RunTasks(tasks, request.Jobs, run);
 #ifndef _WIN32
-    if (draws) ReleaseFontCaches();
+    if (command.Draws) ReleaseFontCaches();
 #endif
     return code;
 }
