@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "Commands.h"
 #include "Messages.h"
@@ -22,16 +24,20 @@ const char* const ExitCodes =
     "  130, 143, 129  stopped by SIGINT (Ctrl+C, on Windows Ctrl+Break too), SIGTERM or SIGHUP; its\n"
     "     partial files are removed\n";
 
-// Said once for every command: what -o and - do, whatever the output.
+// What -o and - do for the commands that make an output of each match.
 const char* const Outputs =
-    "-o FILE names the output (- for standard output); with more than one match, or a folder, -o\n"
-    "names the folder the outputs go to, each named after its match. An input - reads the match\n"
-    "from standard input and writes to standard output unless -o names a file.\n";
+    "-o FILE names the output (- for standard output). -o NAME/ or a folder that is there names the\n"
+    "folder the outputs go to (made if missing), each named after its match; with more than one\n"
+    "match, or a folder, so does any other name, unless it is a file or ends as an output does\n"
+    "(x.pdf): a usage error. An input - reads the match from standard input and writes to standard\n"
+    "output unless -o names a file; an output that is no text is not written to a terminal unless\n"
+    "-o - asks for it.\n";
 
 std::string CommandFooter(const Command& info)
 {
-    return std::string("Output without -o: ") + info.Output + "\n\n" + Outputs + "\nExamples:\n" + info.Examples +
-           "\n" + ExitCodes;
+    const bool eachMatch = info.RunMatch != nullptr;
+    return std::string("Output without -o: ") + info.Output + "\n\n" + (eachMatch ? Outputs + std::string("\n") : "") +
+           "Examples:\n" + info.Examples + "\n" + ExitCodes;
 }
 
 std::string ToolFooter()
@@ -42,8 +48,12 @@ std::string ToolFooter()
         examples += lines.substr(0, lines.find('\n') + 1);
     }
     std::string outputs;
-    for (const Command& info : Commands()) outputs += std::string("  ") + info.Name + ": " + info.Output + "\n";
-    return "Outputs without -o:\n" + outputs + "\n" + Outputs + "\nExamples:\n" + examples + "\n" + ExitCodes +
+    std::string eachMatch;
+    for (const Command& info : Commands()) {
+        outputs += std::string("  ") + info.Name + ": " + info.Output + "\n";
+        if (info.RunMatch != nullptr) eachMatch += (eachMatch.empty() ? "" : ", ") + std::string(info.Name);
+    }
+    return "Outputs without -o:\n" + outputs + "\nFor " + eachMatch + ":\n" + Outputs + "\nExamples:\n" + examples + "\n" + ExitCodes +
            "\nRun 'stumpline COMMAND --help' for the options of a command.";
 }
 
@@ -60,6 +70,55 @@ int UsageError(const std::string& text, const std::string& command)
     const std::string help = command.empty() ? "stumpline --help" : "stumpline " + command + " --help";
     std::fprintf(stderr, "stumpline: %s\nRun '%s' for more information.\n", Printable(text).c_str(), help.c_str());
     return 2;
+}
+
+// The option a message of CLI11's begins with ("--jobs: ..."), and what follows it.
+std::pair<std::string, std::string> OptionAndRest(const std::string& text)
+{
+    const std::size_t colon = text.find(": ");
+    if (colon == std::string::npos) return {text, ""};
+    return {text.substr(0, colon), text.substr(colon + 2)};
+}
+
+std::string LowerFirst(std::string text)
+{
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+// What CLI11 found wrong, in the tool's words; CLI11's own where a case is none of these.
+std::string InOurWords(const CLI::ParseError& error, const CLI::App& command)
+{
+    const std::string text = error.what();
+    const std::string name = command.get_name();
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
+        const std::string option = text.substr(0, text.find(' '));
+        if (option == "INPUT") return name + " needs a match: name match files, folders of them or zip archives";
+        const CLI::Option* asked = command.get_option_no_throw(option);
+        if (asked != nullptr) return name + " needs " + option + ": " + LowerFirst(asked->get_description());
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        const auto [option, rest] = OptionAndRest(text);
+        if (rest.ends_with("missing")) return option + " needs a value";
+        if (rest.starts_with("At Most")) return option + " is given more than once: give it once";
+    }
+    if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {
+        const std::size_t cut = text.find(" excludes ");
+        if (cut != std::string::npos)
+            return text.substr(0, cut) + " and " + text.substr(cut + 10) + " cannot be given together: give one";
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        const std::string given = OptionAndRest(text).second;
+        const std::string word = given.substr(0, given.find(' '));
+        if (word.starts_with("-")) return name + " has no option \"" + word + "\"";
+        return name + " does not take \"" + word + "\" here";
+    }
+    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+        const auto [option, rest] = OptionAndRest(text);
+        if (rest.starts_with("too many inputs") || rest.starts_with("Should be true/false"))
+            return option + " takes no value";
+    }
+    return text;
 }
 
 bool KnownCommand(const std::string& word)
@@ -88,11 +147,13 @@ int ReadCommandLine(int argc, char** argv, Request& request)
         "Stumpline Viewer's command-line tool: turns cricket matches, scored on the handheld or "
         "taken from Cricsheet's ball-by-ball data, into score-sheets and workbooks.",
         "stumpline");
-    app.set_version_flag("--version", std::string("stumpline (Stumpline Viewer) ") + STUMPLINE_VERSION);
+    const std::string version = std::string("stumpline (Stumpline Viewer) ") + STUMPLINE_VERSION;
+    app.set_version_flag("--version", version);
     app.require_subcommand(1);
     for (const Command& info : Commands()) {
         CLI::App* command = app.add_subcommand(info.Name, info.What);
         command->footer(CommandFooter(info));
+        command->set_version_flag("--version", version);
         info.AddOptions(*command, request);
     }
     // Listed with the commands; `Help` below answers it before CLI11 reads the rest.
@@ -112,7 +173,8 @@ int ReadCommandLine(int argc, char** argv, Request& request)
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0) return app.exit(error);  // --help, --version: stdout, exit 0
-        return UsageError(error.what(), KnownCommand(first) ? first : "");
+        if (!KnownCommand(first)) return UsageError(error.what(), "");
+        return UsageError(InOurWords(error, *app.get_subcommand(first)), first);
     }
     request.Chosen = FindCommand(first);
     const int jobs = request.Chosen->DefaultJobs;

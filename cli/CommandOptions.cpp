@@ -33,6 +33,19 @@ CLI::Validator PageValidator()
         "");
 }
 
+// A whole number from `least` to `most`; anything else is named in the message.
+CLI::Validator NumberFrom(int least, int most)
+{
+    return CLI::Validator(
+        [least, most](std::string& text) -> std::string {
+            const bool digits =
+                !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+            if (digits && std::stoi(text) >= least && std::stoi(text) <= most) return {};
+            return "a number from " + std::to_string(least) + " to " + std::to_string(most) + ", not \"" + text + "\"";
+        },
+        "");
+}
+
 void AddInputs(CLI::App& command, Request& request)
 {
     command
@@ -44,7 +57,7 @@ void AddInputs(CLI::App& command, Request& request)
 
 void AddJobs(CLI::App& command, Request& request, const std::string& help)
 {
-    command.add_option("-j,--jobs", request.Jobs, help)->check(CLI::Range(1, MostJobs));
+    command.add_option("-j,--jobs", request.Jobs, help)->type_name("N")->check(NumberFrom(1, MostJobs));
 }
 
 // -o names a file, a folder or -: an empty name is none of them (and would write beside the inputs).
@@ -88,7 +101,8 @@ void AddImageOptions(CLI::App& command, Request& request)
         .add_option("--dpi", request.Dpi,
                     "Pixels per inch, 1 to " + std::to_string(MostDpi) +
                         " (default 150; an A4 page at 600 is 35 million pixels, 140 MB while drawn)")
-        ->check(CLI::Range(1, MostDpi));
+        ->type_name("D")
+        ->check(NumberFrom(1, MostDpi));
 }
 
 void AddCsvOptions(CLI::App& command, Request& request)

@@ -10,6 +10,11 @@ bool StderrIsTerminal()
     return _isatty(_fileno(stderr)) != 0;
 }
 
+bool StdoutIsTerminal()
+{
+    return _isatty(_fileno(stdout)) != 0;
+}
+
 void BinaryStdio()
 {
     _setmode(_fileno(stdout), _O_BINARY);

@@ -11,6 +11,7 @@
 
 #include "ArchiveInputs.h"
 #include "Commands.h"
+#include "Console.h"
 #include "Messages.h"
 #include "OpenMatch.h"
 #include "ZipArchive.h"
@@ -101,8 +102,34 @@ std::string OutputName(const Task& task, const Request& request)
 
 int Usage(const std::string& text)
 {
-    std::fprintf(stderr, "stumpline: %s\n", text.c_str());
+    std::fprintf(stderr, "stumpline: %s\n", Printable(text).c_str());
     return 2;
+}
+
+// -o names a folder when its name ends in a separator or it is a folder already.
+bool NamesFolder(const std::string& output)
+{
+    if (output.empty() || output == StdoutName) return false;
+    const char last = output.back();
+    return last == '/' || last == fs::path::preferred_separator || IsFolder(output);
+}
+
+// A name that is a file, or that ends as one of the tool's outputs does, names one file: the
+// outputs of many matches cannot share it.
+bool NamesFile(const std::string& output)
+{
+    std::error_code error;
+    if (fs::exists(output, error)) return !IsFolder(output);
+    const std::string extension = LowerExtension(output);
+    return !extension.empty() && std::any_of(Commands().begin(), Commands().end(), [&](const Command& command) {
+        return extension == command.Extension;
+    });
+}
+
+// Where a match's output goes in the -o folder: named after the match.
+std::string InFolder(const Request& request, const Task& match)
+{
+    return (fs::path(request.Output) / fs::path(OutputName(match, request)).filename()).string();
 }
 
 // The folder the outputs of many matches go to, made if missing; false after the message.
@@ -166,6 +193,18 @@ int PlanOne(const Request& request, const Task& match, std::vector<Task>& tasks)
         return Usage("every page of a match from standard input needs a name to be numbered after: name it with -o");
     std::string output = request.Output;
     if (output.empty()) output = toStdout ? StdoutName : OutputName(match, request);
+    if (NamesFolder(output)) {
+        if (match.Input == StdinName)
+            return Usage("a match from standard input has no name for its output in the folder " + output +
+                         ": name the file with -o");
+        if (!MakeFolder(output)) return 1;
+        output = InFolder(request, match);
+    }
+    // Bytes that are no text would only garble the terminal; -o - asks for them there all the same.
+    if (output == StdoutName && request.Output != StdoutName && request.Chosen->Binary && StdoutIsTerminal())
+        return Usage(std::string(request.Chosen->Name) +
+                     " writes no text, and standard output is a terminal: name the file with -o, or give -o - "
+                     "to write it there all the same");
     WarnOfOtherExtension(request, output);
     tasks.push_back(match);
     tasks.back().Output = output;
@@ -180,12 +219,14 @@ int PlanMany(const Request& request, const std::vector<Task>& matches, std::vect
     if (request.Output == StdoutName) return Usage("-o - takes one match file: name a folder for the outputs of many");
     if (request.Output.empty() && request.Chosen->ToStdout)
         return Usage(std::string(request.Chosen->Name) + " writes one match to stdout: name a folder for the outputs of many with -o");
+    if (!request.Output.empty() && !NamesFolder(request.Output) && NamesFile(request.Output))
+        return Usage("-o " + request.Output + " names one file, but the inputs hold " +
+                     std::to_string(matches.size()) + " matches, each with an output of its own: name a folder for " +
+                     "them (a name ending in /)");
     if (!request.Output.empty() && !MakeFolder(request.Output)) return 1;
     for (const Task& match : matches) {
-        const std::string beside = OutputName(match, request);
         tasks.push_back(match);
-        tasks.back().Output =
-            request.Output.empty() ? beside : (fs::path(request.Output) / fs::path(beside).filename()).string();
+        tasks.back().Output = request.Output.empty() ? OutputName(match, request) : InFolder(request, match);
     }
     RefuseSharedOutputs(tasks);
     return 0;

@@ -50,8 +50,8 @@ _stumpline()
         COMPREPLY=($(compgen -W "$(_stumpline_options "$tool" "$command")" -- "$cur"))
         return
     fi
-    # Match files and the folders that hold them.
+    # Match files, Cricsheet's zip archives of them and the folders that hold them.
     compopt -o filenames 2>/dev/null
-    COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.@(pdb|PDB|json|JSON)' -- "$cur"))
+    COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.@(pdb|PDB|json|JSON|zip|ZIP)' -- "$cur"))
 }
 complete -F _stumpline stumpline
