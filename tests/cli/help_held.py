@@ -5,8 +5,8 @@ to some commands only, "(pdf, png)", is offered by exactly those commands' help;
 commands offer no "-o -" they refuse, and the Windows tool no PDF; the completion offers zip
 archives beside the match files.
 
-usage: help_held.py STUMPLINE MAN_PAGE COMPLETION WORK_FOLDER [RUNNER]
-(RUNNER, such as wine, runs a Windows tool; the completion is then left out: it is bash's.)
+usage: help_held.py STUMPLINE MAN_PAGE COMPLETION WORK_FOLDER
+(The Windows tool, STUMPLINE.exe, runs under wine; its completion is left out: it is bash's.)
 """
 import os
 import re
@@ -15,8 +15,8 @@ import subprocess
 import sys
 
 stumpline, man_page, completion, work = [os.path.abspath(a) for a in sys.argv[1:5]]
-runner = sys.argv[5:6]
-windows = bool(runner)
+windows = stumpline.endswith(".exe")
+runner = ["wine"] if windows else []
 shutil.rmtree(work, ignore_errors=True)
 os.makedirs(work)
 failures = []
