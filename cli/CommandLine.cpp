@@ -53,8 +53,8 @@ std::string ToolFooter()
         outputs += std::string("  ") + info.Name + ": " + info.Output + "\n";
         if (info.RunMatch != nullptr) eachMatch += (eachMatch.empty() ? "" : ", ") + std::string(info.Name);
     }
-    return "Outputs without -o:\n" + outputs + "\nFor " + eachMatch + ":\n" + Outputs + "\nExamples:\n" + examples + "\n" + ExitCodes +
-           "\nRun 'stumpline COMMAND --help' for the options of a command.";
+    return "Outputs without -o:\n" + outputs + "\nFor " + eachMatch + ":\n" + Outputs + "\nExamples:\n" + examples +
+           "\n" + ExitCodes + "\nRun 'stumpline COMMAND --help' for the options of a command.";
 }
 
 std::string CommandNames()
@@ -178,6 +178,7 @@ int ReadCommandLine(int argc, char** argv, Request& request)
     }
     request.Chosen = FindCommand(first);
     const int jobs = request.Chosen->DefaultJobs;
-    if (request.Jobs == 0) request.Jobs = jobs != 0 ? jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (request.Jobs == 0)
+        request.Jobs = jobs != 0 ? jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return CommandLineRead;
 }

@@ -17,14 +17,16 @@ namespace {
 const char* const SeasonWhat =
     "The batting, bowling and fielding averages of every player over the matches given, as XLSX or PDF.";
 const char* const SeasonOutput = "none: -o names the workbook (NAME.xlsx) or the tables on A4 (NAME.pdf)";
-const char* const SeasonExamples = "  stumpline season t20s_json.zip -o season.xlsx\n"
-                                   "  stumpline season -r all_json/ --team England --season 2019 -o england.pdf\n";
+const char* const SeasonExamples =
+    "  stumpline season t20s_json.zip -o season.xlsx\n"
+    "  stumpline season -r all_json/ --team England --season 2019 -o england.pdf\n";
 #else
 const char* const SeasonWhat =
     "The batting, bowling and fielding averages of every player over the matches given, as XLSX.";
 const char* const SeasonOutput = "none: -o names the workbook (NAME.xlsx)";
-const char* const SeasonExamples = "  stumpline season t20s_json.zip -o season.xlsx\n"
-                                   "  stumpline season -r all_json/ --team England --season 2019 -o england.xlsx\n";
+const char* const SeasonExamples =
+    "  stumpline season t20s_json.zip -o season.xlsx\n"
+    "  stumpline season -r all_json/ --team England --season 2019 -o england.xlsx\n";
 #endif
 
 const Command Table[] = {

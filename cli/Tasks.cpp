@@ -121,9 +121,8 @@ bool NamesFile(const std::string& output)
     std::error_code error;
     if (fs::exists(output, error)) return !IsFolder(output);
     const std::string extension = LowerExtension(output);
-    return !extension.empty() && std::any_of(Commands().begin(), Commands().end(), [&](const Command& command) {
-        return extension == command.Extension;
-    });
+    return !extension.empty() && std::any_of(Commands().begin(), Commands().end(),
+                                             [&](const Command& command) { return extension == command.Extension; });
 }
 
 // Where a match's output goes in the -o folder: named after the match.
@@ -218,11 +217,11 @@ int PlanMany(const Request& request, const std::vector<Task>& matches, std::vect
         return Usage("- reads one match from standard input, on its own: it cannot be one of many inputs");
     if (request.Output == StdoutName) return Usage("-o - takes one match file: name a folder for the outputs of many");
     if (request.Output.empty() && request.Chosen->ToStdout)
-        return Usage(std::string(request.Chosen->Name) + " writes one match to stdout: name a folder for the outputs of many with -o");
+        return Usage(std::string(request.Chosen->Name) +
+                     " writes one match to stdout: name a folder for the outputs of many with -o");
     if (!request.Output.empty() && !NamesFolder(request.Output) && NamesFile(request.Output))
-        return Usage("-o " + request.Output + " names one file, but the inputs hold " +
-                     std::to_string(matches.size()) + " matches, each with an output of its own: name a folder for " +
-                     "them (a name ending in /)");
+        return Usage("-o " + request.Output + " names one file, but the inputs hold " + std::to_string(matches.size()) +
+                     " matches, each with an output of its own: name a folder for them (a name ending in /)");
     if (!request.Output.empty() && !MakeFolder(request.Output)) return 1;
     for (const Task& match : matches) {
         tasks.push_back(match);
