@@ -12,6 +12,7 @@
 #include "OpenMatch.h"
 #include "Output.h"
 #include "OutputFile.h"
+#include "Tasks.h"
 
 using namespace stumpline;
 
@@ -62,6 +63,8 @@ bool RowsOf(const Task& match, std::string& rows)
 int CsvCommand(const Request& request)
 {
     const std::string output = request.Output.empty() ? StdoutName : request.Output;
+    if (NamesFolder(output))
+        return SayUsage("csv writes one CSV file of every match: -o " + output + " names a folder");
     std::vector<Task> matches;
     if (const int failed = ListMatchesFor(request, output, matches)) return failed;
     RemoveLeftovers({output});

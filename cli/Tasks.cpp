@@ -100,20 +100,6 @@ std::string OutputName(const Task& task, const Request& request)
     return OutputBeside(match, "-" + std::to_string(request.Page) + command.Extension);
 }
 
-int Usage(const std::string& text)
-{
-    std::fprintf(stderr, "stumpline: %s\n", Printable(text).c_str());
-    return 2;
-}
-
-// -o names a folder when its name ends in a separator or it is a folder already.
-bool NamesFolder(const std::string& output)
-{
-    if (output.empty() || output == StdoutName) return false;
-    const char last = output.back();
-    return last == '/' || last == fs::path::preferred_separator || IsFolder(output);
-}
-
 // A name that is a file, or that ends as one of the tool's outputs does, names one file: the
 // outputs of many matches cannot share it.
 bool NamesFile(const std::string& output)
@@ -186,24 +172,24 @@ int PlanOne(const Request& request, const Task& match, std::vector<Task>& tasks)
 {
     const bool everyPage = request.Chosen->NumberedPages && request.Page == AllPages;
     if (request.Output == StdoutName && everyPage)
-        return Usage("-o - takes one page: every page needs a file of its own");
+        return SayUsage("-o - takes one page: every page needs a file of its own");
     const bool toStdout = request.Chosen->ToStdout || match.Input == StdinName;
     if (request.Output.empty() && match.Input == StdinName && everyPage)
-        return Usage("every page of a match from standard input needs a name to be numbered after: name it with -o");
+        return SayUsage("every page of a match from standard input needs a name to be numbered after: name it with -o");
     std::string output = request.Output;
     if (output.empty()) output = toStdout ? StdoutName : OutputName(match, request);
     if (NamesFolder(output)) {
         if (match.Input == StdinName)
-            return Usage("a match from standard input has no name for its output in the folder " + output +
-                         ": name the file with -o");
+            return SayUsage("a match from standard input has no name for its output in the folder " + output +
+                            ": name the file with -o");
         if (!MakeFolder(output)) return 1;
         output = InFolder(request, match);
     }
     // Bytes that are no text would only garble the terminal; -o - asks for them there all the same.
     if (output == StdoutName && request.Output != StdoutName && request.Chosen->Binary && StdoutIsTerminal())
-        return Usage(std::string(request.Chosen->Name) +
-                     " writes no text, and standard output is a terminal: name the file with -o, or give -o - "
-                     "to write it there all the same");
+        return SayUsage(std::string(request.Chosen->Name) +
+                        " writes no text, and standard output is a terminal: name the file with -o, or give -o - "
+                        "to write it there all the same");
     WarnOfOtherExtension(request, output);
     tasks.push_back(match);
     tasks.back().Output = output;
@@ -214,14 +200,16 @@ int PlanOne(const Request& request, const Task& match, std::vector<Task>& tasks)
 int PlanMany(const Request& request, const std::vector<Task>& matches, std::vector<Task>& tasks)
 {
     if (std::any_of(matches.begin(), matches.end(), [](const Task& match) { return match.Input == StdinName; }))
-        return Usage("- reads one match from standard input, on its own: it cannot be one of many inputs");
-    if (request.Output == StdoutName) return Usage("-o - takes one match file: name a folder for the outputs of many");
+        return SayUsage("- reads one match from standard input, on its own: it cannot be one of many inputs");
+    if (request.Output == StdoutName)
+        return SayUsage("-o - takes one match file: name a folder for the outputs of many");
     if (request.Output.empty() && request.Chosen->ToStdout)
-        return Usage(std::string(request.Chosen->Name) +
-                     " writes one match to stdout: name a folder for the outputs of many with -o");
+        return SayUsage(std::string(request.Chosen->Name) +
+                        " writes one match to stdout: name a folder for the outputs of many with -o");
     if (!request.Output.empty() && !NamesFolder(request.Output) && NamesFile(request.Output))
-        return Usage("-o " + request.Output + " names one file, but the inputs hold " + std::to_string(matches.size()) +
-                     " matches, each with an output of its own: name a folder for them (a name ending in /)");
+        return SayUsage("-o " + request.Output + " names one file, but the inputs hold " +
+                        std::to_string(matches.size()) +
+                        " matches, each with an output of its own: name a folder for them (a name ending in /)");
     if (!request.Output.empty() && !MakeFolder(request.Output)) return 1;
     for (const Task& match : matches) {
         tasks.push_back(match);
@@ -232,6 +220,13 @@ int PlanMany(const Request& request, const std::vector<Task>& matches, std::vect
 }
 
 }  // namespace
+
+bool NamesFolder(const std::string& output)
+{
+    if (output.empty() || output == StdoutName) return false;
+    const char last = output.back();
+    return last == '/' || last == fs::path::preferred_separator || IsFolder(output);
+}
 
 int ListMatches(const Request& request, std::vector<Task>& matches, bool& many)
 {

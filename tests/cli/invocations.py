@@ -82,6 +82,8 @@ CASES = [
      "name a folder for them (a name ending in /)\n", b"", []),
     ("two matches into a new name", ["xls", "t20.json", "odi.json", "-o", "books"], 0, "2 matches: 2 written, 0 failed\n",
      b"", ["books/t20.xls", "books/odi.xls"]),
+    ("the one CSV file into a folder", ["csv", "t20.json", "-o", "kept"], 2,
+     "stumpline: csv writes one CSV file of every match: -o kept names a folder\n", b"", []),
     ("standard input into a folder", ["pdf", "-", "-o", "sheets/"], 2,
      "stumpline: a match from standard input has no name for its output in the folder sheets/: name the file "
      "with -o\n", b"", []),
