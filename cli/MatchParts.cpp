@@ -1,8 +1,6 @@
 #include "MatchParts.h"
 
-#include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -29,13 +27,6 @@ void Release(std::string& text)
     std::string().swap(text);
 }
 
-// How far ahead of the first part not taken a thread may make one: a long Test match on one thread
-// would otherwise leave the others' parts piling up behind it, the more the more matches there are.
-std::size_t MostAhead(int jobs)
-{
-    return 2 * static_cast<std::size_t>(std::max(jobs, 1));
-}
-
 }  // namespace
 
 int ListMatchesFor(const Request& request, const std::string& output, std::vector<Task>& matches)
@@ -52,7 +43,6 @@ int RunInParts(const std::vector<Task>& matches, const std::string& output, int 
 {
     std::vector<Part> parts(matches.size());
     std::mutex taking;
-    std::condition_variable taken;
     std::size_t next = 0;  // the first part not taken yet
     std::atomic<bool> takeFailed{false};
     std::atomic<bool> failed{false};
@@ -60,11 +50,6 @@ int RunInParts(const std::vector<Task>& matches, const std::string& output, int 
     Progress progress(matches.size());
     // Made on up to `jobs` threads, taken in the matches' order, each as soon as those before it are.
     ForEachOnThreads(matches.size(), jobs, [&](std::size_t k) {
-        {
-            // The thread making part `next` never waits, so the wait always ends.
-            std::unique_lock<std::mutex> lock(taking);
-            taken.wait(lock, [&] { return k < next + MostAhead(jobs) || takeFailed; });
-        }
         if (takeFailed) return;  // the output is lost: no more parts are made for it
         HeldMessages said;
         Part part;
@@ -78,7 +63,6 @@ int RunInParts(const std::vector<Task>& matches, const std::string& output, int 
             if (parts[next].Made && !take(parts[next].Text)) takeFailed = true;
             Release(parts[next].Text);
         }
-        taken.notify_all();
         progress.Done(matches[k].Input, parts[k].Made, said.Lines());
     });
     if (!takeFailed && !anyMade)
