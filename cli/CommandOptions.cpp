@@ -60,8 +60,10 @@ void AddJobs(CLI::App& command, Request& request, const std::string& help)
     command.add_option("-j,--jobs", request.Jobs, help)->type_name("N")->check(NumberFrom(1, MostJobs));
 }
 
+}  // namespace
+
 // -o names a file, a folder or -: an empty name is none of them (and would write beside the inputs).
-CLI::Option* AddOutput(CLI::App& command, Request& request, const std::string& help)
+CLI::Option* AddOutputOption(CLI::App& command, Request& request, const std::string& help)
 {
     return command.add_option("-o,--output", request.Output, help)
         ->check(CLI::Validator(
@@ -71,15 +73,14 @@ CLI::Option* AddOutput(CLI::App& command, Request& request, const std::string& h
             "OUTPUT"));
 }
 
-}  // namespace
-
 void AddMatchOptions(CLI::App& command, Request& request)
 {
     AddInputs(command, request);
     AddJobs(command, request, "Matches done at once (default: the number of cores)");
-    AddOutput(command, request,
-              "The output file, - for stdout; or the folder the outputs go to, each named after its match: a name "
-              "ending in / or a folder that is there, and with more than one match any name but a file's");
+    AddOutputOption(
+        command, request,
+        "The output file, - for stdout; or the folder the outputs go to, each named after its match: a name "
+        "ending in / or a folder that is there, and with more than one match any name but a file's");
 }
 
 void AddSheetOptions(CLI::App& command, Request& request)
@@ -108,7 +109,7 @@ void AddImageOptions(CLI::App& command, Request& request)
 void AddCsvOptions(CLI::App& command, Request& request)
 {
     AddInputs(command, request);
-    AddOutput(command, request, "The CSV file, - for stdout (the default)");
+    AddOutputOption(command, request, "The CSV file, - for stdout (the default)");
     AddJobs(command, request, "Matches read at once (default: 1)");
 }
 
@@ -119,7 +120,7 @@ void AddSeasonOptions(CLI::App& command, Request& request)
     const char* const help =
         TablesOnA4 ? "The workbook (NAME.xlsx) or the tables on A4 (NAME.pdf)" : "The workbook (NAME.xlsx)";
     const std::string kinds = TablesOnA4 ? "NAME.xlsx|NAME.pdf" : "NAME.xlsx";
-    AddOutput(command, request, help)
+    AddOutputOption(command, request, help)
         ->required()
         ->check(CLI::Validator(
             [kinds](std::string& name) -> std::string {

@@ -1,11 +1,18 @@
 #pragma once
 #include "Request.h"
 
+#include <string>
+
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 // The options of each kind of command, each offering only what its command takes.
+
+// -o with its help: a file, a folder or - (standard output), never an empty name. For a command
+// of options of its own.
+CLI::Option* AddOutputOption(CLI::App& command, Request& request, const std::string& help);
 
 // json, xls, xlsx: the match files, -r, -j, and -o for a file or, with many matches, a folder.
 void AddMatchOptions(CLI::App& command, Request& request);

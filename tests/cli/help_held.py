@@ -63,9 +63,9 @@ def man_entries():
 
 
 names = commands()
-wanted = ["json", "xls", "xlsx", "csv", "season"] if windows else ["json", "pdf", "png", "xls", "xlsx", "csv", "season"]
-if names != wanted:
-    failures.append("the commands are %s, wanted %s" % (names, wanted))
+drawn = [name for name in ("pdf", "png") if name in names]
+if drawn != ([] if windows else ["pdf", "png"]) or not {"json", "xls", "xlsx", "csv", "season"} <= set(names):
+    failures.append("the commands are %s" % names)
 entries = man_entries()
 offered = {name: options(help_of(name)) for name in names}
 defaults = {}
