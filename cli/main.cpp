@@ -1,6 +1,9 @@
 #ifndef _WIN32
 #include <signal.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <vector>
 
@@ -29,6 +32,16 @@ void FailWritesPastTheSizeLimit()
 #endif
 }
 
+// glibc raises the size from which it maps a block of its own to the largest block freed, so a
+// Test match's buffers, once freed, would stay in the threads' heaps and a batch's memory creep
+// up with its matches; with the size fixed, each such buffer goes back to the system when freed.
+void GiveLargeBuffersBack()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -38,6 +51,7 @@ int main(int argc, char** argv)
     // Before any command makes a file: csv and season write theirs through the same safe outputs.
     EndCleanlyWhenInterrupted();
     FailWritesPastTheSizeLimit();
+    GiveLargeBuffersBack();
     const Command& command = *request.Chosen;
     if (command.RunAll != nullptr) {
         BinaryStdio();
