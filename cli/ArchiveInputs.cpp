@@ -32,11 +32,13 @@ bool IsMatchName(const std::string& name)
     return endsWith(".json") || endsWith(".pdb");
 }
 
-Task MemberTask(const std::string& archive, const std::shared_ptr<const ZipArchive>& zip, const ArchiveMember& member)
+Task MemberTask(const std::shared_ptr<const std::string>& archivePath, const std::shared_ptr<const ZipArchive>& zip,
+                const ArchiveMember& member)
 {
+    const std::string& archive = *archivePath;
     Task task;
     task.Input = archive + "/" + member.Name;
-    task.Archive = archive;
+    task.Archive = archivePath;
     task.Zip = zip;
     task.Member = member;
     if (!member.SharesDataWith.empty())
@@ -53,10 +55,14 @@ void ListArchive(const std::string& archive, std::vector<Task>& matches)
     std::vector<ArchiveMember> members;
     std::string problem;
     const bool listed = zip->Open(archive, problem) && zip->List(members, problem);
+    // An archive of all of Cricsheet's matches lists some 20,000: the list takes no more than it
+    // holds, and its matches share the archive's name.
+    matches.reserve(matches.size() + members.size() + 1);
+    const auto shared = std::make_shared<const std::string>(archive);
     std::size_t reads = 0;
     for (const ArchiveMember& member : members)
         if (IsMatchName(member.Name)) {
-            matches.push_back(MemberTask(archive, zip, member));
+            matches.push_back(MemberTask(shared, zip, member));
             reads += matches.back().Problem.empty() ? 1 : 0;
         }
     zip->KeepOpenFor(reads);
@@ -69,8 +75,8 @@ void ListArchive(const std::string& archive, std::vector<Task>& matches)
 
 std::string OutputStem(const Task& match)
 {
-    if (match.Archive.empty()) return match.Input;
-    return (fs::path(match.Archive).parent_path() / FileNameOf(match.Member.Name)).string();
+    if (match.Archive == nullptr) return match.Input;
+    return (fs::path(*match.Archive).parent_path() / FileNameOf(match.Member.Name)).string();
 }
 
 std::string MatchIdOf(const Task& match)

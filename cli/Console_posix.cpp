@@ -7,4 +7,9 @@ bool StderrIsTerminal()
     return isatty(STDERR_FILENO) == 1;
 }
 
+bool StdoutIsTerminal()
+{
+    return isatty(STDOUT_FILENO) == 1;
+}
+
 void BinaryStdio() {}

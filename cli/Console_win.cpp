@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cstdio>
 
@@ -8,6 +9,13 @@
 bool StderrIsTerminal()
 {
     return _isatty(_fileno(stderr)) != 0;
+}
+
+// A console, not merely a character device: _isatty says yes to NUL as well.
+bool StdoutIsTerminal()
+{
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
 }
 
 void BinaryStdio()

@@ -7,14 +7,12 @@
 #include "ArchiveInputs.h"
 #include "BallsCsv.h"
 #include "CricsheetData.h"
-#include "CricsheetReader.h"
-#include <stumpline/MatchFileKind.h>
 #include "MatchParts.h"
 #include "Messages.h"
 #include "OpenMatch.h"
-#include "OpenMatchFile.h"
 #include "Output.h"
 #include "OutputFile.h"
+#include "Tasks.h"
 
 using namespace stumpline;
 
@@ -46,27 +44,17 @@ private:
     OutputFile file_;
 };
 
-// The rows of one match; false after the message when it has none to give.
+// The rows of one match, through the open every command reads a match with; false after the
+// message when it has none to give.
 bool RowsOf(const Task& match, std::string& rows)
 {
-    std::vector<uint8_t> bytes;
-    if (!ReadMatchBytes(match, bytes)) return false;
-    const FileKindCheck kind = TellFileKind(bytes);
-    if (kind.Kind == FileKind::NoMatch) {
-        Say(MatchLabel(match), std::string(NotAMatchFileText) + ": " + kind.Problem);
-        return false;
-    }
-    if (kind.Kind == FileKind::Handheld) {
+    const OpenedMatch opened = OpenMatchForTable(match);
+    if (!opened.Opened()) return false;
+    if (opened.BallByBall == nullptr) {
         Say(MatchLabel(match), "A handheld file holds no ball-by-ball data for the table: it is left out.");
         return false;
     }
-    try {
-        const CsMatch read = ReadCricsheet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        AppendBallsCsv(read, MatchIdOf(match), rows);
-    } catch (const CricsheetRefusal& refusal) {
-        Say(MatchLabel(match), std::string(NotABallByBallMatchText) + ": " + refusal.what());
-        return false;
-    }
+    AppendBallsCsv(*opened.BallByBall, MatchIdOf(match), rows);
     return true;
 }
 
@@ -75,6 +63,8 @@ bool RowsOf(const Task& match, std::string& rows)
 int CsvCommand(const Request& request)
 {
     const std::string output = request.Output.empty() ? StdoutName : request.Output;
+    if (NamesFolder(output))
+        return SayUsage("csv writes one CSV file of every match: -o " + output + " names a folder");
     std::vector<Task> matches;
     if (const int failed = ListMatchesFor(request, output, matches)) return failed;
     RemoveLeftovers({output});

@@ -20,6 +20,13 @@ struct Part {
     std::string Text;
 };
 
+// A taken part's buffer goes back at once: assigning an empty string would keep the allocation,
+// and every match's part would then be held until the end of the run.
+void Release(std::string& text)
+{
+    std::string().swap(text);
+}
+
 }  // namespace
 
 int ListMatchesFor(const Request& request, const std::string& output, std::vector<Task>& matches)
@@ -27,7 +34,7 @@ int ListMatchesFor(const Request& request, const std::string& output, std::vecto
     bool many = false;
     if (const int failed = ListMatches(request, matches, many)) return failed;
     for (const Task& match : matches)
-        if (match.Archive.empty() && OutputIsInput(match.Input, output)) return 1;
+        if (match.Archive == nullptr && OutputIsInput(match.Input, output)) return 1;
     return 0;
 }
 
@@ -54,7 +61,7 @@ int RunInParts(const std::vector<Task>& matches, const std::string& output, int 
         parts[k] = std::move(part);
         for (; next < parts.size() && parts[next].Done && !takeFailed; ++next) {
             if (parts[next].Made && !take(parts[next].Text)) takeFailed = true;
-            parts[next].Text = std::string();
+            Release(parts[next].Text);
         }
         progress.Done(matches[k].Input, parts[k].Made, said.Lines());
     });

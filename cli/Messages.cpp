@@ -93,6 +93,13 @@ std::string Printable(std::string_view text)
     return shown;
 }
 
+int SayUsage(const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(writing);
+    WriteLines("stumpline: " + Printable(OneLine(text)) + "\n");
+    return 2;
+}
+
 void Say(const std::string& file, const std::string& text)
 {
     const std::string line = "stumpline: " + Printable(file) + ": " + Printable(OneLine(text)) + "\n";

@@ -16,6 +16,10 @@ std::string Printable(std::string_view text);
 // thread: a line is written whole.
 void Say(const std::string& file, const std::string& text);
 
+// A usage error found once the command line is read ("stumpline: TEXT", naming no file); 2, the
+// exit code of a usage error.
+int SayUsage(const std::string& text);
+
 // While one is alive, the messages said on its thread are kept in it instead of written, so that a
 // match done beside others has its lines together, written when it is done (Progress::Done).
 class HeldMessages {

@@ -45,7 +45,7 @@ std::string MatchLabel(const Task& task)
 
 bool ReadMatchBytes(const Task& task, std::vector<uint8_t>& bytes)
 {
-    if (!task.Archive.empty()) return ReadArchiveMatch(task, bytes);
+    if (task.Archive != nullptr) return ReadArchiveMatch(task, bytes);
     if (task.Input == StdinName) return Reported(StdinLabel, ReadStandardInput(bytes));
     return Reported(task.Input, ReadMatchFile(task.Input, bytes));
 }
@@ -61,6 +61,15 @@ OpenedMatch OpenMatch(const Task& task, const std::vector<uint8_t>& bytes)
 {
     const std::string name = MatchLabel(task);
     return Saying(name, OpenMatchBytes(name, bytes));
+}
+
+OpenedMatch OpenMatchForTable(const Task& task)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadMatchBytes(task, bytes)) return {};
+    OpenedMatch opened = OpenMatchBytes(MatchLabel(task), bytes);
+    if (!opened.Opened()) Say(MatchLabel(task), RefusalMessage(opened.Result));
+    return opened;
 }
 
 std::string OutputBeside(const std::string& input, const std::string& ending)

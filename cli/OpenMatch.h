@@ -14,6 +14,10 @@ stumpline::OpenedMatch OpenMatch(const Task& task);
 // The same for a task's match already read.
 stumpline::OpenedMatch OpenMatch(const Task& task, const std::vector<uint8_t>& bytes);
 
+// The same open for a table of many matches, which leaves out nothing the notices tell of (super
+// overs, names cut): only a refusal is said.
+stumpline::OpenedMatch OpenMatchForTable(const Task& task);
+
 // The bytes of a task's match, from its file, standard input or its archive; false after the
 // message, which gives the system's reason when the file is there but cannot be read.
 bool ReadMatchBytes(const Task& task, std::vector<uint8_t>& bytes);

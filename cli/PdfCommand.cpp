@@ -66,10 +66,11 @@ cairo_status_t DrawPng(const MatchData& m, const ViewPlan& plan, int page, int d
 
 int PdfCommand(const Task& task, const Request& request)
 {
-    if (OutputIsInput(task.Input, task.Output)) return 1;
     ViewPlan plan;
     const std::unique_ptr<MatchData> m = OpenPlan(task, request, plan);
     if (!m) return 1;
+    // After the open: a file that is no match is named for what it is, even where its output's name is its own.
+    if (OutputIsInput(task.Input, task.Output)) return 1;
     std::string bytes;
     if (!Drawn(task, DrawPdf(*m, plan, bytes))) return 1;
     return Deliver(task.Input, task.Output, bytes) ? 0 : 1;
@@ -77,7 +78,6 @@ int PdfCommand(const Task& task, const Request& request)
 
 int PngCommand(const Task& task, const Request& request)
 {
-    if (request.Page != AllPages && OutputIsInput(task.Input, task.Output)) return 1;
     ViewPlan plan;
     const std::unique_ptr<MatchData> m = OpenPlan(task, request, plan);
     if (!m) return 1;

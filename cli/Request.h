@@ -5,9 +5,7 @@
 
 #include "ZipArchive.h"
 
-// The outputs the tool makes of a match.
-// Csv and Season make one output of all the matches given; Score and Events one of one file.
-enum class OutputKind { Json, Pdf, Png, Xls, Xlsx, Csv, Season, Score, Events };
+struct Command;
 
 // `png --page all`: every page, NAME-1.png, NAME-2.png, ...
 constexpr int AllPages = 0;
@@ -22,7 +20,7 @@ inline const std::string StdinLabel = "standard input";
 
 // What the command line asks for.
 struct Request {
-    OutputKind Kind = OutputKind::Json;
+    const Command* Chosen = nullptr;  // the command named first (Commands.h)
     std::vector<std::string> Inputs;  // match files and folders of them
     std::string Output;               // -o: a file, StdoutName, or a folder when there are many matches
     bool Summary = false;
@@ -42,9 +40,9 @@ struct Task {
     std::string Output;
     // Why the task cannot run (its output is another task's); empty when it can.
     std::string Problem;
-    // A match in a zip archive: the archive's path, the match's place in it and the archive,
-    // opened once for all its matches; Archive is empty for a match file.
-    std::string Archive;
+    // A match in a zip archive: the archive's path, shared by all its matches, and the match's
+    // place in it; Archive is null for a match file.
+    std::shared_ptr<const std::string> Archive;
     stumpline::ArchiveMember Member;
     std::shared_ptr<const stumpline::ZipArchive> Zip = nullptr;
 };

@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "ArchiveInputs.h"
+#include "Commands.h"
+#include "Console.h"
 #include "Messages.h"
 #include "OpenMatch.h"
 #include "ZipArchive.h"
@@ -39,9 +42,10 @@ bool IsMatchFile(const fs::directory_entry& entry)
 void WarnOfOtherExtension(const Request& request, const std::string& output)
 {
     const std::string extension = LowerExtension(output);
-    if (request.Kind == OutputKind::Xlsx && extension == ".xls")
+    const std::string_view made = request.Chosen->Extension;
+    if (made == ".xlsx" && extension == ".xls")
         Say(output, "Warning: an XLSX workbook under an .xls name (xls writes Excel 2.x); written as asked.");
-    if (request.Kind == OutputKind::Xls && extension == ".xlsx")
+    if (made == ".xls" && extension == ".xlsx")
         Say(output, "Warning: an Excel 2.x workbook under an .xlsx name (xlsx writes XLSX); written as asked.");
 }
 
@@ -90,26 +94,27 @@ bool IsFolder(const std::string& path)
 // name every page is numbered after.
 std::string OutputName(const Task& task, const Request& request)
 {
+    const Command& command = *request.Chosen;
     const std::string match = OutputStem(task);
-    switch (request.Kind) {
-    case OutputKind::Json: return OutputBeside(match, ".json");
-    case OutputKind::Pdf: return OutputBeside(match, ".pdf");
-    case OutputKind::Xls: return OutputBeside(match, ".xls");
-    case OutputKind::Xlsx: return OutputBeside(match, ".xlsx");
-    case OutputKind::Png: break;
-    case OutputKind::Csv:
-    case OutputKind::Season:
-    case OutputKind::Score:
-    case OutputKind::Events: return {};  // one output of every input, named by -o
-    }
-    if (request.Page == AllPages) return OutputBeside(match, ".png");
-    return OutputBeside(match, "-" + std::to_string(request.Page) + ".png");
+    if (!command.NumberedPages || request.Page == AllPages) return OutputBeside(match, command.Extension);
+    return OutputBeside(match, "-" + std::to_string(request.Page) + command.Extension);
 }
 
-int Usage(const std::string& text)
+// A name that is a file, or that ends as one of the tool's outputs does, names one file: the
+// outputs of many matches cannot share it.
+bool NamesFile(const std::string& output)
 {
-    std::fprintf(stderr, "stumpline: %s\n", text.c_str());
-    return 2;
+    std::error_code error;
+    if (fs::exists(output, error)) return !IsFolder(output);
+    const std::string extension = LowerExtension(output);
+    return !extension.empty() && std::any_of(Commands().begin(), Commands().end(),
+                                             [&](const Command& command) { return extension == command.Extension; });
+}
+
+// Where a match's output goes in the -o folder: named after the match.
+std::string InFolder(const Request& request, const Task& match)
+{
+    return (fs::path(request.Output) / fs::path(OutputName(match, request)).filename()).string();
 }
 
 // The folder the outputs of many matches go to, made if missing; false after the message.
@@ -165,14 +170,26 @@ bool ListInputs(const Request& request, std::vector<Task>& matches, bool& many)
 // One match: its output is -o's file, or beside it (json, and a match from standard input: stdout).
 int PlanOne(const Request& request, const Task& match, std::vector<Task>& tasks)
 {
-    const bool everyPage = request.Kind == OutputKind::Png && request.Page == AllPages;
+    const bool everyPage = request.Chosen->NumberedPages && request.Page == AllPages;
     if (request.Output == StdoutName && everyPage)
-        return Usage("-o - takes one page: every page needs a file of its own");
-    const bool toStdout = request.Kind == OutputKind::Json || match.Input == StdinName;
+        return SayUsage("-o - takes one page: every page needs a file of its own");
+    const bool toStdout = request.Chosen->ToStdout || match.Input == StdinName;
     if (request.Output.empty() && match.Input == StdinName && everyPage)
-        return Usage("every page of a match from standard input needs a name to be numbered after: name it with -o");
+        return SayUsage("every page of a match from standard input needs a name to be numbered after: name it with -o");
     std::string output = request.Output;
     if (output.empty()) output = toStdout ? StdoutName : OutputName(match, request);
+    if (NamesFolder(output)) {
+        if (match.Input == StdinName)
+            return SayUsage("a match from standard input has no name for its output in the folder " + output +
+                            ": name the file with -o");
+        if (!MakeFolder(output)) return 1;
+        output = InFolder(request, match);
+    }
+    // Bytes that are no text would only garble the terminal; -o - asks for them there all the same.
+    if (output == StdoutName && request.Output != StdoutName && request.Chosen->Binary && StdoutIsTerminal())
+        return SayUsage(std::string(request.Chosen->Name) +
+                        " writes no text, and standard output is a terminal: name the file with -o, or give -o - "
+                        "to write it there all the same");
     WarnOfOtherExtension(request, output);
     tasks.push_back(match);
     tasks.back().Output = output;
@@ -183,22 +200,33 @@ int PlanOne(const Request& request, const Task& match, std::vector<Task>& tasks)
 int PlanMany(const Request& request, const std::vector<Task>& matches, std::vector<Task>& tasks)
 {
     if (std::any_of(matches.begin(), matches.end(), [](const Task& match) { return match.Input == StdinName; }))
-        return Usage("- reads one match from standard input, on its own: it cannot be one of many inputs");
-    if (request.Output == StdoutName) return Usage("-o - takes one match file: name a folder for the outputs of many");
-    if (request.Output.empty() && request.Kind == OutputKind::Json)
-        return Usage("json writes one match to stdout: name a folder for the outputs of many with -o");
+        return SayUsage("- reads one match from standard input, on its own: it cannot be one of many inputs");
+    if (request.Output == StdoutName)
+        return SayUsage("-o - takes one match file: name a folder for the outputs of many");
+    if (request.Output.empty() && request.Chosen->ToStdout)
+        return SayUsage(std::string(request.Chosen->Name) +
+                        " writes one match to stdout: name a folder for the outputs of many with -o");
+    if (!request.Output.empty() && !NamesFolder(request.Output) && NamesFile(request.Output))
+        return SayUsage("-o " + request.Output + " names one file, but the inputs hold " +
+                        std::to_string(matches.size()) +
+                        " matches, each with an output of its own: name a folder for them (a name ending in /)");
     if (!request.Output.empty() && !MakeFolder(request.Output)) return 1;
     for (const Task& match : matches) {
-        const std::string beside = OutputName(match, request);
         tasks.push_back(match);
-        tasks.back().Output =
-            request.Output.empty() ? beside : (fs::path(request.Output) / fs::path(beside).filename()).string();
+        tasks.back().Output = request.Output.empty() ? OutputName(match, request) : InFolder(request, match);
     }
     RefuseSharedOutputs(tasks);
     return 0;
 }
 
 }  // namespace
+
+bool NamesFolder(const std::string& output)
+{
+    if (output.empty() || output == StdoutName) return false;
+    const char last = output.back();
+    return last == '/' || last == fs::path::preferred_separator || IsFolder(output);
+}
 
 int ListMatches(const Request& request, std::vector<Task>& matches, bool& many)
 {

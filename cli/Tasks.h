@@ -3,6 +3,9 @@
 
 #include "Request.h"
 
+// Whether -o names a folder: its name ends in a separator, or it is a folder already.
+bool NamesFolder(const std::string& output);
+
 // The matches the request's inputs name, without outputs: a folder gives its *.pdb and *.json
 // files (its folders' too with -r), a zip archive its members of those names. `many` when there is
 // more than one input or a folder or archive among them. 0 with the matches; 1 after the message

@@ -23,9 +23,10 @@ bool WriteXlsxFile(const MatchData& m, const std::string& input, const std::stri
 
 int XlsxCommand(const Task& task)
 {
-    if (OutputIsInput(task.Input, task.Output)) return 1;
     const OpenedMatch opened = OpenMatch(task);
     if (!opened.Opened()) return 1;
+    // After the open: a file that is no match is named for what it is, even where its output's name is its own.
+    if (OutputIsInput(task.Input, task.Output)) return 1;
     const auto write = [&](const std::string& path) { return WriteXlsxFile(*opened.Match, task.Input, path); };
     return WriteThroughFile(task.Input, task.Output, write) ? 0 : 1;
 }

@@ -1,49 +1,27 @@
 #ifndef _WIN32
 #include <signal.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <vector>
 
 #include "CommandLine.h"
+#include "Commands.h"
 #include "Console.h"
-#include "CsvCommand.h"
 #include "Interrupt.h"
-#include "JsonCommand.h"
 #include "Output.h"
 #ifndef _WIN32
 #include "PdfCommand.h"
 #endif
 #include "Request.h"
-#include "ScoringCommands.h"
-#include "SeasonCommand.h"
 #include "Tasks.h"
 #include "Workers.h"
-#include "XlsCommand.h"
-#include "XlsxCommand.h"
 
 using namespace stumpline;
 
 namespace {
-
-TaskRun CommandFor(const Request& request)
-{
-    switch (request.Kind) {
-    case OutputKind::Json: return JsonCommand;
-    case OutputKind::Xls: return XlsCommand;
-    case OutputKind::Xlsx: return XlsxCommand;
-    case OutputKind::Csv:
-    case OutputKind::Season:
-    case OutputKind::Score:
-    case OutputKind::Events: break;  // one output of all the inputs, not a task each
-#ifndef _WIN32
-    case OutputKind::Pdf: return [&request](const Task& task) { return PdfCommand(task, request); };
-    case OutputKind::Png: return [&request](const Task& task) { return PngCommand(task, request); };
-#else
-    default: break;
-#endif
-    }
-    return JsonCommand;
-}
 
 // A file-size limit (ulimit -f) would kill the run by SIGXFSZ, silently, with its partial files
 // left: ignored, the write past the limit fails (EFBIG) and is named like any failed write.
@@ -51,6 +29,16 @@ void FailWritesPastTheSizeLimit()
 {
 #ifndef _WIN32
     signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+// glibc raises the size from which it maps a block of its own to the largest block freed, so a
+// Test match's buffers, once freed, would stay in the threads' heaps and a batch's memory creep
+// up with its matches; with the size fixed, each such buffer goes back to the system when freed.
+void GiveLargeBuffersBack()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
 }
 
@@ -63,24 +51,23 @@ int main(int argc, char** argv)
     // Before any command makes a file: csv and season write theirs through the same safe outputs.
     EndCleanlyWhenInterrupted();
     FailWritesPastTheSizeLimit();
-    if (request.Kind == OutputKind::Csv) {
+    GiveLargeBuffersBack();
+    const Command& command = *request.Chosen;
+    if (command.RunAll != nullptr) {
         BinaryStdio();
-        return CsvCommand(request);
+        return command.RunAll(request);
     }
-    if (request.Kind == OutputKind::Season) return SeasonCommand(request);
-    if (request.Kind == OutputKind::Score) return ScoreCommand(request);
-    if (request.Kind == OutputKind::Events) return EventsCommand(request);
     std::vector<Task> tasks;
     if (const int failed = PlanTasks(request, tasks)) return failed;
     RemoveLeftovers(tasks);
     BinaryStdio();
 #ifndef _WIN32
-    const bool draws = request.Kind == OutputKind::Pdf || request.Kind == OutputKind::Png;
-    if (draws && !SheetFaceThere()) return 1;
+    if (command.Draws && !SheetFaceThere()) return 1;
 #endif
-    const int code = RunTasks(tasks, request.Jobs, CommandFor(request));
+    const auto run = [&command, &request](const Task& task) { return command.RunMatch(task, request); };
+    const int code = RunTasks(tasks, request.Jobs, run);
 #ifndef _WIN32
-    if (draws) ReleaseFontCaches();
+    if (command.Draws) ReleaseFontCaches();
 #endif
     return code;
 }

@@ -59,11 +59,12 @@ _stumpline()
         return
     fi
     compopt -o filenames 2>/dev/null
-    # A scoring's events for score; match files and the folders that hold them for the rest.
+    # A scoring's events for score; match files, Cricsheet's zip archives of them and the folders
+    # that hold them for the rest.
     if [[ $command == score ]]; then
         COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.jsonl' -- "$cur"))
         return
     fi
-    COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.@(pdb|PDB|json|JSON)' -- "$cur"))
+    COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.@(pdb|PDB|json|JSON|zip|ZIP)' -- "$cur"))
 }
 complete -F _stumpline stumpline

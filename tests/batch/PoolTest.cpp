@@ -25,7 +25,7 @@ namespace {
 std::vector<Task> TasksNamed(const std::vector<std::string>& names)
 {
     std::vector<Task> tasks;
-    for (const std::string& name : names) tasks.push_back(Task{name, name + ".out", "", "", {}});
+    for (const std::string& name : names) tasks.push_back(Task{name, name + ".out", "", nullptr, {}});
     return tasks;
 }
 
@@ -71,7 +71,7 @@ TEST_P(Pool, NamesEachFailedMatchAndCountsTheRest)
 {
     std::vector<Task> tasks =
         TasksNamed({"a.json", "fails-1.pdb", "b.json", "short-of-memory.json", "c.json", "throws.json", "d.json"});
-    tasks.push_back(Task{"taken.json", "a.json.out", "Its output is that of a.json.", "", {}});
+    tasks.push_back(Task{"taken.json", "a.json.out", "Its output is that of a.json.", nullptr, {}});
     std::map<std::string, int> runs;
     std::mutex counting;
     const BatchRun batch = RunBatch(tasks, GetParam(), [&](const Task& task) {

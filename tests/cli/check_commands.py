@@ -108,7 +108,7 @@ HELP_AND_USAGE = [
     ("page 0", ["png", TEST_PDB, "--page", "0"], 2, b"", '"0"'),
     ("dpi out of range", ["png", TEST_PDB, "--page", "1", "--dpi", "5000"], 2, b"", "5000"),
     ("no worker", ["pdf", TEST_PDB, "-j", "0"], 2, b"", "--jobs"),
-    ("no input", ["xls"], 2, b"", "INPUT is required"),
+    ("no input", ["xls"], 2, b"", "stumpline: xls needs a match: name match files, folders of them or zip archives\n"),
     ("-o - for two matches", ["pdf", TEST_PDB, T20_PDB, "-o", "-"], 2, b"", "-o - takes one match"),
     ("-o - for every page", ["png", TEST_PDB, "--page", "all", "-o", "-"], 2, b"", "-o - takes one page"),
     ("json of many without a folder", ["json", TEST_PDB, T20_PDB], 2, b"", "-o"),
@@ -137,8 +137,8 @@ def two_inputs_to_a_folder():
     not_a_folder = os.path.join(work, "two", "a-file")
     with open(not_a_folder, "wb") as f:
         f.write(b"kept")
-    expect("two inputs to a file", run("pdf", TEST_PDB, ODI_JSON, "-o", not_a_folder), 1, b"",
-           "stumpline: %s: Not a folder" % not_a_folder)
+    expect("two inputs to a file", run("pdf", TEST_PDB, ODI_JSON, "-o", not_a_folder), 2, b"",
+           "stumpline: -o %s names one file, but the inputs hold 2 matches" % not_a_folder)
     if read(not_a_folder) != b"kept":
         failures.append("two inputs to a file: the file changed")
 

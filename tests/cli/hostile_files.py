@@ -278,7 +278,7 @@ def input_cases():
             "stumpline: --output: -o names the output: a file, a folder or - (standard output), not \"\"\n" \
             "Run 'stumpline %s --help' for more information.\n" % command, 64 * MB, 2
     yield "png beyond the dpi bound", ["png", os.path.join(matches, "t20-1239540.json"), "--dpi", "1200"], 2, \
-        "stumpline: --dpi: Value 1200 not in range 1 to 600\nRun 'stumpline png --help' for more information.\n", \
+        "stumpline: --dpi: a number from 1 to 600, not \"1200\"\nRun 'stumpline png --help' for more information.\n", \
         64 * MB, 2
     # The match padded to 60 MB with white space, 300 members deep: one is read, the rest named.
     padding = (b" " * MB for _ in range(60))

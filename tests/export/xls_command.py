@@ -45,7 +45,7 @@ expect(xls(small, "-o", out), 0, "", "with -o")
 expect(xls("-o", out, small), 0, "", "-o first")
 first = open(out, "rb").read()
 
-expect(xls(), 2, "INPUT is required", "no match")
+expect(xls(), 2, kind + " needs a match", "no match")
 expect(xls(small, "-o"), 2, "--output", "-o without a name")
 expect(xls(small, small), 1, "is also the output of", "one match named twice")
 
@@ -54,14 +54,12 @@ other = os.path.join(work, "other.pdb")
 open(other, "wb").write(b"\0" * 100)
 expect(xls(other, "-o", out), 1, "Not a valid Stumpline database.", "not a match")
 
-# A target that cannot be replaced: reported, and left as it was.
+# A folder that is there, whatever its name, is where the workbook goes, beside what it holds.
 taken = os.path.join(work, "taken." + kind)
 os.makedirs(os.path.join(taken, "inside"))
-# The XLSX workbook reports the output file's own words, with the system's reason.
-unreplaceable = {"xls": "Could not replace %s with the new workbook.", "xlsx": "Cannot write %s: "}[kind]
-expect(xls(small, "-o", taken), 1, unreplaceable % taken, "unreplaceable")
-if os.listdir(taken) != ["inside"]:
-    failures.append("the unreplaceable target was changed")
+expect(xls(small, "-o", taken), 0, "", "into a folder")
+if sorted(os.listdir(taken)) != ["inside", "small." + kind]:
+    failures.append("the folder holds %s" % os.listdir(taken))
 nowhere = os.path.join(work, "no", "such", "folder." + kind)
 uncreatable = {"xls": "Could not create a new file beside %s", "xlsx": "Cannot write %s: No such file"}[kind]
 expect(xls(small, "-o", nowhere), 1, uncreatable % nowhere, "no folder")

@@ -823,6 +823,14 @@ TEST(MatchFileKind, IsToldByTheContentNotTheName)
         {std::string("\xFF\xFE\0\0{\0\0\0", 8), FileKind::NoMatch, "UTF-32 text: save it as UTF-8"},
         {std::string("\0\0\xFE\xFF\0\0\0{", 8), FileKind::NoMatch, "UTF-32 text: save it as UTF-8"},
         {std::string("Stumpline match\0\0\0{", 19), FileKind::Handheld, ""},  // a handheld name, whatever follows
+        {"%PDF-1.5\n%\xE2\xE3", FileKind::NoMatch, "a PDF file"},
+        {std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), FileKind::NoMatch, "a PNG image"},
+        {"\xFF\xD8\xFF\xE0", FileKind::NoMatch, "a JPEG image"},
+        {std::string("\x09\0\x04\0\x02\0\x10\0", 8), FileKind::NoMatch, "an Excel 2.x workbook"},
+        {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", FileKind::NoMatch, "an Office document (such as an Excel 97 workbook)"},
+        {std::string("PK\x03\x04\x14\0\0\0xl/workbook.xml", 23), FileKind::NoMatch, "an XLSX workbook"},
+        {"match_id,date,event\r\n1,2021-07-16,", FileKind::NoMatch, "text that is not JSON"},
+        {"\xEF\xBB\xBFinnings: 1\n", FileKind::NoMatch, "text that is not JSON"},
     };
     for (const Case& c : cases) {
         const FileKindCheck check = TellFileKind(Bytes(c.Bytes));
