@@ -27,21 +27,30 @@ int ResumptionOf(const MatchData& m, int i, int k)
 }
 
 // A substitute as scorers write him: "sub (Name)", or "sub" when the data does not name him.
-std::string SubstituteName(const MatchData& m, int i, int k)
+std::string SubstituteName(const std::string& name)
 {
-    const std::string& name = m.BatSubstitute[i][k];
     return name.empty() ? "sub" : "sub (" + name + ")";
 }
 
+std::string OneFielder(const MatchData& m, int i, int32_t code, const std::string& substitute)
+{
+    if (code == FielderUnknown) return "Unknown";
+    if (code == FielderSubstitute) return ScorersWording(m) ? SubstituteName(substitute) : "Sub";
+    // Fielder codes are one below the player number; a code past the team sheet names nobody.
+    if (code < 0 || code + 1 > MaxPositions) return {};
+    const bool teamOneBats = m.InningsHeader[i][HeaderBattingSide] == "1";
+    return teamOneBats ? m.TeamSheet2[code + 1].str() : m.TeamSheet1[code + 1].str();
+}
+
+// Every fielder of the dismissal, as scorers join a run out's: "Mendis/Madushanka".
 std::string FielderName(const MatchData& m, int i, int k)
 {
-    const int32_t f = RoundHalfEven(NumericValue(m.BatFielder[i][k]));
-    if (f == FielderUnknown) return "Unknown";
-    if (f == FielderSubstitute) return ScorersWording(m) ? SubstituteName(m, i, k) : "Sub";
-    // Fielder codes are one below the player number; a code past the team sheet names nobody.
-    if (f < 0 || f + 1 > MaxPositions) return {};
-    const bool teamOneBats = m.InningsHeader[i][HeaderBattingSide] == "1";
-    return teamOneBats ? m.TeamSheet2[f + 1].str() : m.TeamSheet1[f + 1].str();
+    std::string names = OneFielder(m, i, RoundHalfEven(NumericValue(m.BatFielder[i][k])), m.BatSubstitute[i][k]);
+    for (const FielderRef& more : m.BatMoreFielders[i][k]) {
+        const std::string name = OneFielder(m, i, more.Code, more.Substitute);
+        if (!name.empty()) names += (names.empty() ? "" : "/") + name;
+    }
+    return names;
 }
 
 std::string BowlerName(const MatchData& m, int i, int k)

@@ -34,7 +34,9 @@ struct BattingRow {
     bool caughtAndBowled = false;  // caught by the bowler himself
     bool scorersWording = false;   // ScorersWording of the match
     std::string howOutWords;       // HowOutWords of the how-out code
-    std::string fielder;           // "Sub" or "sub (Name)", "Unknown", a fielding side's player, or empty
+    // "Sub" or "sub (Name)", "Unknown", a fielding side's player, or empty; every fielder of a run
+    // out joined by "/".
+    std::string fielder;
     std::string bowler;
 };
 

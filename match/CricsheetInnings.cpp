@@ -16,7 +16,8 @@ struct Batsman {
     int Runs = 0, Balls = 0;
     int HowOut = -1;  // not out
     int Fielder = FielderNone;
-    std::string Substitute;  // the substitute who took the catch or ran him out
+    std::string Substitute;                // the substitute who took the catch or ran him out
+    std::vector<FielderRef> MoreFielders;  // of a run out, after the first
     int BowlerPos = 0;
 };
 
@@ -95,6 +96,7 @@ private:
     int NewBatsman(const std::string& name);
     int BowlPosition(const std::string& name);
     void SetFielder(const CsWicket& wicket, const CsDelivery& d, Batsman& out) const;
+    FielderRef Fielder(const CsFielder& fielder) const;
     void Record(const BallRecord& ball);
     // A record that is not a delivery (bowler 0) with the same batsmen as `at`, carrying
     // penalty runs as an extra of no kind.
@@ -339,28 +341,38 @@ int InningsWriter::BowlPosition(const std::string& name)
 
 // The fielder as the sheet names him: a player of the fielding side, a substitute (with his
 // name where the data gives it), none for a run-out the data names no one for, or unknown.
+// A run out keeps every fielder the data names.
 void InningsWriter::SetFielder(const CsWicket& wicket, const CsDelivery& d, Batsman& out) const
 {
     out.Fielder = FielderNone;
     out.Substitute.clear();
+    out.MoreFielders.clear();
     if (wicket.Kind == "caught and bowled") {
         out.Fielder = sides_.Fielding.PlayerNo(d.Bowler) - 1;
         return;
     }
     if (wicket.Kind != "caught" && wicket.Kind != "stumped" && wicket.Kind != "run out") return;
     // A substitute the data does not name is still a substitute: "c sub", "run out (sub)".
-    if (!wicket.Fielders.empty() && wicket.Fielders.front().Substitute) {
-        out.Fielder = FielderSubstitute;
-        out.Substitute = wicket.Fielders.front().Name;
-        return;
-    }
-    if (wicket.Fielders.empty() || wicket.Fielders.front().Name.empty()) {
+    const bool named =
+        !wicket.Fielders.empty() && (wicket.Fielders.front().Substitute || !wicket.Fielders.front().Name.empty());
+    if (!named) {
         out.Fielder = wicket.Kind == "run out" ? FielderNone : FielderUnknown;
         return;
     }
-    const CsFielder& fielder = wicket.Fielders.front();
-    const int n = sides_.Fielding.PlayerNo(fielder.Name);
-    out.Fielder = n > 0 ? n - 1 : FielderUnknown;
+    const FielderRef first = Fielder(wicket.Fielders.front());
+    out.Fielder = first.Code;
+    out.Substitute = first.Substitute;
+    if (wicket.Kind != "run out") return;
+    for (std::size_t f = 1; f < wicket.Fielders.size(); ++f)
+        if (wicket.Fielders[f].Substitute || !wicket.Fielders[f].Name.empty())
+            out.MoreFielders.push_back(Fielder(wicket.Fielders[f]));
+}
+
+FielderRef InningsWriter::Fielder(const CsFielder& fielder) const
+{
+    if (fielder.Substitute) return {FielderSubstitute, fielder.Name};
+    const int n = fielder.Name.empty() ? 0 : sides_.Fielding.PlayerNo(fielder.Name);
+    return {n > 0 ? n - 1 : FielderUnknown, {}};
 }
 
 // Listed below those who batted, as the scorecard lists them.
@@ -387,6 +399,7 @@ void InningsWriter::WriteBatting()
         m_.BatBowler[i_][p] = std::to_string(b.BowlerPos);
         m_.BatWentIn[i_][p] = true;
         m_.BatSubstitute[i_][p] = b.Substitute;
+        m_.BatMoreFielders[i_][p] = b.MoreFielders;
     }
 }
 

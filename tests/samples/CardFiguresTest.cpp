@@ -61,6 +61,13 @@ std::string Count(int n)
     return n > 0 ? std::to_string(n) : std::string();
 }
 
+std::string Joined(const std::vector<std::string>& texts, const std::string& between)
+{
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : between) + text;
+    return joined;
+}
+
 // Overs of legal balls as the sheet writes them: 48.5 for 48 overs and 5 balls.
 std::string OversText(int balls, int ballsPerOver)
 {
@@ -132,6 +139,7 @@ void CardFigures::CompareBatters(int i, const InningsFacts& f, const BattingFact
         const BattingRow& row = card.rows[p];
         Compare(at + "runs", row.runsOnCards, std::to_string(bat.Runs));
         Compare(at + "balls", row.ballsOnCards, Count(bat.Balls));
+        if (bat.HowOut == "run out") Compare(at + "run out by", row.fielder, Joined(bat.Fielders, "/"));
         // A batsman who retired and came back has his boundaries on two rows.
         if (RowsOf(i, name) > 1) continue;
         Compare(at + "fours", row.fours, Count(bat.Fours));

@@ -680,7 +680,17 @@ struct Dismissal {
     int Fielder;
     const char* Substitute;
     bool BowlersWicket;
+    const char* More = "";  // the run out's later fielders: codes, a substitute's name in brackets
 };
+
+std::string MoreFielders(const MatchData& m)
+{
+    std::string codes;
+    for (const FielderRef& f : m.BatMoreFielders[1][1])
+        codes += (codes.empty() ? "" : " ") + std::to_string(f.Code) +
+                 (f.Substitute.empty() ? "" : " (" + f.Substitute + ")");
+    return codes;
+}
 
 void PrintTo(const Dismissal& d, std::ostream* out)
 {
@@ -702,6 +712,7 @@ TEST_P(Dismissals, AreKeptAsTheDataGivesThem)
     EXPECT_EQ(m.BatHowOut[1][1], std::to_string(GetParam().HowOut));
     EXPECT_EQ(m.BatFielder[1][1], std::to_string(GetParam().Fielder));
     EXPECT_EQ(m.BatSubstitute[1][1], GetParam().Substitute);
+    EXPECT_EQ(MoreFielders(m), GetParam().More);
     EXPECT_EQ(m.BatBowler[1][1], GetParam().BowlersWicket ? "1" : "0");
     EXPECT_EQ(m.BowlWickets[1][1], GetParam().BowlersWicket ? "1" : "0");
     EXPECT_EQ(m.FowBatPos[1][1], 1);
@@ -720,6 +731,13 @@ INSTANTIATE_TEST_SUITE_P(
         Dismissal{R"({"player_out":"H1","kind":"caught"})", HowOutCaught, FielderUnknown, "", true},
         Dismissal{R"({"player_out":"H1","kind":"caught and bowled"})", HowOutCaught, 0, "", true},
         Dismissal{R"({"player_out":"H1","kind":"run out","fielders":[{"name":"A2"}]})", HowOutRunOut, 1, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"run out","fielders":[{"name":"A2"},{"name":"A1"}]})", HowOutRunOut, 1,
+                  "", false, "0"},
+        Dismissal{
+            R"({"player_out":"H1","kind":"run out","fielders":[{"name":"A2"},{"name":"S","substitute":true},{}]})",
+            HowOutRunOut, 1, "", false, "-1 (S)"},
+        Dismissal{R"({"player_out":"H1","kind":"caught","fielders":[{"name":"A2"},{"name":"A1"}]})", HowOutCaught, 1,
+                  "", true},
         Dismissal{R"({"player_out":"H1","kind":"run out"})", HowOutRunOut, FielderNone, "", false},
         Dismissal{R"({"player_out":"H1","kind":"run out","fielders":[{}]})", HowOutRunOut, FielderNone, "", false},
         Dismissal{R"({"player_out":"H1","kind":"stumped","fielders":[{"name":"A2"}]})", HowOutStumped, 1, "", true},

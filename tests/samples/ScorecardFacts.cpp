@@ -78,6 +78,14 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
                 const bool fielded = w.contains("fielders") && !w.at("fielders").empty();
                 b.Fielder = fielded ? w.at("fielders")[0].value("name", std::string()) : "";
                 b.FielderSubstitute = fielded && w.at("fielders")[0].value("substitute", false);
+                b.Fielders.clear();
+                for (const json& f : w.value("fielders", json::array())) {
+                    const std::string name = f.value("name", std::string());
+                    if (f.value("substitute", false))
+                        b.Fielders.push_back(name.empty() ? "sub" : "sub (" + name + ")");
+                    else if (!name.empty())
+                        b.Fielders.push_back(name);
+                }
                 if (BowlersWicket(kind)) ++bowler.Wickets;
                 if (IsRetirement(kind))
                     ++inn.Retirements;

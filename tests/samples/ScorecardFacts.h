@@ -14,6 +14,8 @@ struct BatterFacts {
     std::string Bowler;        // the bowler of the ball he was out on
     std::string Fielder;       // the first fielder named, if any
     bool FielderSubstitute = false;
+    // Every fielder named for the dismissal, as scorers write him: his name, "sub (Name)" or "sub".
+    std::vector<std::string> Fielders;
 };
 
 struct BowlerFacts {
