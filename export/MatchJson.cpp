@@ -107,7 +107,7 @@ Json Innings(const MatchData& m, int i)
         {"InningsHeader", Texts(m.InningsHeader[i], 0, HeaderFields)},
         {"BattingTeam", Text(m.BattingTeam[i])},
         {"BowlingTeam", Text(m.BowlingTeam[i])},
-        {"InnWickets", m.InnWickets[i]},
+        {"InnWickets", WorkOutBatting(m, i).wicketsInWorkbook},
         {"InnExtras", m.InnExtras[i]},
         {"InnPenalties", m.InnPenalties[i]},
         {"InnOvers", m.InnOvers[i]},

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "ChartFigures.h"
+
 namespace stumpline {
 
 namespace {
@@ -10,7 +12,8 @@ namespace {
 // What is carried from ball to ball within one innings.
 struct BallTally {
     int32_t score = 0;
-    int32_t wickets = 0;
+    int32_t wickets = 0;    // the wicket number of the last to fall, retirements included
+    int32_t retired = 0;    // retirements not out so far: the score after an over leaves them out
     uint32_t playTime = 0;  // unsigned so a corrupt clock wraps instead of overflowing
     int64_t previousTime = 0;
     int32_t inOver = 0;
@@ -88,6 +91,7 @@ void RecordWicket(MatchData& m, int i, const BallRecord& ball, BallTally& tally)
     m.FowBatPos[i][ball.WicketNo] = ball.OutBatPos <= MaxPositions ? ball.OutBatPos : 0;
     m.FowOver[i][ball.WicketNo] = std::to_string(ball.Over - 1) + "." + std::to_string(tally.inOver);
     tally.wickets = ball.WicketNo;
+    if (IsRetirement(ball.HowOut)) ++tally.retired;
 }
 
 // Long breaks (meals, rain) count 40 seconds, so the minutes at the crease are playing minutes.
@@ -132,12 +136,12 @@ void TallyBalls(MatchData& m, int i, int balls)
     BallTally tally;
     for (int k = 1; k <= balls; ++k) {
         int32_t score = tally.score;
-        int32_t wickets = tally.wickets;
+        int32_t wickets = tally.wickets - tally.retired;
         TallyBall(m, i, k, tally);
         if (k > 1 && m.BallEvent[i][k - 1].Over != m.BallEvent[i][k].Over)
             WriteOverScore(m, i, m.BallEvent[i][k - 1].Over, score, wickets);
     }
-    if (balls > 0) WriteOverScore(m, i, m.BallEvent[i][balls].Over, tally.score, tally.wickets);
+    if (balls > 0) WriteOverScore(m, i, m.BallEvent[i][balls].Over, tally.score, tally.wickets - tally.retired);
 }
 
 }  // namespace stumpline

@@ -291,9 +291,7 @@ TotalsTexts TotalsOf(const MatchData& m, int i, const BattingFacts& facts)
     texts.extras = FormatNumber(m.InnExtras[i], "###");
     texts.total = FormatNumber(facts.total, "###");
     texts.wicketsOnCards = FormatNumber(m.InnWickets[i] - facts.retirementsSeen, "###");
-    // The handheld's own count holds its retirements; ball-by-ball data's count them as scorers do.
-    const int32_t workbookWickets = ScorersWording(m) ? m.InnWickets[i] - facts.retirementsSeen : m.InnWickets[i];
-    texts.wicketsInWorkbook = FormatNumber(workbookWickets, "###");
+    texts.wicketsInWorkbook = FormatNumber(facts.wicketsInWorkbook, "###");
     if (m.InnPenalties[i] > 0) texts.penalties = FormatNumber(m.InnPenalties[i], "##0");
     if (m.InnOvers[i] > 0) {
         texts.overs = FormatNumber(m.InnOvers[i], "##0.0");
@@ -330,6 +328,8 @@ BattingFacts WorkOutBatting(const MatchData& m, int i)
             row.runsOnCards = row.runsInWorkbook = row.ballsOnCards = row.ballsInWorkbook = "";
     }
     WorkOutFallOfWickets(m, i, facts);
+    // The handheld's own count holds its retirements; ball-by-ball data's count them as scorers do.
+    facts.wicketsInWorkbook = ScorersWording(m) ? m.InnWickets[i] - facts.retirementsSeen : m.InnWickets[i];
     facts.total = facts.cardTotal + m.InnExtras[i];
     facts.totals = TotalsOf(m, i, facts);
     return facts;

@@ -62,9 +62,10 @@ struct TotalsTexts {
 struct BattingFacts {
     BattingRow rows[MaxPositions + 1];
     FallOfWicket wickets[MaxPositions + 1];
-    int32_t cardTotal = 0;        // runs of the rows that count, without extras
-    int32_t total = 0;            // card total plus extras
-    int32_t retirementsSeen = 0;  // fall-of-wickets entries shown as "*"
+    int32_t cardTotal = 0;          // runs of the rows that count, without extras
+    int32_t total = 0;              // card total plus extras
+    int32_t retirementsSeen = 0;    // fall-of-wickets entries shown as "*"
+    int32_t wicketsInWorkbook = 0;  // as the workbook and the match's JSON count them
     TotalsTexts totals;
 };
 

@@ -24,7 +24,6 @@ COLUMNS = ("match_id, date, event, match_number, match_type, gender, season, ven
            "bowler_id, runs_batter, runs_extras, runs_total, wides, noballs, byes, legbyes, penalty, non_boundary, "
            "wicket_kind, player_out, player_out_id, fielders").split(", ")
 NOT_OUT = {"retired hurt", "retired not out"}
-RETIRED_CODES = {"10", "11", "13"}  # the model's how-out codes for them and for a plain retirement
 
 table = os.path.join(work, "balls.csv")
 done = subprocess.run([stumpline, "csv", folder, "-o", table], capture_output=True)
@@ -50,9 +49,7 @@ def card_innings(card):
         # A batsman who retired and came back has one row each time; the later one holds his runs.
         last = {b["BatName"]: int(b["BatRuns"] or 0) for b in rows}
         runs = sum(last.values()) + innings["InnExtras"]
-        # The innings counts retirements among its wickets; the card shows them as not out.
-        retired = sum(1 for b in rows if b["BatHowOut"] in RETIRED_CODES)
-        shown.append((extra["InnSuperOver"], runs, innings["InnExtras"], innings["InnWickets"] - retired,
+        shown.append((extra["InnSuperOver"], runs, innings["InnExtras"], innings["InnWickets"],
                       extra["InnPenaltiesBefore"] + extra["InnPenaltiesAfter"]))
     return shown
 

@@ -124,6 +124,8 @@ void CardFigures::CompareInnings(int i, const InningsFacts& f)
     Compare(at + "overs", card.totals.overs, balls > 0 ? OversText(balls, f.BallsPerOver) : "");
     Compare(at + "rate", card.totals.rate, balls > 0 ? FormatNumber(f.RunRate, "#0.0") : "");
     EXPECT_EQ(m.BattingTeam[i], f.Team);
+    for (int o = 1; o <= f.Overs; ++o)
+        Compare(at + "score after over " + std::to_string(o), m.OverScore[i][o], f.ScoreAfterOver[o - 1]);
     CompareBatters(i, f, card);
     CompareBowlers(i, f);
     if (!f.SuperOver) CompareLineUp(i, f);

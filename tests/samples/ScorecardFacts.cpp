@@ -37,7 +37,6 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
     const int before = penalties.value("pre", 0), after = penalties.value("post", 0);
     inn.Total = before;
     inn.Penalties = before + after;
-    int fallen = 0;
     const json& overs = node.contains("overs") ? node.at("overs") : json::array();
     for (std::size_t o = 0; o < overs.size(); ++o) {
         const json& deliveries = overs[o].at("deliveries");
@@ -91,7 +90,6 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
                     ++inn.Retirements;
                 else
                     ++inn.Wickets;
-                ++fallen;
                 inn.Fall.push_back({inn.Total, out, kind, static_cast<int>(o), legal});
             }
         }
@@ -101,7 +99,7 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
         if (o + 1 == overs.size()) inn.Total += after;
         if (conceded.size() == 1 && legal >= ballsPerOver && conceded.begin()->second == 0)
             ++inn.Bowlers[conceded.begin()->first].Maidens;
-        inn.ScoreAfterOver.push_back(std::to_string(inn.Total) + "/" + std::to_string(fallen));
+        inn.ScoreAfterOver.push_back(std::to_string(inn.Total) + "/" + std::to_string(inn.Wickets));
         inn.LastOverBalls = legal;
     }
     inn.Overs = static_cast<int>(overs.size());

@@ -55,7 +55,7 @@ struct InningsFacts {
     std::map<std::string, BatterFacts> Batters;
     std::map<std::string, BowlerFacts> Bowlers;
     std::vector<WicketFacts> Fall;            // every wicket and retirement in order
-    std::vector<std::string> ScoreAfterOver;  // "runs/wickets and retirements" for overs 1..
+    std::vector<std::string> ScoreAfterOver;  // "runs/wickets" for overs 1.., retirements not out left out
 };
 
 // The innings in the file's order.
