@@ -59,6 +59,8 @@ constexpr float OverScoreX0 = 10;  // column c at 10 + 5c
 constexpr float OverScorePitch = 5;
 constexpr float OverScoreGap = 0.2f;
 constexpr float OverScoreLineClearance = 0.03f;
+// The lowest line of scores stands on this, clear of the result at the foot of the last page.
+constexpr float OverScoresFoot = 280;
 
 }  // namespace BowlingLayout
 
