@@ -418,8 +418,8 @@ InningsWriter::UnfinishedOver InningsWriter::Unfinished(const CsInnings& innings
 }
 
 // An over the umpire miscounted (5 or 7 legal balls) is one over for its last bowler, as it is
-// for the innings, so that the bowlers' overs add up to the innings'. Its maiden is still judged
-// on the balls bowled. The innings' last over is left as bowled: it is the unfinished over.
+// for the innings, so that the bowlers' overs add up to the innings', and a maiden when nothing
+// came off it. The innings' last over is left as bowled: it is the unfinished over.
 void InningsWriter::CountMiscountedOvers(const CsInnings& innings, const UnfinishedOver& unfinished)
 {
     for (const CsOver& over : innings.Overs) {
@@ -459,7 +459,9 @@ void InningsWriter::WriteBowling(const UnfinishedOver& unfinished)
         int runs = 0, maidens = 0;
         for (const OverShare& s : b.Shares) {
             runs += s.Conceded;
-            if (s.Whole && s.Legal >= ballsPerOver_ && s.Conceded == 0) ++maidens;
+            // An over the umpire miscounted stands as he counted it, by the Laws: a maiden when no
+            // run came off it, however many balls it had.
+            if (s.Whole && s.Legal + s.Recount >= ballsPerOver_ && s.Conceded == 0) ++maidens;
         }
         const int overs = balls / ballsPerOver_;
         const int begun = static_cast<int>(counted.size());

@@ -93,11 +93,12 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
                 inn.Fall.push_back({inn.Total, out, kind, static_cast<int>(o), legal});
             }
         }
-        const std::string miscounted = std::to_string(overs[o].at("over").get<int>());
-        if (o + 1 < overs.size() && node.value("miscounted_overs", json::object()).contains(miscounted))
-            inn.Bowlers[deliveries.back().at("bowler").get<std::string>()].Balls += ballsPerOver - legal;
+        const std::string over = std::to_string(overs[o].at("over").get<int>());
+        // An over the umpire miscounted is a whole over, unless it is the innings' last.
+        const bool miscounted = o + 1 < overs.size() && node.value("miscounted_overs", json::object()).contains(over);
+        if (miscounted) inn.Bowlers[deliveries.back().at("bowler").get<std::string>()].Balls += ballsPerOver - legal;
         if (o + 1 == overs.size()) inn.Total += after;
-        if (conceded.size() == 1 && legal >= ballsPerOver && conceded.begin()->second == 0)
+        if (conceded.size() == 1 && (legal >= ballsPerOver || miscounted) && conceded.begin()->second == 0)
             ++inn.Bowlers[conceded.begin()->first].Maidens;
         inn.ScoreAfterOver.push_back(std::to_string(inn.Total) + "/" + std::to_string(inn.Wickets));
         inn.LastOverBalls = legal;
