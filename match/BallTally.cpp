@@ -128,20 +128,32 @@ void WriteOverScore(MatchData& m, int i, int over, int32_t score, int32_t wicket
     if (over <= MaxOvers) AssignScore(m.OverScore[i][over], score, wickets);
 }
 
+// The last record that is a delivery or carries a wicket: those after it are penalty runs
+// awarded once the innings was over, in its total but in no over.
+int LastRecordInOvers(const MatchData& m, int i, int balls)
+{
+    int last = balls;
+    while (last > 1 && m.BallEvent[i][last].Bowler == 0 && m.BallEvent[i][last].WicketNo == 0) --last;
+    return last;
+}
+
 }  // namespace
 
 void TallyBalls(MatchData& m, int i, int balls)
 {
     ClearAccumulators(m, i);
     BallTally tally;
+    const int lastInOvers = LastRecordInOvers(m, i, balls);
+    int32_t lastOverScore = 0;
     for (int k = 1; k <= balls; ++k) {
         int32_t score = tally.score;
         int32_t wickets = tally.wickets - tally.retired;
         TallyBall(m, i, k, tally);
-        if (k > 1 && m.BallEvent[i][k - 1].Over != m.BallEvent[i][k].Over)
+        if (k == lastInOvers) lastOverScore = tally.score;
+        if (k > 1 && k <= lastInOvers && m.BallEvent[i][k - 1].Over != m.BallEvent[i][k].Over)
             WriteOverScore(m, i, m.BallEvent[i][k - 1].Over, score, wickets);
     }
-    if (balls > 0) WriteOverScore(m, i, m.BallEvent[i][balls].Over, tally.score, tally.wickets - tally.retired);
+    if (balls > 0) WriteOverScore(m, i, m.BallEvent[i][lastInOvers].Over, lastOverScore, tally.wickets - tally.retired);
 }
 
 }  // namespace stumpline

@@ -425,6 +425,7 @@ void InningsWriter::CountMiscountedOvers(const CsInnings& innings, const Unfinis
     for (const CsOver& over : innings.Overs) {
         if (over.Deliveries.empty() || over.Index == unfinished.Over || !innings.MiscountedOvers.contains(over.Index))
             continue;
+        m_.InnMiscountedOvers[i_].push_back(over.Index + 1);
         int legal = 0;
         for (const CsDelivery& d : over.Deliveries) legal += d.Legal() ? 1 : 0;
         for (Bowler& b : bowlers_)

@@ -224,6 +224,9 @@ struct MatchData {
     int32_t InnPenaltiesBefore[MaxInnings + 1] = {};  // penalty runs awarded before the first ball
     int32_t InnPenaltiesAfter[MaxInnings + 1] = {};   // and after the last; the rest came on balls
     std::string InnDidNotBat[MaxInnings + 1];         // the batting side's players who did not bat, joined by ", "
+    // The overs (1-based) the umpire miscounted that stand as whole overs, in order; the
+    // innings' last over is left as bowled.
+    std::vector<int32_t> InnMiscountedOvers[MaxInnings + 1];
 
     // Per batting position: who batted, filled by both readers; a substitute who took the catch.
     bool BatWentIn[MaxInnings + 1][MaxPositions + 1] = {};

@@ -67,11 +67,9 @@ TEST_P(ChartSamplesTest, TheWormPassesThroughEveryOversScore)
     for (int i = 1; i <= m.InningsCount; ++i) {
         const InningsChart chart = ChartInnings(TestMatch(), i);
         ASSERT_FALSE(chart.Overs.empty());
-        // The sheet's last over carries the penalty runs awarded after it; the worm marks them apart.
-        for (const OverFigure& over : chart.Overs) {
-            const int after = &over == &chart.Overs.back() ? chart.PenaltyAfter : 0;
-            EXPECT_EQ(over.Score + after, Value(m.OverScore[i][over.Over])) << "innings " << i << " over " << over.Over;
-        }
+        // Penalty runs awarded after the last over are in neither the sheet's last over nor the worm's.
+        for (const OverFigure& over : chart.Overs)
+            EXPECT_EQ(over.Score, Value(m.OverScore[i][over.Over])) << "innings " << i << " over " << over.Over;
     }
 }
 

@@ -5,7 +5,7 @@ with readers nobody here wrote:
                the rest as the same texts), the look of the headings and rules, the page set-up,
                the tables and the charts, the document properties;
   pandas       read_excel of Batting and Balls against the loaded match: runs of every batsman,
-               one Balls row per ball record, the Balls runs adding up to every innings total;
+               one Balls row per delivery, the Balls runs adding up to every innings total;
   libreoffice  headless conversion to CSV (the Scorecard as the Excel 2.x worksheet shows it) and
                to PDF (the Scorecard one page wide, every page with the match details);
   gnumeric     ssconvert's CSV of the Scorecard against the Excel 2.x worksheet.
@@ -214,7 +214,17 @@ def check_charts(path, book, name, model):
 
 
 
-def read_with_pandas(path, cells, model, real):
+def deliveries(match):
+    """The deliveries of each innings a Cricsheet match shows, its super overs after its own; None for a handheld file."""
+    if not match.endswith(".json"):
+        return None
+    with open(match, encoding="utf-8") as f:
+        innings = json.load(f)["innings"]
+    shown = [i for i in innings if not i.get("super_over")] + [i for i in innings if i.get("super_over")]
+    return [sum(len(o["deliveries"]) for o in i.get("overs", [])) for i in shown[:4]]
+
+
+def read_with_pandas(path, cells, model, real, match):
     import pandas
     name = os.path.basename(path)
     batting = pandas.read_excel(path, sheet_name="Batting")
@@ -232,9 +242,15 @@ def read_with_pandas(path, cells, model, real):
                   str(int(line["Runs"])) == runs.strip("()") == read_back.whole(bat["BatRuns"]),
                   "%s: innings %d batsman %s reads %s %s" % (name, inn["Number"], batsman, line["Batsman"], line["Runs"]))
     counts = ball_records(model)
+    # One row per delivery: the records that carry one on (byes run off a no-ball, a second
+    # wicket) join its row; penalty runs awarded outside the overs have a row without a bowler.
+    delivered = deliveries(match)
     for number, count in counts.items():
-        rows = (balls["Innings"] == number).sum()
-        check(rows == count, "%s: innings %d has %d Balls rows for %d ball records" % (name, number, rows, count))
+        rows = balls[balls["Innings"] == number]
+        bowled = int(rows["Bowler"].notna().sum())
+        check(len(rows) <= count and (delivered is None or bowled == delivered[number - 1]),
+              "%s: innings %d has %d Balls rows, %d with a bowler, for %d ball records and %s deliveries" % (
+                  name, number, len(rows), bowled, count, delivered and delivered[number - 1]))
     runs = [int(balls[balls["Innings"] == number]["Runs"].sum()) for number in counts]
     # The made-up test matches have ball records that need not add up to their cards; real ones do.
     if real:
@@ -294,13 +310,19 @@ def check_overs(path, name, real):
                   name, w["Innings"], w["Wicket"], w["Over"], list(ball["Over.ball"])))
     check(fow["Retired"].isna().all() or set(fow["Retired"].dropna()) == {"retired"}, "%s: Retired marks" % name)
     check(fow[fow["Retired"].notna()]["Wicket"].isna().all(), "%s: a retirement has a wicket number" % name)
-    # The stands of a real innings take every ball of it between them, a bowler's balls after he
-    # took over in mid-over too.
+    # The stands of a real innings take every ball faced in it between them (every delivery but a
+    # wide), a bowler's balls after he took over in mid-over too, and every run but the penalty
+    # runs awarded outside the overs (the rows without a bowler).
     stands = pandas.read_excel(path, sheet_name="Partnerships")
     for innings, inns in balls.groupby("Innings") if real else []:
-        legal = int(inns.groupby("Over")["Ball"].max().sum())
-        check(int(stands[stands["Innings"] == innings]["Balls"].sum()) == legal,
-              "%s: innings %d: the stands' balls are not the innings' %d" % (name, innings, legal))
+        delivered = inns[inns["Bowler"].notna()]
+        faced = int((delivered["Wides"] == 0).sum())
+        inn_stands = stands[stands["Innings"] == innings]
+        check(int(inn_stands["Balls"].sum()) == faced,
+              "%s: innings %d: the stands' balls are not the %d faced" % (name, innings, faced))
+        check(int(inn_stands["Runs"].sum()) == int(delivered["Runs"].sum()),
+              "%s: innings %d: the stands' runs are not the %d of the deliveries" % (
+                  name, innings, int(delivered["Runs"].sum())))
     # Real matches' bowlers bowl the balls the records hold; where every over but the last has six
     # (umpires miscount now and then), the overs, as balls, add up to them.
     for innings, spells in bowling.groupby("Innings") if real else []:
@@ -423,7 +445,7 @@ def main():
         if reader == "openpyxl":
             read_with_openpyxl(xlsx, cells, model)
         elif reader == "pandas":
-            read_with_pandas(xlsx, cells, model, match in samples)
+            read_with_pandas(xlsx, cells, model, match in samples, match)
     for message in failures[:40]:
         print(message)
     print("%s: %d workbooks, %d Scorecard cells, %d failures" % (

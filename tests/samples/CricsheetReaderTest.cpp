@@ -766,7 +766,7 @@ TEST_F(CricsheetReader, KeepsPenaltiesAndAbsentHurt)
     EXPECT_EQ(m.InnPenaltiesBefore[1], 5);
     EXPECT_EQ(m.InnPenaltiesAfter[1], 5);
     EXPECT_EQ(m.InnExtras[1], 15);
-    EXPECT_EQ(m.OverScore[1][1], "16/0");
+    EXPECT_EQ(m.OverScore[1][1], "11/0");  // those after the last ball are in no over
     EXPECT_EQ(m.BowlRuns[1][1], "1");
     EXPECT_EQ(m.InnBatsmen[1], 3);
     EXPECT_EQ(m.BatName[1][3], "H3");

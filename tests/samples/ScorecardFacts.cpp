@@ -37,6 +37,7 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
     const int before = penalties.value("pre", 0), after = penalties.value("post", 0);
     inn.Total = before;
     inn.Penalties = before + after;
+    inn.PenaltiesAfter = after;
     const json& overs = node.contains("overs") ? node.at("overs") : json::array();
     for (std::size_t o = 0; o < overs.size(); ++o) {
         const json& deliveries = overs[o].at("deliveries");
@@ -97,10 +98,11 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
         // An over the umpire miscounted is a whole over, unless it is the innings' last.
         const bool miscounted = o + 1 < overs.size() && node.value("miscounted_overs", json::object()).contains(over);
         if (miscounted) inn.Bowlers[deliveries.back().at("bowler").get<std::string>()].Balls += ballsPerOver - legal;
-        if (o + 1 == overs.size()) inn.Total += after;
         if (conceded.size() == 1 && (legal >= ballsPerOver || miscounted) && conceded.begin()->second == 0)
             ++inn.Bowlers[conceded.begin()->first].Maidens;
+        // Penalty runs awarded after the last ball are in the total, not in the last over.
         inn.ScoreAfterOver.push_back(std::to_string(inn.Total) + "/" + std::to_string(inn.Wickets));
+        if (o + 1 == overs.size()) inn.Total += after;
         inn.LastOverBalls = legal;
     }
     inn.Overs = static_cast<int>(overs.size());

@@ -44,6 +44,7 @@ struct InningsFacts {
     int Wickets = 0;  // retirements are no wickets
     int Retirements = 0;
     int Wides = 0, NoBalls = 0, Byes = 0, LegByes = 0, Penalties = 0;
+    int PenaltiesAfter = 0;  // awarded after the last ball
     int BallsPerOver = 6;
     int Overs = 0;                     // overs begun
     int LastOverBalls = 0;             // legal balls of the last of them
