@@ -73,24 +73,43 @@ std::vector<WicketBall> WicketBalls(const MatchData& m, int i)
     return at;
 }
 
+// A match with a super over says which rows are of it, in a column of its own at the end.
+bool HasSuperOver(const MatchData& m)
+{
+    for (int i = 1; i <= m.InningsCount && i <= MaxInnings; ++i)
+        if (m.InnSuperOver[i]) return true;
+    return false;
+}
+
+std::vector<XlsxColumn> WithSuperOver(const MatchData& m, std::vector<XlsxColumn> columns)
+{
+    if (HasSuperOver(m)) columns.push_back({"Super over", FigureChars + 3});
+    return columns;
+}
+
+void SuperOverCell(const MatchData& m, XlsxTable& table, int i)
+{
+    if (HasSuperOver(m)) table.Text(m.InnSuperOver[i] ? "super over" : "");
+}
+
 void BattingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
     XlsxTable table(book, formats, "Batting",
-                    {{"Innings", FigureChars},
-                     {"Side", NameChars},
-                     {"No.", FigureChars},
-                     {"Batsman", NameChars},
-                     {"How out", WordsChars},
-                     {"Bowler", NameChars},
-                     {"Runs", FigureChars},
-                     {"Balls", FigureChars},
-                     {"Minutes", FigureChars},
-                     {"Fours", FigureChars},
-                     {"Sixes", FigureChars},
-                     {"Strike rate", FigureChars + 2},
-                     {"In", FigureChars},
-                     {"Out", FigureChars},
-                     {"Carried on at", FigureChars + 4}},
+                    WithSuperOver(m, {{"Innings", FigureChars},
+                                      {"Side", NameChars},
+                                      {"No.", FigureChars},
+                                      {"Batsman", NameChars},
+                                      {"How out", WordsChars},
+                                      {"Bowler", NameChars},
+                                      {"Runs", FigureChars},
+                                      {"Balls", FigureChars},
+                                      {"Minutes", FigureChars},
+                                      {"Fours", FigureChars},
+                                      {"Sixes", FigureChars},
+                                      {"Strike rate", FigureChars + 2},
+                                      {"In", FigureChars},
+                                      {"Out", FigureChars},
+                                      {"Carried on at", FigureChars + 4}}),
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(m, i)) continue;
@@ -116,6 +135,7 @@ void BattingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
             table.Text(m.BatTimeIn[i][p]);
             m.BatTimeOut[i][p] != NoTime ? table.Text(m.BatTimeOut[i][p]) : table.Blank();
             row.resumption > 0 ? table.Number(row.resumption) : table.Blank();
+            SuperOverCell(m, table, i);
         }
     }
     table.Finish("Batting");
@@ -124,18 +144,18 @@ void BattingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 void BowlingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
     XlsxTable table(book, formats, "Bowling",
-                    {{"Innings", FigureChars},
-                     {"Side", NameChars},
-                     {"No.", FigureChars},
-                     {"Bowler", NameChars},
-                     {"Overs", FigureChars},
-                     {"Balls", FigureChars},
-                     {"Maidens", FigureChars},
-                     {"Runs", FigureChars},
-                     {"Wickets", FigureChars},
-                     {"Wides", FigureChars},
-                     {"No-balls", FigureChars},
-                     {"Economy", FigureChars + 1}},
+                    WithSuperOver(m, {{"Innings", FigureChars},
+                                      {"Side", NameChars},
+                                      {"No.", FigureChars},
+                                      {"Bowler", NameChars},
+                                      {"Overs", FigureChars},
+                                      {"Balls", FigureChars},
+                                      {"Maidens", FigureChars},
+                                      {"Runs", FigureChars},
+                                      {"Wickets", FigureChars},
+                                      {"Wides", FigureChars},
+                                      {"No-balls", FigureChars},
+                                      {"Economy", FigureChars + 1}}),
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(m, i)) continue;
@@ -161,6 +181,7 @@ void BowlingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
             table.Number(NumericValue(bowler.wides.inWorkbook));
             table.Number(NumericValue(bowler.noBalls.inWorkbook));
             balls > 0 ? table.Number(RunRate(runs, balls, m.BallsPerOver), "0.00") : table.Blank();
+            SuperOverCell(m, table, i);
         }
     }
     table.Finish("Bowling");
@@ -169,14 +190,14 @@ void BowlingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 void FallOfWicketsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
     XlsxTable table(book, formats, "Fall of wickets",
-                    {{"Innings", FigureChars},
-                     {"Side", NameChars},
-                     {"Wicket", FigureChars},
-                     {"Retired", FigureChars + 1},
-                     {"Batsman", NameChars},
-                     {"Score", FigureChars},
-                     {"Over", FigureChars},
-                     {"Balls", FigureChars}},
+                    WithSuperOver(m, {{"Innings", FigureChars},
+                                      {"Side", NameChars},
+                                      {"Wicket", FigureChars},
+                                      {"Retired", FigureChars + 1},
+                                      {"Batsman", NameChars},
+                                      {"Score", FigureChars},
+                                      {"Over", FigureChars},
+                                      {"Balls", FigureChars}}),
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(m, i)) continue;
@@ -197,6 +218,7 @@ void FallOfWicketsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& for
             // The over as the Balls sheet gives it, beside the balls it stands for.
             table.Text(at[w].over);
             at[w].balls >= 0 ? table.Number(at[w].balls) : table.Blank();
+            SuperOverCell(m, table, i);
         }
     }
     table.Finish("FallOfWickets");
@@ -207,14 +229,14 @@ void FallOfWicketsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& for
 void PartnershipsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
     XlsxTable table(book, formats, "Partnerships",
-                    {{"Innings", FigureChars},
-                     {"Side", NameChars},
-                     {"Wicket", FigureChars},
-                     {"Batsman", NameChars},
-                     {"Partner", NameChars},
-                     {"Runs", FigureChars},
-                     {"Balls", FigureChars},
-                     {"Unbroken", FigureChars + 2}},
+                    WithSuperOver(m, {{"Innings", FigureChars},
+                                      {"Side", NameChars},
+                                      {"Wicket", FigureChars},
+                                      {"Batsman", NameChars},
+                                      {"Partner", NameChars},
+                                      {"Runs", FigureChars},
+                                      {"Balls", FigureChars},
+                                      {"Unbroken", FigureChars + 2}}),
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(m, i)) continue;
@@ -230,6 +252,7 @@ void PartnershipsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& form
             table.Text(p.End == PartnershipEnd::Unbroken     ? "unbroken"
                        : p.End == PartnershipEnd::Retirement ? "retired"
                                                              : "");
+            SuperOverCell(m, table, i);
         }
     }
     table.Finish("Partnerships");
@@ -316,6 +339,7 @@ void BallRow(const MatchData& m, XlsxTable& table, int i, const Delivery& d, con
     wicket ? table.Text(WicketTexts(m, i, d, true)) : table.Blank();
     wicket ? table.Text(WicketTexts(m, i, d, false)) : table.Blank();
     table.Number(score);
+    SuperOverCell(m, table, i);
 }
 
 // One row per delivery, in the order bowled, and one for penalty runs awarded outside the overs;
@@ -323,24 +347,24 @@ void BallRow(const MatchData& m, XlsxTable& table, int i, const Delivery& d, con
 void BallsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
     XlsxTable table(book, formats, "Balls",
-                    {{"Innings", FigureChars},
-                     {"Over", FigureChars - 2},
-                     {"Ball", FigureChars - 2},
-                     {"Over.ball", FigureChars + 1},
-                     {"Bowler", NameChars},
-                     {"Striker", NameChars},
-                     {"Non-striker", NameChars},
-                     {"Off bat", FigureChars},
-                     {"Wides", FigureChars - 1},
-                     {"No-balls", FigureChars + 1},
-                     {"Byes", FigureChars - 2},
-                     {"Leg-byes", FigureChars + 1},
-                     {"Other extras", FigureChars + 4},
-                     {"Runs", FigureChars - 2},
-                     {"Wicket", FigureChars - 1},
-                     {"How out", WordsChars},
-                     {"Batsman out", NameChars},
-                     {"Score", FigureChars - 1}},
+                    WithSuperOver(m, {{"Innings", FigureChars},
+                                      {"Over", FigureChars - 2},
+                                      {"Ball", FigureChars - 2},
+                                      {"Over.ball", FigureChars + 1},
+                                      {"Bowler", NameChars},
+                                      {"Striker", NameChars},
+                                      {"Non-striker", NameChars},
+                                      {"Off bat", FigureChars},
+                                      {"Wides", FigureChars - 1},
+                                      {"No-balls", FigureChars + 1},
+                                      {"Byes", FigureChars - 2},
+                                      {"Leg-byes", FigureChars + 1},
+                                      {"Other extras", FigureChars + 4},
+                                      {"Runs", FigureChars - 2},
+                                      {"Wicket", FigureChars - 1},
+                                      {"How out", WordsChars},
+                                      {"Batsman out", NameChars},
+                                      {"Score", FigureChars - 1}}),
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(m, i)) continue;

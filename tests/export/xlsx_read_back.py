@@ -144,7 +144,10 @@ def check_page_setup(book, name, model, cells):
         where = "%s %s" % (name, sheet.title)
         setup = sheet.page_setup
         check(setup.paperSize in (9, "9"), "%s: paper %s" % (where, setup.paperSize))
-        wanted = "landscape" if LANDSCAPE[sheet.title] else "portrait"
+        # A super over's column makes Partnerships too wide for a portrait page.
+        wide = sheet.title == "Partnerships" and any(
+            inn["InnSuperOver"] for inn in model.get("BallByBall", {}).get("Innings", []))
+        wanted = "landscape" if LANDSCAPE[sheet.title] or wide else "portrait"
         check(setup.orientation == wanted, "%s: %s, wanted %s" % (where, setup.orientation, wanted))
         check(title in sheet.oddHeader.center.text, "%s: header %r" % (where, sheet.oddHeader.center.text))
         check(sheet.oddHeader.left.text == "&A", "%s: the header does not name the sheet" % where)
@@ -261,6 +264,32 @@ def read_with_pandas(path, cells, model, real, match):
     check((parts == balls["Runs"]).all(), "%s: Balls runs are not off the bat plus extras" % name)
     check_column_types(path, name)
     check_overs(path, name, real)
+    check_super_overs(path, name, model)
+
+
+def check_deliveries(path, name, match):
+    """A Cricsheet match's Balls sheet: a row with a bowler for every delivery of each innings shown."""
+    import pandas
+    balls = pandas.read_excel(path, sheet_name="Balls")
+    for number, count in enumerate(deliveries(match), 1):
+        bowled = int(balls[(balls["Innings"] == number) & balls["Bowler"].notna()].shape[0])
+        check(bowled == count, "%s: innings %d has %d Balls rows with a bowler for %d deliveries" % (
+            name, number, bowled, count))
+
+
+def check_super_overs(path, name, model):
+    """Every row of a super over says so in the tables' last column, which only such a match has."""
+    import pandas
+    super_overs = {inn["Number"] for inn in model.get("BallByBall", {}).get("Innings", []) if inn["InnSuperOver"]}
+    for sheet in TABLES:
+        table = pandas.read_excel(path, sheet_name=sheet)
+        if not super_overs:
+            check("Super over" not in table.columns, "%s %s: a Super over column without a super over" % (name, sheet))
+            continue
+        marked = table["Super over"] == "super over"
+        check(list(table.columns)[-1] == "Super over" and (marked == table["Innings"].isin(super_overs)).all(),
+              "%s %s: super overs %s marked on innings %s" % (name, sheet, sorted(super_overs),
+                                                              sorted(set(table[marked]["Innings"]))))
 
 
 # The columns that hold figures, which pandas must read as numbers (an empty cell is NaN in a
