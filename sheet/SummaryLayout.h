@@ -72,9 +72,10 @@ constexpr float BowlingRuleLeft = 145;
 constexpr float FiguresLeft = 143;  // the first figure heading
 constexpr float BowlingTeamRoom = FiguresLeft - Gap - RightHalfLeft;
 constexpr float BowlerNameRoom = FiguresLeft - Gap - BowlerNameX;
+// Byes headed "B", as a scorer heads them: "Bye" at 11 points would run into "LB".
 inline const FigureColumns BowlingFigureColumns{
-    {"Bye", FiguresLeft, 147}, {"LB", 149, 153}, {"Wd", 155, 159}, {"NB", 161, 165},
-    {"Ov", 169.5f, 174},       {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
+    {"B", FiguresLeft, 147}, {"LB", 149, 153}, {"Wd", 155, 159}, {"NB", 161, 165},
+    {"Ov", 169.5f, 174},     {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
 };
 
 }  // namespace SummaryLayout

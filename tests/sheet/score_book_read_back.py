@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """What a score book holds, read back from the detail PDFs of real matches with pdftotext -bbox:
-the score after every over of every innings is on the innings' pages.
+the score after every over of every innings is on the innings' pages; on the summary pages each
+bowling block's headings stand apart (no "ByeLB").
 
     score_book_read_back.py STUMPLINE WORK MATCH_OR_FOLDER...
 """
@@ -33,6 +34,14 @@ def check_match(tool, work, path):
         if code <= 3 * PAGE_INNINGS:
             words[(code - 1) % PAGE_INNINGS + 1].update(page)
     problems = []
+    summary = os.path.join(work, os.path.basename(path) + "-summary.pdf")
+    subprocess.run([tool, "pdf", "--summary", path, "-o", summary], capture_output=True, check=True)
+    for number, page in enumerate(page_words(summary), 1):
+        counts = collections.Counter(page)
+        # "B" and "LB" are names' initials too.
+        headings = [counts[h] for h in ("Wd", "NB", "Ov", "Md", "Ru", "Wi")]
+        if len(set(headings)) != 1 or headings[0] == 0 or min(counts["B"], counts["LB"]) < headings[0]:
+            problems.append("%s summary page %d: bowling headings %s" % (os.path.basename(path), number, headings))
     for innings in model["Innings"]:
         if not innings.get("Held"):
             continue
