@@ -76,6 +76,7 @@ void DrawTotalsRow(const DrawingSurface& surface, float r, float n, const Bowlin
     const float y = BelowGridY(r, n, TotalsLine);
     SetAlignment(surface, AlignBottomRight);
     DrawBowlingTotals(surface, Columns, y, facts.totals, FigureSize);
+    DrawBowlingPenalties(surface, Columns, y + PenaltyLinePitch, facts.totals, FigureSize);
 }
 
 // The size of the over scores: 6 points, or smaller when the widest would reach the next score.

@@ -43,6 +43,7 @@ constexpr float BlockBottom = 55;
 constexpr float TotalsLine = 59;
 constexpr float TotalsRule = 60;
 constexpr float OverScoresLine = 57;
+constexpr float PenaltyLinePitch = 4.5f;  // the penalty runs' line, under the totals' rule
 
 // Inside an over box: the over's number at its top, the marks on lines under it, at 6 points
 // or smaller when the over holds more than the box has lines for. Marks are measured, with a gap

@@ -173,6 +173,9 @@ void CardFigures::CompareBowlers(int i, const InningsFacts& f)
     const std::string innings = WorkOutBatting(TestMatch(), i).totals.overs;
     Compare("innings " + std::to_string(i) + " bowlers' overs", bowled > 0 ? OversText(bowled, f.BallsPerOver) : "",
             innings);
+    // With the byes, leg-byes and penalty runs under them, the bowlers' runs are the innings' total.
+    const std::string reconciled = card.totals.runsWithByes.empty() ? card.totals.runs : card.totals.runsWithByes;
+    Compare("innings " + std::to_string(i) + " bowling block's total", reconciled, Count(f.Total));
     for (const auto& [name, bowl] : f.Bowlers) {
         int b = 0;
         for (int k = 1; k <= MaxPositions; ++k)
