@@ -207,6 +207,16 @@ std::string DidNotBatText(const MatchData& m, int innings)
     return "Did not bat: " + m.InnDidNotBat[innings];
 }
 
+std::vector<std::string> BattingSideNames(const MatchData& m, int innings)
+{
+    std::vector<std::string> names;
+    if (innings < 1 || innings > MaxInnings) return names;
+    const bool teamOneBats = m.InningsHeader[innings][HeaderBattingSide] == "1";
+    for (int p = 1; p <= MaxPositions; ++p)
+        names.push_back(teamOneBats ? m.TeamSheet1[p].str() : m.TeamSheet2[p].str());
+    return names;
+}
+
 bool IsRetirement(std::string_view howOut)
 {
     return howOut == "10" || howOut == "11" || howOut == "13";

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <stumpline/MatchData.h>
 
@@ -97,6 +98,9 @@ std::string DidNotBatText(const MatchData& m, int innings);
 // How-out "10", "11" or "13" (retired, retired hurt, retired not out): not out, so not a wicket.
 // Retired out is out, and counts as one.
 bool IsRetirement(std::string_view howOut);
+
+// The names of the batting side of innings i as its team sheet lists them.
+std::vector<std::string> BattingSideNames(const MatchData& m, int innings);
 
 // "c", "lbw", "r/o"...: the how-out text of a code, empty outside the table. Ball-by-ball data
 // names the rarer dismissals in full: "obstructing the field", "retired hurt", "absent hurt".

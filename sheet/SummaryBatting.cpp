@@ -1,6 +1,8 @@
 #include "BattingFigures.h"
 #include <stumpline/MatchData.h>
+#include "NameForms.h"
 #include "PageCanvas.h"
+#include "TextFit.h"
 #include "SummaryLayout.h"
 #include "SummarySections.h"
 #include "TextLines.h"
@@ -137,6 +139,7 @@ void DrawFallOfWickets(PageCanvas& canvas, int n, const BattingFacts& facts)
         Left(canvas, FowNameX, FowBase, row, "Batsman");
         Left(canvas, OverHeadingX, FowBase, row, "Over");
     }
+    const std::vector<std::string> side = BattingSideNames(m, n);
     for (int w = 1; w <= MaxPositions; ++w) {
         if (!facts.wickets[w].shown) continue;
         ++row;
@@ -145,7 +148,8 @@ void DrawFallOfWickets(PageCanvas& canvas, int n, const BattingFacts& facts)
         Right(canvas, OverRightX, FowBase, row, m.FowOver[n][w]);
         // The name ends before the over, however wide the over's figure.
         const float room = OverRightX - TextWidthMm(canvas, m.FowOver[n][w], TextSize) - Gap - FowNameX;
-        LeftWithin(canvas, FowNameX, FowBase, row, m.FowBatName[n][w], room);
+        LeftWithin(canvas, FowNameX, FowBase, row,
+                   NameFormThatFits(canvas, NameForms(m.FowBatName[n][w], side), room, TextSize), room);
     }
     // Two rows on, as under the bowling totals: the next card's rule and title would otherwise
     // run through the last wicket's line.
