@@ -170,7 +170,11 @@ def check_page_setup(book, name, model, cells):
             check(all(b in starts for b in breaks), "%s: breaks %s, innings from rows %s" % (where, breaks, starts))
         else:
             held = len(ball_records(model))
-            check(not fitted and sheet.print_title_rows is None, "%s: fitted or with print titles" % where)
+            # The data's heading row, under the charts, atop every page of the data.
+            heading = next(r for r in range(1, sheet.max_row + 1) if sheet.cell(r, 1).value == "Over")
+            check(not fitted and sheet.print_title_rows == "$%d:$%d" % (heading, heading),
+                  "%s: fitted, or print titles %s, not the data's headings in row %d" % (
+                      where, sheet.print_title_rows, heading))
             check(len(breaks) == (held + 1 if held else 0), "%s: %d breaks for %d charts" % (where, len(breaks), held + 1))
 
 
