@@ -3,7 +3,8 @@
 the score after every over of every innings is on the innings' pages; each fall-of-wickets name
 on the detail card is the batter's whole name, his initials and surname or his surname (particles
 kept; a shortened form another player of the side shares left out), cut with the ellipsis only
-where even the shortest left does not fit, and no two batters of an innings show the same; on the summary pages each bowling block's headings stand apart (no "ByeLB").
+where even the shortest left does not fit, and no two batters of an innings show the same; every page's header holds the event's name and a knockout's stage; on the
+summary pages each bowling block's headings stand apart (no "ByeLB").
 
     score_book_read_back.py STUMPLINE WORK MATCH_OR_FOLDER...
 """
@@ -98,6 +99,13 @@ def check_match(tool, work, path):
         if code <= 2 * PAGE_INNINGS:  # the batting card's page
             fall[(code - 1) % PAGE_INNINGS + 1] = fall_of_wickets_names(page)
     problems = []
+    # A knockout's stage and the series' title head every page (the venue goes first).
+    details = model.get("BallByBall", {})
+    needed = collections.Counter((details.get("EventName", "") + " " + details.get("EventStage", "")).split())
+    for number, page in enumerate(pages, 1):
+        missing = needed - collections.Counter(w[4].rstrip(",") for w in page)
+        if missing:
+            problems.append("%s page %d: the header leaves out %s" % (os.path.basename(path), number, " ".join(missing)))
     for innings in model["Innings"]:
         if innings.get("Held") and innings["Number"] in fall:
             problems += check_fall_of_wickets(os.path.basename(path), model, innings, fall[innings["Number"]])
