@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BattingFigures.h"
 #include "BowlingFigures.h"
 #include "BowlingLayout.h"
 #include "DeriveInnings.h"
@@ -48,6 +49,15 @@ void DrawHeadingRow(PageCanvas& canvas, int i, float r)
         PlaceText(canvas, BoxWidth * static_cast<float>(j) + GridLeft - 1, y, FormatNumber(j, "###"), HeadingSize);
     SetAlignment(canvas, AlignBottom);
     DrawFigureHeadings(canvas, Columns, y, HeadingSize);
+}
+
+// A bowling block on a page of its own says whose innings it is, above its top rule.
+void DrawInningsCaption(PageCanvas& canvas, int i, float r)
+{
+    if (r >= 0) return;
+    SetAlignment(canvas, AlignBottom);
+    PlaceTextWithin(canvas, TeamX, BlockY(r, BlockTop) - CaptionClearance,
+                    InningsCaption(canvas.Match, i) + ", bowling", HeadingSize, GridLeft - TeamX);
 }
 
 void DrawBowlers(PageCanvas& canvas, int i, float r, const BowlingFacts& facts)
@@ -131,6 +141,7 @@ void DrawBowlingAnalysis(PageCanvas& canvas, int i)
     const int32_t r = canvas.BowlRowBase;
     const int32_t n = m.InnBowlerRows[i];
     const BowlingFacts facts = WorkOutBowling(canvas.Match, i);
+    DrawInningsCaption(canvas, i, static_cast<float>(r));
     DrawHeadingRow(canvas, i, static_cast<float>(r));
     DrawBowlers(canvas, i, static_cast<float>(r), facts);
     DrawTotalsRow(canvas, static_cast<float>(r), static_cast<float>(n), facts);

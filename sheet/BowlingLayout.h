@@ -35,6 +35,7 @@ constexpr float NameRoom = GridLeft - 1 - NameX;
 // Rows, on 10R plus these; bowler k's first row is 10 (k + rows taken before him) further down.
 constexpr float RowPitch = 10;
 constexpr float BlockTop = 50;
+constexpr float CaptionClearance = 0.8f;  // a page of its own names the innings just above the block
 constexpr float HeadingLine = 54;
 constexpr float BowlerLine = 51;
 constexpr float BoxTop = 45;  // over boxes of grid row g start at 10R + 45 + 10g

@@ -138,3 +138,19 @@ TEST_F(BowlingAnalysisTest, TheOverScoreStripFillsThePageAndStopsWithEtc)
 }
 
 }  // namespace
+
+namespace {
+
+// The block on a page of its own says whose innings it bowled to; under the batting card it does not.
+TEST_F(BowlingAnalysisTest, APageOfItsOwnNamesTheInnings)
+{
+    for (const int rowBase : {-2, 11}) {
+        SetUp();
+        Bowl(1, 1, 1, "1");
+        TestMatch().BattingTeam[1] = "Home";
+        DrawFor(1, rowBase);
+        EXPECT_EQ(HasText("Home, 1st innings, bowling"), rowBase < 0) << rowBase;
+    }
+}
+
+}  // namespace
