@@ -92,6 +92,7 @@ private:
     std::vector<BallRecord> SetExtras(const CsDelivery& d, BallRecord& ball);
     void Tally(const CsDelivery& d, const BallRecord& ball, int overIndex);
     void Dismiss(const CsWicket& wicket, const CsDelivery& d, int bowlerPos, BallRecord& ball);
+    void RetireThoseWhoLeft(const CsInnings& innings, const CsDelivery& d);
     int BatPosition(const std::string& name);
     int NewBatsman(const std::string& name);
     int BowlPosition(const std::string& name);
@@ -180,6 +181,8 @@ void InningsWriter::Deliver(const CsInnings& innings, const CsOver& over, std::s
 {
     const CsDelivery& d = over.Deliveries[k];
     const bool firstBall = records_ == 0;
+    // A batter who left with no wicket on the data retired as the last ball ended.
+    if (!firstBall) RetireThoseWhoLeft(innings, d);
     ++delivery_;
     // The over as a scorer gives it at a fall of wicket: completed overs and legal balls so far.
     int legal = 0;
@@ -294,6 +297,33 @@ void InningsWriter::Dismiss(const CsWicket& wicket, const CsDelivery& d, int bow
     ball.WicketNo = static_cast<uint8_t>(wickets_);
     ball.OutBatPos = static_cast<uint8_t>(pos);
     fallAt_[wickets_] = atOver_;
+}
+
+// Cricsheet writes a batter who retires and is replaced at the crease (to come back later, or
+// not) as a replacement in the "batter" role, with no wicket: he retired hurt when the data
+// gives an injury as the reason, else retired not out.
+void InningsWriter::RetireThoseWhoLeft(const CsInnings& innings, const CsDelivery& d)
+{
+    std::vector<std::string> left;
+    for (const auto& [name, pos] : atCrease_)
+        if (name != d.Batter && name != d.NonStriker) left.push_back(name);
+    for (const std::string& name : left) {
+        const int pos = atCrease_.at(name);
+        int code = HowOutRetiredNotOut;
+        for (const CsReplacement& r : innings.Replacements)
+            if (r.Role == "batter" && r.Out == name && r.Reason.find("injur") != std::string::npos)
+                code = HowOutRetiredInjured;
+        batsmen_[static_cast<std::size_t>(pos - 1)].HowOut = code;
+        atCrease_.erase(name);
+        retired_[name] = pos;
+        if (++wickets_ > MaxPositions) throw CricsheetRefusal("more than 15 wickets in an innings");
+        BallRecord retirement = Award(last_, 0);
+        retirement.HowOut = static_cast<uint8_t>(code);
+        retirement.WicketNo = static_cast<uint8_t>(wickets_);
+        retirement.OutBatPos = static_cast<uint8_t>(pos);
+        Record(retirement);
+        fallAt_[wickets_] = atOver_;
+    }
 }
 
 int InningsWriter::BatPosition(const std::string& name)

@@ -750,6 +750,37 @@ INSTANTIATE_TEST_SUITE_P(
         Dismissal{R"({"player_out":"H1","kind":"retired out"})", HowOutRetiredOut, FielderNone, "", false},
         Dismissal{R"({"player_out":"H1","kind":"retired not out"})", HowOutRetiredNotOut, FielderNone, "", false}));
 
+// A batter replaced at the crease in the batter's role, with no wicket, retired hurt there and
+// then; back later, he bats on at a new position with his whole innings.
+TEST_F(CricsheetReader, ABatterWhoLeavesWithNoWicketRetiresAndComesBack)
+{
+    auto ball = [](const char* batter, const char* nonStriker, int runs, const std::string& more) {
+        return std::string(R"({"batter":")") + batter + R"(","non_striker":")" + nonStriker +
+               R"(","bowler":"A1","runs":{"batter":)" + std::to_string(runs) + R"(,"total":)" + std::to_string(runs) +
+               "}" + more + "}";
+    };
+    const std::string text =
+        std::string(
+            R"({"info":{"teams":["H","A"],"players":{"H":["H1","H2","H3"],"A":["A1"]}},"innings":[{"team":"H",)") +
+        R"("overs":[{"over":0,"deliveries":[)" + ball("H1", "H2", 4, "") + "," +
+        ball("H3", "H2", 1, R"(,"replacements":{"role":[{"in":"H3","out":"H1","reason":"injury","role":"batter"}]})") +
+        "," + ball("H3", "H2", 0, R"(,"wickets":[{"player_out":"H3","kind":"bowled"}])") + "," +
+        ball("H1", "H2", 2, "") + "]}]}]}";
+    std::string problem;
+    ASSERT_EQ(LoadText(text, problem), 1) << problem;
+    const MatchData& m = TestMatch();
+    EXPECT_EQ(m.BatName[1][1], "H1");
+    EXPECT_EQ(m.BatHowOut[1][1], std::to_string(HowOutRetiredInjured));
+    EXPECT_EQ(m.BatRuns[1][1], "4");
+    EXPECT_EQ(m.BatName[1][4], "H1");
+    EXPECT_EQ(m.BatRuns[1][4], "6");
+    EXPECT_EQ(m.BatBalls[1][4], "2");
+    EXPECT_EQ(m.FowBatPos[1][1], 1);  // the retirement, "*" on the card
+    EXPECT_EQ(m.FowScore[1][1], 4);
+    EXPECT_EQ(m.FowBatPos[1][2], 3);
+    EXPECT_EQ(m.OverScore[1][1], "7/1");
+}
+
 // Penalty runs before the first ball, on a ball and after the last all count in the total and
 // the extras, and in no bowler's figures; an absent batter is listed below those who batted.
 TEST_F(CricsheetReader, KeepsPenaltiesAndAbsentHurt)
