@@ -126,7 +126,7 @@ void WorkOutCounts(const MatchData& m, int i, int k, BattingRow& row, Carried& c
     row.minutes = CountText(seconds > 0, RoundHalfEven(seconds / 60.0), carried.minutes, k, row.resumption);
     const double balls = NumericValue(m.BatBalls[i][k]);
     if (balls > 0) row.ballsOnCards = Plain(balls);
-    if (RoundHalfEven(balls) > 0) row.ballsInWorkbook = Whole(balls);
+    if (RoundHalfEven(balls) > 0 && row.resumption == 0) row.ballsInWorkbook = Whole(balls);
 }
 
 // Runs in brackets for a retired row that resumes: they are counted on the later row.

@@ -27,7 +27,8 @@ struct BattingRow {
     std::string sixes;
     std::string minutes;  // shown for any seconds at the crease, "0" under half a minute
     // Not carried. The cards show the balls as stored when above 0, the workbook the whole
-    // number when that is above 0.
+    // number when that is above 0, except on a retired row that resumes: the later row holds
+    // his whole innings' balls, and a table that adds the column counts them once.
     std::string ballsOnCards;
     std::string ballsInWorkbook;
     // The dismissal: a how-out code outside the texts gives none.
