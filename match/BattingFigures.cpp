@@ -1,6 +1,7 @@
 #include "BattingFigures.h"
 
 #include <cctype>
+#include <utility>
 
 #include "FormatNumber.h"
 #include "Numbers.h"
@@ -126,7 +127,9 @@ void WorkOutCounts(const MatchData& m, int i, int k, BattingRow& row, Carried& c
     row.minutes = CountText(seconds > 0, RoundHalfEven(seconds / 60.0), carried.minutes, k, row.resumption);
     const double balls = NumericValue(m.BatBalls[i][k]);
     if (balls > 0) row.ballsOnCards = Plain(balls);
-    if (RoundHalfEven(balls) > 0 && row.resumption == 0) row.ballsInWorkbook = Whole(balls);
+    // Ball-by-ball data gives a batter back from a retirement his whole innings' balls on the later row.
+    const bool wholeLater = row.resumption > 0 && ScorersWording(m);
+    if (RoundHalfEven(balls) > 0 && !wholeLater) row.ballsInWorkbook = Whole(balls);
 }
 
 // Runs in brackets for a retired row that resumes: they are counted on the later row.
@@ -303,6 +306,13 @@ TotalsTexts TotalsOf(const MatchData& m, int i, const BattingFacts& facts)
     texts.wicketsOnCards = FormatNumber(m.InnWickets[i] - facts.retirementsSeen, "###");
     texts.wicketsInWorkbook = FormatNumber(facts.wicketsInWorkbook, "###");
     if (m.InnPenalties[i] > 0) texts.penalties = FormatNumber(m.InnPenalties[i], "##0");
+    const std::pair<const char*, int32_t> kinds[] = {
+        {"b", m.InnByes[i]}, {"lb", m.InnLegByes[i]}, {"w", m.InnWides[i]}, {"nb", m.InnNoBalls[i]}};
+    for (const auto& [kind, runs] : kinds) {
+        if (runs <= 0) continue;
+        texts.extrasByKind += (texts.extrasByKind.empty() ? "" : ", ") + std::string(kind) + " " + Plain(runs);
+        texts.extrasByKindShort += (texts.extrasByKindShort.empty() ? "" : " ") + std::string(kind) + Plain(runs);
+    }
     if (m.InnOvers[i] > 0) {
         texts.overs = FormatNumber(m.InnOvers[i], "##0.0");
         texts.rate =

@@ -27,8 +27,9 @@ struct BattingRow {
     std::string sixes;
     std::string minutes;  // shown for any seconds at the crease, "0" under half a minute
     // Not carried. The cards show the balls as stored when above 0, the workbook the whole
-    // number when that is above 0, except on a retired row that resumes: the later row holds
-    // his whole innings' balls, and a table that adds the column counts them once.
+    // number when that is above 0, except on a retired row of ball-by-ball data that resumes:
+    // the later row holds his whole innings' balls, and a table that adds the column counts
+    // them once.
     std::string ballsOnCards;
     std::string ballsInWorkbook;
     // The dismissal: a how-out code outside the texts gives none.
@@ -57,6 +58,10 @@ struct TotalsTexts {
     std::string wicketsOnCards;
     std::string wicketsInWorkbook;
     std::string penalties;
+    // The extras by kind, beside "Extras" where there is room: "b 4, lb 8, w 12, nb 3", and the
+    // same closer, "b4 lb8 w12 nb3"; empty when there are none of those kinds.
+    std::string extrasByKind;
+    std::string extrasByKindShort;
     std::string overs;
     std::string rate;
 };

@@ -140,7 +140,7 @@ void DrawFallOfWickets(PageCanvas& canvas, int i, const BattingFacts& facts)
         const float nameX = columnRight - FowColumnWidth + 0.5f;
         // Whole where it fits, else as a scorer shortens it there: "RE van der Merwe", "V Singh", "Singh".
         const std::string name =
-            NameFormThatFits(canvas, NameForms(m.FowBatName[i][w], side), FowTextRoom, FowNameSize);
+            FirstFormThatFits(canvas, NameForms(m.FowBatName[i][w], side), FowTextRoom, FowNameSize);
         PlaceTextWithin(canvas, nameX, BandY(b, FowNameLine), name, FowNameSize, FowTextRoom);
         PlaceTextWithin(canvas, nameX, BandY(b, FowOverLine), m.FowOver[i][w] + " ov", FowNameSize, FowTextRoom);
     }

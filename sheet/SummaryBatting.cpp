@@ -112,6 +112,13 @@ void DrawTotals(PageCanvas& canvas, int n, const BattingFacts& facts)
     Right(canvas, TotalsValueRightX, CardBase, r, totals.extras);
     Right(canvas, TotalsValueRightX, CardBase, r + 1, totals.total);
     Right(canvas, TotalsValueRightX, CardBase, r + 2, totals.wicketsOnCards);
+    // The extras by kind in the room before the penalties, or before "Extras".
+    if (!totals.extrasByKind.empty()) {
+        const float room =
+            (totals.penalties.empty() || totals.overs.empty() ? TotalsLabelX : OversLabelX) - Gap - HowOutX;
+        LeftWithin(canvas, HowOutX, CardBase, r,
+                   FirstFormThatFits(canvas, {totals.extrasByKind, totals.extrasByKindShort}, room, TextSize), room);
+    }
     if (canvas.Match.InnDeclared[n]) {
         SetAlignment(canvas, AlignBottomRight);
         PlaceText(canvas, DeclaredRightX, SummaryRowY(canvas, CardBase, r + 2), "dec", DeclaredSize);
@@ -149,7 +156,7 @@ void DrawFallOfWickets(PageCanvas& canvas, int n, const BattingFacts& facts)
         // The name ends before the over, however wide the over's figure.
         const float room = OverRightX - TextWidthMm(canvas, m.FowOver[n][w], TextSize) - Gap - FowNameX;
         LeftWithin(canvas, FowNameX, FowBase, row,
-                   NameFormThatFits(canvas, NameForms(m.FowBatName[n][w], side), room, TextSize), room);
+                   FirstFormThatFits(canvas, NameForms(m.FowBatName[n][w], side), room, TextSize), room);
     }
     // Two rows on, as under the bowling totals: the next card's rule and title would otherwise
     // run through the last wicket's line.

@@ -45,8 +45,8 @@ std::vector<std::string> BreakIntoLines(const DrawingSurface& surface, std::stri
     return lines;
 }
 
-std::string NameFormThatFits(const DrawingSurface& surface, const std::vector<std::string>& forms, float room,
-                             int32_t size)
+std::string FirstFormThatFits(const DrawingSurface& surface, const std::vector<std::string>& forms, float room,
+                              int32_t size)
 {
     for (const std::string& form : forms)
         if (SizeThatFits(surface, form, room, size, SmallestFittedSize(size)) != 0) return form;

@@ -119,6 +119,10 @@ void CardFigures::CompareInnings(int i, const InningsFacts& f)
     Compare(at + "total", card.totals.total, std::to_string(f.Total));
     Compare(at + "wickets", card.totals.wicketsOnCards, std::to_string(f.Wickets));
     Compare(at + "extras", card.totals.extras, std::to_string(f.Wides + f.NoBalls + f.Byes + f.LegByes + f.Penalties));
+    std::vector<std::string> kinds;
+    for (const auto& [kind, runs] : {std::pair{"b ", f.Byes}, {"lb ", f.LegByes}, {"w ", f.Wides}, {"nb ", f.NoBalls}})
+        if (runs > 0) kinds.push_back(kind + std::to_string(runs));
+    Compare(at + "extras by kind", card.totals.extrasByKind, Joined(kinds, ", "));
     const bool whole = f.LastOverBalls >= f.BallsPerOver;
     const int balls = (whole ? f.Overs : f.Overs - 1) * f.BallsPerOver + (whole ? 0 : f.LastOverBalls);
     Compare(at + "overs", card.totals.overs, balls > 0 ? OversText(balls, f.BallsPerOver) : "");
