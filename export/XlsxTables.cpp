@@ -197,12 +197,17 @@ void FallOfWicketsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& for
                                       {"Batsman", NameChars},
                                       {"Score", FigureChars},
                                       {"Over", FigureChars},
-                                      {"Balls", FigureChars}}),
+                                      {"Balls", FigureChars},
+                                      {"Stand", FigureChars},
+                                      {"Stand balls", FigureChars + 4},
+                                      {"Not out", NameChars},
+                                      {"His runs", FigureChars + 1}}),
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(m, i)) continue;
         const BattingFacts facts = WorkOutBatting(m, i);
         const std::vector<WicketBall> at = WicketBalls(m, i);
+        const std::vector<FallFigure> fall = FallFigures(m, i);
         for (int w = 1; w <= MaxPositions; ++w) {
             if (m.FowBatName[i][w].empty()) continue;
             const std::string& label = facts.wickets[w].label;
@@ -218,6 +223,12 @@ void FallOfWicketsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& for
             // The over as the Balls sheet gives it, beside the balls it stands for.
             table.Text(at[w].over);
             at[w].balls >= 0 ? table.Number(at[w].balls) : table.Blank();
+            // The stand the wicket ended, and the batter left in with his score then.
+            const FallFigure& f = fall[w];
+            f.known ? table.Number(f.standRuns) : table.Blank();
+            f.known ? table.Number(f.standBalls) : table.Blank();
+            table.Text(Batsman(m, i, f.survivor));
+            f.survivor > 0 ? table.Number(f.survivorRuns) : table.Blank();
             SuperOverCell(m, table, i);
         }
     }

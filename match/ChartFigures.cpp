@@ -346,6 +346,33 @@ bool AwardedOutsideOvers(const MatchData& m, int innings, int k)
     return AwardedOutside(RecordsOf(m, innings), k);
 }
 
+std::vector<FallFigure> FallFigures(const MatchData& m, int innings)
+{
+    std::vector<FallFigure> fall(MaxPositions + 1);
+    if (innings < 1 || innings > MaxInnings) return fall;
+    const Records r = RecordsOf(m, innings);
+    int32_t runs[MaxPositions + 1] = {};  // off the bat, at each batting position
+    FallFigure stand;
+    for (int k = 1; k <= r.count; ++k) {
+        if (AwardedOutside(r, k)) continue;
+        const BallRecord& ball = r.At(k);
+        stand.standRuns += ball.RunsOffBat + ball.ExtraRuns;
+        if (KindOf(r, k).faced) ++stand.standBalls;
+        if (InPositions(ball.Striker)) runs[ball.Striker] += ball.RunsOffBat;
+        if (ball.WicketNo < 1 || ball.WicketNo > MaxPositions) continue;
+        const int left = ball.OutBatPos == ball.Striker ? ball.NonStriker : ball.Striker;
+        stand.known = true;
+        if (InPositions(left) && left != ball.OutBatPos) {
+            const int first = FirstPositionOf(m, innings, left);
+            stand.survivor = left;
+            stand.survivorRuns = runs[left] + (first != left ? runs[first] : 0);
+        }
+        fall[ball.WicketNo] = stand;
+        stand = FallFigure{};
+    }
+    return fall;
+}
+
 bool CountsTowardsOver(const MatchData& m, int innings, int k)
 {
     Records r;

@@ -1,4 +1,5 @@
 #include "BattingFigures.h"
+#include "ChartFigures.h"
 #include <stumpline/MatchData.h>
 #include "NameForms.h"
 #include "PageCanvas.h"
@@ -145,7 +146,9 @@ void DrawFallOfWickets(PageCanvas& canvas, int n, const BattingFacts& facts)
         Left(canvas, ScoreHeadingX, FowBase, row, "Score");
         Left(canvas, FowNameX, FowBase, row, "Batsman");
         Left(canvas, OverHeadingX, FowBase, row, "Over");
+        Left(canvas, StandHeadingX, FowBase, row, "Stand");
     }
+    const std::vector<FallFigure> fall = FallFigures(m, n);
     const std::vector<std::string> side = BattingSideNames(m, n);
     for (int w = 1; w <= MaxPositions; ++w) {
         if (!facts.wickets[w].shown) continue;
@@ -153,6 +156,10 @@ void DrawFallOfWickets(PageCanvas& canvas, int n, const BattingFacts& facts)
         Right(canvas, FowLabelRightX, FowBase, row, facts.wickets[w].label);
         Right(canvas, ScoreRightX, FowBase, row, facts.wickets[w].score);
         Right(canvas, OverRightX, FowBase, row, m.FowOver[n][w]);
+        if (fall[static_cast<std::size_t>(w)].known)
+            Right(canvas, StandRightX, FowBase, row,
+                  std::to_string(fall[static_cast<std::size_t>(w)].standRuns) + " (" +
+                      std::to_string(fall[static_cast<std::size_t>(w)].standBalls) + ")");
         // The name ends before the over, however wide the over's figure.
         const float room = OverRightX - TextWidthMm(canvas, m.FowOver[n][w], TextSize) - Gap - FowNameX;
         LeftWithin(canvas, FowNameX, FowBase, row,

@@ -60,6 +60,8 @@ constexpr float ScoreRightX = 29;
 constexpr float FowNameX = 32;
 constexpr float OverHeadingX = 70;
 constexpr float OverRightX = 75;
+constexpr float StandHeadingX = 79;  // the stand each wicket ended, "54 (62)"
+constexpr float StandRightX = 101;
 
 // The bowling block, in the right half: bowler lines on base 17, the rule over the totals on
 // base 18 and the totals line on base 19, 2 mm lower than the bowler lines.

@@ -134,7 +134,7 @@ def read_with_openpyxl(path, cells, model):
 
 # Each sheet prints on A4 with the match in its header and page numbers below; the tables are one
 # page wide with their headings on every page, landscape where wide.
-LANDSCAPE = {"Scorecard": False, "Batting": True, "Bowling": True, "Fall of wickets": False,
+LANDSCAPE = {"Scorecard": False, "Batting": True, "Bowling": True, "Fall of wickets": True,
              "Partnerships": False, "Balls": True, "Charts": True}
 
 
@@ -301,7 +301,7 @@ def check_super_overs(path, name, model):
 FIGURES = {
     "Batting": ["Innings", "No.", "Runs", "Balls", "Minutes", "Fours", "Sixes", "Strike rate", "Carried on at"],
     "Bowling": ["Innings", "No.", "Balls", "Maidens", "Runs", "Wickets", "Wides", "No-balls", "Economy"],
-    "Fall of wickets": ["Innings", "Wicket", "Score", "Balls"],
+    "Fall of wickets": ["Innings", "Wicket", "Score", "Balls", "Stand", "Stand balls"],
     "Partnerships": ["Innings", "Wicket", "Runs", "Balls"],
     "Balls": ["Innings", "Over", "Ball", "Off bat", "Wides", "No-balls", "Byes", "Leg-byes", "Other extras", "Runs",
               "Wicket", "Score"],

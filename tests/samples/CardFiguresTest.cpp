@@ -11,6 +11,7 @@
 
 #include "BattingFigures.h"
 #include "BowlingFigures.h"
+#include "ChartFigures.h"
 #include "FormatNumber.h"
 #include <stumpline/MatchData.h>
 #include <stumpline/Notice.h>
@@ -130,6 +131,17 @@ void CardFigures::CompareInnings(int i, const InningsFacts& f)
     EXPECT_EQ(m.BattingTeam[i], f.Team);
     for (int o = 1; o <= f.Overs; ++o)
         Compare(at + "score after over " + std::to_string(o), m.OverScore[i][o], f.ScoreAfterOver[o - 1]);
+    // The stand each wicket ended and the batter left in, as the score book has them at the fall.
+    const std::vector<FallFigure> fall = FallFigures(TestMatch(), i);
+    for (std::size_t k = 0; k < f.Fall.size() && k + 1 < fall.size(); ++k) {
+        const FallFigure& shown = fall[k + 1];
+        const WicketFacts& wicket = f.Fall[k];
+        const std::string w = at + "wicket " + std::to_string(k + 1) + " ";
+        Compare(w + "stand", std::to_string(shown.standRuns) + " (" + std::to_string(shown.standBalls) + ")",
+                std::to_string(wicket.StandRuns) + " (" + std::to_string(wicket.StandBalls) + ")");
+        Compare(w + "left in", m.BatName[i][shown.survivor] + " " + std::to_string(shown.survivorRuns),
+                wicket.Survivor + " " + std::to_string(wicket.Survivor.empty() ? 0 : wicket.SurvivorRuns));
+    }
     CompareBatters(i, f, card);
     CompareBowlers(i, f);
     if (!f.SuperOver) CompareLineUp(i, f);

@@ -39,16 +39,42 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
     inn.Penalties = before + after;
     inn.PenaltiesAfter = after;
     const json& overs = node.contains("overs") ? node.at("overs") : json::array();
+    std::vector<std::string> crease;
+    int standRuns = 0, standBalls = 0;
+    auto fall = [&](const std::string& out, const std::string& kind, const std::string& survivor, int over, int ball) {
+        inn.Fall.push_back({inn.Total, out, kind, over, ball, standRuns, standBalls, survivor,
+                            survivor.empty() ? 0 : inn.Batters[survivor].Runs});
+        standRuns = standBalls = 0;
+        if (IsRetirement(kind))
+            ++inn.Retirements;
+        else
+            ++inn.Wickets;
+    };
     for (std::size_t o = 0; o < overs.size(); ++o) {
         const json& deliveries = overs[o].at("deliveries");
         std::map<std::string, int> conceded;
         int legal = 0;
         for (const json& d : deliveries) {
             const std::string batter = d.at("batter"), bowlerName = d.at("bowler");
+            const std::string nonStriker = d.at("non_striker");
+            for (const std::string& name : std::vector<std::string>(crease)) {
+                if (name == batter || name == nonStriker) continue;
+                std::string kind = "retired not out";
+                for (const json& r : d.value("replacements", json::object()).value("role", json::array()))
+                    if (r.value("out", "") == name && r.value("reason", "").find("injur") != std::string::npos)
+                        kind = "retired hurt";
+                const std::string other = crease.front() == name ? crease.back() : crease.front();
+                inn.Batters[name].HowOut = kind;
+                fall(name, kind, other == name ? "" : other, static_cast<int>(o), legal);
+                crease.erase(std::find(crease.begin(), crease.end(), name));
+            }
+            crease = {batter, nonStriker};
             Appear(inn, batter);
-            Appear(inn, d.at("non_striker"));
+            Appear(inn, nonStriker);
             const int off = d.at("runs").at("batter"), wides = Extra(d, "wides"), noBalls = Extra(d, "noballs");
             inn.Total += d.at("runs").at("total").get<int>();
+            standRuns += d.at("runs").at("total").get<int>();
+            standBalls += Extra(d, "wides") == 0 ? 1 : 0;
             inn.Wides += wides;
             inn.NoBalls += noBalls;
             inn.Byes += Extra(d, "byes");
@@ -87,11 +113,9 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
                         b.Fielders.push_back(name);
                 }
                 if (BowlersWicket(kind)) ++bowler.Wickets;
-                if (IsRetirement(kind))
-                    ++inn.Retirements;
-                else
-                    ++inn.Wickets;
-                inn.Fall.push_back({inn.Total, out, kind, static_cast<int>(o), legal});
+                const std::string survivor = out == batter ? nonStriker : batter;
+                fall(out, kind, survivor == out ? "" : survivor, static_cast<int>(o), legal);
+                crease.erase(std::remove(crease.begin(), crease.end(), out), crease.end());
             }
         }
         const std::string over = std::to_string(overs[o].at("over").get<int>());

@@ -29,8 +29,11 @@ struct WicketFacts {
     int Score = 0;  // innings score after the ball
     std::string PlayerOut;
     std::string Kind;
-    int Over = 0;  // 0-based
-    int Ball = 0;  // legal balls of the over up to this one
+    int Over = 0;                       // 0-based
+    int Ball = 0;                       // legal balls of the over up to this one
+    int StandRuns = 0, StandBalls = 0;  // since the fall before: every run, every ball but a wide
+    std::string Survivor;               // the batter left in
+    int SurvivorRuns = 0;               // his runs then
 };
 
 struct ReplacementFacts {
@@ -55,7 +58,9 @@ struct InningsFacts {
     std::vector<std::string> BattingOrder;
     std::map<std::string, BatterFacts> Batters;
     std::map<std::string, BowlerFacts> Bowlers;
-    std::vector<WicketFacts> Fall;            // every wicket and retirement in order
+    // Every wicket and retirement in order; a batter who leaves the crease with no wicket (the
+    // data's replacement in the batter's role) retires.
+    std::vector<WicketFacts> Fall;
     std::vector<std::string> ScoreAfterOver;  // "runs/wickets" for overs 1.., retirements not out left out
 };
 
