@@ -129,8 +129,12 @@ void DrawOverScores(PageCanvas& canvas, int i, int32_t r, int32_t n)
     SetAlignment(canvas, AlignBottom);
     for (int32_t o = 1; o <= shown; ++o)
         if (!m.OverScore[i][o].empty()) PlaceText(canvas, columnX(o), lineY(o), m.OverScore[i][o], size);
-    // In the column after the last score shown.
+    // In the column after the last score shown: "etc.", or the penalty runs awarded once the
+    // innings was over, which are in its total but in no over.
+    const int32_t after = m.Charts.Innings[i].PenaltyAfter;
     if (shown >= 1 && shown < overs) PlaceText(canvas, columnX(shown) + OverScorePitch, lineY(shown), " etc.", size);
+    if (shown >= 1 && shown == overs && after > 0)
+        PlaceText(canvas, columnX(shown) + OverScorePitch, lineY(shown), "+" + std::to_string(after) + " pen", size);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """What a score book holds, read back from the detail PDFs of real matches with pdftotext -bbox:
-the score after every over of every innings is on the innings' pages; each fall-of-wickets name
+the score after every over of every innings is on the innings' pages, and the penalty runs awarded
+after the last ball after it; each fall-of-wickets name
 on the detail card is the batter's whole name, his initials and surname or his surname (particles
 kept; a shortened form another player of the side shares left out), cut with the ellipsis only
 where even the shortest left does not fit, and no two batters of an innings show the same; every page's header holds the event's name and a knockout's stage; on the
@@ -120,7 +121,12 @@ def check_match(tool, work, path):
     for innings in model["Innings"]:
         if not innings.get("Held"):
             continue
-        missing = collections.Counter(innings["OverScore"]) - words[innings["Number"]]
+        expected = collections.Counter(innings["OverScore"])
+        # Penalty runs awarded after the last ball follow the last over's score.
+        after = details.get("Innings", [{}] * 4)[innings["Number"] - 1].get("InnPenaltiesAfter", 0) if details else 0
+        if after:
+            expected.update(["+%d" % after, "pen"])
+        missing = expected - words[innings["Number"]]
         if missing:
             problems.append("%s innings %d: %d over scores not on the page, such as %s" %
                             (os.path.basename(path), innings["Number"], sum(missing.values()), next(iter(missing))))
