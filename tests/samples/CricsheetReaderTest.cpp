@@ -798,6 +798,9 @@ TEST_F(CricsheetReader, KeepsPenaltiesAndAbsentHurt)
     EXPECT_EQ(m.InnPenaltiesAfter[1], 5);
     EXPECT_EQ(m.InnExtras[1], 15);
     EXPECT_EQ(m.OverScore[1][1], "11/0");  // those after the last ball are in no over
+    // The first ball, after the award before it, is a ball of the over all the same.
+    EXPECT_EQ(m.Charts.Innings[1].Overs.at(0).LegalBalls, 1);
+    EXPECT_EQ(m.Charts.Innings[1].Deliveries.size(), 1u);
     EXPECT_EQ(m.BowlRuns[1][1], "1");
     EXPECT_EQ(m.InnBatsmen[1], 3);
     EXPECT_EQ(m.BatName[1][3], "H3");
