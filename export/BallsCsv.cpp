@@ -66,7 +66,10 @@ void WicketFields(const CsMatch& match, const CsDelivery& d, Row& row)
         players.push_back(w.PlayerOut);
         ids.push_back(IdOf(match, w.PlayerOut));
         for (const CsFielder& f : w.Fielders)
-            if (!f.Name.empty()) fielders.push_back(f.Substitute ? f.Name + " (sub)" : f.Name);
+            if (f.Substitute)
+                fielders.push_back(f.Name.empty() ? "sub" : f.Name + " (sub)");  // the sheet's "c sub"
+            else if (!f.Name.empty())
+                fielders.push_back(f.Name);
     }
     for (const std::vector<std::string>* parts : {&kinds, &players, &ids, &fielders}) row.Field(Joined(*parts));
 }

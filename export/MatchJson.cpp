@@ -51,6 +51,14 @@ Json Batting(const MatchData& m, int i, int p)
     };
 }
 
+Json MoreFielders(const MatchData& m, int i, int p)
+{
+    Json list = Json::array();
+    for (const FielderRef& f : m.BatMoreFielders[i][p])
+        list.push_back({{"Code", f.Code}, {"Substitute", Text(f.Substitute)}});
+    return list;
+}
+
 Json Bowling(const MatchData& m, int i, int b)
 {
     const BowlPartRecord& part = m.BowlPart[i][b];
@@ -99,7 +107,7 @@ Json Innings(const MatchData& m, int i)
         {"InningsHeader", Texts(m.InningsHeader[i], 0, HeaderFields)},
         {"BattingTeam", Text(m.BattingTeam[i])},
         {"BowlingTeam", Text(m.BowlingTeam[i])},
-        {"InnWickets", m.InnWickets[i]},
+        {"InnWickets", WorkOutBatting(m, i).wicketsInWorkbook},
         {"InnExtras", m.InnExtras[i]},
         {"InnPenalties", m.InnPenalties[i]},
         {"InnOvers", m.InnOvers[i]},
@@ -155,8 +163,10 @@ Json BallByBallMatch(const MatchData& m)
             {"InnPenaltiesAfter", m.InnPenaltiesAfter[i]},
             {"BatWentIn", Json::array()},
             {"BatSubstitute", Texts(m.BatSubstitute[i], 1, MaxPositions)},
+            {"BatMoreFielders", Json::array()},
         };
         for (int p = 1; p <= MaxPositions; ++p) innings["BatWentIn"].push_back(m.BatWentIn[i][p]);
+        for (int p = 1; p <= MaxPositions; ++p) innings["BatMoreFielders"].push_back(MoreFielders(m, i, p));
         match["Innings"].push_back(innings);
     }
     return match;

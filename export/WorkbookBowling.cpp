@@ -41,14 +41,17 @@ void TotalsRow(WorkbookState& sheet, const BowlingTotals& totals, int row)
     PutShown(sheet, row, ColumnH, totals.wickets);
 }
 
-// Byes and leg-byes are not in the bowlers' runs; with them the runs column adds up to the
-// innings' runs against the bowling.
+// Byes, leg-byes and penalty runs are not in the bowlers' runs; with them the runs column adds
+// up to the innings' total.
 int ByesRows(WorkbookState& sheet, const BowlingTotals& totals, int row)
 {
     const struct {
         const char* label;
         const std::string& runs;
-    } lines[] = {{"Byes", totals.byes}, {"Leg-byes", totals.legByes}, {"Total", totals.runsWithByes}};
+    } lines[] = {{"Byes", totals.byes},
+                 {"Leg-byes", totals.legByes},
+                 {"Penalty runs", totals.penalties},
+                 {"Total", totals.runsWithByes}};
     for (const auto& line : lines) {
         if (line.runs.empty()) continue;
         ++row;

@@ -192,7 +192,9 @@ void WriteCharts(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 
     XlsxPrint print;
     print.landscape = true;
-    print.repeatedRows = 0;  // the data's headings stand under the charts
+    // The data's headings stand under the charts, and atop each page of the data after them.
+    print.repeatedFrom = layout.dataRow;
+    print.repeatedRows = 1;
     print.marginInches = MarginInches;
     print.fitWidth = false;
     print.scale = layout.scale;

@@ -47,7 +47,8 @@ void SetUpPage(lxw_worksheet* sheet, const XlsxPrint& print)
         worksheet_fit_to_pages(sheet, 1, 0);
     else
         worksheet_set_print_scale(sheet, print.scale);
-    if (print.repeatedRows > 0) worksheet_repeat_rows(sheet, 0, print.repeatedRows - 1);
+    if (print.repeatedRows > 0)
+        worksheet_repeat_rows(sheet, print.repeatedFrom, print.repeatedFrom + print.repeatedRows - 1);
     // The header and footer sit in the margin, half-way between the paper's edge and the cells.
     lxw_header_footer_options place = {};
     place.margin = m / 2;

@@ -9,7 +9,8 @@ namespace stumpline {
 // "Page 2 of 5" in the footer on every page.
 struct XlsxPrint {
     bool landscape = false;
-    lxw_row_t repeatedRows = 1;  // the rows at the top printed on every page (0: none)
+    lxw_row_t repeatedRows = 1;  // the rows from repeatedFrom printed atop every later page (0: none)
+    lxw_row_t repeatedFrom = 0;
     double marginInches = 0.5;
     bool fitWidth = true;  // one page wide, as many long as it takes
     uint16_t scale = 100;  // the print scale when not fitted

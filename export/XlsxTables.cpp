@@ -73,24 +73,43 @@ std::vector<WicketBall> WicketBalls(const MatchData& m, int i)
     return at;
 }
 
+// A match with a super over says which rows are of it, in a column of its own at the end.
+bool HasSuperOver(const MatchData& m)
+{
+    for (int i = 1; i <= m.InningsCount && i <= MaxInnings; ++i)
+        if (m.InnSuperOver[i]) return true;
+    return false;
+}
+
+std::vector<XlsxColumn> WithSuperOver(const MatchData& m, std::vector<XlsxColumn> columns)
+{
+    if (HasSuperOver(m)) columns.push_back({"Super over", FigureChars + 3});
+    return columns;
+}
+
+void SuperOverCell(const MatchData& m, XlsxTable& table, int i)
+{
+    if (HasSuperOver(m)) table.Text(m.InnSuperOver[i] ? "super over" : "");
+}
+
 void BattingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
     XlsxTable table(book, formats, "Batting",
-                    {{"Innings", FigureChars},
-                     {"Side", NameChars},
-                     {"No.", FigureChars},
-                     {"Batsman", NameChars},
-                     {"How out", WordsChars},
-                     {"Bowler", NameChars},
-                     {"Runs", FigureChars},
-                     {"Balls", FigureChars},
-                     {"Minutes", FigureChars},
-                     {"Fours", FigureChars},
-                     {"Sixes", FigureChars},
-                     {"Strike rate", FigureChars + 2},
-                     {"In", FigureChars},
-                     {"Out", FigureChars},
-                     {"Carried on at", FigureChars + 4}},
+                    WithSuperOver(m, {{"Innings", FigureChars},
+                                      {"Side", NameChars},
+                                      {"No.", FigureChars},
+                                      {"Batsman", NameChars},
+                                      {"How out", WordsChars},
+                                      {"Bowler", NameChars},
+                                      {"Runs", FigureChars},
+                                      {"Balls", FigureChars},
+                                      {"Minutes", FigureChars},
+                                      {"Fours", FigureChars},
+                                      {"Sixes", FigureChars},
+                                      {"Strike rate", FigureChars + 2},
+                                      {"In", FigureChars},
+                                      {"Out", FigureChars},
+                                      {"Carried on at", FigureChars + 4}}),
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(m, i)) continue;
@@ -116,6 +135,7 @@ void BattingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
             table.Text(m.BatTimeIn[i][p]);
             m.BatTimeOut[i][p] != NoTime ? table.Text(m.BatTimeOut[i][p]) : table.Blank();
             row.resumption > 0 ? table.Number(row.resumption) : table.Blank();
+            SuperOverCell(m, table, i);
         }
     }
     table.Finish("Batting");
@@ -124,18 +144,18 @@ void BattingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 void BowlingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
     XlsxTable table(book, formats, "Bowling",
-                    {{"Innings", FigureChars},
-                     {"Side", NameChars},
-                     {"No.", FigureChars},
-                     {"Bowler", NameChars},
-                     {"Overs", FigureChars},
-                     {"Balls", FigureChars},
-                     {"Maidens", FigureChars},
-                     {"Runs", FigureChars},
-                     {"Wickets", FigureChars},
-                     {"Wides", FigureChars},
-                     {"No-balls", FigureChars},
-                     {"Economy", FigureChars + 1}},
+                    WithSuperOver(m, {{"Innings", FigureChars},
+                                      {"Side", NameChars},
+                                      {"No.", FigureChars},
+                                      {"Bowler", NameChars},
+                                      {"Overs", FigureChars},
+                                      {"Balls", FigureChars},
+                                      {"Maidens", FigureChars},
+                                      {"Runs", FigureChars},
+                                      {"Wickets", FigureChars},
+                                      {"Wides", FigureChars},
+                                      {"No-balls", FigureChars},
+                                      {"Economy", FigureChars + 1}}),
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(m, i)) continue;
@@ -161,6 +181,7 @@ void BowlingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
             table.Number(NumericValue(bowler.wides.inWorkbook));
             table.Number(NumericValue(bowler.noBalls.inWorkbook));
             balls > 0 ? table.Number(RunRate(runs, balls, m.BallsPerOver), "0.00") : table.Blank();
+            SuperOverCell(m, table, i);
         }
     }
     table.Finish("Bowling");
@@ -169,19 +190,24 @@ void BowlingTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 void FallOfWicketsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
     XlsxTable table(book, formats, "Fall of wickets",
-                    {{"Innings", FigureChars},
-                     {"Side", NameChars},
-                     {"Wicket", FigureChars},
-                     {"Retired", FigureChars + 1},
-                     {"Batsman", NameChars},
-                     {"Score", FigureChars},
-                     {"Over", FigureChars},
-                     {"Balls", FigureChars}},
+                    WithSuperOver(m, {{"Innings", FigureChars},
+                                      {"Side", NameChars},
+                                      {"Wicket", FigureChars},
+                                      {"Retired", FigureChars + 1},
+                                      {"Batsman", NameChars},
+                                      {"Score", FigureChars},
+                                      {"Over", FigureChars},
+                                      {"Balls", FigureChars},
+                                      {"Stand", FigureChars},
+                                      {"Stand balls", FigureChars + 4},
+                                      {"Not out", NameChars},
+                                      {"His runs", FigureChars + 1}}),
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(m, i)) continue;
         const BattingFacts facts = WorkOutBatting(m, i);
         const std::vector<WicketBall> at = WicketBalls(m, i);
+        const std::vector<FallFigure> fall = FallFigures(m, i);
         for (int w = 1; w <= MaxPositions; ++w) {
             if (m.FowBatName[i][w].empty()) continue;
             const std::string& label = facts.wickets[w].label;
@@ -197,78 +223,110 @@ void FallOfWicketsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& for
             // The over as the Balls sheet gives it, beside the balls it stands for.
             table.Text(at[w].over);
             at[w].balls >= 0 ? table.Number(at[w].balls) : table.Blank();
+            // The stand the wicket ended, and the batter left in with his score then.
+            const FallFigure& f = fall[w];
+            f.known ? table.Number(f.standRuns) : table.Blank();
+            f.known ? table.Number(f.standBalls) : table.Blank();
+            table.Text(Batsman(m, i, f.survivor));
+            f.survivor > 0 ? table.Number(f.survivorRuns) : table.Blank();
+            SuperOverCell(m, table, i);
         }
     }
     table.Finish("FallOfWickets");
 }
 
-// Each stand from the ball records: runs (extras too) and deliveries from one wicket to the next,
-// between the first two batsmen seen at the crease in it.
-struct Stand {
-    int first = 0, second = 0;
-    int runs = 0, balls = 0;
-};
-
-void AddBall(Stand& stand, const BallRecord& ball, bool legal)
-{
-    if (stand.first == 0) stand.first = ball.Striker;
-    if (stand.second == 0 && ball.NonStriker != stand.first) stand.second = ball.NonStriker;
-    if (stand.second == 0 && ball.Striker != stand.first) stand.second = ball.Striker;
-    stand.runs += ball.RunsOffBat + ball.ExtraRuns;
-    if (legal) ++stand.balls;
-}
-
-void StandRow(const MatchData& m, XlsxTable& table, int i, int wicket, const Stand& stand, bool unbroken)
-{
-    table.NextRow();
-    table.Number(i);
-    table.Text(m.BattingTeam[i]);
-    table.Number(wicket);
-    table.Text(Batsman(m, i, stand.first));
-    table.Text(Batsman(m, i, stand.second));
-    table.Number(stand.runs);
-    table.Number(stand.balls);
-    table.Text(unbroken ? "unbroken" : "");
-}
-
+// The partnerships as the charts count them: a new pair after every wicket and retirement,
+// penalty runs awarded outside the overs in none.
 void PartnershipsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
     XlsxTable table(book, formats, "Partnerships",
-                    {{"Innings", FigureChars},
-                     {"Side", NameChars},
-                     {"Wicket", FigureChars},
-                     {"Batsman", NameChars},
-                     {"Partner", NameChars},
-                     {"Runs", FigureChars},
-                     {"Balls", FigureChars},
-                     {"Unbroken", FigureChars + 2}},
+                    WithSuperOver(m, {{"Innings", FigureChars},
+                                      {"Side", NameChars},
+                                      {"Wicket", FigureChars},
+                                      {"Batsman", NameChars},
+                                      {"Partner", NameChars},
+                                      {"Runs", FigureChars},
+                                      {"Balls", FigureChars},
+                                      {"Unbroken", FigureChars + 2}}),
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(m, i)) continue;
-        Stand stand;
-        bool open = false;
-        int wicket = 1;
-        const int balls = BallCount(m, i);
-        for (int k = 1; k <= balls; ++k) {
-            const BallRecord& ball = m.BallEvent[i][k];
-            AddBall(stand, ball, CountsTowardsOver(m, i, k));
-            open = true;
-            if (ball.WicketNo == 0) continue;
-            StandRow(m, table, i, wicket++, stand, false);
-            stand = Stand();
-            open = false;
+        for (const Partnership& p : m.Charts.Innings[i].Partnerships) {
+            table.NextRow();
+            table.Number(i);
+            table.Text(m.BattingTeam[i]);
+            table.Number(p.Wicket);
+            table.Text(Batsman(m, i, p.First));
+            table.Text(Batsman(m, i, p.Second));
+            table.Number(p.Runs);
+            table.Number(p.Balls);
+            table.Text(p.End == PartnershipEnd::Unbroken     ? "unbroken"
+                       : p.End == PartnershipEnd::Retirement ? "retired"
+                                                             : "");
+            SuperOverCell(m, table, i);
         }
-        if (open) StandRow(m, table, i, wicket, stand, true);
     }
     table.Finish("Partnerships");
 }
 
-void BallRow(const MatchData& m, XlsxTable& table, int i, const BallRecord& ball, const BattingFacts& facts,
-             int legalInOver, int score)
+// One delivery: its first ball record and those that carry it on (byes run off a no-ball, a
+// second wicket, penalty runs beside another extra); or penalty runs awarded outside the overs.
+struct Delivery {
+    const BallRecord* first = nullptr;
+    int offBat = 0;
+    int extras[5] = {};  // wides, no-balls, byes, leg-byes, penalty runs and any other kind
+    const BallRecord* wickets[2] = {};
+};
+
+int ExtraColumn(const BallRecord& ball)
 {
-    const bool wicket = ball.WicketNo > 0;
-    // Each kind of extra has its column, 0 where the ball gave none of that kind.
-    auto extra = [&](bool kind) { table.Number(kind ? ball.ExtraRuns : 0); };
+    switch (ball.ExtraType) {
+    case ExtraWide: return 0;
+    case ExtraNoBall: return 1;
+    case ExtraBye: return 2;
+    case ExtraLegBye: return 3;
+    default: return 4;
+    }
+}
+
+void AddRecord(Delivery& d, const BallRecord& ball)
+{
+    if (d.first == nullptr) d.first = &ball;
+    d.offBat += ball.RunsOffBat;
+    d.extras[ExtraColumn(ball)] += ball.ExtraRuns;
+    if (ball.WicketNo == 0) return;
+    for (const BallRecord*& w : d.wickets)
+        if (w == nullptr) {
+            w = &ball;
+            break;
+        }
+}
+
+int Runs(const Delivery& d)
+{
+    int runs = d.offBat;
+    for (int extra : d.extras) runs += extra;
+    return runs;
+}
+
+// Two wickets on one ball are joined, as the balls table of many matches joins them.
+std::string WicketTexts(const MatchData& m, int i, const Delivery& d, bool howOut)
+{
+    std::string text;
+    for (const BallRecord* w : d.wickets) {
+        if (w == nullptr) continue;
+        const std::string part = !howOut                     ? Batsman(m, i, w->OutBatPos)
+                                 : w->HowOut == HowOutBowled ? std::string("bowled")
+                                                             : HowOutWords(m, w->HowOut);
+        text += (text.empty() ? "" : "; ") + part;
+    }
+    return text;
+}
+
+void BallRow(const MatchData& m, XlsxTable& table, int i, const Delivery& d, const BattingFacts& facts, int legalInOver,
+             int score)
+{
+    const BallRecord& ball = *d.first;
     const int completedOvers = ball.Over > 0 ? ball.Over - 1 : 0;
     table.NextRow();
     table.Number(i);
@@ -278,57 +336,64 @@ void BallRow(const MatchData& m, XlsxTable& table, int i, const BallRecord& ball
     table.Text(Bowler(m, i, ball.Bowler));
     table.Text(Batsman(m, i, ball.Striker));
     table.Text(Batsman(m, i, ball.NonStriker));
-    table.Number(ball.RunsOffBat);
-    extra(ball.ExtraType == ExtraWide);
-    extra(ball.ExtraType == ExtraNoBall);
-    extra(ball.ExtraType == ExtraBye);
-    extra(ball.ExtraType == ExtraLegBye);
-    // Penalty runs and any other kind the file names.
-    extra(ball.ExtraType != ExtraWide && ball.ExtraType != ExtraNoBall && ball.ExtraType != ExtraBye &&
-          ball.ExtraType != ExtraLegBye);
-    table.Number(ball.RunsOffBat + ball.ExtraRuns);
+    table.Number(d.offBat);
+    // Each kind of extra has its column, 0 where the ball gave none of that kind.
+    for (int extra : d.extras) table.Number(extra);
+    table.Number(Runs(d));
     // Numbered as the fall of wickets numbers them; a retirement is no wicket.
-    const std::string label = wicket && ball.WicketNo <= MaxPositions ? facts.wickets[ball.WicketNo].label : "";
-    label.empty() || label == "*" ? table.Blank() : table.Number(NumericValue(label));
-    wicket ? table.Text(ball.HowOut == HowOutBowled ? "bowled" : HowOutWords(m, ball.HowOut)) : table.Blank();
-    wicket ? table.Text(Batsman(m, i, ball.OutBatPos)) : table.Blank();
+    std::string label;
+    for (const BallRecord* w : d.wickets)
+        if (w != nullptr && w->WicketNo <= MaxPositions && label.empty() && facts.wickets[w->WicketNo].label != "*")
+            label = facts.wickets[w->WicketNo].label;
+    label.empty() ? table.Blank() : table.Number(NumericValue(label));
+    const bool wicket = d.wickets[0] != nullptr;
+    wicket ? table.Text(WicketTexts(m, i, d, true)) : table.Blank();
+    wicket ? table.Text(WicketTexts(m, i, d, false)) : table.Blank();
     table.Number(score);
+    SuperOverCell(m, table, i);
 }
 
-// One row per ball record, in file order; the runs add up to the score after the last ball.
+// One row per delivery, in the order bowled, and one for penalty runs awarded outside the overs;
+// the runs add up to the innings' score.
 void BallsTable(const MatchData& m, lxw_workbook* book, XlsxFormats& formats)
 {
     XlsxTable table(book, formats, "Balls",
-                    {{"Innings", FigureChars},
-                     {"Over", FigureChars - 2},
-                     {"Ball", FigureChars - 2},
-                     {"Over.ball", FigureChars + 1},
-                     {"Bowler", NameChars},
-                     {"Striker", NameChars},
-                     {"Non-striker", NameChars},
-                     {"Off bat", FigureChars},
-                     {"Wides", FigureChars - 1},
-                     {"No-balls", FigureChars + 1},
-                     {"Byes", FigureChars - 2},
-                     {"Leg-byes", FigureChars + 1},
-                     {"Other extras", FigureChars + 4},
-                     {"Runs", FigureChars - 2},
-                     {"Wicket", FigureChars - 1},
-                     {"How out", WordsChars},
-                     {"Batsman out", NameChars},
-                     {"Score", FigureChars - 1}},
+                    WithSuperOver(m, {{"Innings", FigureChars},
+                                      {"Over", FigureChars - 2},
+                                      {"Ball", FigureChars - 2},
+                                      {"Over.ball", FigureChars + 1},
+                                      {"Bowler", NameChars},
+                                      {"Striker", NameChars},
+                                      {"Non-striker", NameChars},
+                                      {"Off bat", FigureChars},
+                                      {"Wides", FigureChars - 1},
+                                      {"No-balls", FigureChars + 1},
+                                      {"Byes", FigureChars - 2},
+                                      {"Leg-byes", FigureChars + 1},
+                                      {"Other extras", FigureChars + 4},
+                                      {"Runs", FigureChars - 2},
+                                      {"Wicket", FigureChars - 1},
+                                      {"How out", WordsChars},
+                                      {"Batsman out", NameChars},
+                                      {"Score", FigureChars - 1}}),
                     PrintTitle(m));
     for (int i = 1; i <= m.InningsCount; ++i) {
         if (!InningsHeld(m, i)) continue;
         const BattingFacts facts = WorkOutBatting(m, i);
         int score = 0, legal = 0;
         const int balls = BallCount(m, i);
-        for (int k = 1; k <= balls; ++k) {
+        for (int k = 1; k <= balls;) {
             const BallRecord& ball = m.BallEvent[i][k];
             if (k == 1 || m.BallEvent[i][k - 1].Over != ball.Over) legal = 0;
             if (CountsTowardsOver(m, i, k)) ++legal;
-            score += ball.RunsOffBat + ball.ExtraRuns;
-            BallRow(m, table, i, ball, facts, legal, score);
+            Delivery d;
+            AddRecord(d, ball);
+            // A penalty award outside the overs is a row of its own; what carries a delivery on joins it.
+            const bool outside = AwardedOutsideOvers(m, i, k);
+            for (++k; !outside && k <= balls && !StartsDelivery(m, i, k) && !AwardedOutsideOvers(m, i, k); ++k)
+                AddRecord(d, m.BallEvent[i][k]);
+            score += Runs(d);
+            BallRow(m, table, i, d, facts, legal, score);
         }
     }
     table.Finish("Balls");

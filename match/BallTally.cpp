@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "ChartFigures.h"
+
 namespace stumpline {
 
 namespace {
@@ -10,7 +12,8 @@ namespace {
 // What is carried from ball to ball within one innings.
 struct BallTally {
     int32_t score = 0;
-    int32_t wickets = 0;
+    int32_t wickets = 0;    // the wicket number of the last to fall, retirements included
+    int32_t retired = 0;    // retirements not out so far: the score after an over leaves them out
     uint32_t playTime = 0;  // unsigned so a corrupt clock wraps instead of overflowing
     int64_t previousTime = 0;
     int32_t inOver = 0;
@@ -88,6 +91,7 @@ void RecordWicket(MatchData& m, int i, const BallRecord& ball, BallTally& tally)
     m.FowBatPos[i][ball.WicketNo] = ball.OutBatPos <= MaxPositions ? ball.OutBatPos : 0;
     m.FowOver[i][ball.WicketNo] = std::to_string(ball.Over - 1) + "." + std::to_string(tally.inOver);
     tally.wickets = ball.WicketNo;
+    if (IsRetirement(ball.HowOut)) ++tally.retired;
 }
 
 // Long breaks (meals, rain) count 40 seconds, so the minutes at the crease are playing minutes.
@@ -124,20 +128,32 @@ void WriteOverScore(MatchData& m, int i, int over, int32_t score, int32_t wicket
     if (over <= MaxOvers) AssignScore(m.OverScore[i][over], score, wickets);
 }
 
+// The last record that is a delivery or carries a wicket: those after it are penalty runs
+// awarded once the innings was over, in its total but in no over.
+int LastRecordInOvers(const MatchData& m, int i, int balls)
+{
+    int last = balls;
+    while (last > 1 && m.BallEvent[i][last].Bowler == 0 && m.BallEvent[i][last].WicketNo == 0) --last;
+    return last;
+}
+
 }  // namespace
 
 void TallyBalls(MatchData& m, int i, int balls)
 {
     ClearAccumulators(m, i);
     BallTally tally;
+    const int lastInOvers = LastRecordInOvers(m, i, balls);
+    int32_t lastOverScore = 0;
     for (int k = 1; k <= balls; ++k) {
         int32_t score = tally.score;
-        int32_t wickets = tally.wickets;
+        int32_t wickets = tally.wickets - tally.retired;
         TallyBall(m, i, k, tally);
-        if (k > 1 && m.BallEvent[i][k - 1].Over != m.BallEvent[i][k].Over)
+        if (k == lastInOvers) lastOverScore = tally.score;
+        if (k > 1 && k <= lastInOvers && m.BallEvent[i][k - 1].Over != m.BallEvent[i][k].Over)
             WriteOverScore(m, i, m.BallEvent[i][k - 1].Over, score, wickets);
     }
-    if (balls > 0) WriteOverScore(m, i, m.BallEvent[i][balls].Over, tally.score, tally.wickets);
+    if (balls > 0) WriteOverScore(m, i, m.BallEvent[i][lastInOvers].Over, lastOverScore, tally.wickets - tally.retired);
 }
 
 }  // namespace stumpline

@@ -1,6 +1,7 @@
 #include "BattingFigures.h"
 
 #include <cctype>
+#include <utility>
 
 #include "FormatNumber.h"
 #include "Numbers.h"
@@ -27,21 +28,30 @@ int ResumptionOf(const MatchData& m, int i, int k)
 }
 
 // A substitute as scorers write him: "sub (Name)", or "sub" when the data does not name him.
-std::string SubstituteName(const MatchData& m, int i, int k)
+std::string SubstituteName(const std::string& name)
 {
-    const std::string& name = m.BatSubstitute[i][k];
     return name.empty() ? "sub" : "sub (" + name + ")";
 }
 
+std::string OneFielder(const MatchData& m, int i, int32_t code, const std::string& substitute)
+{
+    if (code == FielderUnknown) return "Unknown";
+    if (code == FielderSubstitute) return ScorersWording(m) ? SubstituteName(substitute) : "Sub";
+    // Fielder codes are one below the player number; a code past the team sheet names nobody.
+    if (code < 0 || code + 1 > MaxPositions) return {};
+    const bool teamOneBats = m.InningsHeader[i][HeaderBattingSide] == "1";
+    return teamOneBats ? m.TeamSheet2[code + 1].str() : m.TeamSheet1[code + 1].str();
+}
+
+// Every fielder of the dismissal, as scorers join a run out's: "Mendis/Madushanka".
 std::string FielderName(const MatchData& m, int i, int k)
 {
-    const int32_t f = RoundHalfEven(NumericValue(m.BatFielder[i][k]));
-    if (f == FielderUnknown) return "Unknown";
-    if (f == FielderSubstitute) return ScorersWording(m) ? SubstituteName(m, i, k) : "Sub";
-    // Fielder codes are one below the player number; a code past the team sheet names nobody.
-    if (f < 0 || f + 1 > MaxPositions) return {};
-    const bool teamOneBats = m.InningsHeader[i][HeaderBattingSide] == "1";
-    return teamOneBats ? m.TeamSheet2[f + 1].str() : m.TeamSheet1[f + 1].str();
+    std::string names = OneFielder(m, i, RoundHalfEven(NumericValue(m.BatFielder[i][k])), m.BatSubstitute[i][k]);
+    for (const FielderRef& more : m.BatMoreFielders[i][k]) {
+        const std::string name = OneFielder(m, i, more.Code, more.Substitute);
+        if (!name.empty()) names += (names.empty() ? "" : "/") + name;
+    }
+    return names;
 }
 
 std::string BowlerName(const MatchData& m, int i, int k)
@@ -117,7 +127,9 @@ void WorkOutCounts(const MatchData& m, int i, int k, BattingRow& row, Carried& c
     row.minutes = CountText(seconds > 0, RoundHalfEven(seconds / 60.0), carried.minutes, k, row.resumption);
     const double balls = NumericValue(m.BatBalls[i][k]);
     if (balls > 0) row.ballsOnCards = Plain(balls);
-    if (RoundHalfEven(balls) > 0) row.ballsInWorkbook = Whole(balls);
+    // Ball-by-ball data gives a batter back from a retirement his whole innings' balls on the later row.
+    const bool wholeLater = row.resumption > 0 && ScorersWording(m);
+    if (RoundHalfEven(balls) > 0 && !wholeLater) row.ballsInWorkbook = Whole(balls);
 }
 
 // Runs in brackets for a retired row that resumes: they are counted on the later row.
@@ -196,6 +208,16 @@ std::string DidNotBatText(const MatchData& m, int innings)
 {
     if (innings < 1 || innings > MaxInnings || m.InnDidNotBat[innings].empty()) return {};
     return "Did not bat: " + m.InnDidNotBat[innings];
+}
+
+std::vector<std::string> BattingSideNames(const MatchData& m, int innings)
+{
+    std::vector<std::string> names;
+    if (innings < 1 || innings > MaxInnings) return names;
+    const bool teamOneBats = m.InningsHeader[innings][HeaderBattingSide] == "1";
+    for (int p = 1; p <= MaxPositions; ++p)
+        names.push_back(teamOneBats ? m.TeamSheet1[p].str() : m.TeamSheet2[p].str());
+    return names;
 }
 
 bool IsRetirement(std::string_view howOut)
@@ -282,10 +304,15 @@ TotalsTexts TotalsOf(const MatchData& m, int i, const BattingFacts& facts)
     texts.extras = FormatNumber(m.InnExtras[i], "###");
     texts.total = FormatNumber(facts.total, "###");
     texts.wicketsOnCards = FormatNumber(m.InnWickets[i] - facts.retirementsSeen, "###");
-    // The handheld's own count holds its retirements; ball-by-ball data's count them as scorers do.
-    const int32_t workbookWickets = ScorersWording(m) ? m.InnWickets[i] - facts.retirementsSeen : m.InnWickets[i];
-    texts.wicketsInWorkbook = FormatNumber(workbookWickets, "###");
+    texts.wicketsInWorkbook = FormatNumber(facts.wicketsInWorkbook, "###");
     if (m.InnPenalties[i] > 0) texts.penalties = FormatNumber(m.InnPenalties[i], "##0");
+    const std::pair<const char*, int32_t> kinds[] = {
+        {"b", m.InnByes[i]}, {"lb", m.InnLegByes[i]}, {"w", m.InnWides[i]}, {"nb", m.InnNoBalls[i]}};
+    for (const auto& [kind, runs] : kinds) {
+        if (runs <= 0) continue;
+        texts.extrasByKind += (texts.extrasByKind.empty() ? "" : ", ") + std::string(kind) + " " + Plain(runs);
+        texts.extrasByKindShort += (texts.extrasByKindShort.empty() ? "" : " ") + std::string(kind) + Plain(runs);
+    }
     if (m.InnOvers[i] > 0) {
         texts.overs = FormatNumber(m.InnOvers[i], "##0.0");
         texts.rate =
@@ -321,6 +348,8 @@ BattingFacts WorkOutBatting(const MatchData& m, int i)
             row.runsOnCards = row.runsInWorkbook = row.ballsOnCards = row.ballsInWorkbook = "";
     }
     WorkOutFallOfWickets(m, i, facts);
+    // The handheld's own count holds its retirements; ball-by-ball data's count them as scorers do.
+    facts.wicketsInWorkbook = ScorersWording(m) ? m.InnWickets[i] - facts.retirementsSeen : m.InnWickets[i];
     facts.total = facts.cardTotal + m.InnExtras[i];
     facts.totals = TotalsOf(m, i, facts);
     return facts;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <stumpline/MatchData.h>
 
@@ -26,7 +27,9 @@ struct BattingRow {
     std::string sixes;
     std::string minutes;  // shown for any seconds at the crease, "0" under half a minute
     // Not carried. The cards show the balls as stored when above 0, the workbook the whole
-    // number when that is above 0.
+    // number when that is above 0, except on a retired row of ball-by-ball data that resumes:
+    // the later row holds his whole innings' balls, and a table that adds the column counts
+    // them once.
     std::string ballsOnCards;
     std::string ballsInWorkbook;
     // The dismissal: a how-out code outside the texts gives none.
@@ -34,7 +37,9 @@ struct BattingRow {
     bool caughtAndBowled = false;  // caught by the bowler himself
     bool scorersWording = false;   // ScorersWording of the match
     std::string howOutWords;       // HowOutWords of the how-out code
-    std::string fielder;           // "Sub" or "sub (Name)", "Unknown", a fielding side's player, or empty
+    // "Sub" or "sub (Name)", "Unknown", a fielding side's player, or empty; every fielder of a run
+    // out joined by "/".
+    std::string fielder;
     std::string bowler;
 };
 
@@ -53,6 +58,10 @@ struct TotalsTexts {
     std::string wicketsOnCards;
     std::string wicketsInWorkbook;
     std::string penalties;
+    // The extras by kind, beside "Extras" where there is room: "b 4, lb 8, w 12, nb 3", and the
+    // same closer, "b4 lb8 w12 nb3"; empty when there are none of those kinds.
+    std::string extrasByKind;
+    std::string extrasByKindShort;
     std::string overs;
     std::string rate;
 };
@@ -60,9 +69,10 @@ struct TotalsTexts {
 struct BattingFacts {
     BattingRow rows[MaxPositions + 1];
     FallOfWicket wickets[MaxPositions + 1];
-    int32_t cardTotal = 0;        // runs of the rows that count, without extras
-    int32_t total = 0;            // card total plus extras
-    int32_t retirementsSeen = 0;  // fall-of-wickets entries shown as "*"
+    int32_t cardTotal = 0;          // runs of the rows that count, without extras
+    int32_t total = 0;              // card total plus extras
+    int32_t retirementsSeen = 0;    // fall-of-wickets entries shown as "*"
+    int32_t wicketsInWorkbook = 0;  // as the workbook and the match's JSON count them
     TotalsTexts totals;
 };
 
@@ -94,6 +104,9 @@ std::string DidNotBatText(const MatchData& m, int innings);
 // How-out "10", "11" or "13" (retired, retired hurt, retired not out): not out, so not a wicket.
 // Retired out is out, and counts as one.
 bool IsRetirement(std::string_view howOut);
+
+// The names of the batting side of innings i as its team sheet lists them.
+std::vector<std::string> BattingSideNames(const MatchData& m, int innings);
 
 // "c", "lbw", "r/o"...: the how-out text of a code, empty outside the table. Ball-by-ball data
 // names the rarer dismissals in full: "obstructing the field", "retired hurt", "absent hurt".

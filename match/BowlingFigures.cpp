@@ -47,7 +47,8 @@ BowlingTotals TotalsOf(const MatchData& m, int i, const BowlingFacts& facts)
     totals.maidens = Shown(facts.maidens);
     totals.runs = Shown(facts.runs);
     totals.wickets = Shown(facts.wickets);
-    const int32_t byes = m.InnByes[i] + m.InnLegByes[i];
+    totals.penalties = Shown(m.InnPenalties[i]);
+    const int32_t byes = m.InnByes[i] + m.InnLegByes[i] + m.InnPenalties[i];
     if (byes > 0) totals.runsWithByes = FormatNumber(byes + facts.runs, "");
     return totals;
 }

@@ -42,8 +42,10 @@ struct BowlingTotals {
     std::string maidens;
     std::string runs;
     std::string wickets;
-    // Byes and leg-byes with the bowlers' runs, when there are byes or leg-byes: the runs
-    // conceded by the bowling side as the workbook adds them up.
+    // Penalty runs, when there are some: in the total, in no bowler's figures.
+    std::string penalties;
+    // Byes, leg-byes and penalty runs with the bowlers' runs, when there are any of them: the
+    // runs conceded by the bowling side, the innings' total.
     std::string runsWithByes;
 };
 

@@ -1,5 +1,7 @@
 #include "ChartFigures.h"
 
+#include <algorithm>
+
 #include "BattingFigures.h"
 #include <stumpline/MatchData.h>
 #include "Numbers.h"
@@ -58,6 +60,8 @@ Records RecordsOf(const MatchData& m, int innings)
 bool CarriesOn(const Records& r, int k)
 {
     if (k <= 1) return false;
+    // A ball never carries on penalty runs awarded before it, before the first ball.
+    if (IsDelivery(r.At(k)) && !IsDelivery(r.At(k - 1))) return false;
     const int16_t delivery = r.match->BallDelivery[r.innings][k];
     if (delivery != 0) return delivery == r.match->BallDelivery[r.innings][k - 1];
     return RunOffNoBall(r.At(k), r.At(k - 1));
@@ -254,13 +258,18 @@ void TallyBatters(const Records& r, InningsChart& chart)
 // A bowler's over, as his own over count on the ball records tells them apart.
 struct BowlerOver {
     int32_t number = 0;
+    int32_t inningsOver = 0;
     int32_t balls = 0;
     int32_t conceded = 0;
 };
 
-void CloseOver(BowlerOver& over, BowlerFigure& bowler, int ballsPerOver)
+// An over the umpire miscounted stands as he counted it: a maiden when nothing came off it.
+void CloseOver(const Records& r, BowlerOver& over, BowlerFigure& bowler, int ballsPerOver)
 {
-    if (over.balls >= ballsPerOver && over.conceded == 0) ++bowler.Maidens;
+    const std::vector<int32_t>& miscounted = r.match->InnMiscountedOvers[r.innings];
+    const bool whole = over.balls >= ballsPerOver ||
+                       std::find(miscounted.begin(), miscounted.end(), over.inningsOver) != miscounted.end();
+    if (over.number != 0 && whole && over.conceded == 0) ++bowler.Maidens;
     over = BowlerOver{};
 }
 
@@ -277,8 +286,9 @@ void TallyBowlers(const Records& r, InningsChart& chart)
         BowlerFigure& bowler = byPosition[b];
         bowler.Position = b;
         if (ball.BowlerOver != current[b].number) {
-            CloseOver(current[b], bowler, chart.BallsPerOver);
+            CloseOver(r, current[b], bowler, chart.BallsPerOver);
             current[b].number = ball.BowlerOver;
+            current[b].inningsOver = ball.Over;
         }
         if (KindOf(r, k).legal) {
             ++bowler.Balls;
@@ -291,7 +301,7 @@ void TallyBowlers(const Records& r, InningsChart& chart)
     for (int b = 1; b <= MaxPositions; ++b) {
         if (!bowled[b]) continue;
         BowlerFigure bowler = byPosition[b];
-        CloseOver(current[b], bowler, chart.BallsPerOver);
+        CloseOver(r, current[b], bowler, chart.BallsPerOver);
         bowler.HasEconomy = bowler.Balls > 0;
         if (bowler.HasEconomy) bowler.Economy = RunRate(bowler.Conceded, bowler.Balls, chart.BallsPerOver);
         chart.Bowlers.push_back(bowler);
@@ -321,6 +331,46 @@ InningsChart ChartInnings(const MatchData& m, int innings)
 void DeriveCharts(MatchData& m)
 {
     for (int i = 0; i <= MaxInnings; ++i) m.Charts.Innings[i] = InningsHeld(m, i) ? ChartInnings(m, i) : InningsChart{};
+}
+
+bool StartsDelivery(const MatchData& m, int innings, int k)
+{
+    Records r;
+    r.match = &m;
+    r.innings = innings;
+    return IsDelivery(r.At(k)) && !CarriesOn(r, k);
+}
+
+bool AwardedOutsideOvers(const MatchData& m, int innings, int k)
+{
+    return AwardedOutside(RecordsOf(m, innings), k);
+}
+
+std::vector<FallFigure> FallFigures(const MatchData& m, int innings)
+{
+    std::vector<FallFigure> fall(MaxPositions + 1);
+    if (innings < 1 || innings > MaxInnings) return fall;
+    const Records r = RecordsOf(m, innings);
+    int32_t runs[MaxPositions + 1] = {};  // off the bat, at each batting position
+    FallFigure stand;
+    for (int k = 1; k <= r.count; ++k) {
+        if (AwardedOutside(r, k)) continue;
+        const BallRecord& ball = r.At(k);
+        stand.standRuns += ball.RunsOffBat + ball.ExtraRuns;
+        if (KindOf(r, k).faced) ++stand.standBalls;
+        if (InPositions(ball.Striker)) runs[ball.Striker] += ball.RunsOffBat;
+        if (ball.WicketNo < 1 || ball.WicketNo > MaxPositions) continue;
+        const int left = ball.OutBatPos == ball.Striker ? ball.NonStriker : ball.Striker;
+        stand.known = true;
+        if (InPositions(left) && left != ball.OutBatPos) {
+            const int first = FirstPositionOf(m, innings, left);
+            stand.survivor = left;
+            stand.survivorRuns = runs[left] + (first != left ? runs[first] : 0);
+        }
+        fall[ball.WicketNo] = stand;
+        stand = FallFigure{};
+    }
+    return fall;
 }
 
 bool CountsTowardsOver(const MatchData& m, int innings, int k)

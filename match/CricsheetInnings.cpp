@@ -19,7 +19,8 @@ struct Batsman {
     int Runs = 0, Balls = 0;
     int HowOut = -1;  // not out
     int Fielder = FielderNone;
-    std::string Substitute;  // the substitute who took the catch or ran him out
+    std::string Substitute;                // the substitute who took the catch or ran him out
+    std::vector<FielderRef> MoreFielders;  // of a run out, after the first
     int BowlerPos = 0;
 };
 
@@ -94,10 +95,12 @@ private:
     std::vector<BallRecord> SetExtras(const CsDelivery& d, BallRecord& ball);
     void Tally(const CsDelivery& d, const BallRecord& ball, int overIndex);
     void Dismiss(const CsWicket& wicket, const CsDelivery& d, int bowlerPos, BallRecord& ball);
+    void RetireThoseWhoLeft(const CsInnings& innings, const CsDelivery& d);
     int BatPosition(const std::string& name);
     int NewBatsman(const std::string& name);
     int BowlPosition(const std::string& name);
     void SetFielder(const CsWicket& wicket, const CsDelivery& d, Batsman& out) const;
+    FielderRef Fielder(const CsFielder& fielder) const;
     void Record(const BallRecord& ball);
     // A record that is not a delivery (bowler 0) with the same batsmen as `at`, carrying
     // penalty runs as an extra of no kind.
@@ -183,6 +186,8 @@ void InningsWriter::Deliver(const CsInnings& innings, const CsOver& over, std::s
 {
     const CsDelivery& d = over.Deliveries[k];
     const bool firstBall = records_ == 0;
+    // A batter who left with no wicket on the data retired as the last ball ended.
+    if (!firstBall) RetireThoseWhoLeft(innings, d);
     ++delivery_;
     // The over as a scorer gives it at a fall of wicket: completed overs and legal balls so far.
     atOver_ = over.Index;
@@ -299,6 +304,33 @@ void InningsWriter::Dismiss(const CsWicket& wicket, const CsDelivery& d, int bow
     fallAt_[wickets_] = std::to_string(atOver_) + "." + std::to_string(atBall_);
 }
 
+// Cricsheet writes a batter who retires and is replaced at the crease (to come back later, or
+// not) as a replacement in the "batter" role, with no wicket: he retired hurt when the data
+// gives an injury as the reason, else retired not out.
+void InningsWriter::RetireThoseWhoLeft(const CsInnings& innings, const CsDelivery& d)
+{
+    std::vector<std::string> left;
+    for (const auto& [name, pos] : atCrease_)
+        if (name != d.Batter && name != d.NonStriker) left.push_back(name);
+    for (const std::string& name : left) {
+        const int pos = atCrease_.at(name);
+        int code = HowOutRetiredNotOut;
+        for (const CsReplacement& r : innings.Replacements)
+            if (r.Role == "batter" && r.Out == name && r.Reason.find("injur") != std::string::npos)
+                code = HowOutRetiredInjured;
+        batsmen_[static_cast<std::size_t>(pos - 1)].HowOut = code;
+        atCrease_.erase(name);
+        retired_[name] = pos;
+        if (++wickets_ > MaxPositions) throw CricsheetRefusal("more than 15 wickets in an innings");
+        BallRecord retirement = Award(last_, 0);
+        retirement.HowOut = static_cast<uint8_t>(code);
+        retirement.WicketNo = static_cast<uint8_t>(wickets_);
+        retirement.OutBatPos = static_cast<uint8_t>(pos);
+        Record(retirement);
+        fallAt_[wickets_] = atOver_;
+    }
+}
+
 int InningsWriter::BatPosition(const std::string& name)
 {
     for (const auto& [batter, pos] : atCrease_)
@@ -344,28 +376,38 @@ int InningsWriter::BowlPosition(const std::string& name)
 
 // The fielder as the sheet names him: a player of the fielding side, a substitute (with his
 // name where the data gives it), none for a run-out the data names no one for, or unknown.
+// A run out keeps every fielder the data names.
 void InningsWriter::SetFielder(const CsWicket& wicket, const CsDelivery& d, Batsman& out) const
 {
     out.Fielder = FielderNone;
     out.Substitute.clear();
+    out.MoreFielders.clear();
     if (wicket.Kind == "caught and bowled") {
         out.Fielder = sides_.Fielding.PlayerNo(d.Bowler) - 1;
         return;
     }
     if (wicket.Kind != "caught" && wicket.Kind != "stumped" && wicket.Kind != "run out") return;
     // A substitute the data does not name is still a substitute: "c sub", "run out (sub)".
-    if (!wicket.Fielders.empty() && wicket.Fielders.front().Substitute) {
-        out.Fielder = FielderSubstitute;
-        out.Substitute = wicket.Fielders.front().Name;
-        return;
-    }
-    if (wicket.Fielders.empty() || wicket.Fielders.front().Name.empty()) {
+    const bool named =
+        !wicket.Fielders.empty() && (wicket.Fielders.front().Substitute || !wicket.Fielders.front().Name.empty());
+    if (!named) {
         out.Fielder = wicket.Kind == "run out" ? FielderNone : FielderUnknown;
         return;
     }
-    const CsFielder& fielder = wicket.Fielders.front();
-    const int n = sides_.Fielding.PlayerNo(fielder.Name);
-    out.Fielder = n > 0 ? n - 1 : FielderUnknown;
+    const FielderRef first = Fielder(wicket.Fielders.front());
+    out.Fielder = first.Code;
+    out.Substitute = first.Substitute;
+    if (wicket.Kind != "run out") return;
+    for (std::size_t f = 1; f < wicket.Fielders.size(); ++f)
+        if (wicket.Fielders[f].Substitute || !wicket.Fielders[f].Name.empty())
+            out.MoreFielders.push_back(Fielder(wicket.Fielders[f]));
+}
+
+FielderRef InningsWriter::Fielder(const CsFielder& fielder) const
+{
+    if (fielder.Substitute) return {FielderSubstitute, fielder.Name};
+    const int n = fielder.Name.empty() ? 0 : sides_.Fielding.PlayerNo(fielder.Name);
+    return {n > 0 ? n - 1 : FielderUnknown, {}};
 }
 
 // Listed below those who batted, as the scorecard lists them.
@@ -392,6 +434,7 @@ void InningsWriter::WriteBatting()
         m_.BatBowler[i_][p] = std::to_string(b.BowlerPos);
         m_.BatWentIn[i_][p] = true;
         m_.BatSubstitute[i_][p] = b.Substitute;
+        m_.BatMoreFielders[i_][p] = b.MoreFielders;
     }
 }
 
@@ -410,13 +453,14 @@ InningsWriter::UnfinishedOver InningsWriter::Unfinished(const CsInnings& innings
 }
 
 // An over the umpire miscounted (5 or 7 legal balls) is one over for its last bowler, as it is
-// for the innings, so that the bowlers' overs add up to the innings'. Its maiden is still judged
-// on the balls bowled. The innings' last over is left as bowled: it is the unfinished over.
+// for the innings, so that the bowlers' overs add up to the innings', and a maiden when nothing
+// came off it. The innings' last over is left as bowled: it is the unfinished over.
 void InningsWriter::CountMiscountedOvers(const CsInnings& innings, const UnfinishedOver& unfinished)
 {
     for (const CsOver& over : innings.Overs) {
         if (over.Deliveries.empty() || over.Index == unfinished.Over || !innings.MiscountedOvers.contains(over.Index))
             continue;
+        m_.InnMiscountedOvers[i_].push_back(over.Index + 1);
         int legal = 0;
         for (const CsDelivery& d : over.Deliveries) legal += d.Legal() ? 1 : 0;
         for (Bowler& b : bowlers_)
@@ -451,7 +495,9 @@ void InningsWriter::WriteBowling(const UnfinishedOver& unfinished)
         int runs = 0, maidens = 0;
         for (const OverShare& s : b.Shares) {
             runs += s.Conceded;
-            if (s.Whole && s.Legal >= ballsPerOver_ && s.Conceded == 0) ++maidens;
+            // An over the umpire miscounted stands as he counted it, by the Laws: a maiden when no
+            // run came off it, however many balls it had.
+            if (s.Whole && s.Legal + s.Recount >= ballsPerOver_ && s.Conceded == 0) ++maidens;
         }
         const int overs = balls / ballsPerOver_;
         const int begun = static_cast<int>(counted.size());

@@ -26,6 +26,12 @@ int CardNoteLines(const MatchData& m, int i)
     return lines;
 }
 
+// The summary bowling block's line of penalty runs under its totals.
+int BowlingNoteLines(const MatchData& m, int i)
+{
+    return i >= 1 && i <= MaxInnings && m.InnPenalties[i] > 0 ? 1 : 0;
+}
+
 void AddPage(ViewPlan& plan, int code)
 {
     ++plan.PageCount;
@@ -50,7 +56,8 @@ void PlanDetailPages(const MatchData& m, ViewPlan& plan)
 int SummarySheetRows(const MatchData& m, int first)
 {
     return m.InnBatsmen[first] + m.InnBatsmen[first + 1] + m.InnBowlerRows[first] + m.InnBowlerRows[first + 1] +
-           CardNoteLines(m, first) + CardNoteLines(m, first + 1) + SummaryFixedRows;
+           CardNoteLines(m, first) + CardNoteLines(m, first + 1) + BowlingNoteLines(m, first) +
+           BowlingNoteLines(m, first + 1) + SummaryFixedRows;
 }
 
 // A page for innings 1 and 2 and one for 3 and 4, as the summary sheets have them.

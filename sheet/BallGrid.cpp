@@ -17,8 +17,9 @@ namespace stumpline {
 namespace {
 
 constexpr int32_t MarkSize = 6;
-// An over crowded with extras steps down to this size rather than leave its box.
-constexpr int32_t SmallestMarkSize = 3;
+// An over crowded with extras steps down to this size, still readable, rather than leave its
+// box; past that its repeated marks are written once with their count.
+constexpr int32_t SmallestMarkSize = 4;
 
 using namespace BowlingLayout;
 
@@ -165,6 +166,32 @@ bool InsideTheBox(const std::vector<MarkPlace>& places, const BoxLines& lines)
     return true;
 }
 
+// The marks at the largest size down to the smallest at which they keep inside the box; false
+// when they do not even at the smallest (they are placed at it).
+bool FitMarks(const std::vector<std::string>& marks, BoxLines& lines, std::vector<MarkPlace>& places,
+              MarkWidths& widths)
+{
+    for (int32_t size = MarkSize; size >= SmallestMarkSize; --size) {
+        lines = LinesAt(size);
+        places = FlowMarks(marks, lines, widths);
+        if (InsideTheBox(places, lines)) return true;
+    }
+    return false;
+}
+
+// A mark repeated on following balls once, with its count: ten wides in a row as "[1]×10".
+std::vector<std::string> CountedRepeats(const std::vector<std::string>& marks)
+{
+    std::vector<std::string> counted;
+    for (std::size_t n = 0; n < marks.size();) {
+        std::size_t end = n + 1;
+        while (end < marks.size() && marks[end] == marks[n]) ++end;
+        counted.push_back(end - n > 1 ? marks[n] + "\u00d7" + std::to_string(end - n) : marks[n]);
+        n = end;
+    }
+    return counted;
+}
+
 void DrawOverBox(PageCanvas& canvas, const OverBox& box, const RowOffsets& offsets, MarkWidths& widths)
 {
     // The row of his spell that holds this over: one less than the rows a spell this long needs.
@@ -174,19 +201,19 @@ void DrawOverBox(PageCanvas& canvas, const OverBox& box, const RowOffsets& offse
     const float left = GridLeft - BoxWidth + BoxWidth * static_cast<float>(column);
     const float top = RowPitch * static_cast<float>(canvas.BowlRowBase) + BoxTop + RowPitch * static_cast<float>(row);
 
-    BoxLines lines = LinesAt(MarkSize);
-    std::vector<MarkPlace> places = FlowMarks(box.marks, lines, widths);
-    while (lines.size > SmallestMarkSize && !InsideTheBox(places, lines)) {
-        lines = LinesAt(lines.size - 1);
-        places = FlowMarks(box.marks, lines, widths);
+    std::vector<std::string> marks = box.marks;
+    BoxLines lines;
+    std::vector<MarkPlace> places;
+    if (!FitMarks(marks, lines, places, widths)) {
+        marks = CountedRepeats(box.marks);
+        FitMarks(marks, lines, places, widths);
     }
     // Each line's texts stand on the bottom of its band less the drop; the dot takes the drop.
     auto bottom = [&](int32_t line) { return top + lines.pitch * static_cast<float>(line + 1) - lines.drop; };
     PlaceText(canvas, left + OverNumberInset, bottom(0), FormatNumber(box.over, ""), lines.size);
-    for (std::size_t n = 0; n < box.marks.size(); ++n) {
-        const bool dot = box.marks[n] == DotMark;
-        PlaceText(canvas, left + places[n].x, bottom(places[n].line) + (dot ? lines.drop : 0.0f), box.marks[n],
-                  lines.size);
+    for (std::size_t n = 0; n < marks.size(); ++n) {
+        const bool dot = marks[n] == DotMark;
+        PlaceText(canvas, left + places[n].x, bottom(places[n].line) + (dot ? lines.drop : 0.0f), marks[n], lines.size);
     }
 }
 

@@ -6,7 +6,9 @@
 #include "CardStrokes.h"
 #include "DetailSections.h"
 #include <stumpline/MatchData.h>
+#include "NameForms.h"
 #include "PageCanvas.h"
+#include "TextFit.h"
 #include "TextLines.h"
 
 namespace stumpline {
@@ -120,26 +122,13 @@ void DrawBatsmanRow(PageCanvas& canvas, int i, int k, const BattingRow& row)
     DrawCount(canvas, MinutesRightX, RowY(k, LowerLine), row.ballsOnCards);
 }
 
-// The batsman's name as his wicket's column holds it: whole, at a smaller size if need be, else
-// as a scorer writes it there, the surname without the initials or first names before it
-// ("Rizwan", "de Kock"); only a surname too long even so ends with the ellipsis.
-std::string FowName(const DrawingSurface& surface, const std::string& name)
-{
-    std::string_view end = name;
-    while (SizeThatFits(surface, end, FowTextRoom, FowNameSize, SmallestFittedSize(FowNameSize)) == 0) {
-        const std::size_t blank = end.find(' ');
-        if (blank == std::string_view::npos) break;
-        end.remove_prefix(blank + 1);
-    }
-    return std::string(end);
-}
-
 void DrawFallOfWickets(PageCanvas& canvas, int i, const BattingFacts& facts)
 {
     const MatchData& m = canvas.Match;
     const float b = static_cast<float>(m.InnBatsmen[i]);
     SetAlignment(canvas, AlignBottom);
     if (m.InnWickets[i] > 0) PlaceText(canvas, FowHeadingX, BandY(b, FowHeadingLine), "FoW", HeadingSmallSize);
+    const std::vector<std::string> side = BattingSideNames(m, i);
     for (int w = 1; w <= MaxPositions; ++w) {
         if (!facts.wickets[w].shown) continue;
         // Wicket w's column ends at the card's edge plus w columns.
@@ -149,8 +138,10 @@ void DrawFallOfWickets(PageCanvas& canvas, int i, const BattingFacts& facts)
         PlaceText(canvas, columnRight - 1, BandY(b, BandSecondLine), facts.wickets[w].score, NameSize);
         SetAlignment(canvas, AlignBottom);
         const float nameX = columnRight - FowColumnWidth + 0.5f;
-        PlaceTextWithin(canvas, nameX, BandY(b, FowNameLine), FowName(canvas, m.FowBatName[i][w]), FowNameSize,
-                        FowTextRoom);
+        // Whole where it fits, else as a scorer shortens it there: "RE van der Merwe", "V Singh", "Singh".
+        const std::string name =
+            FirstFormThatFits(canvas, NameForms(m.FowBatName[i][w], side), FowTextRoom, FowNameSize);
+        PlaceTextWithin(canvas, nameX, BandY(b, FowNameLine), name, FowNameSize, FowTextRoom);
         PlaceTextWithin(canvas, nameX, BandY(b, FowOverLine), m.FowOver[i][w] + " ov", FowNameSize, FowTextRoom);
     }
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 
+#include "BattingFigures.h"
 #include "BowlingFigures.h"
 #include "BowlingLayout.h"
 #include "DeriveInnings.h"
@@ -21,10 +23,6 @@ constexpr int32_t FigureSize = 9;
 constexpr int32_t OverScoreSize = 6;
 constexpr int32_t SmallestOverScoreSize = 4;
 constexpr int ScoresPerLine = 25;
-// Two lines of scores for every row the page has left under the block, and four lines more.
-constexpr int32_t ScoresPerFreeRow = 2 * ScoresPerLine;
-constexpr int32_t ScoresUnderThePage = 4 * ScoresPerLine;
-
 using namespace BowlingLayout;
 const FigureColumns& Columns = AnalysisFigureColumns;
 
@@ -53,6 +51,15 @@ void DrawHeadingRow(PageCanvas& canvas, int i, float r)
     DrawFigureHeadings(canvas, Columns, y, HeadingSize);
 }
 
+// A bowling block on a page of its own says whose innings it is, above its top rule.
+void DrawInningsCaption(PageCanvas& canvas, int i, float r)
+{
+    if (r >= 0) return;
+    SetAlignment(canvas, AlignBottom);
+    PlaceTextWithin(canvas, TeamX, BlockY(r, BlockTop) - CaptionClearance,
+                    InningsCaption(canvas.Match, i) + ", bowling", HeadingSize, GridLeft - TeamX);
+}
+
 void DrawBowlers(PageCanvas& canvas, int i, float r, const BowlingFacts& facts)
 {
     const MatchData& m = canvas.Match;
@@ -79,34 +86,42 @@ void DrawTotalsRow(const DrawingSurface& surface, float r, float n, const Bowlin
     const float y = BelowGridY(r, n, TotalsLine);
     SetAlignment(surface, AlignBottomRight);
     DrawBowlingTotals(surface, Columns, y, facts.totals, FigureSize);
+    DrawBowlingPenalties(surface, Columns, y + PenaltyLinePitch, facts.totals, FigureSize);
 }
 
 // The size of the over scores: 6 points, or smaller when the widest would reach the next score.
 // The sheet's faces set figures to one width, so the scores with the most characters are the
 // widest.
-int32_t OverScoreSizeFor(PageCanvas& canvas, int i, int32_t shown)
+int32_t OverScoreSizeFor(PageCanvas& canvas, int i, int32_t overs)
 {
     std::size_t longest = 0;
-    for (int32_t o = 1; o <= shown; ++o) longest = std::max(longest, canvas.Match.OverScore[i][o].size());
+    for (int32_t o = 1; o <= overs; ++o) longest = std::max(longest, canvas.Match.OverScore[i][o].size());
     int32_t size = OverScoreSize;
-    for (int32_t o = 1; o <= shown; ++o)
+    for (int32_t o = 1; o <= overs; ++o)
         while (canvas.Match.OverScore[i][o].size() == longest && size > SmallestOverScoreSize &&
                TextWidthMm(canvas, canvas.Match.OverScore[i][o], size) > OverScorePitch - OverScoreGap)
             --size;
     return size;
 }
 
+// The lines of scores the page holds from the first line's foot down to the lowest line's.
+int32_t OverScoreLines(float base, float linePitch)
+{
+    if (base >= OverScoresFoot) return 1;
+    return 1 + static_cast<int32_t>(std::floor((OverScoresFoot - base) / linePitch));
+}
+
 // The score after every over, 25 to a line under the block, as far as the page has room.
 void DrawOverScores(PageCanvas& canvas, int i, int32_t r, int32_t n)
 {
     const MatchData& m = canvas.Match;
-    const int32_t limit = (DetailPageRows - r - n) * ScoresPerFreeRow + ScoresUnderThePage;
-    int32_t shown = m.InnOversBegun[i] < limit ? m.InnOversBegun[i] : limit;
-    if (shown > MaxOvers) shown = MaxOvers;  // the table holds 500 overs
-    const int32_t size = OverScoreSizeFor(canvas, i, shown);
+    const int32_t overs = std::min(m.InnOversBegun[i], MaxOvers);  // the table holds 500 overs
+    const int32_t size = OverScoreSizeFor(canvas, i, overs);
     // Lines as far apart as their texts are tall, so that no score stands on another.
     const float linePitch = CellHeightMm(size) + OverScoreLineClearance;
     const float base = BelowGridY(static_cast<float>(r), static_cast<float>(n), OverScoresLine);
+    const int32_t limit = OverScoreLines(base, linePitch) * ScoresPerLine;
+    const int32_t shown = std::min(overs, limit);
     auto lineY = [&](int32_t o) { return linePitch * static_cast<float>((o - 1) / ScoresPerLine) + base; };
     auto columnX = [&](int32_t o) {
         return OverScorePitch * static_cast<float>(1 + (o - 1) % ScoresPerLine) + OverScoreX0;
@@ -114,8 +129,12 @@ void DrawOverScores(PageCanvas& canvas, int i, int32_t r, int32_t n)
     SetAlignment(canvas, AlignBottom);
     for (int32_t o = 1; o <= shown; ++o)
         if (!m.OverScore[i][o].empty()) PlaceText(canvas, columnX(o), lineY(o), m.OverScore[i][o], size);
-    // In the column after the last score shown.
-    if (shown >= 1 && shown == limit) PlaceText(canvas, columnX(shown) + OverScorePitch, lineY(shown), " etc.", size);
+    // In the column after the last score shown: "etc.", or the penalty runs awarded once the
+    // innings was over, which are in its total but in no over.
+    const int32_t after = m.Charts.Innings[i].PenaltyAfter;
+    if (shown >= 1 && shown < overs) PlaceText(canvas, columnX(shown) + OverScorePitch, lineY(shown), " etc.", size);
+    if (shown >= 1 && shown == overs && after > 0)
+        PlaceText(canvas, columnX(shown) + OverScorePitch, lineY(shown), "+" + std::to_string(after) + " pen", size);
 }
 
 }  // namespace
@@ -126,6 +145,7 @@ void DrawBowlingAnalysis(PageCanvas& canvas, int i)
     const int32_t r = canvas.BowlRowBase;
     const int32_t n = m.InnBowlerRows[i];
     const BowlingFacts facts = WorkOutBowling(canvas.Match, i);
+    DrawInningsCaption(canvas, i, static_cast<float>(r));
     DrawHeadingRow(canvas, i, static_cast<float>(r));
     DrawBowlers(canvas, i, static_cast<float>(r), facts);
     DrawTotalsRow(canvas, static_cast<float>(r), static_cast<float>(n), facts);

@@ -35,6 +35,7 @@ constexpr float NameRoom = GridLeft - 1 - NameX;
 // Rows, on 10R plus these; bowler k's first row is 10 (k + rows taken before him) further down.
 constexpr float RowPitch = 10;
 constexpr float BlockTop = 50;
+constexpr float CaptionClearance = 0.8f;  // a page of its own names the innings just above the block
 constexpr float HeadingLine = 54;
 constexpr float BowlerLine = 51;
 constexpr float BoxTop = 45;  // over boxes of grid row g start at 10R + 45 + 10g
@@ -43,6 +44,7 @@ constexpr float BlockBottom = 55;
 constexpr float TotalsLine = 59;
 constexpr float TotalsRule = 60;
 constexpr float OverScoresLine = 57;
+constexpr float PenaltyLinePitch = 4.5f;  // the penalty runs' line, under the totals' rule
 
 // Inside an over box: the over's number at its top, the marks on lines under it, at 6 points
 // or smaller when the over holds more than the box has lines for. Marks are measured, with a gap
@@ -59,6 +61,8 @@ constexpr float OverScoreX0 = 10;  // column c at 10 + 5c
 constexpr float OverScorePitch = 5;
 constexpr float OverScoreGap = 0.2f;
 constexpr float OverScoreLineClearance = 0.03f;
+// The lowest line of scores stands on this, clear of the result at the foot of the last page.
+constexpr float OverScoresFoot = 280;
 
 }  // namespace BowlingLayout
 

@@ -4,6 +4,7 @@
 #include "ChartSections.h"
 #include <stumpline/CodePage.h>
 #include "FormatNumber.h"
+#include "NameForms.h"
 
 namespace stumpline {
 
@@ -27,33 +28,11 @@ constexpr float NamesRoom = BarLeft - 1.5f - NamesLeft;
 // More pairs than two per batting position come only from a damaged file; the list stops there.
 constexpr std::size_t MostRows = 2 * MaxPositions;
 
-std::string Surname(const std::string& name)
+// A surname the list has room for: "de Kock", "van der Merwe".
+std::string ListSurname(const std::string& name)
 {
-    const std::size_t space = name.find_last_of(' ');
-    std::string surname = space == std::string::npos ? name : name.substr(space + 1);
+    const std::string surname = Surname(name);
     return surname.substr(0, BytesOfCharacters(surname, NameLength));
-}
-
-bool IsInitials(const std::string& word)
-{
-    for (char c : word)
-        if (c < 'A' || c > 'Z') return false;
-    return !word.empty();
-}
-
-// "NSK Mehta" as it is, "Sherul Mehta" as "S Mehta": the initials before the surname.
-std::string WithInitials(const std::string& name)
-{
-    std::string initials;
-    std::size_t start = 0;
-    const std::size_t last = name.find_last_of(' ');
-    while (last != std::string::npos && start < last) {
-        std::size_t end = name.find(' ', start);
-        const std::string word = name.substr(start, end - start);
-        initials += IsInitials(word) ? word : word.substr(0, BytesOfCharacters(word, 1));
-        start = end + 1;
-    }
-    return initials.empty() ? Surname(name) : initials + " " + Surname(name);
 }
 
 // "Kycia A Knight" as "Kycia Knight".
@@ -61,15 +40,16 @@ std::string FirstAndSurname(const std::string& name)
 {
     const std::size_t space = name.find(' ');
     if (space == std::string::npos || space == name.find_last_of(' ')) return name;
-    return name.substr(0, space) + " " + Surname(name);
+    return name.substr(0, space) + " " + ListSurname(name);
 }
 
 // "Mehta & Ahmadi"; two of one surname are told apart by their initials, else by their first
 // names, else by their whole names.
 std::string PairNames(const std::string& first, const std::string& second)
 {
-    if (Surname(first) != Surname(second)) return Surname(first) + " & " + Surname(second);
-    if (WithInitials(first) != WithInitials(second)) return WithInitials(first) + " & " + WithInitials(second);
+    if (ListSurname(first) != ListSurname(second)) return ListSurname(first) + " & " + ListSurname(second);
+    if (InitialsAndSurname(first) != InitialsAndSurname(second))
+        return InitialsAndSurname(first) + " & " + InitialsAndSurname(second);
     if (FirstAndSurname(first) != FirstAndSurname(second))
         return FirstAndSurname(first) + " & " + FirstAndSurname(second);
     return first + " & " + second;

@@ -49,4 +49,12 @@ void DrawBowlingTotals(const DrawingSurface& surface, const FigureColumns& c, fl
     DrawFigure(surface, c.wickets, y, totals.wickets, size);
 }
 
+void DrawBowlingPenalties(const DrawingSurface& surface, const FigureColumns& c, float y, const BowlingTotals& totals,
+                          int32_t size)
+{
+    if (totals.penalties.empty()) return;
+    DrawFigure(surface, c.overs, y, "Pen", size);
+    DrawFigure(surface, c.runs, y, totals.penalties, size);
+}
+
 }  // namespace stumpline

@@ -29,4 +29,9 @@ void DrawBowlerFigures(const DrawingSurface& surface, const FigureColumns& colum
 void DrawBowlingTotals(const DrawingSurface& surface, const FigureColumns& columns, float y,
                        const BowlingTotals& totals, int32_t size);
 
+// Penalty runs under the totals, when there are some, so that the runs column reconciles with the
+// innings' total: "Pen" in the overs column, the runs in the runs column.
+void DrawBowlingPenalties(const DrawingSurface& surface, const FigureColumns& columns, float y,
+                          const BowlingTotals& totals, int32_t size);
+
 }  // namespace stumpline

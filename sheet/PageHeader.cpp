@@ -50,12 +50,14 @@ constexpr int32_t SmallestWholeSize = 5;
 using namespace HeaderLayout;
 
 // The title lines an imported match may show, most complete first: each leaves out one more part
-// of the details, least needed first (city, match number, the event's stage or group, the event,
-// venue), never the teams and dates.
+// of the details, least needed first (city, match number, the event's group, venue, the
+// knockout's stage, the event), never the teams and dates: a series' title and a final's stage
+// go only once every lesser part has gone.
 std::vector<std::string> ImportedTitles(const MatchData& m)
 {
     const std::string name = m.EventName.empty() ? MatchTypeLabel(m.MatchType) : m.EventName;
-    const std::string event = EventTitle(name, m.EventStage, m.EventGroup, 0);
+    const std::string grouped = EventTitle(name, m.EventStage, m.EventGroup, 0);
+    const std::string staged = EventTitle(name, m.EventStage, "", 0);
     const std::string numbered = m.MatchInfo[MatchTitle].str();
     const std::string teams = m.MatchInfo[MatchTeam1].str() + " vs " + m.MatchInfo[MatchTeam2].str();
     const std::string& venue = m.MatchInfo[MatchVenue].str();
@@ -63,9 +65,10 @@ std::vector<std::string> ImportedTitles(const MatchData& m)
     std::vector<std::string> titles = {
         Joined({numbered, teams, venue, CityPart(m), dates}),
         Joined({numbered, teams, venue, dates}),
-        Joined({event, teams, venue, dates}),
-        Joined({name, teams, venue, dates}),
-        Joined({teams, venue, dates}),
+        Joined({grouped, teams, venue, dates}),
+        Joined({staged, teams, venue, dates}),
+        Joined({staged, teams, dates}),
+        Joined({name, teams, dates}),
         Joined({teams, dates}),
     };
     return titles;

@@ -1,6 +1,9 @@
 #include "BattingFigures.h"
+#include "ChartFigures.h"
 #include <stumpline/MatchData.h>
+#include "NameForms.h"
 #include "PageCanvas.h"
+#include "TextFit.h"
 #include "SummaryLayout.h"
 #include "SummarySections.h"
 #include "TextLines.h"
@@ -110,6 +113,13 @@ void DrawTotals(PageCanvas& canvas, int n, const BattingFacts& facts)
     Right(canvas, TotalsValueRightX, CardBase, r, totals.extras);
     Right(canvas, TotalsValueRightX, CardBase, r + 1, totals.total);
     Right(canvas, TotalsValueRightX, CardBase, r + 2, totals.wicketsOnCards);
+    // The extras by kind in the room before the penalties, or before "Extras".
+    if (!totals.extrasByKind.empty()) {
+        const float room =
+            (totals.penalties.empty() || totals.overs.empty() ? TotalsLabelX : OversLabelX) - Gap - HowOutX;
+        LeftWithin(canvas, HowOutX, CardBase, r,
+                   FirstFormThatFits(canvas, {totals.extrasByKind, totals.extrasByKindShort}, room, TextSize), room);
+    }
     if (canvas.Match.InnDeclared[n]) {
         SetAlignment(canvas, AlignBottomRight);
         PlaceText(canvas, DeclaredRightX, SummaryRowY(canvas, CardBase, r + 2), "dec", DeclaredSize);
@@ -136,16 +146,24 @@ void DrawFallOfWickets(PageCanvas& canvas, int n, const BattingFacts& facts)
         Left(canvas, ScoreHeadingX, FowBase, row, "Score");
         Left(canvas, FowNameX, FowBase, row, "Batsman");
         Left(canvas, OverHeadingX, FowBase, row, "Over");
+        Left(canvas, StandHeadingX, FowBase, row, "Stand");
     }
+    const std::vector<FallFigure> fall = FallFigures(m, n);
+    const std::vector<std::string> side = BattingSideNames(m, n);
     for (int w = 1; w <= MaxPositions; ++w) {
         if (!facts.wickets[w].shown) continue;
         ++row;
         Right(canvas, FowLabelRightX, FowBase, row, facts.wickets[w].label);
         Right(canvas, ScoreRightX, FowBase, row, facts.wickets[w].score);
         Right(canvas, OverRightX, FowBase, row, m.FowOver[n][w]);
+        if (fall[static_cast<std::size_t>(w)].known)
+            Right(canvas, StandRightX, FowBase, row,
+                  std::to_string(fall[static_cast<std::size_t>(w)].standRuns) + " (" +
+                      std::to_string(fall[static_cast<std::size_t>(w)].standBalls) + ")");
         // The name ends before the over, however wide the over's figure.
         const float room = OverRightX - TextWidthMm(canvas, m.FowOver[n][w], TextSize) - Gap - FowNameX;
-        LeftWithin(canvas, FowNameX, FowBase, row, m.FowBatName[n][w], room);
+        LeftWithin(canvas, FowNameX, FowBase, row,
+                   FirstFormThatFits(canvas, NameForms(m.FowBatName[n][w], side), room, TextSize), room);
     }
     // Two rows on, as under the bowling totals: the next card's rule and title would otherwise
     // run through the last wicket's line.

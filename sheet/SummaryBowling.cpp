@@ -57,6 +57,10 @@ void DrawSummaryBowling(PageCanvas& canvas, int n)
     DrawRule(canvas, BowlingRuleLeft, SummaryRowY(canvas, BowlingRuleBase, row), PageRight - BowlingRuleLeft, 0.2f,
              RuleAcross);
     DrawTotalsLine(canvas, facts, ++row);
+    if (!facts.totals.penalties.empty()) {
+        SetAlignment(canvas, AlignBottomRight);
+        DrawBowlingPenalties(canvas, Columns, SummaryRowY(canvas, BowlingTotalsBase, ++row), facts.totals, TextSize);
+    }
 
     row += 2;
     canvas.Rows.SummaryBowlRow = row;

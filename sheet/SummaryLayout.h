@@ -60,6 +60,8 @@ constexpr float ScoreRightX = 29;
 constexpr float FowNameX = 32;
 constexpr float OverHeadingX = 70;
 constexpr float OverRightX = 75;
+constexpr float StandHeadingX = 79;  // the stand each wicket ended, "54 (62)"
+constexpr float StandRightX = 101;
 
 // The bowling block, in the right half: bowler lines on base 17, the rule over the totals on
 // base 18 and the totals line on base 19, 2 mm lower than the bowler lines.
@@ -72,9 +74,10 @@ constexpr float BowlingRuleLeft = 145;
 constexpr float FiguresLeft = 143;  // the first figure heading
 constexpr float BowlingTeamRoom = FiguresLeft - Gap - RightHalfLeft;
 constexpr float BowlerNameRoom = FiguresLeft - Gap - BowlerNameX;
+// Byes headed "B", as a scorer heads them: "Bye" at 11 points would run into "LB".
 inline const FigureColumns BowlingFigureColumns{
-    {"Bye", FiguresLeft, 147}, {"LB", 149, 153}, {"Wd", 155, 159}, {"NB", 161, 165},
-    {"Ov", 169.5f, 174},       {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
+    {"B", FiguresLeft, 147}, {"LB", 149, 153}, {"Wd", 155, 159}, {"NB", 161, 165},
+    {"Ov", 169.5f, 174},     {"Md", 175, 179}, {"Ru", 181, 186}, {"Wi", 187.5f, 192},
 };
 
 }  // namespace SummaryLayout

@@ -45,4 +45,12 @@ std::vector<std::string> BreakIntoLines(const DrawingSurface& surface, std::stri
     return lines;
 }
 
+std::string FirstFormThatFits(const DrawingSurface& surface, const std::vector<std::string>& forms, float room,
+                              int32_t size)
+{
+    for (const std::string& form : forms)
+        if (SizeThatFits(surface, form, room, size, SmallestFittedSize(size)) != 0) return form;
+    return forms.empty() ? std::string() : forms.back();
+}
+
 }  // namespace stumpline

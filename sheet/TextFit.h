@@ -22,4 +22,10 @@ std::size_t FittingLength(const DrawingSurface& surface, std::string_view text, 
 std::vector<std::string> BreakIntoLines(const DrawingSurface& surface, std::string_view text, float room,
                                         float lastRoom, int32_t size);
 
+// The first of a text's forms, longest first (a name's NameForms: whole, initials and surname,
+// surname), that fits in `room` millimetres at SmallestFittedSize of `size` or larger; the last
+// when none does.
+std::string FirstFormThatFits(const DrawingSurface& surface, const std::vector<std::string>& forms, float room,
+                              int32_t size);
+
 }  // namespace stumpline

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <stumpline/ChartTypes.h>
 #include <stumpline/MatchLimits.h>
@@ -43,6 +44,13 @@ constexpr int FielderSubstitute = -1;
 constexpr int FielderUnknown = -2;
 // No fielder to name: a run-out whose fielder the data does not give, or a dismissal without one.
 constexpr int FielderNone = -3;
+
+// A fielder of a dismissal: a code as BatFielder holds it (the fielding side's player number
+// minus 1, FielderSubstitute or FielderUnknown) and a substitute's name where the data gives one.
+struct FielderRef {
+    int32_t Code = FielderUnknown;
+    std::string Substitute;
+};
 
 // The match details, MatchInfo 1..12; 10 and 11 are kept but shown nowhere.
 enum MatchInfoField : int {
@@ -216,10 +224,16 @@ struct MatchData {
     int32_t InnPenaltiesBefore[MaxInnings + 1] = {};  // penalty runs awarded before the first ball
     int32_t InnPenaltiesAfter[MaxInnings + 1] = {};   // and after the last; the rest came on balls
     std::string InnDidNotBat[MaxInnings + 1];         // the batting side's players who did not bat, joined by ", "
+    // The overs (1-based) the umpire miscounted that stand as whole overs, in order; the
+    // innings' last over is left as bowled.
+    std::vector<int32_t> InnMiscountedOvers[MaxInnings + 1];
 
     // Per batting position: who batted, filled by both readers; a substitute who took the catch.
     bool BatWentIn[MaxInnings + 1][MaxPositions + 1] = {};
     std::string BatSubstitute[MaxInnings + 1][MaxPositions + 1];
+    // The fielders of a run out after the first (BatFielder and BatSubstitute), in the data's
+    // order: a run out often names the thrower and the one who broke the wicket.
+    std::vector<FielderRef> BatMoreFielders[MaxInnings + 1][MaxPositions + 1];
     // A replacement beside the player he replaced: "Usama Mir, concussion replacement for Shadab Khan".
     std::string BatReplacement[MaxInnings + 1][MaxPositions + 1];
     // The delivery of the data (1, 2, ... in the innings) each ball record came from; 0 for the

@@ -100,7 +100,7 @@ TEST_F(ChartFiguresTest, OversCountTheirRunsWicketsAndLegalBalls)
     }
     EXPECT_EQ(chart.Score, 23);
     EXPECT_EQ(chart.Wickets, 2);
-    EXPECT_EQ(TestMatch().OverScore[1][3], "23/3");  // the loader's own tally, retirement counted
+    EXPECT_EQ(TestMatch().OverScore[1][3], "23/2");  // the loader's own tally agrees
 }
 
 TEST_F(ChartFiguresTest, PartnershipsEndAtRunOutsRetirementsAndWickets)

@@ -67,11 +67,9 @@ TEST_P(ChartSamplesTest, TheWormPassesThroughEveryOversScore)
     for (int i = 1; i <= m.InningsCount; ++i) {
         const InningsChart chart = ChartInnings(TestMatch(), i);
         ASSERT_FALSE(chart.Overs.empty());
-        // The sheet's last over carries the penalty runs awarded after it; the worm marks them apart.
-        for (const OverFigure& over : chart.Overs) {
-            const int after = &over == &chart.Overs.back() ? chart.PenaltyAfter : 0;
-            EXPECT_EQ(over.Score + after, Value(m.OverScore[i][over.Over])) << "innings " << i << " over " << over.Over;
-        }
+        // Penalty runs awarded after the last over are in neither the sheet's last over nor the worm's.
+        for (const OverFigure& over : chart.Overs)
+            EXPECT_EQ(over.Score, Value(m.OverScore[i][over.Over])) << "innings " << i << " over " << over.Over;
     }
 }
 
@@ -109,8 +107,15 @@ TEST_P(ChartSamplesTest, PartnershipsAddUpToTheInningsAndEachBattersRunsAndBalls
                 ++retirements;
                 continue;
             }
-            EXPECT_EQ(batterRuns[p], Value(m.BatRuns[i][p])) << "position " << p;
-            EXPECT_EQ(batterBalls[p], Value(m.BatBalls[i][p])) << "position " << p;
+            // A batter back from a retirement has his whole innings on his later row.
+            int wholeRuns = batterRuns[p], wholeBalls = batterBalls[p];
+            for (int q = 1; q < p; ++q)
+                if (m.BatName[i][q] == m.BatName[i][p] && IsRetirement(Value(m.BatHowOut[i][q]))) {
+                    wholeRuns += batterRuns[q];
+                    wholeBalls += batterBalls[q];
+                }
+            EXPECT_EQ(wholeRuns, Value(m.BatRuns[i][p])) << "position " << p;
+            EXPECT_EQ(wholeBalls, Value(m.BatBalls[i][p])) << "position " << p;
         }
         // The sheet leaves retirements out of the wickets it shows; so do the charts.
         EXPECT_EQ(chart.Wickets, m.InnWickets[i] - retirements);

@@ -5,6 +5,7 @@ same match (`stumpline json`): total, extras and wickets. The same table from a 
 
 usage: check_balls_csv.py STUMPLINE MATCHES_FOLDER CORPUS_FOLDER|"" WORK_FOLDER
 """
+import io
 import json
 import os
 import subprocess
@@ -23,7 +24,6 @@ COLUMNS = ("match_id, date, event, match_number, match_type, gender, season, ven
            "bowler_id, runs_batter, runs_extras, runs_total, wides, noballs, byes, legbyes, penalty, non_boundary, "
            "wicket_kind, player_out, player_out_id, fielders").split(", ")
 NOT_OUT = {"retired hurt", "retired not out"}
-RETIRED_CODES = {"10", "11", "13"}  # the model's how-out codes for them and for a plain retirement
 
 table = os.path.join(work, "balls.csv")
 done = subprocess.run([stumpline, "csv", folder, "-o", table], capture_output=True)
@@ -49,9 +49,7 @@ def card_innings(card):
         # A batsman who retired and came back has one row each time; the later one holds his runs.
         last = {b["BatName"]: int(b["BatRuns"] or 0) for b in rows}
         runs = sum(last.values()) + innings["InnExtras"]
-        # The innings counts retirements among its wickets; the card shows them as not out.
-        retired = sum(1 for b in rows if b["BatHowOut"] in RETIRED_CODES)
-        shown.append((extra["InnSuperOver"], runs, innings["InnExtras"], innings["InnWickets"] - retired,
+        shown.append((extra["InnSuperOver"], runs, innings["InnExtras"], innings["InnWickets"],
                       extra["InnPenaltiesBefore"] + extra["InnPenaltiesAfter"]))
     return shown
 
@@ -64,6 +62,13 @@ for name in sorted(os.listdir(folder)):
     delivered = sum(len(o["deliveries"]) for i in data["innings"] for o in i.get("overs", []))
     if len(rows) != delivered:
         failures.append("%s: %d rows for %d deliveries" % (name, len(rows), delivered))
+    # Every fielder named, as the card names him: a substitute the data does not name is "sub".
+    named = [len([f for w in d.get("wickets", []) for f in w.get("fielders", [])
+                  if f.get("name") or f.get("substitute")])
+             for i in data["innings"] for o in i.get("overs", []) for d in o["deliveries"]]
+    written = [len(f.split("; ")) if f else 0 for f in rows.fielders.fillna("")]
+    if len(rows) == delivered and written != named:
+        failures.append("%s: the fielders column names %d fielders, the data %d" % (name, sum(written), sum(named)))
     with open(os.path.join(cards, name)) as f:
         card = card_innings(json.load(f))
     # The card shows the match's own innings first, then its super overs.
@@ -98,6 +103,21 @@ zipped = subprocess.run([stumpline, "csv", archive, "-j", "3"], capture_output=T
 with open(table, "rb") as f:
     if zipped.returncode != 0 or zipped.stdout != f.read():
         failures.append("the zip's table differs from the folder's: %r" % zipped.stderr[:300])
+
+# No real match here has a catch by a substitute the data does not name: one made of a real one.
+with open(os.path.join(matches, "t20-1239540.json")) as f:
+    made = json.load(f)
+caught = next(w for o in made["innings"][0]["overs"] for d in o["deliveries"] for w in d.get("wickets", [])
+              if w["kind"] == "caught")
+caught["fielders"] = [{"substitute": True}]
+made_path = os.path.join(work, "unnamed-sub.json")
+with open(made_path, "w") as f:
+    json.dump(made, f)
+made_rows = pandas.read_csv(io.BytesIO(subprocess.run([stumpline, "csv", made_path], check=True,
+                                                      capture_output=True).stdout), keep_default_na=False)
+subs = list(made_rows[made_rows.player_out == caught["player_out"]].fielders)
+if subs != ["sub"]:
+    failures.append("a catch by a substitute the data does not name: fielders %r" % subs)
 
 for failure in failures[:40]:
     print("FAIL:", failure)

@@ -266,7 +266,9 @@ TEST_F(WorkbookTest, OnlyBowlersWhoBowledAreListed)
     EXPECT_EQ(cells.count("A24"), 0u);
     EXPECT_EQ(cells.at("E24").Text, "3.2");
     EXPECT_EQ(cells.at("G24").Text, "25");
-    EXPECT_EQ(cells.at("G27").Text, "28");  // with byes and leg-byes
+    EXPECT_EQ(cells.at("B27").Text, "Penalty runs");
+    EXPECT_EQ(cells.at("G27").Text, "5");
+    EXPECT_EQ(cells.at("G28").Text, "33");  // with byes, leg-byes and penalty runs: the innings' total
 }
 
 TEST_F(WorkbookTest, AnInningsTheFileDoesNotHoldGetsNoBlocks)
@@ -278,22 +280,22 @@ TEST_F(WorkbookTest, AnInningsTheFileDoesNotHoldGetsNoBlocks)
     TestMatch().BowlOversNum[2][1] = 4;
     TestMatch().BattingTeam[2] = "Stale side";
     auto cells = Export();
-    EXPECT_EQ(cells.at("B29").Text, "Sp\xe4tlese XI");
-    EXPECT_EQ(cells.at("I29").Text, "2nd Innings");
+    EXPECT_EQ(cells.at("B30").Text, "Sp\xe4tlese XI");
+    EXPECT_EQ(cells.at("I30").Text, "2nd Innings");
     for (const auto& [address, cell] : cells) EXPECT_NE(cell.Text, "Stale side") << address;
-    EXPECT_EQ(cells.at("A41").Alignment, RB);  // the closing rule
+    EXPECT_EQ(cells.at("A42").Alignment, RB);  // the closing rule
 }
 
 TEST_F(WorkbookTest, NoWicketsLeavesOutTheFallOfWicketsButKeepsItsRow)
 {
     Load(VariedExportMatch());
     auto cells = Export();
-    EXPECT_EQ(cells.at("J35").Text, "Wickets");
-    EXPECT_EQ(cells.at("K35").Text, "0");
-    for (int row : {36, 37})
+    EXPECT_EQ(cells.at("J36").Text, "Wickets");
+    EXPECT_EQ(cells.at("K36").Text, "0");
+    for (int row : {37, 38})
         for (int column = 1; column <= 11; ++column) EXPECT_EQ(cells.count(CellAddress(row, column)), 0u) << row;
-    EXPECT_EQ(cells.at("A38").Text, "Bowler");
-    EXPECT_EQ(cells.at("A41").Alignment, RB);
+    EXPECT_EQ(cells.at("A39").Text, "Bowler");
+    EXPECT_EQ(cells.at("A42").Alignment, RB);
 }
 
 TEST_F(WorkbookTest, RetirementsInTheFallOfWicketsAreStarred)

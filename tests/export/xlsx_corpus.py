@@ -2,7 +2,8 @@
 """The XLSX workbook of every match of the corpus of real matches, read back by openpyxl and
 pandas: figure columns read as numbers, overs as Fall of wickets and Balls write them and the balls
 they stand for, headings unique on every sheet, each chart titled and its series named by its
-innings.
+innings; the stands and the bowlers' balls against the Balls sheet, its rows one per delivery, and
+super overs marked.
 
 usage: xlsx_corpus.py STUMPLINE CORPUS_FOLDER WORK
 """
@@ -32,6 +33,8 @@ def main():
         model = json.loads(subprocess.run([stumpline, "json", match], check=True, capture_output=True).stdout)
         checks.check_column_types(path, name)
         checks.check_overs(path, name, True)
+        checks.check_super_overs(path, name, model)
+        checks.check_deliveries(path, name, match)
         book = openpyxl.load_workbook(path)
         checks.check_column_names(book, name)
         checks.check_charts(path, book, name, model)

@@ -5,7 +5,7 @@ with readers nobody here wrote:
                the rest as the same texts), the look of the headings and rules, the page set-up,
                the tables and the charts, the document properties;
   pandas       read_excel of Batting and Balls against the loaded match: runs of every batsman,
-               one Balls row per ball record, the Balls runs adding up to every innings total;
+               one Balls row per delivery, the Balls runs adding up to every innings total;
   libreoffice  headless conversion to CSV (the Scorecard as the Excel 2.x worksheet shows it) and
                to PDF (the Scorecard one page wide, every page with the match details);
   gnumeric     ssconvert's CSV of the Scorecard against the Excel 2.x worksheet.
@@ -134,7 +134,7 @@ def read_with_openpyxl(path, cells, model):
 
 # Each sheet prints on A4 with the match in its header and page numbers below; the tables are one
 # page wide with their headings on every page, landscape where wide.
-LANDSCAPE = {"Scorecard": False, "Batting": True, "Bowling": True, "Fall of wickets": False,
+LANDSCAPE = {"Scorecard": False, "Batting": True, "Bowling": True, "Fall of wickets": True,
              "Partnerships": False, "Balls": True, "Charts": True}
 
 
@@ -144,7 +144,10 @@ def check_page_setup(book, name, model, cells):
         where = "%s %s" % (name, sheet.title)
         setup = sheet.page_setup
         check(setup.paperSize in (9, "9"), "%s: paper %s" % (where, setup.paperSize))
-        wanted = "landscape" if LANDSCAPE[sheet.title] else "portrait"
+        # A super over's column makes Partnerships too wide for a portrait page.
+        wide = sheet.title == "Partnerships" and any(
+            inn["InnSuperOver"] for inn in model.get("BallByBall", {}).get("Innings", []))
+        wanted = "landscape" if LANDSCAPE[sheet.title] or wide else "portrait"
         check(setup.orientation == wanted, "%s: %s, wanted %s" % (where, setup.orientation, wanted))
         check(title in sheet.oddHeader.center.text, "%s: header %r" % (where, sheet.oddHeader.center.text))
         check(sheet.oddHeader.left.text == "&A", "%s: the header does not name the sheet" % where)
@@ -167,7 +170,11 @@ def check_page_setup(book, name, model, cells):
             check(all(b in starts for b in breaks), "%s: breaks %s, innings from rows %s" % (where, breaks, starts))
         else:
             held = len(ball_records(model))
-            check(not fitted and sheet.print_title_rows is None, "%s: fitted or with print titles" % where)
+            # The data's heading row, under the charts, atop every page of the data.
+            heading = next(r for r in range(1, sheet.max_row + 1) if sheet.cell(r, 1).value == "Over")
+            check(not fitted and sheet.print_title_rows == "$%d:$%d" % (heading, heading),
+                  "%s: fitted, or print titles %s, not the data's headings in row %d" % (
+                      where, sheet.print_title_rows, heading))
             check(len(breaks) == (held + 1 if held else 0), "%s: %d breaks for %d charts" % (where, len(breaks), held + 1))
 
 
@@ -214,7 +221,17 @@ def check_charts(path, book, name, model):
 
 
 
-def read_with_pandas(path, cells, model, real):
+def deliveries(match):
+    """The deliveries of each innings a Cricsheet match shows, its super overs after its own; None for a handheld file."""
+    if not match.endswith(".json"):
+        return None
+    with open(match, encoding="utf-8") as f:
+        innings = json.load(f)["innings"]
+    shown = [i for i in innings if not i.get("super_over")] + [i for i in innings if i.get("super_over")]
+    return [sum(len(o["deliveries"]) for o in i.get("overs", [])) for i in shown[:4]]
+
+
+def read_with_pandas(path, cells, model, real, match):
     import pandas
     name = os.path.basename(path)
     batting = pandas.read_excel(path, sheet_name="Batting")
@@ -232,9 +249,15 @@ def read_with_pandas(path, cells, model, real):
                   str(int(line["Runs"])) == runs.strip("()") == read_back.whole(bat["BatRuns"]),
                   "%s: innings %d batsman %s reads %s %s" % (name, inn["Number"], batsman, line["Batsman"], line["Runs"]))
     counts = ball_records(model)
+    # One row per delivery: the records that carry one on (byes run off a no-ball, a second
+    # wicket) join its row; penalty runs awarded outside the overs have a row without a bowler.
+    delivered = deliveries(match)
     for number, count in counts.items():
-        rows = (balls["Innings"] == number).sum()
-        check(rows == count, "%s: innings %d has %d Balls rows for %d ball records" % (name, number, rows, count))
+        rows = balls[balls["Innings"] == number]
+        bowled = int(rows["Bowler"].notna().sum())
+        check(len(rows) <= count and (delivered is None or bowled == delivered[number - 1]),
+              "%s: innings %d has %d Balls rows, %d with a bowler, for %d ball records and %s deliveries" % (
+                  name, number, len(rows), bowled, count, delivered and delivered[number - 1]))
     runs = [int(balls[balls["Innings"] == number]["Runs"].sum()) for number in counts]
     # The made-up test matches have ball records that need not add up to their cards; real ones do.
     if real:
@@ -245,6 +268,32 @@ def read_with_pandas(path, cells, model, real):
     check((parts == balls["Runs"]).all(), "%s: Balls runs are not off the bat plus extras" % name)
     check_column_types(path, name)
     check_overs(path, name, real)
+    check_super_overs(path, name, model)
+
+
+def check_deliveries(path, name, match):
+    """A Cricsheet match's Balls sheet: a row with a bowler for every delivery of each innings shown."""
+    import pandas
+    balls = pandas.read_excel(path, sheet_name="Balls")
+    for number, count in enumerate(deliveries(match), 1):
+        bowled = int(balls[(balls["Innings"] == number) & balls["Bowler"].notna()].shape[0])
+        check(bowled == count, "%s: innings %d has %d Balls rows with a bowler for %d deliveries" % (
+            name, number, bowled, count))
+
+
+def check_super_overs(path, name, model):
+    """Every row of a super over says so in the tables' last column, which only such a match has."""
+    import pandas
+    super_overs = {inn["Number"] for inn in model.get("BallByBall", {}).get("Innings", []) if inn["InnSuperOver"]}
+    for sheet in TABLES:
+        table = pandas.read_excel(path, sheet_name=sheet)
+        if not super_overs:
+            check("Super over" not in table.columns, "%s %s: a Super over column without a super over" % (name, sheet))
+            continue
+        marked = table["Super over"] == "super over"
+        check(list(table.columns)[-1] == "Super over" and (marked == table["Innings"].isin(super_overs)).all(),
+              "%s %s: super overs %s marked on innings %s" % (name, sheet, sorted(super_overs),
+                                                              sorted(set(table[marked]["Innings"]))))
 
 
 # The columns that hold figures, which pandas must read as numbers (an empty cell is NaN in a
@@ -252,7 +301,7 @@ def read_with_pandas(path, cells, model, real):
 FIGURES = {
     "Batting": ["Innings", "No.", "Runs", "Balls", "Minutes", "Fours", "Sixes", "Strike rate", "Carried on at"],
     "Bowling": ["Innings", "No.", "Balls", "Maidens", "Runs", "Wickets", "Wides", "No-balls", "Economy"],
-    "Fall of wickets": ["Innings", "Wicket", "Score", "Balls"],
+    "Fall of wickets": ["Innings", "Wicket", "Score", "Balls", "Stand", "Stand balls"],
     "Partnerships": ["Innings", "Wicket", "Runs", "Balls"],
     "Balls": ["Innings", "Over", "Ball", "Off bat", "Wides", "No-balls", "Byes", "Leg-byes", "Other extras", "Runs",
               "Wicket", "Score"],
@@ -294,13 +343,19 @@ def check_overs(path, name, real):
                   name, w["Innings"], w["Wicket"], w["Over"], list(ball["Over.ball"])))
     check(fow["Retired"].isna().all() or set(fow["Retired"].dropna()) == {"retired"}, "%s: Retired marks" % name)
     check(fow[fow["Retired"].notna()]["Wicket"].isna().all(), "%s: a retirement has a wicket number" % name)
-    # The stands of a real innings take every ball of it between them, a bowler's balls after he
-    # took over in mid-over too.
+    # The stands of a real innings take every ball faced in it between them (every delivery but a
+    # wide), a bowler's balls after he took over in mid-over too, and every run but the penalty
+    # runs awarded outside the overs (the rows without a bowler).
     stands = pandas.read_excel(path, sheet_name="Partnerships")
     for innings, inns in balls.groupby("Innings") if real else []:
-        legal = int(inns.groupby("Over")["Ball"].max().sum())
-        check(int(stands[stands["Innings"] == innings]["Balls"].sum()) == legal,
-              "%s: innings %d: the stands' balls are not the innings' %d" % (name, innings, legal))
+        delivered = inns[inns["Bowler"].notna()]
+        faced = int((delivered["Wides"] == 0).sum())
+        inn_stands = stands[stands["Innings"] == innings]
+        check(int(inn_stands["Balls"].sum()) == faced,
+              "%s: innings %d: the stands' balls are not the %d faced" % (name, innings, faced))
+        check(int(inn_stands["Runs"].sum()) == int(delivered["Runs"].sum()),
+              "%s: innings %d: the stands' runs are not the %d of the deliveries" % (
+                  name, innings, int(delivered["Runs"].sum())))
     # Real matches' bowlers bowl the balls the records hold; where every over but the last has six
     # (umpires miscount now and then), the overs, as balls, add up to them.
     for innings, spells in bowling.groupby("Innings") if real else []:
@@ -423,7 +478,7 @@ def main():
         if reader == "openpyxl":
             read_with_openpyxl(xlsx, cells, model)
         elif reader == "pandas":
-            read_with_pandas(xlsx, cells, model, match in samples)
+            read_with_pandas(xlsx, cells, model, match in samples, match)
     for message in failures[:40]:
         print(message)
     print("%s: %d workbooks, %d Scorecard cells, %d failures" % (

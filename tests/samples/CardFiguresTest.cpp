@@ -11,6 +11,7 @@
 
 #include "BattingFigures.h"
 #include "BowlingFigures.h"
+#include "ChartFigures.h"
 #include "FormatNumber.h"
 #include <stumpline/MatchData.h>
 #include <stumpline/Notice.h>
@@ -59,6 +60,13 @@ const testing::Environment* const Report = testing::AddGlobalTestEnvironment(new
 std::string Count(int n)
 {
     return n > 0 ? std::to_string(n) : std::string();
+}
+
+std::string Joined(const std::vector<std::string>& texts, const std::string& between)
+{
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : between) + text;
+    return joined;
 }
 
 // Overs of legal balls as the sheet writes them: 48.5 for 48 overs and 5 balls.
@@ -112,11 +120,28 @@ void CardFigures::CompareInnings(int i, const InningsFacts& f)
     Compare(at + "total", card.totals.total, std::to_string(f.Total));
     Compare(at + "wickets", card.totals.wicketsOnCards, std::to_string(f.Wickets));
     Compare(at + "extras", card.totals.extras, std::to_string(f.Wides + f.NoBalls + f.Byes + f.LegByes + f.Penalties));
+    std::vector<std::string> kinds;
+    for (const auto& [kind, runs] : {std::pair{"b ", f.Byes}, {"lb ", f.LegByes}, {"w ", f.Wides}, {"nb ", f.NoBalls}})
+        if (runs > 0) kinds.push_back(kind + std::to_string(runs));
+    Compare(at + "extras by kind", card.totals.extrasByKind, Joined(kinds, ", "));
     const bool whole = f.LastOverBalls >= f.BallsPerOver;
     const int balls = (whole ? f.Overs : f.Overs - 1) * f.BallsPerOver + (whole ? 0 : f.LastOverBalls);
     Compare(at + "overs", card.totals.overs, balls > 0 ? OversText(balls, f.BallsPerOver) : "");
     Compare(at + "rate", card.totals.rate, balls > 0 ? FormatNumber(f.RunRate, "#0.0") : "");
     EXPECT_EQ(m.BattingTeam[i], f.Team);
+    for (int o = 1; o <= f.Overs; ++o)
+        Compare(at + "score after over " + std::to_string(o), m.OverScore[i][o], f.ScoreAfterOver[o - 1]);
+    // The stand each wicket ended and the batter left in, as the score book has them at the fall.
+    const std::vector<FallFigure> fall = FallFigures(TestMatch(), i);
+    for (std::size_t k = 0; k < f.Fall.size() && k + 1 < fall.size(); ++k) {
+        const FallFigure& shown = fall[k + 1];
+        const WicketFacts& wicket = f.Fall[k];
+        const std::string w = at + "wicket " + std::to_string(k + 1) + " ";
+        Compare(w + "stand", std::to_string(shown.standRuns) + " (" + std::to_string(shown.standBalls) + ")",
+                std::to_string(wicket.StandRuns) + " (" + std::to_string(wicket.StandBalls) + ")");
+        Compare(w + "left in", m.BatName[i][shown.survivor] + " " + std::to_string(shown.survivorRuns),
+                wicket.Survivor + " " + std::to_string(wicket.Survivor.empty() ? 0 : wicket.SurvivorRuns));
+    }
     CompareBatters(i, f, card);
     CompareBowlers(i, f);
     if (!f.SuperOver) CompareLineUp(i, f);
@@ -132,6 +157,7 @@ void CardFigures::CompareBatters(int i, const InningsFacts& f, const BattingFact
         const BattingRow& row = card.rows[p];
         Compare(at + "runs", row.runsOnCards, std::to_string(bat.Runs));
         Compare(at + "balls", row.ballsOnCards, Count(bat.Balls));
+        if (bat.HowOut == "run out") Compare(at + "run out by", row.fielder, Joined(bat.Fielders, "/"));
         // A batsman who retired and came back has his boundaries on two rows.
         if (RowsOf(i, name) > 1) continue;
         Compare(at + "fours", row.fours, Count(bat.Fours));
@@ -163,6 +189,9 @@ void CardFigures::CompareBowlers(int i, const InningsFacts& f)
     const std::string innings = WorkOutBatting(TestMatch(), i).totals.overs;
     Compare("innings " + std::to_string(i) + " bowlers' overs", bowled > 0 ? OversText(bowled, f.BallsPerOver) : "",
             innings);
+    // With the byes, leg-byes and penalty runs under them, the bowlers' runs are the innings' total.
+    const std::string reconciled = card.totals.runsWithByes.empty() ? card.totals.runs : card.totals.runsWithByes;
+    Compare("innings " + std::to_string(i) + " bowling block's total", reconciled, Count(f.Total));
     for (const auto& [name, bowl] : f.Bowlers) {
         int b = 0;
         for (int k = 1; k <= MaxPositions; ++k)

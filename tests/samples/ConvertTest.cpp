@@ -93,10 +93,11 @@ TEST_F(ReturningBatsman, GoesInAgainAtANewPositionWithHerWholeInnings)
     EXPECT_EQ(m.BatBalls[1][4], "8");
     EXPECT_EQ(m.BatStrokes[1][4], "4121");
     EXPECT_GT(m.BatTimeIn[1][4], m.BatTimeOutFile[1][1]);
-    // The card adds 13 + 6 + 6 (her retired row is bracketed): the innings' 25.
+    // The card adds 13 + 6 + 6 (her retired row is bracketed): the innings' 25, one wicket down
+    // (her retirement is none).
     EXPECT_EQ(m.BatRuns[1][2], "6");
     EXPECT_EQ(m.BatRuns[1][3], "6");
-    EXPECT_EQ(m.OverScore[1][3], "25/2");
+    EXPECT_EQ(m.OverScore[1][3], "25/1");
     // The retirement is the first entry of the fall of wickets, the catch the second.
     EXPECT_EQ(m.FowBatPos[1][1], 1);
     EXPECT_EQ(m.FowScore[1][1], 6);

@@ -694,7 +694,17 @@ struct Dismissal {
     int Fielder;
     const char* Substitute;
     bool BowlersWicket;
+    const char* More = "";  // the run out's later fielders: codes, a substitute's name in brackets
 };
+
+std::string MoreFielders(const MatchData& m)
+{
+    std::string codes;
+    for (const FielderRef& f : m.BatMoreFielders[1][1])
+        codes += (codes.empty() ? "" : " ") + std::to_string(f.Code) +
+                 (f.Substitute.empty() ? "" : " (" + f.Substitute + ")");
+    return codes;
+}
 
 void PrintTo(const Dismissal& d, std::ostream* out)
 {
@@ -716,6 +726,7 @@ TEST_P(Dismissals, AreKeptAsTheDataGivesThem)
     EXPECT_EQ(m.BatHowOut[1][1], std::to_string(GetParam().HowOut));
     EXPECT_EQ(m.BatFielder[1][1], std::to_string(GetParam().Fielder));
     EXPECT_EQ(m.BatSubstitute[1][1], GetParam().Substitute);
+    EXPECT_EQ(MoreFielders(m), GetParam().More);
     EXPECT_EQ(m.BatBowler[1][1], GetParam().BowlersWicket ? "1" : "0");
     EXPECT_EQ(m.BowlWickets[1][1], GetParam().BowlersWicket ? "1" : "0");
     EXPECT_EQ(m.FowBatPos[1][1], 1);
@@ -734,6 +745,13 @@ INSTANTIATE_TEST_SUITE_P(
         Dismissal{R"({"player_out":"H1","kind":"caught"})", HowOutCaught, FielderUnknown, "", true},
         Dismissal{R"({"player_out":"H1","kind":"caught and bowled"})", HowOutCaught, 0, "", true},
         Dismissal{R"({"player_out":"H1","kind":"run out","fielders":[{"name":"A2"}]})", HowOutRunOut, 1, "", false},
+        Dismissal{R"({"player_out":"H1","kind":"run out","fielders":[{"name":"A2"},{"name":"A1"}]})", HowOutRunOut, 1,
+                  "", false, "0"},
+        Dismissal{
+            R"({"player_out":"H1","kind":"run out","fielders":[{"name":"A2"},{"name":"S","substitute":true},{}]})",
+            HowOutRunOut, 1, "", false, "-1 (S)"},
+        Dismissal{R"({"player_out":"H1","kind":"caught","fielders":[{"name":"A2"},{"name":"A1"}]})", HowOutCaught, 1,
+                  "", true},
         Dismissal{R"({"player_out":"H1","kind":"run out"})", HowOutRunOut, FielderNone, "", false},
         Dismissal{R"({"player_out":"H1","kind":"run out","fielders":[{}]})", HowOutRunOut, FielderNone, "", false},
         Dismissal{R"({"player_out":"H1","kind":"stumped","fielders":[{"name":"A2"}]})", HowOutStumped, 1, "", true},
@@ -745,6 +763,37 @@ INSTANTIATE_TEST_SUITE_P(
         Dismissal{R"({"player_out":"H1","kind":"retired hurt"})", HowOutRetiredInjured, FielderNone, "", false},
         Dismissal{R"({"player_out":"H1","kind":"retired out"})", HowOutRetiredOut, FielderNone, "", false},
         Dismissal{R"({"player_out":"H1","kind":"retired not out"})", HowOutRetiredNotOut, FielderNone, "", false}));
+
+// A batter replaced at the crease in the batter's role, with no wicket, retired hurt there and
+// then; back later, he bats on at a new position with his whole innings.
+TEST_F(CricsheetReader, ABatterWhoLeavesWithNoWicketRetiresAndComesBack)
+{
+    auto ball = [](const char* batter, const char* nonStriker, int runs, const std::string& more) {
+        return std::string(R"({"batter":")") + batter + R"(","non_striker":")" + nonStriker +
+               R"(","bowler":"A1","runs":{"batter":)" + std::to_string(runs) + R"(,"total":)" + std::to_string(runs) +
+               "}" + more + "}";
+    };
+    const std::string text =
+        std::string(
+            R"({"info":{"teams":["H","A"],"players":{"H":["H1","H2","H3"],"A":["A1"]}},"innings":[{"team":"H",)") +
+        R"("overs":[{"over":0,"deliveries":[)" + ball("H1", "H2", 4, "") + "," +
+        ball("H3", "H2", 1, R"(,"replacements":{"role":[{"in":"H3","out":"H1","reason":"injury","role":"batter"}]})") +
+        "," + ball("H3", "H2", 0, R"(,"wickets":[{"player_out":"H3","kind":"bowled"}])") + "," +
+        ball("H1", "H2", 2, "") + "]}]}]}";
+    std::string problem;
+    ASSERT_EQ(LoadText(text, problem), 1) << problem;
+    const MatchData& m = TestMatch();
+    EXPECT_EQ(m.BatName[1][1], "H1");
+    EXPECT_EQ(m.BatHowOut[1][1], std::to_string(HowOutRetiredInjured));
+    EXPECT_EQ(m.BatRuns[1][1], "4");
+    EXPECT_EQ(m.BatName[1][4], "H1");
+    EXPECT_EQ(m.BatRuns[1][4], "6");
+    EXPECT_EQ(m.BatBalls[1][4], "2");
+    EXPECT_EQ(m.FowBatPos[1][1], 1);  // the retirement, "*" on the card
+    EXPECT_EQ(m.FowScore[1][1], 4);
+    EXPECT_EQ(m.FowBatPos[1][2], 3);
+    EXPECT_EQ(m.OverScore[1][1], "7/1");
+}
 
 // Penalty runs before the first ball, on a ball and after the last all count in the total and
 // the extras, and in no bowler's figures; an absent batter is listed below those who batted.
@@ -790,7 +839,10 @@ TEST_F(CricsheetReader, KeepsPenaltiesAndAbsentHurt)
     EXPECT_EQ(m.InnPenaltiesBefore[1], 5);
     EXPECT_EQ(m.InnPenaltiesAfter[1], 5);
     EXPECT_EQ(m.InnExtras[1], 15);
-    EXPECT_EQ(m.OverScore[1][1], "16/0");
+    EXPECT_EQ(m.OverScore[1][1], "11/0");  // those after the last ball are in no over
+    // The first ball, after the award before it, is a ball of the over all the same.
+    EXPECT_EQ(m.Charts.Innings[1].Overs.at(0).LegalBalls, 1);
+    EXPECT_EQ(m.Charts.Innings[1].Deliveries.size(), 1u);
     EXPECT_EQ(m.BowlRuns[1][1], "1");
     EXPECT_EQ(m.InnBatsmen[1], 3);
     EXPECT_EQ(m.BatName[1][3], "H3");

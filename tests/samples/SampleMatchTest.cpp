@@ -287,8 +287,9 @@ TEST_P(SampleMatch, FallOfWicketsAndScoreAfterEveryOver)
         }
         EXPECT_TRUE(m.FowBatName[i][f.Fall.size() + 1].empty());
         for (int o = 1; o <= f.Overs; ++o) EXPECT_EQ(m.OverScore[i][o], f.ScoreAfterOver[o - 1]) << "over " << o;
+        // Penalty runs awarded after the last ball are in the total, not in the last over.
         EXPECT_EQ(m.OverScore[i][m.InnOversBegun[i]],
-                  std::to_string(f.Total) + "/" + std::to_string(f.Wickets + f.Retirements));
+                  std::to_string(f.Total - f.PenaltiesAfter) + "/" + std::to_string(f.Wickets));
     }
 }
 

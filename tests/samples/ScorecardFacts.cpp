@@ -37,18 +37,44 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
     const int before = penalties.value("pre", 0), after = penalties.value("post", 0);
     inn.Total = before;
     inn.Penalties = before + after;
-    int fallen = 0;
+    inn.PenaltiesAfter = after;
     const json& overs = node.contains("overs") ? node.at("overs") : json::array();
+    std::vector<std::string> crease;
+    int standRuns = 0, standBalls = 0;
+    auto fall = [&](const std::string& out, const std::string& kind, const std::string& survivor, int over, int ball) {
+        inn.Fall.push_back({inn.Total, out, kind, over, ball, standRuns, standBalls, survivor,
+                            survivor.empty() ? 0 : inn.Batters[survivor].Runs});
+        standRuns = standBalls = 0;
+        if (IsRetirement(kind))
+            ++inn.Retirements;
+        else
+            ++inn.Wickets;
+    };
     for (std::size_t o = 0; o < overs.size(); ++o) {
         const json& deliveries = overs[o].at("deliveries");
         std::map<std::string, int> conceded;
         int legal = 0;
         for (const json& d : deliveries) {
             const std::string batter = d.at("batter"), bowlerName = d.at("bowler");
+            const std::string nonStriker = d.at("non_striker");
+            for (const std::string& name : std::vector<std::string>(crease)) {
+                if (name == batter || name == nonStriker) continue;
+                std::string kind = "retired not out";
+                for (const json& r : d.value("replacements", json::object()).value("role", json::array()))
+                    if (r.value("out", "") == name && r.value("reason", "").find("injur") != std::string::npos)
+                        kind = "retired hurt";
+                const std::string other = crease.front() == name ? crease.back() : crease.front();
+                inn.Batters[name].HowOut = kind;
+                fall(name, kind, other == name ? "" : other, static_cast<int>(o), legal);
+                crease.erase(std::find(crease.begin(), crease.end(), name));
+            }
+            crease = {batter, nonStriker};
             Appear(inn, batter);
-            Appear(inn, d.at("non_striker"));
+            Appear(inn, nonStriker);
             const int off = d.at("runs").at("batter"), wides = Extra(d, "wides"), noBalls = Extra(d, "noballs");
             inn.Total += d.at("runs").at("total").get<int>();
+            standRuns += d.at("runs").at("total").get<int>();
+            standBalls += Extra(d, "wides") == 0 ? 1 : 0;
             inn.Wides += wides;
             inn.NoBalls += noBalls;
             inn.Byes += Extra(d, "byes");
@@ -78,22 +104,29 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
                 const bool fielded = w.contains("fielders") && !w.at("fielders").empty();
                 b.Fielder = fielded ? w.at("fielders")[0].value("name", std::string()) : "";
                 b.FielderSubstitute = fielded && w.at("fielders")[0].value("substitute", false);
+                b.Fielders.clear();
+                for (const json& f : w.value("fielders", json::array())) {
+                    const std::string name = f.value("name", std::string());
+                    if (f.value("substitute", false))
+                        b.Fielders.push_back(name.empty() ? "sub" : "sub (" + name + ")");
+                    else if (!name.empty())
+                        b.Fielders.push_back(name);
+                }
                 if (BowlersWicket(kind)) ++bowler.Wickets;
-                if (IsRetirement(kind))
-                    ++inn.Retirements;
-                else
-                    ++inn.Wickets;
-                ++fallen;
-                inn.Fall.push_back({inn.Total, out, kind, static_cast<int>(o), legal});
+                const std::string survivor = out == batter ? nonStriker : batter;
+                fall(out, kind, survivor == out ? "" : survivor, static_cast<int>(o), legal);
+                crease.erase(std::remove(crease.begin(), crease.end(), out), crease.end());
             }
         }
-        const std::string miscounted = std::to_string(overs[o].at("over").get<int>());
-        if (o + 1 < overs.size() && node.value("miscounted_overs", json::object()).contains(miscounted))
-            inn.Bowlers[deliveries.back().at("bowler").get<std::string>()].Balls += ballsPerOver - legal;
-        if (o + 1 == overs.size()) inn.Total += after;
-        if (conceded.size() == 1 && legal >= ballsPerOver && conceded.begin()->second == 0)
+        const std::string over = std::to_string(overs[o].at("over").get<int>());
+        // An over the umpire miscounted is a whole over, unless it is the innings' last.
+        const bool miscounted = o + 1 < overs.size() && node.value("miscounted_overs", json::object()).contains(over);
+        if (miscounted) inn.Bowlers[deliveries.back().at("bowler").get<std::string>()].Balls += ballsPerOver - legal;
+        if (conceded.size() == 1 && (legal >= ballsPerOver || miscounted) && conceded.begin()->second == 0)
             ++inn.Bowlers[conceded.begin()->first].Maidens;
-        inn.ScoreAfterOver.push_back(std::to_string(inn.Total) + "/" + std::to_string(fallen));
+        // Penalty runs awarded after the last ball are in the total, not in the last over.
+        inn.ScoreAfterOver.push_back(std::to_string(inn.Total) + "/" + std::to_string(inn.Wickets));
+        if (o + 1 == overs.size()) inn.Total += after;
         inn.LastOverBalls = legal;
     }
     inn.Overs = static_cast<int>(overs.size());

@@ -14,6 +14,8 @@ struct BatterFacts {
     std::string Bowler;        // the bowler of the ball he was out on
     std::string Fielder;       // the first fielder named, if any
     bool FielderSubstitute = false;
+    // Every fielder named for the dismissal, as scorers write him: his name, "sub (Name)" or "sub".
+    std::vector<std::string> Fielders;
 };
 
 struct BowlerFacts {
@@ -27,8 +29,11 @@ struct WicketFacts {
     int Score = 0;  // innings score after the ball
     std::string PlayerOut;
     std::string Kind;
-    int Over = 0;  // 0-based
-    int Ball = 0;  // legal balls of the over up to this one
+    int Over = 0;                       // 0-based
+    int Ball = 0;                       // legal balls of the over up to this one
+    int StandRuns = 0, StandBalls = 0;  // since the fall before: every run, every ball but a wide
+    std::string Survivor;               // the batter left in
+    int SurvivorRuns = 0;               // his runs then
 };
 
 struct ReplacementFacts {
@@ -42,6 +47,7 @@ struct InningsFacts {
     int Wickets = 0;  // retirements are no wickets
     int Retirements = 0;
     int Wides = 0, NoBalls = 0, Byes = 0, LegByes = 0, Penalties = 0;
+    int PenaltiesAfter = 0;  // awarded after the last ball
     int BallsPerOver = 6;
     int Overs = 0;                     // overs begun
     int LastOverBalls = 0;             // legal balls of the last of them
@@ -52,8 +58,10 @@ struct InningsFacts {
     std::vector<std::string> BattingOrder;
     std::map<std::string, BatterFacts> Batters;
     std::map<std::string, BowlerFacts> Bowlers;
-    std::vector<WicketFacts> Fall;            // every wicket and retirement in order
-    std::vector<std::string> ScoreAfterOver;  // "runs/wickets and retirements" for overs 1..
+    // Every wicket and retirement in order; a batter who leaves the crease with no wicket (the
+    // data's replacement in the batter's role) retires.
+    std::vector<WicketFacts> Fall;
+    std::vector<std::string> ScoreAfterOver;  // "runs/wickets" for overs 1.., retirements not out left out
 };
 
 // The innings in the file's order.

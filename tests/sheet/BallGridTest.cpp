@@ -151,28 +151,49 @@ TEST_F(BallGridTest, ANewOverLineRepeatsTheOverNumberInTheNewBowlersBox)
     EXPECT_EQ(TextsNear(MarkX(1, 0), LineY(65, 1)), Texts{"2"});
 }
 
-// Ten wides in an over are real: the over keeps to its own box at a smaller size, every mark
-// on the page and none over another, and the next over's box is left as it would be.
+// Seven wides in an over are real: the over keeps to its own box at a smaller size, no smaller
+// than 4 points, every mark on the page and none over another, and the next over's box is left
+// as it would be.
 TEST_F(BallGridTest, ACrowdedOverStaysInItsBoxAtASmallerSize)
 {
     Bowl(1, 1, 1, "2");
     std::vector<Delivery> balls;
-    for (int n = 0; n < 10; ++n) balls.push_back({1, 1, 1, 0, ExtraWide, 1});
+    for (int n = 0; n < 7; ++n) balls.push_back({1, 1, 1, 0, ExtraWide, 1});
     for (int n = 0; n < 6; ++n) balls.push_back({1, 1, 1, n % 2});
     balls.push_back({2, 1, 2, 4});
     Bowled(balls);
     Draw();
     const std::vector<DeviceCall> texts = device->Texts();
-    ASSERT_EQ(texts.size(), 1u + 16 + 2);
-    for (std::size_t n = 0; n < 17; ++n) {
+    ASSERT_EQ(texts.size(), 1u + 13 + 2);
+    for (std::size_t n = 0; n < 14; ++n) {
         const DeviceCall& text = texts[n];
         EXPECT_LT(text.size, 21) << Describe(text);  // below 6 points
+        EXPECT_GE(text.size, 14) << Describe(text);  // 4 points at the least
         EXPECT_GE(text.x, X(53)) << Describe(text);
         EXPECT_LE(text.x + static_cast<int32_t>(text.text.size()) * text.size / 2, X(58)) << Describe(text);
         EXPECT_GE(text.y - text.size, Y(55)) << Describe(text);
         EXPECT_LE(text.y, Y(65)) << Describe(text);
     }
     EXPECT_EQ(TextsNear(MarkX(2, 0), LineY(55, 1)), Texts{"4"});
+    ExpectNoTextOverAnother();
+}
+
+// An over too crowded even at 4 points, the smallest readable, writes a repeated mark once with
+// its count, in order, at no smaller size.
+TEST_F(BallGridTest, AnOverPastTheSmallestSizeCountsItsRepeatedMarks)
+{
+    Bowl(1, 1, 1, "1");
+    std::vector<Delivery> balls;
+    for (int n = 0; n < 30; ++n) balls.push_back({1, 1, 1, 0, ExtraWide, 1});
+    for (int n = 0; n < 6; ++n) balls.push_back({1, 1, 1, 0});
+    Bowled(balls);
+    Draw();
+    std::vector<std::string> marks;
+    for (const DeviceCall& text : device->Texts()) {
+        EXPECT_GE(text.size, 14) << Describe(text);  // 4 points
+        marks.push_back(text.text);
+    }
+    EXPECT_EQ(marks, (std::vector<std::string>{"1", "[1]\u00d730", std::string(DotMark) + "\u00d76"}));
     ExpectNoTextOverAnother();
 }
 

@@ -199,9 +199,10 @@ TEST_F(BattingCardTest, ARetirementInTheFallOfWicketsIsAStarNotAWicket)
         EXPECT_EQ(TextsAt(9 * w + 12, band + 44), Texts{std::to_string(10 * w)});
     }
     EXPECT_EQ(TextsAt(9 * 10 + 4.5, band + 47.1), Texts{"Home 10"});
-    // A name wider than its column's 8 mm at 5 points is the surname, and a surname too long
-    // even so ends with the ellipsis, clear of the next column.
-    EXPECT_EQ(TextsAt(9 + 4.5, band + 47.1), Texts{"Rizwan"});
+    // A name wider than its column's 8 mm at 5 points is the initials and surname, else the
+    // surname with its particle, and a surname too long even so ends with the ellipsis, clear of
+    // the next column.
+    EXPECT_EQ(TextsAt(9 + 4.5, band + 47.1), Texts{"M Rizwan"});
     EXPECT_EQ(TextsAt(18 + 4.5, band + 47.1), Texts{"de Kock"});
     EXPECT_EQ(TextsAt(27 + 4.5, band + 47.1), Texts{"Santhan" + std::string(Ellipsis)});
     EXPECT_EQ(TextsAt(9 * 10 + 4.5, band + 49.6), Texts{"10.2 ov"});

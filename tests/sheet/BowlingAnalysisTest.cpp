@@ -87,10 +87,10 @@ TEST_F(BowlingAnalysisTest, TwelveBowlersAndMoreKeepTheirPositions)
         EXPECT_EQ(TextsAt(18, -20 + 51 + 10 * (k + 1)), (Texts{std::to_string(k) + ".", "Away " + std::to_string(k)}));
 }
 
-// The strip stops at the page's limit with " etc."; its size is 6 points unless the widest score
-// would reach the next (the recording device's figures are half their cell wide), and its lines
-// are as far apart as they are tall.
-TEST_F(BowlingAnalysisTest, TheOverScoreStripStopsAtTheLimitWithEtc)
+// The strip goes down to the foot of the page and stops there with " etc."; its size is 6 points unless the widest
+// score would reach the next (the recording device's figures are half their cell wide), and its lines are as far apart
+// as they are tall.
+TEST_F(BowlingAnalysisTest, TheOverScoreStripFillsThePageAndStopsWithEtc)
 {
     struct Case {
         int rowBase;
@@ -101,10 +101,13 @@ TEST_F(BowlingAnalysisTest, TheOverScoreStripStopsAtTheLimitWithEtc)
         bool etc;
         int points;
     } cases[] = {
-        {11, 5, 40, "/0", 40, false, 6},    // "40/0" is 4.2 mm at 6 points
-        {11, 10, 120, "/0", 100, true, 5},  // "100/0" is 5.25 mm at 6 points, 4.5 at 5
-        {11, 10, 100, "/0", 100, true, 5},  {-2, 12, 500, "/0", 500, false, 5},
-        {11, 10, 120, "/10", 100, true, 4},  // "100/10" needs 4 points
+        {11, 5, 40, "/0", 40, false, 6},  // "40/0" is 4.2 mm at 6 points
+        // A full page's block ends at 267 mm: eight lines of 5 points down to 280 mm, ten of 4.
+        {11, 10, 120, "/0", 120, false, 5},  // "100/0" is 5.25 mm at 6 points, 4.5 at 5
+        {11, 10, 200, "/0", 200, false, 5},
+        {11, 10, 201, "/0", 200, true, 5},
+        {-2, 12, 500, "/0", 500, false, 5},
+        {11, 10, 300, "/10", 250, true, 4},  // "100/10" needs 4 points
     };
     for (const Case& c : cases) {
         SetUp();
@@ -131,6 +134,22 @@ TEST_F(BowlingAnalysisTest, TheOverScoreStripStopsAtTheLimitWithEtc)
         if (c.etc) {
             EXPECT_EQ(TextsNear(5 * column + 15, pitch * line + base), Texts{" etc."});
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The block on a page of its own says whose innings it bowled to; under the batting card it does not.
+TEST_F(BowlingAnalysisTest, APageOfItsOwnNamesTheInnings)
+{
+    for (const int rowBase : {-2, 11}) {
+        SetUp();
+        Bowl(1, 1, 1, "1");
+        TestMatch().BattingTeam[1] = "Home";
+        DrawFor(1, rowBase);
+        EXPECT_EQ(HasText("Home, 1st innings, bowling"), rowBase < 0) << rowBase;
     }
 }
 

@@ -131,8 +131,18 @@ protected:
 };
 
 // What has no room is left out part by part, least needed first: the city, the match number,
-// the event's group, the event, the venue; the teams and the dates with the reserve day are always there, and no
-// part is cut. The recording device is wide: 8 points hold about 100 characters beside the toss.
+// the event's group, the venue, a knockout's stage, the event; the teams and the dates with the
+// reserve day are always there, and no part is cut. The recording device is wide: 8 points hold about 100 characters beside the toss.
+// A knockout's stage and the series' title outlast the venue.
+TEST_F(ImportedHeaderTest, KeepsAKnockoutsStageBeforeTheVenue)
+{
+    TestMatch().EventGroup.clear();
+    TestMatch().EventStage = "Semi Final";
+    TestMatch().MatchInfo[MatchVenue] = std::string(60, 'v');
+    DrawDetailHeader(*canvas);
+    EXPECT_EQ(Title(), "ICC World Cup, Semi Final, England vs New Zealand, 9-10 Jul 2019");
+}
+
 TEST_F(ImportedHeaderTest, LeavesOutWholePartsLeastNeededFirst)
 {
     struct Case {
@@ -143,8 +153,8 @@ TEST_F(ImportedHeaderTest, LeavesOutWholePartsLeastNeededFirst)
         {16, "ICC World Cup, Group B, match 40, England vs New Zealand, V, 9-10 Jul 2019"},
         {38, "ICC World Cup, Group B, England vs New Zealand, V, 9-10 Jul 2019"},
         {45, "ICC World Cup, England vs New Zealand, V, 9-10 Jul 2019"},
-        {50, "England vs New Zealand, V, 9-10 Jul 2019"},
-        {80, "England vs New Zealand, 9-10 Jul 2019"},
+        {50, "ICC World Cup, England vs New Zealand, 9-10 Jul 2019"},
+        {80, "ICC World Cup, England vs New Zealand, 9-10 Jul 2019"},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -53,8 +53,8 @@ TEST_F(SummaryBowlingTest, ABowlerLineShowsOnlyFiguresAboveZero)
 
     // The heading: the fielding side and the eight titles, on the bowling's first row.
     ExpectTextNear(OnlyText("Away"), 105, 101.38, AlignBottom);
-    EXPECT_EQ(OnLine(BowlRow), (Texts{"Away", "Bye", "LB", "Wd", "NB", "Ov", "Md", "Ru", "Wi"}));
-    ExpectTextNear(OnlyText("Bye"), 143, SummaryRowY(*canvas, 17, BowlRow), AlignBottom);
+    EXPECT_EQ(OnLine(BowlRow), (Texts{"Away", "B", "LB", "Wd", "NB", "Ov", "Md", "Ru", "Wi"}));
+    ExpectTextNear(OnlyText("B"), 143, SummaryRowY(*canvas, 17, BowlRow), AlignBottom);
     ExpectTextNear(OnlyText("Wi"), 187.5, SummaryRowY(*canvas, 17, BowlRow), AlignBottom);
 
     ExpectTextNear(OnlyText("1."), 108, SummaryRowY(*canvas, 17, 21), AlignBottomRight);
