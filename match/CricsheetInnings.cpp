@@ -133,6 +133,7 @@ private:
     std::vector<Bowler> bowlers_;          // by bowling position minus 1
     int wickets_ = 0;
     int atOver_ = 0, atBall_ = 0;           // completed overs and legal balls at the delivery being recorded
+    std::string OverAndBall() const { return std::to_string(atOver_) + "." + std::to_string(atBall_); }
     std::string fallAt_[MaxPositions + 1];  // by wicket number
     int extras_ = 0, penalties_ = 0;
     BallRecord last_;
@@ -301,7 +302,7 @@ void InningsWriter::Dismiss(const CsWicket& wicket, const CsDelivery& d, int bow
     ball.HowOut = static_cast<uint8_t>(code);
     ball.WicketNo = static_cast<uint8_t>(wickets_);
     ball.OutBatPos = static_cast<uint8_t>(pos);
-    fallAt_[wickets_] = std::to_string(atOver_) + "." + std::to_string(atBall_);
+    fallAt_[wickets_] = OverAndBall();
 }
 
 // Cricsheet writes a batter who retires and is replaced at the crease (to come back later, or
@@ -309,25 +310,24 @@ void InningsWriter::Dismiss(const CsWicket& wicket, const CsDelivery& d, int bow
 // gives an injury as the reason, else retired not out.
 void InningsWriter::RetireThoseWhoLeft(const CsInnings& innings, const CsDelivery& d)
 {
-    std::vector<std::string> left;
-    for (const auto& [name, pos] : atCrease_)
-        if (name != d.Batter && name != d.NonStriker) left.push_back(name);
-    for (const std::string& name : left) {
-        const int pos = atCrease_.at(name);
+    std::vector<std::pair<std::string_view, int>> left;
+    for (const auto& at : atCrease_)
+        if (at.first != d.Batter && at.first != d.NonStriker) left.push_back(at);
+    for (const auto& [name, pos] : left) {
         int code = HowOutRetiredNotOut;
         for (const CsReplacement& r : innings.Replacements)
             if (r.Role == "batter" && r.Out == name && r.Reason.find("injur") != std::string::npos)
                 code = HowOutRetiredInjured;
         batsmen_[static_cast<std::size_t>(pos - 1)].HowOut = code;
-        atCrease_.erase(name);
-        retired_[name] = pos;
+        std::erase_if(atCrease_, [name](const auto& in) { return in.first == name; });
+        retired_[std::string(name)] = pos;
         if (++wickets_ > MaxPositions) throw CricsheetRefusal("more than 15 wickets in an innings");
         BallRecord retirement = Award(last_, 0);
         retirement.HowOut = static_cast<uint8_t>(code);
         retirement.WicketNo = static_cast<uint8_t>(wickets_);
         retirement.OutBatPos = static_cast<uint8_t>(pos);
         Record(retirement);
-        fallAt_[wickets_] = atOver_;
+        fallAt_[wickets_] = OverAndBall();
     }
 }
 
