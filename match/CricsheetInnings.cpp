@@ -313,7 +313,9 @@ void InningsWriter::RetireThoseWhoLeft(const CsInnings& innings, const CsDeliver
     std::vector<std::pair<std::string_view, int>> left;
     for (const auto& at : atCrease_)
         if (at.first != d.Batter && at.first != d.NonStriker) left.push_back(at);
-    for (const auto& [name, pos] : left) {
+    for (const auto& gone : left) {
+        const std::string_view name = gone.first;
+        const int pos = gone.second;
         int code = HowOutRetiredNotOut;
         for (const CsReplacement& r : innings.Replacements)
             if (r.Role == "batter" && r.Out == name && r.Reason.find("injur") != std::string::npos)
