@@ -210,13 +210,14 @@ test('undo and an edited ball through the page equal the engine\'s undo and repl
   await page.waitForFunction(() => document.getElementById('ask-preview').textContent.startsWith('After it:'));
   await tap(page, 'Take it back');
   await page.waitForFunction(() => Number(document.body.dataset.taken) === 41);
-  // The tenth event's ball made a four with a wicket caught by the bowler's side's first player.
+  // The tenth event, a ball, is made a four.
   const tenth = JSON.parse(lines[10]);
   assert.equal(tenth.event, 'ball');
-  const setup = JSON.parse(lines[0]).setup;
   await tap(page, 'More');
   await tap(page, 'Edit a ball');
-  await page.locator(`::-p-aria([name^="Event 10:"][role="button"])`).click();
+  const choices = await page.$$('::-p-aria([role="button"])');
+  const texts = await Promise.all(choices.map((h) => h.evaluate((b) => b.textContent)));
+  await choices[texts.findIndex((t) => t.startsWith('Event 10:'))].click();
   await setField(page, 'Runs off the bat', 4);
   await page.waitForFunction(() => document.getElementById('ask-preview').textContent.startsWith('After it:'));
   await tap(page, 'Record ball');
@@ -225,7 +226,6 @@ test('undo and an edited ball through the page equal the engine\'s undo and repl
   const expected = [...lines, JSON.stringify({ event: 'undo', of: 39 }), JSON.stringify({ event: 'replace', of: 9, with: edited })];
   const json = JSON.parse(await download(page, 'Match JSON', `${stemOf(lines)}.json`));
   assert.deepEqual(json, replayed(expected, 'edit-tool'));
-  assert.ok(setup.teams.length === 2);
 });
 
 test('on a phone every target is 48 px, each state is shown, and axe-core finds nothing serious', async () => {
@@ -235,11 +235,15 @@ test('on a phone every target is 48 px, each state is shown, and axe-core finds 
   const wicketAt = lines.findIndex((l) => l.includes('"wickets"'));
   await begin(page, lines.slice(0, wicketAt + 1), 'phone');
   const states = [
-    ['scoring', async () => {}],
-    ['new-batter-asked', async () => {}],
-    ['more-menu', async () => tap(page, 'More')],
-    ['wicket', async () => { await tap(page, 'Cancel'); await tap(page, 'Send in a batter').catch(() => {}); }],
-    ['score-book', async () => { await page.keyboard.press('Escape'); await tap(page, 'Score-book', 'tab'); }],
+    ['batter-needed', async () => {}],
+    ['new-batter', async () => tap(page, 'New batter')],
+    ['scoring', async () => {
+      await tap(page, 'Send in');
+      await page.waitForFunction(() => Number(document.body.dataset.taken) > 0 && !document.getElementById('ask').open);
+    }],
+    ['wicket', async () => tap(page, 'Wicket')],
+    ['more-menu', async () => { await tap(page, 'Cancel'); await tap(page, 'More'); }],
+    ['score-book', async () => { await tap(page, 'Cancel'); await tap(page, 'Score-book', 'tab'); }],
     ['matches', async () => { await tap(page, 'Scoring', 'tab'); await tap(page, 'Matches'); }],
   ];
   for (const [name, reach] of states) {
@@ -263,7 +267,7 @@ test('benchmark: a tap to the page redrawn at the last ball', async () => {
   const page = await scorePage(browser);
   for (const match of [benchMatch, matches[0]]) {
     const lines = eventsOf(match);
-    const last = lines.findLastIndex((l) => l.startsWith('{"event":"ball"'));
+    const last = lines.findLastIndex((l) => /^\{"event":"ball"(,"runs":[1-46])?\}$/.test(l));
     await begin(page, lines.slice(0, last), `bench-${basename(match, '.json')}`);
     const e = JSON.parse(lines[last]);
     const key = RunKeys[e.runs ?? 0];
