@@ -103,6 +103,11 @@ std::string Sentence(const std::string& problem)
 
 }  // namespace
 
+ViewerSession& ShownSession()
+{
+    return Session();
+}
+
 void ComposeOnDevice(PageDevice& device, int32_t page)
 {
     ComposePaperPage(Session().Match(), Session().Plan(), page, device);

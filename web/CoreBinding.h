@@ -3,6 +3,7 @@
 
 namespace stumpline {
 class PageDevice;
+class ViewerSession;
 }
 
 // The page's one way into the core: every call the page makes into the match, the plan, the
@@ -11,6 +12,9 @@ class PageDevice;
 
 // Draws page `page` of the planned view on the device as on paper.
 void ComposeOnDevice(stumpline::PageDevice& device, int32_t page);
+
+// The session of the match shown, for the scoring page's figures of the players at the crease.
+stumpline::ViewerSession& ShownSession();
 
 extern "C" {
 

@@ -42,13 +42,13 @@ export async function serveSite(siteDir) {
 }
 
 // Chromium from STUMPLINE_CHROMIUM or Debian's; without its background traffic, which this
-// machine's closed network refuses.
-export function launchChromium() {
+// machine's closed network refuses; in `userDataDir` where a test needs the profile kept.
+export function launchChromium(userDataDir = undefined) {
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
   // Chromium will not start as root without it; users' browsers keep their sandbox.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: process.env.STUMPLINE_CHROMIUM || '/usr/bin/chromium', headless: true, args });
+  return puppeteer.launch({ executablePath: process.env.STUMPLINE_CHROMIUM || '/usr/bin/chromium', headless: true, args, userDataDir });
 }
 
 // How long a test waits for what should come (a page ready, a match open, a download): a bound a

@@ -1,0 +1,296 @@
+// The scoring page in Debian's headless Chromium: real matches scored by taps on the page's own
+// controls, found by their accessible names, against the tool's replay of the same events; nothing
+// lost when the browser is killed; undo and edit; a phone's targets, screenshots and axe-core; the
+// time from a tap to the page redrawn. Usage: node score_test.mjs SITE_DIR STUMPLINE OUT_DIR BENCH_MATCH MATCH...
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { basename, join, resolve } from 'node:path';
+import { AxePuppeteer } from '@axe-core/puppeteer';
+import { WaitMs, launchChromium, openPage, serveSite } from './browser.mjs';
+
+const [siteDir, stumplineGiven, outDir, benchMatch, ...matches] = process.argv.slice(2);
+const stumpline = resolve(stumplineGiven);
+// A Test by taps takes long on a busy 2-core machine: its first events only, replayed alike.
+const EventCap = Number(process.env.STUMPLINE_SCORE_EVENT_CAP) > 0 ? Number(process.env.STUMPLINE_SCORE_EVENT_CAP) : 700;
+
+rmSync(outDir, { recursive: true, force: true });
+mkdirSync(outDir, { recursive: true });
+
+// The events the tool derives from a match, and its replay of a list.
+function eventsOf(match) {
+  const path = join(outDir, `${basename(match, '.json')}.jsonl`);
+  execFileSync(stumpline, ['events', match, '-o', path]);
+  return readFileSync(path, 'utf8').trimEnd().split('\n');
+}
+function replayed(lines, name) {
+  const list = join(outDir, `${name}.jsonl`);
+  const json = join(outDir, `${name}.json`);
+  writeFileSync(list, `${lines.join('\n')}\n`);
+  execFileSync(stumpline, ['score', list, '-o', json], { stdio: ['ignore', 'ignore', 'ignore'] });
+  return JSON.parse(readFileSync(json, 'utf8'));
+}
+
+const RunKeys = { 0: 'No run', 1: '1 run', 2: '2 runs', 3: '3 runs', 4: 'Four', 6: 'Six' };
+const BallKeys = { runs: 'Runs off the bat', wides: 'Wides', noballs: 'No balls', byes: 'Byes', legbyes: 'Leg byes',
+  penalty: 'Penalty runs on the ball' };
+// Each other event: the entry of the More menu, its fields' labels, the button that takes it.
+const Forms = {
+  new_batter: ['Send in a batter', { player: 'Batter', end: 'End' }, 'Send in'],
+  bowler: ['Change bowler', { player: 'Bowler' }, 'Bowl'],
+  swap_ends: ['Swap ends', {}, 'Swap'],
+  innings: ['Begin an innings', { batting_team: 'Batting team' }, 'Begin'],
+  target: ['Revised target', { target_runs: 'Target runs', target_overs: 'Target overs' }, 'Set target'],
+  match_end: ['Match result', { 'outcome.winner': 'Winner', 'outcome.by_runs': 'By runs', 'outcome.by_wickets': 'By wickets',
+    'outcome.by_innings': 'By an innings', 'outcome.result': 'Result', 'outcome.method': 'Method', 'outcome.eliminator': 'Super over won by' },
+  'End the match'],
+  declare: ['Declare', {}, 'Declare'],
+};
+
+const named = (role, name) => `::-p-aria([name="${name}"][role="${role}"])`;
+const tap = (page, name, role = 'button') => page.locator(named(role, name)).click();
+
+async function setField(page, label, value) {
+  // The form's control of that name, not a heading of the panel that reads the same.
+  await page.waitForSelector(`::-p-aria([name="${label}"])`);
+  const handles = await page.$$(`::-p-aria([name="${label}"])`);
+  const kinds = await Promise.all(handles.map((h) => h.evaluate((e) => e.tagName)));
+  const handle = handles[kinds.findIndex((tag) => tag === 'INPUT' || tag === 'SELECT')];
+  assert.ok(handle, `a control named ${label}`);
+  const taken = await handle.evaluate((input, v) => {
+    if (input.type === 'checkbox') input.checked = Boolean(v);
+    else input.value = v ?? '';
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    return input.type === 'checkbox' ? true : input.value === String(v ?? '') || `${input.value} of ${[...(input.options || [])].map((o) => o.value)}`;
+  }, value);
+  assert.equal(taken, true, `${label}: ${value} offered`);
+}
+
+async function taken(page) {
+  return Number(await page.evaluate(() => document.body.dataset.taken));
+}
+
+// One event through the page: a plain ball in one tap, any other ball through its key and the
+// ball's fields, every other event through the More menu.
+async function enter(page, line) {
+  const e = JSON.parse(line);
+  const before = await taken(page);
+  const keys = Object.keys(e).filter((k) => k !== 'event');
+  if (e.event === 'ball' && keys.every((k) => k === 'runs') && RunKeys[e.runs ?? 0]) {
+    await tap(page, RunKeys[e.runs ?? 0]);
+  } else if (e.event === 'ball') {
+    const key = e.wickets ? 'Wicket' : e.wides ? 'Wide' : e.noballs ? 'No ball' : e.byes ? 'Bye' : e.legbyes ? 'Leg bye' : 'Other ball';
+    await tap(page, key);
+    for (const [k, label] of Object.entries(BallKeys)) await setField(page, label, e[k] ?? 0);
+    await setField(page, 'Run, not a boundary', e.non_boundary);
+    const w = e.wickets?.[0];
+    assert.ok((e.wickets?.length ?? 0) <= 1, 'one wicket a ball');
+    await setField(page, 'How out', w?.kind ?? '');
+    await setField(page, 'Player out', w?.player_out ?? '');
+    await setField(page, 'Fielder', w?.fielders?.[0]?.name ?? '');
+    await setField(page, 'Fielder is a substitute', w?.fielders?.[0]?.substitute);
+    await setField(page, 'Second fielder', w?.fielders?.[1]?.name ?? '');
+    await setField(page, 'Second fielder is a substitute', w?.fielders?.[1]?.substitute);
+    await setField(page, 'Not-out batter goes to', e.not_out_end ?? '');
+    await tap(page, 'Record ball');
+  } else {
+    const form = Forms[e.event];
+    assert.ok(form, `an event the test enters: ${line}`);
+    await tap(page, 'More');
+    await tap(page, form[0]);
+    for (const [key, label] of Object.entries(form[1])) {
+      const value = key.startsWith('outcome.') ? e.outcome?.[key.slice(8)] : e[key];
+      await setField(page, label, value ?? '');
+    }
+    for (const k of keys) if (!(k in form[1]) && k !== 'outcome') assert.fail(`a field the form lacks: ${k} in ${line}`);
+    await tap(page, form[2]);
+  }
+  await page.waitForFunction((n) => Number(document.body.dataset.taken) === n, {}, before + 1);
+}
+
+let served;
+const browsers = [];
+async function launch(userDataDir) {
+  const browser = await launchChromium(userDataDir);
+  browsers.push(browser);
+  return browser;
+}
+async function scorePage(browser, options = {}) {
+  const page = await openPage(browser);
+  if (options.viewport) await page.setViewport(options.viewport);
+  const downloads = join(outDir, 'downloads');
+  mkdirSync(downloads, { recursive: true });
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.goto(`${served.address}score.html`);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  return page;
+}
+
+// A match begun from an event list holding its set-up (and `lines` more), through the page's chooser.
+async function begin(page, lines, name) {
+  const path = join(outDir, `${name}-start.jsonl`);
+  writeFileSync(path, `${lines.join('\n')}\n`);
+  if (!(await page.$(named('button', 'New match')))) await tap(page, 'Matches');
+  const input = await page.waitForSelector('#open-events');
+  await input.uploadFile(path);
+  await page.waitForFunction((n) => Number(document.body.dataset.taken) === n && !document.getElementById('scoring').hidden, {}, lines.length - 1);
+}
+
+async function download(page, choice, name) {
+  const path = join(outDir, 'downloads', name);
+  rmSync(path, { force: true });
+  await tap(page, 'Keep a copy');
+  await tap(page, choice);
+  const until = Date.now() + WaitMs;
+  while (Date.now() < until) {
+    if (existsSync(path) && !readdirSync(join(outDir, 'downloads')).some((f) => f.endsWith('.crdownload'))) return readFileSync(path, 'utf8');
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`no download ${name}`);
+}
+
+const stemOf = (lines) => JSON.parse(lines[0]).setup.teams.map((t) => t.name).join(' v ');
+
+before(async () => {
+  served = await serveSite(siteDir);
+});
+after(async () => {
+  for (const b of browsers) await b.close().catch(() => {});
+  served.server.close();
+});
+
+test('real matches scored by taps give the JSON of the tool\'s replay', async () => {
+  const browser = await launch(join(outDir, 'profile-taps'));
+  const page = await scorePage(browser);
+  for (const match of matches) {
+    const all = eventsOf(match);
+    const lines = all.slice(0, EventCap + 1);
+    const name = basename(match, '.json');
+    await begin(page, lines.slice(0, 1), name);
+    const started = Date.now();
+    for (const line of lines.slice(1)) await enter(page, line);
+    const json = JSON.parse(await download(page, 'Match JSON', `${stemOf(lines)}.json`));
+    assert.deepEqual(json, replayed(lines, `${name}-tool`), name);
+    console.log(`# ${name}: ${lines.length - 1} of ${all.length - 1} events by taps in ${Date.now() - started} ms`);
+  }
+});
+
+test('nothing taken is lost when the browser is killed', async () => {
+  const lines = eventsOf(matches[0]);
+  const profile = join(outDir, 'profile-kill');
+  // Five points of the match, drawn afresh each run, in order.
+  const points = Array.from({ length: 5 }, () => 1 + Math.floor(Math.random() * (lines.length - 2))).sort((a, b) => a - b);
+  console.log(`# killed after ${points.join(', ')} events`);
+  let browser = await launch(profile);
+  let page = await scorePage(browser);
+  await begin(page, lines.slice(0, 1), 'kill');
+  let done = 0;
+  for (const point of points) {
+    for (; done < point; ++done) await enter(page, lines[done + 1]);
+    const shown = await page.$eval('#score-line', (p) => p.textContent);
+    browser.process().kill('SIGKILL');
+    await new Promise((r) => browser.process().once('exit', r));
+    browser = await launch(profile);
+    page = await scorePage(browser);
+    assert.equal(await taken(page), point, 'the events taken before the kill');
+    assert.equal(await page.$eval('#score-line', (p) => p.textContent), shown);
+  }
+  const list = await download(page, 'Event list', `${stemOf(lines)}.jsonl`);
+  assert.deepEqual(list.trimEnd().split('\n'), lines.slice(0, done + 1));
+});
+
+test('undo and an edited ball through the page equal the engine\'s undo and replace', async () => {
+  const lines = eventsOf(matches[0]).slice(0, 41);
+  const browser = await launch(join(outDir, 'profile-edit'));
+  const page = await scorePage(browser);
+  await begin(page, lines, 'edit');
+  await tap(page, 'Undo');
+  await page.waitForFunction(() => document.getElementById('ask-preview').textContent.startsWith('After it:'));
+  await tap(page, 'Take it back');
+  await page.waitForFunction(() => Number(document.body.dataset.taken) === 41);
+  // The tenth event, a ball, is made a four.
+  const tenth = JSON.parse(lines[10]);
+  assert.equal(tenth.event, 'ball');
+  await tap(page, 'More');
+  await tap(page, 'Edit a ball');
+  const choices = await page.$$('::-p-aria([role="button"])');
+  const texts = await Promise.all(choices.map((h) => h.evaluate((b) => b.textContent)));
+  await choices[texts.findIndex((t) => t.startsWith('Event 10:'))].click();
+  await setField(page, 'Runs off the bat', 4);
+  await page.waitForFunction(() => document.getElementById('ask-preview').textContent.startsWith('After it:'));
+  await tap(page, 'Record ball');
+  await page.waitForFunction(() => Number(document.body.dataset.taken) === 42);
+  const edited = { ...tenth, runs: 4 };
+  const expected = [...lines, JSON.stringify({ event: 'undo', of: 39 }), JSON.stringify({ event: 'replace', of: 9, with: edited })];
+  const json = JSON.parse(await download(page, 'Match JSON', `${stemOf(lines)}.json`));
+  assert.deepEqual(json, replayed(expected, 'edit-tool'));
+});
+
+test('on a phone every target is 48 px, each state is shown, and axe-core finds nothing serious', async () => {
+  const lines = eventsOf(matches[0]);
+  const browser = await launch(join(outDir, 'profile-phone'));
+  const page = await scorePage(browser, { viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true } });
+  const wicketAt = lines.findIndex((l) => l.includes('"wickets"'));
+  await begin(page, lines.slice(0, wicketAt + 1), 'phone');
+  const states = [
+    ['batter-needed', async () => {}],
+    ['new-batter', async () => tap(page, 'New batter')],
+    ['scoring', async () => {
+      await tap(page, 'Send in');
+      await page.waitForFunction(() => Number(document.body.dataset.taken) > 0 && !document.getElementById('ask').open);
+    }],
+    ['wicket', async () => tap(page, 'Wicket')],
+    ['more-menu', async () => { await tap(page, 'Cancel'); await tap(page, 'More'); }],
+    ['score-book', async () => { await tap(page, 'Cancel'); await tap(page, 'Score-book', 'tab'); }],
+    ['matches', async () => { await tap(page, 'Scoring', 'tab'); await tap(page, 'Matches'); }],
+  ];
+  for (const [name, reach] of states) {
+    await reach();
+    await new Promise((r) => setTimeout(r, 100));
+    await page.screenshot({ path: join(outDir, `phone-${name}.png`) });
+    const small = await page.evaluate(() => [...document.querySelectorAll('button, select, input:not([type=file]), a, .button')]
+      .filter((e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden')
+      .map((e) => ({ name: e.getAttribute('aria-label') || e.textContent.trim(), box: e.getBoundingClientRect() }))
+      .filter(({ box }) => box.width < 48 || box.height < 48)
+      .map(({ name, box }) => `${name} ${Math.round(box.width)}x${Math.round(box.height)}`));
+    assert.deepEqual(small, [], `targets under 48 px in ${name}`);
+    const results = await new AxePuppeteer(page).analyze();
+    const serious = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => `${v.id}: ${v.help}`);
+    assert.deepEqual(serious, [], `axe-core in ${name}`);
+  }
+});
+
+test('benchmark: a tap to the page redrawn at the last ball', async () => {
+  const browser = await launch(join(outDir, 'profile-bench'));
+  const page = await scorePage(browser);
+  for (const match of [benchMatch, matches[0]]) {
+    const lines = eventsOf(match);
+    const last = lines.findLastIndex((l) => /^\{"event":"ball"(,"runs":[1-46])?\}$/.test(l));
+    await begin(page, lines.slice(0, last), `bench-${basename(match, '.json')}`);
+    const e = JSON.parse(lines[last]);
+    const key = RunKeys[e.runs ?? 0];
+    assert.ok(key && Object.keys(e).every((k) => k === 'event' || k === 'runs'), 'the last ball is a plain one');
+    const times = [];
+    for (let k = 0; k < 5; ++k) {
+      const before = await taken(page);
+      // From the tap to the ball written, replayed and the page drawn again, timed in the page.
+      times.push(await page.evaluate(async (name) => {
+        const button = document.querySelector(`button[aria-label="${name}"]`);
+        const done = new Promise((r) => new MutationObserver((_, o) => { o.disconnect(); r(); })
+          .observe(document.body, { attributes: true, attributeFilter: ['data-taken'] }));
+        const start = performance.now();
+        button.click();
+        await done;
+        return performance.now() - start;
+      }, key));
+      assert.equal(await taken(page), before + 1);
+      await tap(page, 'Undo');
+      await tap(page, 'Take it back');
+      await page.waitForFunction((n) => Number(document.body.dataset.taken) === n, {}, before + 2);
+    }
+    times.sort((a, b) => a - b);
+    console.log(`# ${basename(match)}: tap to page redrawn at the last ball, median ${times[2].toFixed(1)} ms (of ${times.map((t) => t.toFixed(1)).join(', ')})`);
+  }
+});

@@ -1,0 +1,23 @@
+// The scoring engine through its binding: an event list in; the match's JSON, the scorer's state
+// and the score-book page of the current innings out. The pages are drawn as the viewer draws them.
+import { Core } from './binding.js';
+
+export class ScoringCore extends Core {
+  // Replays the list and opens its match at the current innings' page of `view`: the state, or the
+  // reason the list cannot be scored.
+  score(lines, view) {
+    const pages = this.withText(lines, (pointer) => this.module._StumplineScore(pointer, view));
+    if (pages < 0) return { problem: this.text(this.module._StumplineScoringProblem()) };
+    return { pages, state: JSON.parse(this.text(this.module._StumplineScoredState())) };
+  }
+
+  scoredJson() {
+    return this.text(this.module._StumplineScoredJson());
+  }
+
+  // The event list of a Cricsheet match, or the reason it is refused.
+  deriveEvents(bytes) {
+    const lines = this.withBytes(bytes, (pointer) => this.text(this.module._StumplineDeriveEvents(pointer, bytes.length)));
+    return lines === '' ? { problem: this.text(this.module._StumplineScoringProblem()) } : { lines };
+  }
+}
