@@ -1,5 +1,7 @@
 #include "DisplayWindow_win.h"
 
+#include <algorithm>
+
 #include <stumpline/ComposePage.h>
 #include "GdiDevice_win.h"
 #include "Numbers.h"
@@ -58,7 +60,7 @@ void SetScrollBar(HWND window, int bar, UINT mask, int32_t maximum, int32_t page
 // The session the window was created with; none before its creation message.
 ViewerSession* SessionOf(HWND window)
 {
-    return reinterpret_cast<ViewerSession*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    return reinterpret_cast<ViewerSession*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 void ForgetLastPaint()
@@ -76,14 +78,48 @@ void PaintEmptyState(HWND window, HDC dc)
     DrawFilled(dc, 0, 0, Display().ClientWidth, Display().ClientHeight, EmptyColour);
 }
 
-// The first paint after a page plan starts at the top-left corner and sizes the bars.
-void ResetScrolling(HWND window, ViewerSession& session)
+// The first paint after a page plan starts at the top-left corner.
+void ResetScrolling(ViewerSession& session)
 {
-    const UINT mask = SIF_ALL | SIF_DISABLENOSCROLL;
     session.ResetScroll();
     ForgetLastPaint();
-    SetScrollBar(window, SB_HORZ, mask, Display().DocWidth, Display().ClientWidth, 0);
-    SetScrollBar(window, SB_VERT, mask, Display().DocHeight, Display().ClientHeight, 0);
+}
+
+// An offset held to where the bar's thumb can go.
+int32_t WithinBar(int32_t scroll, int32_t document, int32_t client)
+{
+    return std::clamp(scroll, 0, std::max(0, document - client - 1));
+}
+
+// A zoom or a new window size keeps the offsets where they still show some of the sheet, and
+// brings them back within the bars where not.
+void KeepWithinBars(ViewerSession& session, int32_t oldWidth, int32_t oldHeight)
+{
+    const DisplayState& d = Display();
+    if (oldWidth == d.DocWidth - d.ClientWidth && oldHeight == d.DocHeight - d.ClientHeight) return;
+    ScrollPosition& scroll = session.Scroll();
+    if (scroll.X > d.DocWidth - d.ClientWidth - 1) scroll.X = WithinBar(scroll.X, d.DocWidth, d.ClientWidth);
+    if (scroll.Y > d.DocHeight - d.ClientHeight - 1) scroll.Y = WithinBar(scroll.Y, d.DocHeight, d.ClientHeight);
+}
+
+// Every paint sizes the bars from the sheet at the zoom shown and the window's size now.
+void SizeBars(HWND window, ScrollPosition scroll)
+{
+    const UINT mask = SIF_ALL | SIF_DISABLENOSCROLL;
+    const DisplayState& d = Display();
+    SetScrollBar(window, SB_HORZ, mask, d.DocWidth, d.ClientWidth, WithinBar(scroll.X, d.DocWidth, d.ClientWidth));
+    SetScrollBar(window, SB_VERT, mask, d.DocHeight, d.ClientHeight, WithinBar(scroll.Y, d.DocHeight, d.ClientHeight));
+}
+
+// While the session fits the sheet to the window, the room is the client area less the desk's
+// margins and the shadow.
+void FitZoom(ViewerSession& session)
+{
+    const SheetGeometry actual = ComputeSheetGeometry(Display().DisplayDpiX, Display().DisplayDpiY, 1.0f);
+    const auto margin = static_cast<float>(actual.DocWidth - (actual.SheetRight - actual.SheetLeft) + 1);
+    session.FitTo(static_cast<float>(Display().ClientWidth) - margin, static_cast<float>(Display().ClientHeight) - margin,
+                  static_cast<float>(actual.SheetRight - actual.SheetLeft),
+                  static_cast<float>(actual.SheetBottom - actual.SheetTop));
 }
 
 // Desk around the sheet, the shadow and the white sheet; document pixels shifted by the scroll.
@@ -108,15 +144,18 @@ void PaintDisplay(HWND window, ViewerSession& session)
     HDC dc = BeginPaint(window, &paint);
     if (dc == nullptr) {
         ValidateRect(window, nullptr);  // else the box's own message loop asks for this paint again
-        MessageBoxA(nullptr, "BeginPaint in DisplayProc", "Windows 32 API error", MB_OK);
+        MessageBoxW(nullptr, L"BeginPaint in DisplayProc", L"Windows 32 API error", MB_OK);
     }
 
+    const int32_t oldWidth = Display().DocWidth - Display().ClientWidth;
+    const int32_t oldHeight = Display().DocHeight - Display().ClientHeight;
     RECT client = {};
     GetClientRect(window, &client);
     Display().ClientWidth = client.right;
     Display().ClientHeight = client.bottom;
     Display().DisplayDpiX = GetDeviceCaps(dc, LOGPIXELSX);
     Display().DisplayDpiY = GetDeviceCaps(dc, LOGPIXELSY);
+    if (session.Shown()) FitZoom(session);
     SheetGeometry geometry = ComputeSheetGeometry(Display().DisplayDpiX, Display().DisplayDpiY, session.Zoom());
     Display().DocWidth = geometry.DocWidth;
     Display().DocHeight = geometry.DocHeight;
@@ -124,20 +163,26 @@ void PaintDisplay(HWND window, ViewerSession& session)
     if (!session.Shown()) {
         PaintEmptyState(window, dc);
         EndPaint(window, &paint);
+        SendMessageW(GetParent(window), ViewShownMessage, 0, 0);
         return;
     }
-    if (session.ScrollResetPending()) ResetScrolling(window, session);
+    if (session.ScrollResetPending())
+        ResetScrolling(session);
+    else
+        KeepWithinBars(session, oldWidth, oldHeight);
     const ScrollPosition scroll = session.Scroll();
+    SizeBars(window, scroll);
     PaintSheet(dc, geometry, scroll);
     GdiDevice device(dc);
     ComposePage(session.Match(), session.Plan(), session.Page(), device, session.Zoom(), scroll.X - 5, scroll.Y - 5);
     EndPaint(window, &paint);
+    SendMessageW(GetParent(window), ViewShownMessage, 0, 0);
 }
 
 // The keys scroll by sending the scroll bars' own codes to the window itself.
 void ScrollBy(HWND window, UINT message, int code)
 {
-    SendMessageA(window, message, static_cast<WPARAM>(code), 0);
+    SendMessageW(window, message, static_cast<WPARAM>(code), 0);
 }
 
 // The View menu's zoom steps, which the session takes only while a match is shown.
@@ -156,6 +201,28 @@ bool ZoomKey(WPARAM key)
     return code == VK_OEM_PLUS || code == VK_ADD || code == VK_OEM_MINUS || code == VK_SUBTRACT;
 }
 
+// Ctrl with Home and End goes to the start of the first page and the foot of the last, as in any
+// document; with Page Up and Page Down to the page before and after, at the same offsets.
+bool TurnKey(HWND window, ViewerSession& session, WPARAM key)
+{
+    if ((GetKeyState(VK_CONTROL) & 0x8000) == 0 || !session.Shown()) return false;
+    switch (LOWORD(key)) {
+    case VK_HOME:
+        session.FirstPage();
+        session.Scroll() = ScrollPosition{};
+        break;
+    case VK_END:
+        session.LastPage();
+        session.Scroll() = ScrollPosition{0, std::max(0, Display().DocHeight - Display().ClientHeight - 1)};
+        break;
+    case VK_PRIOR: session.PreviousPage(); break;
+    case VK_NEXT: session.NextPage(); break;
+    default: return false;
+    }
+    InvalidateRect(window, nullptr, TRUE);
+    return true;
+}
+
 void HandleKey(HWND window, ViewerSession& session, WPARAM key)
 {
     const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
@@ -163,6 +230,7 @@ void HandleKey(HWND window, ViewerSession& session, WPARAM key)
         Zoom(window, session, LOWORD(key) == VK_OEM_PLUS || LOWORD(key) == VK_ADD);
         return;
     }
+    if (TurnKey(window, session, key)) return;
     switch (LOWORD(key)) {
     case VK_HOME:
         ScrollBy(window, WM_VSCROLL, SB_TOP);
@@ -299,7 +367,7 @@ int Notches(int delta, int32_t& rest)
 void ScrollNotches(HWND window, UINT message, int notches, int lineUp, int lineDown, int pageUp, int pageDown)
 {
     UINT lines = 3;
-    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
     const bool pages = lines == WHEEL_PAGESCROLL;
     const int code = notches > 0 ? (pages ? pageUp : lineUp) : (pages ? pageDown : lineDown);
     const int steps = (notches > 0 ? notches : -notches) * (pages ? 1 : static_cast<int>(lines));
@@ -354,11 +422,11 @@ SheetGeometry ComputeSheetGeometry(int32_t dpiX, int32_t dpiY, float zoom)
 extern "C" __declspec(dllexport) LRESULT CALLBACK DISPLAYPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
     ViewerSession* session = SessionOf(window);
-    if (session == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+    if (session == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
     case WM_PAINT: PaintDisplay(window, *session); return 0;
     case WM_ERASEBKGND: return 0;
@@ -368,6 +436,6 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK DISPLAYPROC(HWND window, UINT 
     case WM_VSCROLL: ScrollVertically(window, *session, wParam); return 0;
     case WM_MOUSEWHEEL: HandleWheel(window, *session, wParam); return 0;
     case WM_MOUSEHWHEEL: HandleTilt(window, wParam); return 0;
-    default: return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }

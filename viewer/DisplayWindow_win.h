@@ -5,6 +5,9 @@
 
 constexpr int32_t LastPaintedNone = -1000;
 
+// Sent to the parent after every paint, so that it can tell the user the page, view and zoom shown.
+constexpr UINT ViewShownMessage = WM_APP + 1;
+
 // The display window's own state; pixels are device pixels of the display. Where the view is
 // scrolled to is the session's.
 struct DisplayState {
