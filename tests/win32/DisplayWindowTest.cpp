@@ -240,7 +240,8 @@ TEST_F(OpenViewerTest, AScrollThatChangesNothingDoesNotRepaint)
     EXPECT_FALSE(Key(VK_LEFT));
 }
 
-TEST_F(OpenViewerTest, ZoomingKeepsTheScrollPositionAndTheBarsRange)
+// The bars take the larger sheet's range at once.
+TEST_F(OpenViewerTest, ZoomingKeepsTheScrollPosition)
 {
     Key(VK_NEXT);
     Key(VK_RIGHT);
@@ -248,8 +249,8 @@ TEST_F(OpenViewerTest, ZoomingKeepsTheScrollPositionAndTheBarsRange)
     PostCommand(CmdZoomIn);
     EXPECT_EQ(Shell().Session.Scroll().X, x);
     EXPECT_EQ(Shell().Session.Scroll().Y, y);
-    EXPECT_EQ(Bar(SB_VERT).nMax, 1418);
     EXPECT_GT(Display().DocHeight, 1418);
+    EXPECT_EQ(Bar(SB_VERT).nMax, Display().DocHeight);
 }
 
 // A notch scrolls the lines Windows is set to, each the arrow keys' ten millimetres (47 pixels

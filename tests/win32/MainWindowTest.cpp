@@ -122,14 +122,36 @@ TEST_F(ViewerTest, TheMenusReadAsTheUserExpects)
     HMENU bar = GetMenu(Shell().MainWindow);
     ExpectWords(bar, {"&File", "&Edit", "&View", "&Score", "&Help"});
     HMENU file = GetSubMenu(bar, 0);
-    ExpectWords(file, {"&Open", "&Close", "&Save", "-", "P&age Setup", "&Print", "-", "&Export", "-", "E&xit"});
+    ExpectWords(file, {"&Open...", "&Close", "&Save", "-", "P&age Setup...", "&Print...", "-", "&Export", "-", "E&xit"});
     ExpectWords(GetSubMenu(file, 7), {"&Access (.mdb)", "&Runsmith (.mxp)", "Excel 2.x worksheet (.xls)...",
                                       "Excel workbook (.xlsx)...", "&HTML (.htm)", "&Text (.txt)"});
     ExpectWords(GetSubMenu(bar, 1), {"&Ball by Ball"});
     ExpectWords(GetSubMenu(bar, 2), {"&Actual", "&Enlarged 150%", "-", "Zoom &In by 25%", "Zoom &Out by 25%", "-",
-                                     "&First Page", "&Next Page", "&Previous Page", "&Last Page", "-", "&Charts"});
+                                     "&First Page", "&Next Page", "&Previous Page", "&Last Page", "-", "Fit &Width",
+                                     "Fit Pa&ge", "-", "&Detail", "&Summary", "&Charts"});
     ExpectWords(GetSubMenu(bar, 3), {"&Switch Detail/Summary"});
-    ExpectWords(GetSubMenu(bar, 4), {"&Help", "-", "&About"});
+    ExpectWords(GetSubMenu(bar, 4), {"&Help", "-", "&About..."});
+}
+
+// Every shortcut the program takes is written after a tab in its item.
+TEST_F(ViewerTest, TheMenusShowTheShortcutsAfterATab)
+{
+    const struct {
+        int command;
+        const char* shortcut;
+    } items[] = {{CmdOpen, "Ctrl+O"},          {CmdClose, "Ctrl+W"},          {CmdPrint, "Ctrl+P"},
+                 {CmdZoomIn, "Ctrl+Plus"},     {CmdZoomOut, "Ctrl+Minus"},    {CmdFirstPage, "Ctrl+Home"},
+                 {CmdNextPage, "Ctrl+PgDn"},   {CmdPreviousPage, "Ctrl+PgUp"}, {CmdLastPage, "Ctrl+End"},
+                 {CmdHelp, "F1"}};
+    for (const auto& item : items) {
+        char text[128] = {};
+        GetMenuStringA(GetMenu(Shell().MainWindow), static_cast<UINT>(item.command), text, sizeof(text),
+                       MF_BYCOMMAND);
+        const std::string words = text;
+        const std::size_t tab = words.find('\t');
+        ASSERT_NE(tab, std::string::npos) << words;
+        EXPECT_EQ(words.substr(tab + 1), item.shortcut);
+    }
 }
 
 TEST_F(ViewerTest, AFreshStartOffersOnlyOpenExitHelpAndAbout)

@@ -20,7 +20,8 @@ void StopMainWindow();
 
 bool MenuItemEnabled(int command);
 LRESULT ButtonState(int command);  // TB_GETSTATE
-std::string StatusBarText();
+std::string StatusBarText();         // the first part: the file, or that none is open
+std::string StatusPartText(int part);  // UTF-8
 
 // What a helper thread saw of a modal window: its control texts by id.
 struct SeenDialog {
@@ -52,7 +53,7 @@ std::future<SeenDialog> AnswerDialog(const std::string& title, std::function<voi
 // Answers for `AnswerDialog`.
 void PressButton(HWND dialog, int id);
 void PressKey(HWND dialog, WPARAM key);  // as the user's key in the box's own message loop
-// Types a path into the Open dialog's file-name field and presses Open, without waiting for what
+// Types a path (UTF-8) into the Open dialog's file-name field and presses Open, without waiting for what
 // the press brings up.
 void ChooseFile(HWND dialog, const std::string& path);
 
