@@ -103,7 +103,8 @@ bool OutputFile::Write(const void* data, std::size_t size)
 bool OutputFile::PutInPlace()
 {
     if (keepMode_ && mode_ != 0) SetFileAttributesW(Widened(partial_).c_str(), mode_);
-    return MoveFileExW(Widened(partial_).c_str(), Widened(place_).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return MoveFileExW(Widened(partial_).c_str(), Widened(place_).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 bool OutputFile::Commit()
@@ -156,8 +157,8 @@ bool SameFile(const std::string& first, const std::string& second)
     BY_HANDLE_FILE_INFORMATION a;
     BY_HANDLE_FILE_INFORMATION b;
     auto identify = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
-        HANDLE handle = CreateFileW(Widened(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        HANDLE handle = CreateFileW(Widened(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (handle == INVALID_HANDLE_VALUE) return false;
         const bool ok = GetFileInformationByHandle(handle, &info) != 0;
         CloseHandle(handle);
@@ -206,7 +207,8 @@ void RemoveIfUnheld(const std::string& path, bool folder)
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
         folder != ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0))
         return;
-    const DWORD flags = FILE_FLAG_OPEN_REPARSE_POINT | (folder ? FILE_FLAG_BACKUP_SEMANTICS : FILE_FLAG_DELETE_ON_CLOSE);
+    const DWORD flags =
+        FILE_FLAG_OPEN_REPARSE_POINT | (folder ? FILE_FLAG_BACKUP_SEMANTICS : FILE_FLAG_DELETE_ON_CLOSE);
     HANDLE handle = CreateFileW(Widened(path).c_str(), DELETE, 0, nullptr, OPEN_EXISTING, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return;
     CloseHandle(handle);

@@ -94,8 +94,8 @@ void OnSize(HWND window, WPARAM wParam, LPARAM lParam)
     LayOutDisplay();
 }
 
-// Tooltips: the string table holds a text under every button's command id. A wide window gets
-// the wide request, the tests' narrow calls the narrow one.
+// Tooltips: the string table holds a text under every button's command id. The toolbar of a wide
+// window asks in UTF-16; a narrow request gets the text in the notice's own room.
 void OnNotify(LPARAM lParam)
 {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
@@ -104,9 +104,9 @@ void OnNotify(LPARAM lParam)
         LoadStringW(Shell().ProgramInstance, id, Shell().TooltipText, 255);
         reinterpret_cast<NMTTDISPINFOW*>(lParam)->lpszText = Shell().TooltipText;
     } else if (header->code == TTN_NEEDTEXTA) {
-        static char narrow[255];
-        LoadStringA(Shell().ProgramInstance, id, narrow, sizeof(narrow));
-        reinterpret_cast<NMTTDISPINFOA*>(lParam)->lpszText = narrow;
+        auto* tip = reinterpret_cast<NMTTDISPINFOA*>(lParam);
+        LoadStringA(Shell().ProgramInstance, id, tip->szText, sizeof(tip->szText));
+        tip->lpszText = tip->szText;
     }
 }
 

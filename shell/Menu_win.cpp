@@ -102,7 +102,8 @@ void CheckView(HMENU bar, ViewKind kind)
     const struct {
         UINT id;
         ViewKind kind;
-    } views[] = {{CmdDetailView, ViewKind::Detail}, {CmdSummaryView, ViewKind::Summary}, {CmdChartsView, ViewKind::Charts}};
+    } views[] = {
+        {CmdDetailView, ViewKind::Detail}, {CmdSummaryView, ViewKind::Summary}, {CmdChartsView, ViewKind::Charts}};
     for (const auto& view : views)
         CheckMenuItem(bar, view.id, MF_BYCOMMAND | (view.kind == kind ? MF_CHECKED : MF_UNCHECKED));
 }

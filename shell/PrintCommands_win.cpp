@@ -5,11 +5,14 @@
 
 using namespace stumpline;
 
+namespace {
+
 PRINTDLGA& PrintSettings()
 {
-    static PRINTDLGA settings;
-    return settings;
+    return Shell().PrintDialog;
 }
+
+}  // namespace
 
 void ResetPrintSettings()
 {

@@ -16,9 +16,9 @@ struct ViewerSettings {
     float Zoom = 1.25f;
     stumpline::ViewKind Sheet = stumpline::ViewKind::Detail;  // detail or summary
     bool Charts = false;
-    std::string OpenFolder;    // where the Open dialog was last left
-    std::string ExportFolder;  // where the export dialogs were last left
-    bool Landscape = false;    // the paper's orientation chosen in Page Setup
+    std::string OpenFolder;                // where the Open dialog was last left
+    std::string ExportFolder;              // where the export dialogs were last left
+    bool Landscape = false;                // the paper's orientation chosen in Page Setup
     std::vector<std::string> RecentFiles;  // the latest first, at most RecentCount
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <windows.h>
+#include <commdlg.h>
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,8 @@ struct ShellState {
     ViewerSettings Settings;
     bool SettingsKept = false;
     std::string HandedFile;  // a second copy's file, until it is opened
+    // The print dialogs' one record: the printer chosen in either is preselected in the next.
+    PRINTDLGA PrintDialog = {};
     HINSTANCE ProgramInstance = nullptr;
     HWND MainWindow = nullptr;
     HWND ToolbarWindow = nullptr;

@@ -87,7 +87,6 @@ bool TakeSingleInstanceGuard(const std::string& file)
 // A fresh match, with its how-out texts, comes with the fresh session.
 void PrepareProgram(HINSTANCE instance)
 {
-    ResetDisplay();
     Shell() = ShellState{};
     Shell().RevisionText = "Revision 2.01 of 01 August 2002";
     Shell().WindowTitle = std::string("Stumpline Viewer: ") + Shell().RevisionText;
@@ -121,7 +120,8 @@ void ShowMainWindow(HWND window, int showCommand)
         place.length = sizeof(place);
         place.rcNormalPosition = OnScreen(settings.Place);
         // A start minimised or maximised by the user's shortcut wins over the last run's.
-        place.showCmd = settings.Maximised && showCommand == SW_SHOWNORMAL ? SW_SHOWMAXIMIZED : showCommand;
+        const bool plain = showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWDEFAULT;
+        place.showCmd = settings.Maximised && plain ? SW_SHOWMAXIMIZED : (plain ? SW_SHOWNORMAL : showCommand);
         SetWindowPlacement(window, &place);
     } else {
         ShowWindow(window, showCommand);

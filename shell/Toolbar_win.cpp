@@ -54,8 +54,7 @@ HIMAGELIST Pictures(HINSTANCE instance, int dpi)
     HGDIOBJ oldFrom = SelectObject(from, strip);
     HGDIOBJ oldTo = SelectObject(to, scaled);
     SetStretchBltMode(to, HALFTONE);
-    StretchBlt(to, 0, 0, size * ToolbarPictures, size, from, 0, 0, CellPixels * ToolbarPictures, CellPixels,
-               SRCCOPY);
+    StretchBlt(to, 0, 0, size * ToolbarPictures, size, from, 0, 0, CellPixels * ToolbarPictures, CellPixels, SRCCOPY);
     SelectObject(from, oldFrom);
     SelectObject(to, oldTo);
     DeleteDC(from);

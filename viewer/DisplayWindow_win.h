@@ -17,7 +17,6 @@ struct DisplayState {
     int32_t DisplayDpiY = 0;
     int32_t DocWidth = 0;  // the sheet, its shadow and a margin, at the last paint
     int32_t DocHeight = 0;
-    SCROLLINFO ScrollBarInfo = {};
     // Wheel turns not yet a whole notch (fine-grained wheels send less than 120 at a time),
     // down and across.
     int32_t WheelRest = 0;
@@ -30,9 +29,9 @@ struct DisplayState {
     int32_t LastPaintedHeight = LastPaintedNone;
 };
 
-DisplayState& Display();
-
-void ResetDisplay();
+// The state of a display window as its last paint and scroll left it (a window that is none, or
+// not yet created, answers a fresh state).
+const DisplayState& DisplayOf(HWND window);
 
 // The white A4 sheet and its shadow in document pixels, for a display resolution and zoom.
 struct SheetGeometry {

@@ -122,7 +122,8 @@ TEST_F(ViewerTest, TheMenusReadAsTheUserExpects)
     HMENU bar = GetMenu(Shell().MainWindow);
     ExpectWords(bar, {"&File", "&Edit", "&View", "&Score", "&Help"});
     HMENU file = GetSubMenu(bar, 0);
-    ExpectWords(file, {"&Open...", "&Close", "&Save", "-", "P&age Setup...", "&Print...", "-", "&Export", "-", "E&xit"});
+    ExpectWords(file,
+                {"&Open...", "&Close", "&Save", "-", "P&age Setup...", "&Print...", "-", "&Export", "-", "E&xit"});
     ExpectWords(GetSubMenu(file, 7), {"&Access (.mdb)", "&Runsmith (.mxp)", "Excel 2.x worksheet (.xls)...",
                                       "Excel workbook (.xlsx)...", "&HTML (.htm)", "&Text (.txt)"});
     ExpectWords(GetSubMenu(bar, 1), {"&Ball by Ball"});
@@ -139,14 +140,14 @@ TEST_F(ViewerTest, TheMenusShowTheShortcutsAfterATab)
     const struct {
         int command;
         const char* shortcut;
-    } items[] = {{CmdOpen, "Ctrl+O"},          {CmdClose, "Ctrl+W"},          {CmdPrint, "Ctrl+P"},
-                 {CmdZoomIn, "Ctrl+Plus"},     {CmdZoomOut, "Ctrl+Minus"},    {CmdFirstPage, "Ctrl+Home"},
-                 {CmdNextPage, "Ctrl+PgDn"},   {CmdPreviousPage, "Ctrl+PgUp"}, {CmdLastPage, "Ctrl+End"},
-                 {CmdHelp, "F1"}};
+    } items[] = {{CmdOpen, "Ctrl+O"},        {CmdClose, "Ctrl+W"},
+                 {CmdPrint, "Ctrl+P"},       {CmdZoomIn, "Ctrl+Plus"},
+                 {CmdZoomOut, "Ctrl+Minus"}, {CmdFirstPage, "Ctrl+Home"},
+                 {CmdNextPage, "Ctrl+PgDn"}, {CmdPreviousPage, "Ctrl+PgUp"},
+                 {CmdLastPage, "Ctrl+End"},  {CmdHelp, "F1"}};
     for (const auto& item : items) {
         char text[128] = {};
-        GetMenuStringA(GetMenu(Shell().MainWindow), static_cast<UINT>(item.command), text, sizeof(text),
-                       MF_BYCOMMAND);
+        GetMenuStringA(GetMenu(Shell().MainWindow), static_cast<UINT>(item.command), text, sizeof(text), MF_BYCOMMAND);
         const std::string words = text;
         const std::size_t tab = words.find('\t');
         ASSERT_NE(tab, std::string::npos) << words;
@@ -263,9 +264,12 @@ TEST_F(ViewerTest, TooltipsComeFromTheStringTable)
     }
 }
 
+// However narrow the window, every button shows: the toolbar wraps onto more rows, and the
+// display starts below them.
 TEST_F(ViewerTest, TheDisplayFillsTheSpaceBetweenToolbarAndStatusBar)
 {
-    for (SIZE size : {SIZE{1000, 800}, SIZE{640, 480}}) {
+    int32_t oneRow = 0;
+    for (SIZE size : {SIZE{1000, 800}, SIZE{640, 480}, SIZE{260, 480}}) {
         MoveWindow(Shell().MainWindow, 0, 0, size.cx, size.cy, TRUE);
         PumpMessages();
         RECT client = {}, display = {};
@@ -278,7 +282,17 @@ TEST_F(ViewerTest, TheDisplayFillsTheSpaceBetweenToolbarAndStatusBar)
         EXPECT_EQ(display.top, Shell().ToolbarHeight);
         EXPECT_EQ(display.right, client.right);
         EXPECT_EQ(display.bottom, client.bottom - Shell().StatusHeight);
+        for (int place = 0; place < ToolbarPlaces(); ++place) {
+            RECT button = {};
+            SendMessageA(Shell().ToolbarWindow, TB_GETITEMRECT, static_cast<WPARAM>(place),
+                         reinterpret_cast<LPARAM>(&button));
+            if (ButtonAt(place) == nullptr) continue;
+            EXPECT_LE(button.right, client.right) << size.cx << " place " << place;
+            EXPECT_LE(button.bottom, Shell().ToolbarHeight) << size.cx << " place " << place;
+        }
+        if (oneRow == 0) oneRow = Shell().ToolbarHeight;
     }
+    EXPECT_GT(Shell().ToolbarHeight, oneRow);
 }
 
 TEST_F(ViewerTest, MinimizingLeavesTheLayoutAndRestoringRedoesIt)

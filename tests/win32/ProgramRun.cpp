@@ -14,7 +14,8 @@ Program::Program(const std::string& file)
         stumpline::Widened("\"" + WindowsPath(exe) + "\"" + (file.empty() ? "" : " \"" + file + "\""));
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
-    started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_);
+    started_ =
+        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_);
     if (started_) CloseHandle(process_.hThread);
 }
 

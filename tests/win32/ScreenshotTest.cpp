@@ -2,17 +2,12 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
 
 #include "CommandIds.h"
 #include "DisplayWindow_win.h"
-#include "ProgramRun.h"
-#include "Settings_win.h"
 #include "ShellState_win.h"
 #include "TestMatches.h"
 #include "ViewerFixture.h"
-#include "WideText_win.h"
 #include "WindowPicture.h"
 
 using namespace stumpline;
@@ -137,111 +132,34 @@ TEST_F(ScreenshotTest, TheDisplayShowsTheSheetWhereTheGeometrySays)
     EXPECT_EQ(closed.At(closed.Width / 2, closed.Height / 2), EmptyGrey);
 }
 
-namespace {
-
-// The screen's pixels where a window of another process stands.
-Picture CaptureScreen(const RECT& place)
+// Run with the screen set to 144 dpi (the win32_high_dpi entry sets it before the process starts):
+// the program's window maximised and restored, each looked at. The sheet is drawn at the monitor's
+// dpi (the bars span the sheet half as large again as at 96 dpi), the toolbar's pictures are 36
+// pixels, and the status bar tells the page, the view and the zoom.
+TEST(HighDpi, TheSheetAndTheToolbarFollowTheMonitorsDpi)
 {
-    Picture picture;
-    picture.Width = place.right - place.left;
-    picture.Height = place.bottom - place.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = picture.Width;
-    info.bmiHeader.biHeight = -picture.Height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, picture.Width, picture.Height, screen, place.left, place.top, SRCCOPY);
-    const auto* pixels = static_cast<const uint8_t*>(bits);
-    for (int k = 0; k < picture.Width * picture.Height; ++k)
-        picture.Pixels.push_back({pixels[4 * k + 2], pixels[4 * k + 1], pixels[4 * k]});
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return picture;
-}
-
-// Polls another process's window until `done` holds, up to the bound a busy machine does not reach.
-bool WaitUntil(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + WaitBound(ComingSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Sleep(50);
-    }
-    return true;
-}
-
-std::string StatusPart(HWND status, int part)
-{
-    wchar_t text[64] = {};
-    if (LOWORD(SendMessageW(status, SB_GETTEXTLENGTHW, static_cast<WPARAM>(part), 0)) >= 64) return {};
-    SendMessageW(status, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(text));
-    return Narrowed(text);
-}
-
-void SetLogPixels(DWORD dpi)
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
-    RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof(dpi));
-    RegCloseKey(key);
-}
-
-}  // namespace
-
-// The program started at 144 dpi and maximised: the sheet at the monitor's dpi (the bars span a
-// sheet half as large again as at 96 dpi), the toolbar's pictures 36 pixels, the status bar read
-// back; both screenshots saved to be looked at.
-TEST(ProgramScreenshot, AtOneHundredFortyFourDpiMaximised)
-{
-    RegDeleteTreeW(HKEY_CURRENT_USER, SettingsKey);
-    SetLogPixels(144);
-    Program program(ThreePageMatchFile());
-    ASSERT_TRUE(program.Started());
-    HWND window = program.MainWindow();
-    SetLogPixels(96);
-    ASSERT_NE(window, nullptr);
-    HWND status = FindWindowExW(window, nullptr, STATUSCLASSNAMEW, nullptr);
-    HWND display = FindWindowExW(window, nullptr, L"STUMPSHEET", nullptr);
-    HWND toolbar = FindWindowExW(window, nullptr, TOOLBARCLASSNAMEW, nullptr);
-    ASSERT_TRUE(status != nullptr && display != nullptr && toolbar != nullptr);
-    EXPECT_TRUE(WaitUntil([status] { return StatusPart(status, 1) == "Page 1 of 3"; }));
-    EXPECT_EQ(StatusPart(status, 3), "125%");
-
-    ShowWindow(window, SW_MAXIMIZE);
+    SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    StartMainWindow(1000, 800);
+    ASSERT_TRUE(OpenThroughDialog(ThreePageMatchFile()).Found);
+    ShowWindow(Shell().MainWindow, SW_MAXIMIZE);
+    PumpMessages();
+    ASSERT_EQ(static_cast<int>(GetDpiForWindow(Shell().MainWindow)), 144);
+    EXPECT_EQ(ShownDisplay().DisplayDpiX, 144);
     SCROLLINFO bar = {};
     bar.cbSize = sizeof(bar);
     bar.fMask = SIF_ALL;
-    RECT client = {};
-    // The bars follow the maximised window at once, and span the sheet at 144 dpi.
-    EXPECT_TRUE(WaitUntil([&] {
-        GetClientRect(display, &client);
-        GetScrollInfo(display, SB_HORZ, &bar);
-        return bar.nPage == static_cast<UINT>(client.right);
-    }));
+    GetScrollInfo(Shell().DisplayWindow, SB_HORZ, &bar);
     EXPECT_EQ(bar.nMax, ComputeSheetGeometry(144, 144, 1.25f).DocWidth);
-    const DWORD buttonSize = static_cast<DWORD>(SendMessageW(toolbar, TB_GETBUTTONSIZE, 0, 0));
+    EXPECT_EQ(bar.nPage, static_cast<UINT>(ShownDisplay().ClientWidth));
+    const DWORD buttonSize = static_cast<DWORD>(SendMessageW(Shell().ToolbarWindow, TB_GETBUTTONSIZE, 0, 0));
     EXPECT_GE(HIWORD(buttonSize), 36);
-    RECT place = {};
-    GetWindowRect(window, &place);
-    EXPECT_TRUE(SaveScreenshot(CaptureScreen(place), "program-144dpi-maximised.png"));
-
-    ShowWindow(window, SW_RESTORE);
-    EXPECT_TRUE(WaitUntil([&] {
-        GetClientRect(display, &client);
-        GetScrollInfo(display, SB_HORZ, &bar);
-        return bar.nPage == static_cast<UINT>(client.right);
-    }));
-    GetWindowRect(window, &place);
-    EXPECT_TRUE(SaveScreenshot(CaptureScreen(place), "program-144dpi-restored.png"));
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.ExitCode(), 0u);
-    RegDeleteTreeW(HKEY_CURRENT_USER, SettingsKey);
+    EXPECT_EQ(StatusPartText(1), "Page 1 of 3");
+    EXPECT_EQ(StatusPartText(2), "Detail");
+    EXPECT_EQ(StatusPartText(3), "125%");
+    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().MainWindow), "main-144dpi-maximised.png"));
+    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().StatusWindow), "status-144dpi-maximised.png"));
+    ShowWindow(Shell().MainWindow, SW_RESTORE);
+    PumpMessages();
+    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().MainWindow), "main-144dpi-restored.png"));
+    StopMainWindow();
 }

@@ -61,7 +61,8 @@ UINT PageFor(LONG extent, int32_t document)
 void ExpectBarsFollow(const std::string& when)
 {
     PumpMessages();
-    const SheetGeometry sheet = ComputeSheetGeometry(Display().DisplayDpiX, Display().DisplayDpiY, Shell().Session.Zoom());
+    const SheetGeometry sheet =
+        ComputeSheetGeometry(ShownDisplay().DisplayDpiX, ShownDisplay().DisplayDpiY, Shell().Session.Zoom());
     RECT client = {};
     GetClientRect(Shell().DisplayWindow, &client);
     EXPECT_EQ(Bar(SB_HORZ).nMax, sheet.DocWidth) << when;
@@ -143,9 +144,9 @@ TEST_F(OpenViewerTest, TheScrollBarsFollowEveryZoomAndWindowSize)
         DragToEnd(SB_HORZ);
         DragToEnd(SB_VERT);
         const SheetGeometry sheet = ComputeSheetGeometry(96, 96, Shell().Session.Zoom());
-        EXPECT_LE(sheet.ShadowRight - Shell().Session.Scroll().X, Display().ClientWidth) << step;
-        EXPECT_LE(sheet.ShadowBottom - Shell().Session.Scroll().Y, Display().ClientHeight) << step;
-        EXPECT_GT(sheet.ShadowRight - Shell().Session.Scroll().X, Display().ClientWidth - 10) << step;
+        EXPECT_LE(sheet.ShadowRight - Shell().Session.Scroll().X, ShownDisplay().ClientWidth) << step;
+        EXPECT_LE(sheet.ShadowBottom - Shell().Session.Scroll().Y, ShownDisplay().ClientHeight) << step;
+        EXPECT_GT(sheet.ShadowRight - Shell().Session.Scroll().X, ShownDisplay().ClientWidth - 10) << step;
     }
     ShowWindow(Shell().MainWindow, SW_MAXIMIZE);
     ExpectBarsFollow("maximised");
@@ -176,17 +177,17 @@ TEST_F(OpenViewerTest, FitAndTheStatusBarTellWhereTheUserIs)
 
     PostCommand(CmdFitWidth);
     PumpMessages();
-    EXPECT_LE(Display().DocWidth, Display().ClientWidth);
-    EXPECT_GT(Display().DocWidth, Display().ClientWidth - 4);
+    EXPECT_LE(ShownDisplay().DocWidth, ShownDisplay().ClientWidth);
+    EXPECT_GT(ShownDisplay().DocWidth, ShownDisplay().ClientWidth - 4);
     EXPECT_EQ(StatusPartText(3), std::to_string(static_cast<int>(Shell().Session.Zoom() * 100 + 0.5f)) + "%");
     PostCommand(CmdFitPage);
     PumpMessages();
-    EXPECT_LE(Display().DocWidth, Display().ClientWidth);
-    EXPECT_LE(Display().DocHeight, Display().ClientHeight);
+    EXPECT_LE(ShownDisplay().DocWidth, ShownDisplay().ClientWidth);
+    EXPECT_LE(ShownDisplay().DocHeight, ShownDisplay().ClientHeight);
     MoveWindow(Shell().MainWindow, 0, 0, 600, 500, TRUE);
     PumpMessages();
-    EXPECT_LE(Display().DocHeight, Display().ClientHeight);
-    EXPECT_EQ(Bar(SB_VERT).nMax, Display().DocHeight);
+    EXPECT_LE(ShownDisplay().DocHeight, ShownDisplay().ClientHeight);
+    EXPECT_EQ(Bar(SB_VERT).nMax, ShownDisplay().DocHeight);
 
     PostCommand(CmdClose);
     EXPECT_EQ(StatusPartText(1), "");
