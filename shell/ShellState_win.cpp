@@ -17,8 +17,12 @@ ShellState& Shell()
 
 namespace {
 
+// A part keeps a text that stays as it was: setting it again would redraw the bar on every paint.
 void SetPart(int part, const std::string& text)
 {
+    std::string& shown = Shell().StatusParts[static_cast<std::size_t>(part)];
+    if (shown == text) return;
+    shown = text;
     SendMessageW(Shell().StatusWindow, SB_SETTEXTW, static_cast<WPARAM>(part),
                  reinterpret_cast<LPARAM>(Widened(text).c_str()));
 }

@@ -28,6 +28,7 @@ struct ShellState {
     HWND DisplayWindow = nullptr;
     HMENU MenuBar = nullptr;
     stumpline::ShortText<255> StatusText;
+    std::string StatusParts[4];  // the status bar's parts as last set: the file, page, view, zoom
     int32_t ToolbarHeight = 0;
     int32_t StatusHeight = 0;
     wchar_t TooltipText[255] = {};

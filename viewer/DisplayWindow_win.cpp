@@ -75,6 +75,7 @@ void PaintEmptyState(HWND window, HDC dc)
     SetScrollBar(window, SB_VERT, mask, 0, 0, 0);
     SetScrollBar(window, SB_HORZ, mask, 0, 0, 0);
     ForgetLastPaint(Display(window));
+    Display(window).Bars = BarsShown{};
     DrawFilled(dc, 0, 0, Display(window).ClientWidth, Display(window).ClientHeight, EmptyColour);
 }
 
@@ -101,13 +102,18 @@ void KeepWithinBars(ViewerSession& session, const DisplayState& d, int32_t oldWi
     if (scroll.Y > d.DocHeight - d.ClientHeight - 1) scroll.Y = WithinBar(scroll.Y, d.DocHeight, d.ClientHeight);
 }
 
-// Every paint sizes the bars from the sheet at the zoom shown and the window's size now.
+// Every paint sizes the bars from the sheet at the zoom shown and the window's size now; bars
+// that would stay as they are are not set again, as each setting redraws them.
 void SizeBars(HWND window, ScrollPosition scroll)
 {
     const UINT mask = SIF_ALL | SIF_DISABLENOSCROLL;
-    const DisplayState& d = Display(window);
-    SetScrollBar(window, SB_HORZ, mask, d.DocWidth, d.ClientWidth, WithinBar(scroll.X, d.DocWidth, d.ClientWidth));
-    SetScrollBar(window, SB_VERT, mask, d.DocHeight, d.ClientHeight, WithinBar(scroll.Y, d.DocHeight, d.ClientHeight));
+    DisplayState& d = Display(window);
+    const BarsShown bars{d.DocWidth, d.ClientWidth, WithinBar(scroll.X, d.DocWidth, d.ClientWidth),
+                         d.DocHeight, d.ClientHeight, WithinBar(scroll.Y, d.DocHeight, d.ClientHeight)};
+    if (bars == d.Bars) return;
+    d.Bars = bars;
+    SetScrollBar(window, SB_HORZ, mask, bars.Width, bars.ClientWidth, bars.X);
+    SetScrollBar(window, SB_VERT, mask, bars.Height, bars.ClientHeight, bars.Y);
 }
 
 // While the session fits the sheet to the window, the room is the client area less the desk's

@@ -11,6 +11,8 @@
 #include "DisplayWindow_win.h"
 #include <stumpline/MatchData.h>
 #include "ShellState_win.h"
+#include <stumpline/version.h>
+#include "WideText_win.h"
 #include "Toolbar_win.h"
 #include "TestMatches.h"
 #include "ViewerFixture.h"
@@ -345,5 +347,26 @@ TEST(ProgramFile, ExportsItsWindowProceduresAndCarriesItsResources)
     char tip[64] = {};
     LoadStringA(program, CmdSwitchView, tip, sizeof(tip));
     EXPECT_STREQ(tip, "Switch between Detail/Summary");
+
+    // The manifest asks for per-monitor dpi awareness and common controls 6.
+    HRSRC manifestResource = FindResourceA(program, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+    ASSERT_NE(manifestResource, nullptr);
+    const std::string manifest(static_cast<const char*>(LockResource(LoadResource(program, manifestResource))),
+                               SizeofResource(program, manifestResource));
+    EXPECT_NE(manifest.find("<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2"),
+              std::string::npos);
+    EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string::npos);
+    EXPECT_NE(manifest.find("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"), std::string::npos);
     FreeLibrary(program);
+
+    // The file's version is the project's, as `stumpline --version` gives it.
+    const std::wstring path = Widened(WindowsPath(exe));
+    std::vector<char> version(GetFileVersionInfoSizeW(path.c_str(), nullptr));
+    ASSERT_FALSE(version.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(version.size()), version.data()));
+    wchar_t* text = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(version.data(), L"\\StringFileInfo\\040904B0\\ProductVersion",
+                               reinterpret_cast<void**>(&text), &length));
+    EXPECT_EQ(Narrowed(text), STUMPLINE_VERSION);
 }

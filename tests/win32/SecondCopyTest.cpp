@@ -85,7 +85,8 @@ TEST(SecondCopy, ASecondStartHandsItsFileToTheFirstAndEnds)
 }
 
 // A match named on the command line, in any letters, opens at the start; the zoom, the view and
-// the window's place are kept for the next run, which starts where this one ended.
+// the window's place are kept for the next run, which starts where this one ended, or on the
+// screen when that place is on none.
 TEST(SecondCopy, TheCommandLinesMatchOpensAndTheSettingsComeBackNextRun)
 {
     RegDeleteTreeW(HKEY_CURRENT_USER, SettingsKey);
@@ -121,6 +122,24 @@ TEST(SecondCopy, TheCommandLinesMatchOpensAndTheSettingsComeBackNextRun)
         EXPECT_EQ(program.ExitCode(), 0u);
     }
     EXPECT_EQ(SettingNumber(L"Zoom"), 15625u);  // read at the start and written back as it came
+
+    // A place on a monitor no longer there comes back on the screen, its size kept.
+    ViewerSettings away = LoadSettings();
+    away.Place = {-9000, -7000, -8300, -6500};
+    SaveSettings(away);
+    {
+        Program program;
+        ASSERT_TRUE(program.Started());
+        HWND window = program.MainWindow();
+        ASSERT_NE(window, nullptr);
+        RECT place = {};
+        GetWindowRect(window, &place);
+        EXPECT_EQ(place.right - place.left, 700);
+        const POINT corner = {place.left, place.top};
+        EXPECT_NE(MonitorFromPoint(corner, MONITOR_DEFAULTTONULL), nullptr) << place.left << ", " << place.top;
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.ExitCode(), 0u);
+    }
     RegDeleteTreeW(HKEY_CURRENT_USER, SettingsKey);
 }
 
