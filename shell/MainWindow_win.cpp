@@ -31,7 +31,7 @@ void LayOutDisplay()
 {
     RECT client = {};
     GetClientRect(Shell().MainWindow, &client);
-    Shell().ToolbarHeight = WindowHeight(Shell().ToolbarWindow);
+    Shell().ToolbarHeight = FitToolbar(Shell().ToolbarWindow, client.right);
     MoveWindow(Shell().DisplayWindow, client.left, Shell().ToolbarHeight, client.right,
                client.bottom - Shell().StatusHeight - Shell().ToolbarHeight, TRUE);
 }
@@ -89,7 +89,6 @@ void OnSize(HWND window, WPARAM wParam, LPARAM lParam)
     InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);
     if (wParam == SIZE_MINIMIZED) return;
     SendMessageW(Shell().StatusWindow, WM_SIZE, wParam, lParam);
-    SendMessageW(Shell().ToolbarWindow, TB_AUTOSIZE, 0, 0);
     SizeStatusParts(window);
     LayOutDisplay();
 }

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "CommandIds.h"
@@ -70,8 +71,10 @@ HIMAGELIST Pictures(HINSTANCE instance, int dpi)
 
 HWND CreateMainToolbar(HWND parent, HINSTANCE instance)
 {
-    HWND toolbar = CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr, WS_CHILD | TBSTYLE_TOOLTIPS | TBSTYLE_WRAPABLE, 0, 0,
-                                   0, 0, parent, reinterpret_cast<HMENU>(ToolbarId), instance, nullptr);
+    // Placed and sized by the main window, which gives it the rows its buttons wrap onto.
+    HWND toolbar =
+        CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr, WS_CHILD | TBSTYLE_TOOLTIPS | TBSTYLE_WRAPABLE | CCS_NORESIZE, 0, 0,
+                        0, 0, parent, reinterpret_cast<HMENU>(ToolbarId), instance, nullptr);
     SendMessageW(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     ReplaceToolbarPictures(toolbar, instance, static_cast<int>(GetDpiForWindow(parent)));
     const std::vector<TBBUTTON> records = ButtonRecords();
@@ -85,4 +88,22 @@ void ReplaceToolbarPictures(HWND toolbar, HINSTANCE instance, int dpi)
         SendMessageW(toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(Pictures(instance, dpi))));
     if (old != nullptr) ImageList_Destroy(old);
     SendMessageW(toolbar, TB_AUTOSIZE, 0, 0);
+}
+
+int32_t FitToolbar(HWND toolbar, int32_t width)
+{
+    RECT place = {};
+    GetWindowRect(toolbar, &place);
+    SetWindowPos(toolbar, nullptr, 0, 0, width, std::max<LONG>(place.bottom - place.top, 1), SWP_NOZORDER);
+    LONG bottom = 0;
+    const int count = static_cast<int>(SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0));
+    for (int k = 0; k < count; ++k) {
+        RECT button = {};
+        SendMessageW(toolbar, TB_GETITEMRECT, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(&button));
+        bottom = std::max(bottom, button.bottom);
+    }
+    // The room below the last row that a toolbar of one row has below its buttons.
+    const auto height = static_cast<int32_t>(bottom + GetSystemMetrics(SM_CYEDGE) * 2);
+    SetWindowPos(toolbar, nullptr, 0, 0, width, height, SWP_NOZORDER);
+    return height;
 }
