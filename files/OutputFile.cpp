@@ -70,12 +70,28 @@ bool IsPartialFileName(const std::string& name)
     return true;
 }
 
+namespace {
+
+// Our paths are UTF-8 on every system; the library's narrow forms are the code page's on Windows.
+std::filesystem::path PathOf(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string TextOf(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+}  // namespace
+
 void RemoveStalePartials(const std::string& folder)
 {
     std::error_code error;
-    const std::filesystem::path where = folder.empty() ? "." : folder;
+    const std::filesystem::path where = PathOf(folder.empty() ? "." : folder);
     for (std::filesystem::directory_iterator it(where, error), end; !error && it != end; it.increment(error))
-        if (IsPartialFileName(it->path().filename().string())) RemoveIfUnheld(it->path().string(), false);
+        if (IsPartialFileName(TextOf(it->path().filename()))) RemoveIfUnheld(TextOf(it->path()), false);
 }
 
 }  // namespace stumpline

@@ -5,6 +5,7 @@
 
 #include "OutputFile.h"
 #include "ScratchFiles.h"
+#include "WideText_win.h"
 
 namespace stumpline {
 
@@ -24,7 +25,7 @@ HANDLE Native(intptr_t handle)
 // A device such as NUL or a named pipe, which is written into rather than replaced.
 HANDLE OpenDevice(const std::string& target)
 {
-    HANDLE handle = CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    HANDLE handle = CreateFileW(Widened(target).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return handle;
     if (GetFileType(handle) == FILE_TYPE_DISK) {
@@ -45,7 +46,7 @@ bool OutputFile::Open(const std::string& target)
     error_ = 0;
     keepMode_ = false;
 
-    const DWORD attributes = GetFileAttributesA(target.c_str());
+    const DWORD attributes = GetFileAttributesW(Widened(target).c_str());
     // Wine would replace a read-only file where Windows refuses; both refuse here.
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
         !(attributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -66,7 +67,7 @@ bool OutputFile::Open(const std::string& target)
         // Held before it exists, so that Ctrl+C cannot fall between its making and its holding;
         // shared for deletion only, so that Ctrl+C can remove it while it is being written.
         HoldScratch(path, false);
-        HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+        HANDLE handle = CreateFileW(Widened(path).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) ReleaseScratch(path);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -101,8 +102,9 @@ bool OutputFile::Write(const void* data, std::size_t size)
 // share it for deletion.
 bool OutputFile::PutInPlace()
 {
-    if (keepMode_ && mode_ != 0) SetFileAttributesA(partial_.c_str(), mode_);
-    return MoveFileExA(partial_.c_str(), place_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (keepMode_ && mode_ != 0) SetFileAttributesW(Widened(partial_).c_str(), mode_);
+    return MoveFileExW(Widened(partial_).c_str(), Widened(place_).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 bool OutputFile::Commit()
@@ -133,7 +135,7 @@ void OutputFile::Discard()
     if (handle_ != -1) CloseHandle(Native(handle_));
     handle_ = -1;
     if (!partial_.empty()) {
-        DeleteFileA(partial_.c_str());
+        DeleteFileW(Widened(partial_).c_str());
         ReleaseScratch(partial_);
     }
     partial_.clear();
@@ -141,10 +143,10 @@ void OutputFile::Discard()
 
 std::string OutputFile::Reason() const
 {
-    char text[256] = {};
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                        static_cast<DWORD>(error_), 0, text, sizeof text, nullptr);
-    std::string reason(text, length);
+    wchar_t text[256] = {};
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                        static_cast<DWORD>(error_), 0, text, 256, nullptr);
+    std::string reason = Narrowed({text, length});
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
         reason.pop_back();
     return reason.empty() ? "error " + std::to_string(error_) : reason;
@@ -155,8 +157,8 @@ bool SameFile(const std::string& first, const std::string& second)
     BY_HANDLE_FILE_INFORMATION a;
     BY_HANDLE_FILE_INFORMATION b;
     auto identify = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
-        HANDLE handle = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        HANDLE handle = CreateFileW(Widened(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (handle == INVALID_HANDLE_VALUE) return false;
         const bool ok = GetFileInformationByHandle(handle, &info) != 0;
         CloseHandle(handle);
@@ -170,11 +172,11 @@ bool SameFile(const std::string& first, const std::string& second)
 void RemoveScratchPath(const char* path, bool folder)
 {
     if (!folder) {
-        DeleteFileA(path);
+        DeleteFileW(Widened(path).c_str());
         return;
     }
     std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
+    std::filesystem::remove_all(Widened(path), ignored);
 }
 
 long ThisProcess()
@@ -186,7 +188,7 @@ long ThisProcess()
 // files may still come and go.
 intptr_t LockFolder(const std::string& path)
 {
-    HANDLE handle = CreateFileA(path.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    HANDLE handle = CreateFileW(Widened(path).c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     return handle == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<intptr_t>(handle);
 }
@@ -201,16 +203,17 @@ void UnlockFolder(intptr_t lock)
 // files are removed, as it cannot be removed while a handle to it is open.
 void RemoveIfUnheld(const std::string& path, bool folder)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(Widened(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
         folder != ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0))
         return;
-    const DWORD flags = FILE_FLAG_OPEN_REPARSE_POINT | (folder ? FILE_FLAG_BACKUP_SEMANTICS : FILE_FLAG_DELETE_ON_CLOSE);
-    HANDLE handle = CreateFileA(path.c_str(), DELETE, 0, nullptr, OPEN_EXISTING, flags, nullptr);
+    const DWORD flags =
+        FILE_FLAG_OPEN_REPARSE_POINT | (folder ? FILE_FLAG_BACKUP_SEMANTICS : FILE_FLAG_DELETE_ON_CLOSE);
+    HANDLE handle = CreateFileW(Widened(path).c_str(), DELETE, 0, nullptr, OPEN_EXISTING, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return;
     CloseHandle(handle);
     std::error_code ignored;
-    if (folder) std::filesystem::remove_all(path, ignored);
+    if (folder) std::filesystem::remove_all(Widened(path), ignored);
 }
 
 }  // namespace stumpline

@@ -57,7 +57,7 @@ bool ViewerSession::ScrollOrTurn(int32_t step, int32_t limit)
 void ViewerSession::ZoomIn()
 {
     if (!shown_) return;
-    fitWidth_ = false;
+    fitWidth_ = fitPage_ = false;
     if (bounds_ == ZoomBounds::HeldWithin)
         zoom_ = Held(zoom_ * ZoomStep);
     else if (zoom_ <= LargestZoom)
@@ -67,7 +67,7 @@ void ViewerSession::ZoomIn()
 void ViewerSession::ZoomOut()
 {
     if (!shown_) return;
-    fitWidth_ = false;
+    fitWidth_ = fitPage_ = false;
     if (bounds_ == ZoomBounds::HeldWithin)
         zoom_ = Held(zoom_ / ZoomStep);
     else if (zoom_ >= SmallestZoom)
@@ -76,13 +76,26 @@ void ViewerSession::ZoomOut()
 
 void ViewerSession::SetZoom(float zoom)
 {
-    fitWidth_ = false;
+    fitWidth_ = fitPage_ = false;
     zoom_ = Held(zoom);
 }
 
 void ViewerSession::FitTo(float roomPixels, float sheetPixels)
 {
     if (fitWidth_ && sheetPixels > 0) zoom_ = Held(roomPixels / sheetPixels);
+}
+
+void ViewerSession::FitPage()
+{
+    fitPage_ = true;
+    fitWidth_ = false;
+}
+
+void ViewerSession::FitTo(float roomWidth, float roomHeight, float sheetWidth, float sheetHeight)
+{
+    if (fitWidth_) FitTo(roomWidth, sheetWidth);
+    if (fitPage_ && sheetWidth > 0 && sheetHeight > 0)
+        zoom_ = Held(std::min(roomWidth / sheetWidth, roomHeight / sheetHeight));
 }
 
 void ViewerSession::SwitchSheet()

@@ -77,10 +77,20 @@ public:
     // A zoom held within the bounds, no longer fitting to the width.
     void SetZoom(float zoom);
     // From now on the zoom fits the sheet to the room beside it, until the next zoom.
-    void FitWidth() { fitWidth_ = true; }
+    void FitWidth()
+    {
+        fitWidth_ = true;
+        fitPage_ = false;
+    }
     // While fitting to the width: the zoom that shows `sheetPixels` (the sheet's width at zoom 1)
     // in `roomPixels`, held within the bounds.
     void FitTo(float roomPixels, float sheetPixels);
+    // From now on the zoom fits the whole sheet, width and height, to the room, until the next zoom.
+    void FitPage();
+    bool FitsPage() const { return fitPage_; }
+    // The zoom of the fit chosen (width, or the whole page) for a room and a sheet at zoom 1,
+    // held within the bounds; nothing while neither is chosen.
+    void FitTo(float roomWidth, float roomHeight, float sheetWidth, float sheetHeight);
 
     // Detail to summary and back; from the charts, back to the sheet they were opened from.
     void SwitchSheet();
@@ -102,6 +112,7 @@ private:
     int32_t page_ = 1;
     float zoom_;
     bool fitWidth_ = false;
+    bool fitPage_ = false;
     ScrollPosition scroll_;
     bool scrollResetPending_ = false;
 };

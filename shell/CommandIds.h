@@ -28,11 +28,21 @@
 #define CmdPreviousPage 437
 #define CmdLastPage 438
 
+#define CmdFitWidth 439
+#define CmdFitPage 440
+
 #define CmdSwitchView 460
 #define CmdChartsView 461
+#define CmdDetailView 462
+#define CmdSummaryView 463
 
 #define CmdHelp 480
 #define CmdAbout 481
+
+// The File menu's recent files, the latest first, and the separator before them.
+#define CmdRecentSeparator 489
+#define CmdRecentFirst 490
+#define CmdRecentLast 497
 
 // Control ids of the main window's children.
 #define StatusBarId 200

@@ -1,9 +1,11 @@
 #include "Commands_win.h"
 
 #include "Availability_win.h"
+#include "CommandIds.h"
 #include "CommandTable_win.h"
 #include "ExportCommand_win.h"
 #include <stumpline/MatchData.h>
+#include "Menu_win.h"
 #include "OpenCommand_win.h"
 #include <stumpline/PagePlan.h>
 #include "Printing_win.h"
@@ -24,6 +26,19 @@ ViewerSession& Session()
 void Repaint()
 {
     InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);
+}
+
+// A new view is marked in the View menu.
+void RepaintView()
+{
+    CheckView(Shell().MenuBar, Session().Kind());
+    Repaint();
+}
+
+void OpenRecentFile(int command)
+{
+    const auto k = static_cast<std::size_t>(command - CmdRecentFirst);
+    if (k < Shell().Settings.RecentFiles.size()) OpenDatabasePath(Shell().Settings.RecentFiles[k]);
 }
 
 }  // namespace
@@ -105,21 +120,46 @@ void ShowLastPage(HWND)
     Repaint();
 }
 
+void FitWidth(HWND)
+{
+    Session().FitWidth();
+    Repaint();
+}
+
+void FitPage(HWND)
+{
+    Session().FitPage();
+    Repaint();
+}
+
 void SwitchView(HWND)
 {
     Session().SwitchSheet();
-    Repaint();
+    RepaintView();
 }
 
 void ShowCharts(HWND)
 {
     Session().ToggleCharts();
-    Repaint();
+    RepaintView();
+}
+
+void ShowDetail(HWND)
+{
+    Session().ShowView(ViewKind::Detail);
+    RepaintView();
+}
+
+void ShowSummary(HWND)
+{
+    Session().ShowView(ViewKind::Summary);
+    RepaintView();
 }
 
 // Exit does not destroy the window first: the message loop ends with the window still there.
 void EndProgram()
 {
+    KeepSettings();
     ReleasePrinterDC();
     ResetPrintSettings();
     PostQuitMessage(0);
@@ -128,6 +168,10 @@ void EndProgram()
 void OnCommand(HWND mainWindow, int command)
 {
     Shell().MenuBar = GetMenu(mainWindow);
+    if (command >= CmdRecentFirst && command <= CmdRecentLast) {
+        OpenRecentFile(command);
+        return;
+    }
     const CommandRow* row = FindCommand(command);
     if (row) row->Action(mainWindow);
 }

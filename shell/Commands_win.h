@@ -5,7 +5,8 @@
 // answers 0, unknown ids do nothing.
 void OnCommand(HWND mainWindow, int command);
 
-// Exit and the window's end: frees what printing still holds and ends the message loop.
+// Exit and the window's end: keeps the user's settings, frees what printing still holds and ends
+// the message loop.
 void EndProgram();
 
 // The actions of the shell's own commands, each given the main window as the table calls them.
@@ -22,5 +23,9 @@ void ShowFirstPage(HWND mainWindow);
 void ShowNextPage(HWND mainWindow);
 void ShowPreviousPage(HWND mainWindow);
 void ShowLastPage(HWND mainWindow);
+void FitWidth(HWND mainWindow);
+void FitPage(HWND mainWindow);
 void SwitchView(HWND mainWindow);
 void ShowCharts(HWND mainWindow);
+void ShowDetail(HWND mainWindow);
+void ShowSummary(HWND mainWindow);

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "FileBytes.h"
+#include "FileDialogs_win.h"
 #include <stumpline/MatchData.h>
-#include "OpenCommand_win.h"
+#include "MessageBox_win.h"
 #include "OutputFile.h"
+#include "ShellState_win.h"
 #include "WriteWorkbook.h"
 #include <stumpline/XlsxWorkbook.h>
 
@@ -16,32 +18,42 @@ namespace {
 struct ExportDialog {
     const char* title;
     const char* filter;
-    const char* defaultExtension;
+    const char* extension;
 };
 
-constexpr ExportDialog XlsDialog = {"Export to Excel File", "Excel files (*.xls)|*.xls", ""};
+constexpr ExportDialog XlsDialog = {"Export to Excel File", "Excel files (*.xls)|*.xls", "xls"};
 constexpr ExportDialog XlsxDialog = {"Export to Excel Workbook", "Excel workbooks (*.xlsx)|*.xlsx", "xlsx"};
 
-// Any existing file but a folder is asked about, hidden and system files too: the export would
-// replace it.
+// The name is the one that will be written, its extension added: only a file of that name is
+// asked about, hidden and system files too (the export would replace it), never a folder.
 bool ChooseFile(HWND owner, const ExportDialog& kind, const MatchData& match, std::string& path)
 {
+    FileDialog dialog;
+    dialog.Title = kind.title;
+    dialog.Filter = kind.filter;
+    dialog.Extension = kind.extension;
+    const std::string& lastFolder = Shell().Settings.ExportFolder;
+    dialog.Folder = lastFolder.empty() ? FolderOf(match.DatabasePath) : lastFolder;
+    dialog.Name = StemOf(match.DatabasePath);
     path.clear();
-    DWORD options = OFN_HIDEREADONLY | OFN_LONGNAMES;
-    if (!ShowOpenDialog(owner, kind.title, path, "", kind.filter, kind.defaultExtension, options)) return false;
+    if (!ShowSaveDialog(owner, dialog, path)) return false;
     if (path.empty()) {
-        MessageBoxA(nullptr, "Excel Database not specified.", "Procedure Error", MB_OK);
+        ShowMessage(nullptr, "Excel Database not specified.", "Procedure Error", MB_OK);
         return false;
     }
+    Shell().Settings.ExportFolder = FolderOf(path);
     // Writing the workbook over the match it is made from would lose the match.
     if (SameFile(path, match.DatabasePath)) {
-        const std::string refusal = path + " is the open match file. Choose another name.";
-        MessageBoxA(nullptr, refusal.c_str(), "Procedure Error", MB_OK);
+        ShowMessage(nullptr, path + " is the open match file. Choose another name.", "Procedure Error", MB_OK);
         return false;
     }
     if (!NormalFileExists(path)) return true;
-    const std::string question = path + " already exists. Overwrite?";
-    return MessageBoxA(nullptr, question.c_str(), "Decision time.", MB_OKCANCEL) == IDOK;
+    return ShowMessage(nullptr, path + " already exists. Overwrite?", "Decision time.", MB_OKCANCEL) == IDOK;
+}
+
+void ReportFailure(const WriteResult& result)
+{
+    if (!result.Written) ShowMessage(nullptr, result.Failure, "Windows 32 API error", MB_OK);
 }
 
 }  // namespace
@@ -55,16 +67,14 @@ void ExportWorkbook(HWND mainWindow, const MatchData& match)
 {
     std::string path;
     if (!ChooseExportFile(mainWindow, match, path)) return;
-    const WriteResult result = WriteWorkbook(match, path);
-    if (!result.Written) MessageBoxA(nullptr, result.Failure.c_str(), "Windows 32 API error", MB_OK);
+    ReportFailure(WriteWorkbook(match, path));
 }
 
 void ExportXlsxWorkbook(HWND mainWindow, const MatchData& match)
 {
     std::string path;
     if (!ChooseFile(mainWindow, XlsxDialog, match, path)) return;
-    const WriteResult result = WriteXlsxWorkbook(match, path, MatchSavedTime(match));
-    if (!result.Written) MessageBoxA(nullptr, result.Failure.c_str(), "Windows 32 API error", MB_OK);
+    ReportFailure(WriteXlsxWorkbook(match, path, MatchSavedTime(match)));
 }
 
 }  // namespace stumpline

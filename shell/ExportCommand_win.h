@@ -7,9 +7,10 @@ namespace stumpline {
 
 struct MatchData;
 
-// The export's file choice: the open-file dialog titled "Export to Excel File", then the checks
-// on the name. True when the export may go ahead; the name is left in `path` exactly as the
-// dialog gave it (no extension is added).
+// The export's file choice: the Save dialog titled "Export to Excel File", starting in the folder
+// the last export was written to (the match's own folder at first) with the match's name
+// suggested; ".xls" added to a name typed without an extension; then the checks on the name that
+// will be written. True when the export may go ahead, with that name in `path`.
 bool ChooseExportFile(HWND owner, const MatchData& match, std::string& path);
 
 // The Excel export command: the file choice, then the workbook of the match. A workbook
@@ -17,8 +18,8 @@ bool ChooseExportFile(HWND owner, const MatchData& match, std::string& path);
 void ExportWorkbook(HWND mainWindow, const MatchData& match);
 
 // The XLSX export command: the same file choice in a dialog of its own ("Export to Excel
-// Workbook", .xlsx files, .xlsx added to a name without an extension) and the same overwrite
-// question, then the XLSX workbook of the match; a failure is reported as the .xls one is.
+// Workbook", .xlsx files and extension) and the same overwrite question, then the XLSX workbook
+// of the match; a failure is reported as the .xls one is.
 void ExportXlsxWorkbook(HWND mainWindow, const MatchData& match);
 
 }  // namespace stumpline

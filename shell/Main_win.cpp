@@ -1,13 +1,16 @@
 #include <windows.h>
 
+#include "OpenCommand_win.h"
 #include "StartUp_win.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
-    if (!TakeSingleInstanceGuard()) return 0;
+    const std::string file = FileOnCommandLine();
+    if (!TakeSingleInstanceGuard(file)) return 0;
     PrepareProgram(instance);
+    TakeUserSettings();
     HWND window = CreateMainWindow(instance);
-    ShowWindow(window, showCommand);
-    UpdateWindow(window);
+    ShowMainWindow(window, showCommand);
+    if (!file.empty()) OpenDatabasePath(file);
     return RunMessageLoop();
 }

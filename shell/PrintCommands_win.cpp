@@ -5,11 +5,14 @@
 
 using namespace stumpline;
 
+namespace {
+
 PRINTDLGA& PrintSettings()
 {
-    static PRINTDLGA settings;
-    return settings;
+    return Shell().PrintDialog;
 }
+
+}  // namespace
 
 void ResetPrintSettings()
 {
@@ -18,12 +21,49 @@ void ResetPrintSettings()
     PrintSettings() = PRINTDLGA{};
 }
 
+namespace {
+
+// The orientation the user's settings keep goes to the first dialog of a run, on the default
+// printer; after that the dialogs' own record keeps it.
+void PresetOrientation()
+{
+    if (PrintSettings().hDevMode != nullptr || !Shell().Settings.Landscape) return;
+    HGLOBAL handle = GlobalAlloc(GHND, sizeof(DEVMODEA));
+    auto* mode = static_cast<DEVMODEA*>(GlobalLock(handle));
+    if (mode == nullptr) return;
+    mode->dmSize = sizeof(DEVMODEA);
+    mode->dmSpecVersion = DM_SPECVERSION;
+    mode->dmFields = DM_ORIENTATION;
+    mode->dmOrientation = DMORIENT_LANDSCAPE;
+    GlobalUnlock(handle);
+    PrintSettings().hDevMode = handle;
+}
+
+void KeepOrientation()
+{
+    if (PrintSettings().hDevMode == nullptr) return;
+    const auto* mode = static_cast<const DEVMODEA*>(GlobalLock(PrintSettings().hDevMode));
+    if (mode == nullptr) return;
+    Shell().Settings.Landscape = (mode->dmFields & DM_ORIENTATION) != 0 && mode->dmOrientation == DMORIENT_LANDSCAPE;
+    GlobalUnlock(PrintSettings().hDevMode);
+}
+
+BOOL RunPrintDialog()
+{
+    PresetOrientation();
+    const BOOL chosen = PrintDlgA(&PrintSettings());
+    KeepOrientation();
+    return chosen;
+}
+
+}  // namespace
+
 void ShowPageSetup(HWND mainWindow)
 {
     PrintSettings().lStructSize = sizeof(PrintSettings());
     PrintSettings().hwndOwner = mainWindow;
     PrintSettings().Flags = PD_PRINTSETUP;
-    PrintDlgA(&PrintSettings());
+    RunPrintDialog();
 }
 
 // With no pages the range 1 to 0 is invalid and the dialog of Windows fails without showing;
@@ -40,7 +80,7 @@ void PrintScoreSheet(HWND mainWindow)
     PrintSettings().nMinPage = 1;
     PrintSettings().nMaxPage = pages;
     PrintSettings().nCopies = 1;
-    if (!PrintDlgA(&PrintSettings())) return;
+    if (!RunPrintDialog()) return;
     // The device context now belongs to the print job, which deletes it.
     Printing().PrinterDC = PrintSettings().hDC;
     PrintSettings().hDC = nullptr;

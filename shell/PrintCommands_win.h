@@ -2,11 +2,10 @@
 #include <windows.h>
 #include <commdlg.h>
 
-// The one print-dialog record of the run: the printer and its settings chosen in either dialog
-// stay in its device-mode and device-names handles and are preselected in the next one.
-PRINTDLGA& PrintSettings();
-
-// Frees the record's handles at program end: no printer chosen, as at start-up.
+// The shell's one print-dialog record of the run (ShellState::PrintDialog): the printer and its
+// settings chosen in either dialog stay in its device-mode and device-names handles and are
+// preselected in the next one. Frees the record's handles at program end: no printer chosen, as
+// at start-up.
 void ResetPrintSettings();
 
 // Page Setup: the print-setup dialog; only the printer choice it leaves behind matters.

@@ -50,3 +50,12 @@ void ShowNotYetAvailable(HWND owner)
     box.AddDefaultButton(SmallDialogOkId, "OK", 82, 84, 20, 12);
     RunModal(box, owner);
 }
+
+// The box is wide enough for its caption, which a message box would cut to its short text's width.
+void ShowAlreadyRunning()
+{
+    DialogTemplate box("Error: Stumpline Viewer already running!", 200, 44);
+    box.AddLabel(0xFFFF, "Please check minimised Windows...", 12, 8, 176, 8);
+    box.AddDefaultButton(IDOK, "OK", 80, 24, 40, 14);
+    RunModal(box, nullptr);
+}

@@ -6,4 +6,7 @@
 void ShowAboutBox(HWND owner);
 void ShowNotYetAvailable(HWND owner);
 
+// What a second copy says when the first copy's window cannot be found.
+void ShowAlreadyRunning();
+
 constexpr int SmallDialogOkId = 206;

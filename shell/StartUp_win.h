@@ -1,15 +1,32 @@
 #pragma once
 #include <windows.h>
 
-// Only one copy runs: false (after telling the user) when another copy holds the guard. The
-// guard is kept, unclosed, for the life of the process.
-bool TakeSingleInstanceGuard();
+#include <string>
+
+// The match file named on the program's command line (UTF-8), as "Open with", a file association
+// and Send To give it; empty when none is named.
+std::string FileOnCommandLine();
+
+// Only one copy runs: false when another copy holds the guard, after handing it `file` (when one
+// is named) and bringing its window forward; or, when its window cannot be found, after telling
+// the user. The guard is kept, unclosed, for the life of the process.
+bool TakeSingleInstanceGuard(const std::string& file);
 
 // A fresh match model and view state, the window title and both window classes.
 void PrepareProgram(HINSTANCE instance);
 
+// The user's settings read from the registry into the shell and its session, to be written back
+// at the end of the run.
+void TakeUserSettings();
+
 // The main window with its toolbar, status bar, display window and menu.
 HWND CreateMainWindow(HINSTANCE instance);
+
+// Shows the main window where the settings last left it, kept on a screen.
+void ShowMainWindow(HWND window, int showCommand);
+
+// The keyboard's shortcuts for the main window's commands: true when the message was one.
+bool TranslateShortcut(MSG& message);
 
 // Until the quit message; answers its code.
 int RunMessageLoop();

@@ -5,6 +5,17 @@
 
 constexpr int32_t LastPaintedNone = -1000;
 
+// Sent to the parent after every paint, so that it can tell the user the page, view and zoom shown.
+constexpr UINT ViewShownMessage = WM_APP + 1;
+
+// What the scroll bars were last set to: the document's extent, the window's and the position,
+// across and down.
+struct BarsShown {
+    int32_t Width = -1, ClientWidth = -1, X = -1;
+    int32_t Height = -1, ClientHeight = -1, Y = -1;
+    bool operator==(const BarsShown&) const = default;
+};
+
 // The display window's own state; pixels are device pixels of the display. Where the view is
 // scrolled to is the session's.
 struct DisplayState {
@@ -14,7 +25,7 @@ struct DisplayState {
     int32_t DisplayDpiY = 0;
     int32_t DocWidth = 0;  // the sheet, its shadow and a margin, at the last paint
     int32_t DocHeight = 0;
-    SCROLLINFO ScrollBarInfo = {};
+    BarsShown Bars;
     // Wheel turns not yet a whole notch (fine-grained wheels send less than 120 at a time),
     // down and across.
     int32_t WheelRest = 0;
@@ -27,9 +38,9 @@ struct DisplayState {
     int32_t LastPaintedHeight = LastPaintedNone;
 };
 
-DisplayState& Display();
-
-void ResetDisplay();
+// The state of a display window as its last paint and scroll left it (a window that is none, or
+// not yet created, answers a fresh state).
+const DisplayState& DisplayOf(HWND window);
 
 // The white A4 sheet and its shadow in document pixels, for a display resolution and zoom.
 struct SheetGeometry {

@@ -8,6 +8,7 @@
 #include "OpenMatchFile.h"
 #include "OpenNotices_win.h"
 #include "ViewerSession.h"
+#include "WideText_win.h"
 
 using namespace stumpline;
 
@@ -28,7 +29,7 @@ INT_PTR CALLBACK CancelBoxProc(HWND box, UINT message, WPARAM, LPARAM)
 {
     switch (message) {
     case WM_INITDIALOG:
-        SetWindowTextA(box, Printing().CancelDialogTitle.c_str());
+        SetWindowTextW(box, Widened(Printing().CancelDialogTitle.str()).c_str());
         EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_GRAYED);
         return TRUE;
     case WM_COMMAND:
@@ -60,6 +61,24 @@ BOOL CALLBACK PrintAbortProc(HDC, int)
     return Printing().PrintCancelled == 0;
 }
 
+struct PaperFit {
+    float Scale;
+    int32_t OriginX;  // device pixels; negative moves the sheet right
+};
+
+// The sheet is portrait: on portrait paper it prints at the printer's resolution from the
+// printable area's corner; on landscape paper the whole sheet is shrunk to the printable height
+// that portrait paper would give it across, and centred.
+PaperFit FitToPaper(HDC printer)
+{
+    const int across = GetDeviceCaps(printer, HORZRES);
+    const int down = GetDeviceCaps(printer, VERTRES);
+    if (across <= down || across <= 0) return {PrintScale, 0};
+    const float scale = PrintScale * static_cast<float>(down) / static_cast<float>(across);
+    const auto width = static_cast<int32_t>(static_cast<float>(down) * scale);
+    return {scale, -(across - width) / 2};
+}
+
 // One page, composed with drawing variables of its own, so a display paint in a pump cannot meet
 // them; PageOnPaper names it until it has ended. Wine's printer driver calls the abort procedure only while the
 // document starts, so the job runs it once itself after each page; a cancel pressed meanwhile stops the job at the end
@@ -69,7 +88,8 @@ bool PrintPage(HDC printer, GdiDevice& device, const ViewerSession& session, int
 {
     if (StartPage(printer) <= 0) return false;
     SetBkMode(printer, TRANSPARENT);
-    ComposePaperPage(session.Match(), session.Plan(), page, device, PrintScale);
+    const PaperFit fit = FitToPaper(printer);
+    ComposePage(session.Match(), session.Plan(), page, device, fit.Scale, fit.OriginX, 0);
     Printing().PageOnPaper = page;
     PrintAbortProc(printer, 0);
     const bool ended = Printing().PrintCancelled == 0 && EndPage(printer) > 0;
@@ -129,7 +149,7 @@ void RunPrintJob(HWND mainWindow, ViewerSession& session)
     Printing().CancelDialogTitle = path;
     if (Printing().PrinterDC == nullptr) {
         EnableWindow(mainWindow, TRUE);
-        MessageBoxA(nullptr, "Unable to create printer DC!", "Windows 32 API error", MB_OK);
+        MessageBoxW(nullptr, L"Unable to create printer DC!", L"Windows 32 API error", MB_OK);
         return;
     }
     Printing().PrintCancelled = 0;

@@ -208,6 +208,39 @@ TEST(ViewerSession, FitWidthFollowsTheRoomUntilTheNextZoom)
     EXPECT_EQ(session.Zoom(), 1.0f);
 }
 
+// Fit page takes the smaller of the two fits, so the whole sheet shows; choosing it ends fitting
+// to the width, and a zoom step ends it.
+TEST(ViewerSession, FitPageShowsTheWholeSheetUntilTheNextZoom)
+{
+    ViewerSession session = SessionShowing(FourInnings, ZoomBounds::TestedBeforeStep);
+    session.FitTo(1000, 1000, 794, 1123);
+    EXPECT_EQ(session.Zoom(), 1.25f);  // not fitting yet
+    session.FitWidth();
+    session.FitPage();
+    EXPECT_FALSE(session.FitsWidth());
+    const struct {
+        float width, height, zoom;
+    } cases[] = {{794, 1123, 1.0f}, {1588, 1123, 1.0f}, {794, 2246, 1.0f}, {397, 2246, 0.5f}, {99999, 99999, 4.0f},
+                 {10, 10, 0.25f}};
+    for (const auto& c : cases) {
+        session.FitTo(c.width, c.height, 794, 1123);
+        EXPECT_FLOAT_EQ(session.Zoom(), c.zoom) << c.width << " x " << c.height;
+        EXPECT_TRUE(session.FitsPage());
+    }
+    session.FitWidth();
+    EXPECT_FALSE(session.FitsPage());
+    session.FitTo(397, 2246, 794, 1123);
+    EXPECT_FLOAT_EQ(session.Zoom(), 0.5f);
+    session.FitTo(1588, 100, 794, 1123);
+    EXPECT_FLOAT_EQ(session.Zoom(), 2.0f);  // the width alone
+    session.FitPage();
+    session.ZoomOut();
+    EXPECT_FALSE(session.FitsPage());
+    const float stepped = session.Zoom();
+    session.FitTo(1588, 2246, 794, 1123);
+    EXPECT_EQ(session.Zoom(), stepped);
+}
+
 // Each toggle plans its view afresh from page 1 at the top-left corner; the charts go back to
 // the sheet they were opened from.
 TEST(ViewerSession, TheViewTogglesPlanTheirViewFromPageOne)

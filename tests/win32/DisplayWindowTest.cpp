@@ -37,12 +37,12 @@ SCROLLINFO Bar(int bar)
 
 int32_t BottomLimit()
 {
-    return Display().DocHeight - Display().ClientHeight - 1;
+    return ShownDisplay().DocHeight - ShownDisplay().ClientHeight - 1;
 }
 
 int32_t RightLimit()
 {
-    return Display().DocWidth - Display().ClientWidth - 1;
+    return ShownDisplay().DocWidth - ShownDisplay().ClientWidth - 1;
 }
 
 void HoldControl(bool held)
@@ -73,17 +73,17 @@ int WheelLines()
 
 TEST_F(OpenViewerTest, AnOpenedMatchShowsFromTheTopLeftWithTheBarsSized)
 {
-    ASSERT_EQ(Display().DisplayDpiX, 96);
-    EXPECT_EQ(Display().DocWidth, 1007);
-    EXPECT_EQ(Display().DocHeight, 1418);
+    ASSERT_EQ(ShownDisplay().DisplayDpiX, 96);
+    EXPECT_EQ(ShownDisplay().DocWidth, 1007);
+    EXPECT_EQ(ShownDisplay().DocHeight, 1418);
     EXPECT_EQ(Shell().Session.Scroll().X, 0);
     EXPECT_EQ(Shell().Session.Scroll().Y, 0);
     SCROLLINFO vertical = Bar(SB_VERT), horizontal = Bar(SB_HORZ);
     EXPECT_EQ(vertical.nMax, 1418);
-    EXPECT_EQ(vertical.nPage, static_cast<UINT>(Display().ClientHeight));
+    EXPECT_EQ(vertical.nPage, static_cast<UINT>(ShownDisplay().ClientHeight));
     EXPECT_EQ(vertical.nPos, 0);
     EXPECT_EQ(horizontal.nMax, 1007);
-    EXPECT_EQ(horizontal.nPage, static_cast<UINT>(Display().ClientWidth));
+    EXPECT_EQ(horizontal.nPage, static_cast<UINT>(ShownDisplay().ClientWidth));
     EXPECT_FALSE(Shell().Session.ScrollResetPending());
 }
 
@@ -107,7 +107,7 @@ TEST_F(OpenViewerTest, ArrowsMoveTenMillimetresAndCtrlArrowsAWindowWidth)
     HoldControl(true);
     Key(VK_RIGHT);
     HoldControl(false);
-    EXPECT_EQ(Shell().Session.Scroll().X, Display().ClientWidth);
+    EXPECT_EQ(Shell().Session.Scroll().X, ShownDisplay().ClientWidth);
     HoldControl(true);
     Key(VK_LEFT);
     HoldControl(false);
@@ -121,10 +121,10 @@ TEST_F(OpenViewerTest, PageDownWalksThePageAndTurnsAtItsBottom)
         int32_t old = Shell().Session.Scroll().Y;
         EXPECT_TRUE(Key(VK_NEXT));
         if (Shell().Session.Page() == 1) {
-            expected = old + Display().ClientHeight;
+            expected = old + ShownDisplay().ClientHeight;
             EXPECT_EQ(Shell().Session.Scroll().Y, expected);
         }
-        ASSERT_LT(old, Display().DocHeight);
+        ASSERT_LT(old, ShownDisplay().DocHeight);
     }
     EXPECT_EQ(Shell().Session.Page(), 2);
     EXPECT_EQ(Shell().Session.Scroll().Y, 0);
@@ -172,7 +172,7 @@ TEST_F(OpenViewerTest, PageUpNearTheTopFirstShowsTheDeskAbove)
     Key(VK_DOWN);
     Key(VK_PRIOR);
     EXPECT_EQ(Shell().Session.Page(), 3);
-    EXPECT_EQ(Shell().Session.Scroll().Y, 47 - Display().ClientHeight);
+    EXPECT_EQ(Shell().Session.Scroll().Y, 47 - ShownDisplay().ClientHeight);
     Key(VK_PRIOR);
     EXPECT_EQ(Shell().Session.Page(), 2);
     EXPECT_EQ(Shell().Session.Scroll().Y, BottomLimit());
@@ -192,7 +192,7 @@ TEST_F(OpenViewerTest, ASheetThatFitsTurnsOnEveryStep)
 {
     for (int i = 0; i < 4; ++i) PostCommand(CmdZoomOut);  // 0.512
     PumpMessages();
-    ASSERT_LT(Display().DocHeight, Display().ClientHeight);
+    ASSERT_LT(ShownDisplay().DocHeight, ShownDisplay().ClientHeight);
     EXPECT_TRUE(Key(VK_DOWN));
     EXPECT_EQ(Shell().Session.Page(), 2);
     EXPECT_TRUE(Key(VK_DOWN));
@@ -213,7 +213,7 @@ TEST_F(OpenViewerTest, AWideWindowHoldsTheSheetAtItsRightEdge)
 {
     for (int i = 0; i < 2; ++i) PostCommand(CmdZoomOut);
     PumpMessages();
-    ASSERT_LT(Display().DocWidth, Display().ClientWidth);
+    ASSERT_LT(ShownDisplay().DocWidth, ShownDisplay().ClientWidth);
     Key(VK_LEFT);
     EXPECT_EQ(Shell().Session.Scroll().X, RightLimit());
     EXPECT_LT(Shell().Session.Scroll().X, 0);
@@ -240,7 +240,8 @@ TEST_F(OpenViewerTest, AScrollThatChangesNothingDoesNotRepaint)
     EXPECT_FALSE(Key(VK_LEFT));
 }
 
-TEST_F(OpenViewerTest, ZoomingKeepsTheScrollPositionAndTheBarsRange)
+// The bars take the larger sheet's range at once.
+TEST_F(OpenViewerTest, ZoomingKeepsTheScrollPosition)
 {
     Key(VK_NEXT);
     Key(VK_RIGHT);
@@ -248,8 +249,8 @@ TEST_F(OpenViewerTest, ZoomingKeepsTheScrollPositionAndTheBarsRange)
     PostCommand(CmdZoomIn);
     EXPECT_EQ(Shell().Session.Scroll().X, x);
     EXPECT_EQ(Shell().Session.Scroll().Y, y);
-    EXPECT_EQ(Bar(SB_VERT).nMax, 1418);
-    EXPECT_GT(Display().DocHeight, 1418);
+    EXPECT_GT(ShownDisplay().DocHeight, 1418);
+    EXPECT_EQ(Bar(SB_VERT).nMax, ShownDisplay().DocHeight);
 }
 
 // A notch scrolls the lines Windows is set to, each the arrow keys' ten millimetres (47 pixels

@@ -11,6 +11,8 @@
 #include "DisplayWindow_win.h"
 #include <stumpline/MatchData.h>
 #include "ShellState_win.h"
+#include <stumpline/version.h>
+#include "WideText_win.h"
 #include "Toolbar_win.h"
 #include "TestMatches.h"
 #include "ViewerFixture.h"
@@ -122,14 +124,37 @@ TEST_F(ViewerTest, TheMenusReadAsTheUserExpects)
     HMENU bar = GetMenu(Shell().MainWindow);
     ExpectWords(bar, {"&File", "&Edit", "&View", "&Score", "&Help"});
     HMENU file = GetSubMenu(bar, 0);
-    ExpectWords(file, {"&Open", "&Close", "&Save", "-", "P&age Setup", "&Print", "-", "&Export", "-", "E&xit"});
+    ExpectWords(file,
+                {"&Open...", "&Close", "&Save", "-", "P&age Setup...", "&Print...", "-", "&Export", "-", "E&xit"});
     ExpectWords(GetSubMenu(file, 7), {"&Access (.mdb)", "&Runsmith (.mxp)", "Excel 2.x worksheet (.xls)...",
                                       "Excel workbook (.xlsx)...", "&HTML (.htm)", "&Text (.txt)"});
     ExpectWords(GetSubMenu(bar, 1), {"&Ball by Ball"});
     ExpectWords(GetSubMenu(bar, 2), {"&Actual", "&Enlarged 150%", "-", "Zoom &In by 25%", "Zoom &Out by 25%", "-",
-                                     "&First Page", "&Next Page", "&Previous Page", "&Last Page", "-", "&Charts"});
+                                     "&First Page", "&Next Page", "&Previous Page", "&Last Page", "-", "Fit &Width",
+                                     "Fit Pa&ge", "-", "&Detail", "&Summary", "&Charts"});
     ExpectWords(GetSubMenu(bar, 3), {"&Switch Detail/Summary"});
-    ExpectWords(GetSubMenu(bar, 4), {"&Help", "-", "&About"});
+    ExpectWords(GetSubMenu(bar, 4), {"&Help", "-", "&About..."});
+}
+
+// Every shortcut the program takes is written after a tab in its item.
+TEST_F(ViewerTest, TheMenusShowTheShortcutsAfterATab)
+{
+    const struct {
+        int command;
+        const char* shortcut;
+    } items[] = {{CmdOpen, "Ctrl+O"},        {CmdClose, "Ctrl+W"},
+                 {CmdPrint, "Ctrl+P"},       {CmdZoomIn, "Ctrl+Plus"},
+                 {CmdZoomOut, "Ctrl+Minus"}, {CmdFirstPage, "Ctrl+Home"},
+                 {CmdNextPage, "Ctrl+PgDn"}, {CmdPreviousPage, "Ctrl+PgUp"},
+                 {CmdLastPage, "Ctrl+End"},  {CmdHelp, "F1"}};
+    for (const auto& item : items) {
+        char text[128] = {};
+        GetMenuStringA(GetMenu(Shell().MainWindow), static_cast<UINT>(item.command), text, sizeof(text), MF_BYCOMMAND);
+        const std::string words = text;
+        const std::size_t tab = words.find('\t');
+        ASSERT_NE(tab, std::string::npos) << words;
+        EXPECT_EQ(words.substr(tab + 1), item.shortcut);
+    }
 }
 
 TEST_F(ViewerTest, AFreshStartOffersOnlyOpenExitHelpAndAbout)
@@ -241,9 +266,12 @@ TEST_F(ViewerTest, TooltipsComeFromTheStringTable)
     }
 }
 
+// However narrow the window, every button shows: the toolbar wraps onto more rows, and the
+// display starts below them.
 TEST_F(ViewerTest, TheDisplayFillsTheSpaceBetweenToolbarAndStatusBar)
 {
-    for (SIZE size : {SIZE{1000, 800}, SIZE{640, 480}}) {
+    int32_t oneRow = 0;
+    for (SIZE size : {SIZE{1000, 800}, SIZE{640, 480}, SIZE{260, 480}}) {
         MoveWindow(Shell().MainWindow, 0, 0, size.cx, size.cy, TRUE);
         PumpMessages();
         RECT client = {}, display = {};
@@ -256,7 +284,17 @@ TEST_F(ViewerTest, TheDisplayFillsTheSpaceBetweenToolbarAndStatusBar)
         EXPECT_EQ(display.top, Shell().ToolbarHeight);
         EXPECT_EQ(display.right, client.right);
         EXPECT_EQ(display.bottom, client.bottom - Shell().StatusHeight);
+        for (int place = 0; place < ToolbarPlaces(); ++place) {
+            RECT button = {};
+            SendMessageA(Shell().ToolbarWindow, TB_GETITEMRECT, static_cast<WPARAM>(place),
+                         reinterpret_cast<LPARAM>(&button));
+            if (ButtonAt(place) == nullptr) continue;
+            EXPECT_LE(button.right, client.right) << size.cx << " place " << place;
+            EXPECT_LE(button.bottom, Shell().ToolbarHeight) << size.cx << " place " << place;
+        }
+        if (oneRow == 0) oneRow = Shell().ToolbarHeight;
     }
+    EXPECT_GT(Shell().ToolbarHeight, oneRow);
 }
 
 TEST_F(ViewerTest, MinimizingLeavesTheLayoutAndRestoringRedoesIt)
@@ -309,5 +347,26 @@ TEST(ProgramFile, ExportsItsWindowProceduresAndCarriesItsResources)
     char tip[64] = {};
     LoadStringA(program, CmdSwitchView, tip, sizeof(tip));
     EXPECT_STREQ(tip, "Switch between Detail/Summary");
+
+    // The manifest asks for per-monitor dpi awareness and common controls 6.
+    HRSRC manifestResource = FindResourceA(program, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+    ASSERT_NE(manifestResource, nullptr);
+    const std::string manifest(static_cast<const char*>(LockResource(LoadResource(program, manifestResource))),
+                               SizeofResource(program, manifestResource));
+    EXPECT_NE(manifest.find("<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2"),
+              std::string::npos);
+    EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string::npos);
+    EXPECT_NE(manifest.find("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"), std::string::npos);
     FreeLibrary(program);
+
+    // The file's version is the project's, as `stumpline --version` gives it.
+    const std::wstring path = Widened(WindowsPath(exe));
+    std::vector<char> version(GetFileVersionInfoSizeW(path.c_str(), nullptr));
+    ASSERT_FALSE(version.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(version.size()), version.data()));
+    wchar_t* text = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(version.data(), L"\\StringFileInfo\\040904B0\\ProductVersion",
+                               reinterpret_cast<void**>(&text), &length));
+    EXPECT_EQ(Narrowed(text), STUMPLINE_VERSION);
 }

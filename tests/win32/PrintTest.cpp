@@ -409,3 +409,37 @@ TEST_F(PrintTest, PageSetupAndPrintShareThePrinterChoice)
     EXPECT_EQ(again.Texts[edt2], "5");
     EXPECT_EQ(again.Texts[edt3], "1");
 }
+
+// Landscape chosen in Page Setup prints the whole portrait sheet shrunk to the paper: every text
+// of the page is on the landscape page (cups-pdf keeps only what falls on the paper), and the
+// choice is kept for the user's settings.
+TEST_F(PrintTest, LandscapePrintsTheWholeSheetOnThePaper)
+{
+    auto setup = AnswerDialog("Print Setup", [](HWND box) {
+        PressButton(box, rad2);
+        PressButton(box, IDOK);
+    });
+    PostCommand(CmdPageSetup);
+    ASSERT_TRUE(setup.get().Found);
+    EXPECT_TRUE(Shell().Settings.Landscape);
+
+    PrintQueueWatch queue;
+    auto print = AnswerPrintDialog(2, 2, 1);  // the bowling and the over boxes reach the sheet's foot
+    PostCommand(CmdPrint);
+    ASSERT_TRUE(print.get().Found);
+    PrintedDocument printed = queue.WaitForDocument(Tag(), PrintSeconds);
+    ASSERT_NE(printed.Job, 0);
+    ASSERT_EQ(printed.PageTexts.size(), 1u);
+    ExpectPrintedPage(printed.PageTexts[0], 2);
+    // The driver turns the A4 page a quarter: rendered as the user holds it, it is wider than high.
+    const std::string png = ScreenshotFolder() + "/printed-landscape.png";  // for the eye too
+    ASSERT_TRUE(RenderPrintedPage(printed, 1, png));
+    const std::string header = ReadHostFile(png).substr(0, 24);
+    ASSERT_EQ(header.size(), 24u);
+    auto number = [&header](int at) {
+        return (static_cast<uint8_t>(header[at]) << 24) | (static_cast<uint8_t>(header[at + 1]) << 16) |
+               (static_cast<uint8_t>(header[at + 2]) << 8) | static_cast<uint8_t>(header[at + 3]);
+    };
+    EXPECT_NEAR(number(16), 1169, 1);  // A4 across at 100 dpi
+    EXPECT_NEAR(number(20), 827, 1);
+}

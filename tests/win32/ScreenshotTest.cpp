@@ -1,3 +1,6 @@
+#include <windows.h>
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "CommandIds.h"
@@ -127,4 +130,36 @@ TEST_F(ScreenshotTest, TheDisplayShowsTheSheetWhereTheGeometrySays)
     PostCommand(CmdClose);
     Picture closed = CaptureDisplay();
     EXPECT_EQ(closed.At(closed.Width / 2, closed.Height / 2), EmptyGrey);
+}
+
+// Run with the screen set to 144 dpi (the win32_high_dpi entry sets it before the process starts):
+// the program's window maximised and restored, each looked at. The sheet is drawn at the monitor's
+// dpi (the bars span the sheet half as large again as at 96 dpi), the toolbar's pictures are 36
+// pixels, and the status bar tells the page, the view and the zoom.
+TEST(HighDpi, TheSheetAndTheToolbarFollowTheMonitorsDpi)
+{
+    SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    StartMainWindow(1000, 800);
+    ASSERT_TRUE(OpenThroughDialog(ThreePageMatchFile()).Found);
+    ShowWindow(Shell().MainWindow, SW_MAXIMIZE);
+    PumpMessages();
+    ASSERT_EQ(static_cast<int>(GetDpiForWindow(Shell().MainWindow)), 144);
+    EXPECT_EQ(ShownDisplay().DisplayDpiX, 144);
+    SCROLLINFO bar = {};
+    bar.cbSize = sizeof(bar);
+    bar.fMask = SIF_ALL;
+    GetScrollInfo(Shell().DisplayWindow, SB_HORZ, &bar);
+    EXPECT_EQ(bar.nMax, ComputeSheetGeometry(144, 144, 1.25f).DocWidth);
+    EXPECT_EQ(bar.nPage, static_cast<UINT>(ShownDisplay().ClientWidth));
+    const DWORD buttonSize = static_cast<DWORD>(SendMessageW(Shell().ToolbarWindow, TB_GETBUTTONSIZE, 0, 0));
+    EXPECT_GE(HIWORD(buttonSize), 36);
+    EXPECT_EQ(StatusPartText(1), "Page 1 of 3");
+    EXPECT_EQ(StatusPartText(2), "Detail");
+    EXPECT_EQ(StatusPartText(3), "125%");
+    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().MainWindow), "main-144dpi-maximised.png"));
+    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().StatusWindow), "status-144dpi-maximised.png"));
+    ShowWindow(Shell().MainWindow, SW_RESTORE);
+    PumpMessages();
+    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().MainWindow), "main-144dpi-restored.png"));
+    StopMainWindow();
 }

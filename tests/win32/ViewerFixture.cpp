@@ -28,3 +28,8 @@ void OpenViewerTest::SetUp()
     ASSERT_TRUE(OpenThroughDialog(ThreePageMatchFile()).Found);
     ASSERT_EQ(Shell().Session.PageCount(), 3);
 }
+
+const DisplayState& ShownDisplay()
+{
+    return DisplayOf(Shell().DisplayWindow);
+}

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "DisplayWindow_win.h"
 #include "Win32Harness.h"
 
 // Each test gets a fresh program state and its own real main window.
@@ -23,3 +24,6 @@ SeenDialog OpenThroughDialog(const std::string& path);
 
 // The same, for a file the program refuses: also answers the message box that follows.
 SeenDialog RefusedOpen(const std::string& path, const std::string& caption);
+
+// The state of the main window's display window.
+const DisplayState& ShownDisplay();

@@ -10,16 +10,18 @@
 
 #include "ShellState_win.h"
 #include "StartUp_win.h"
+#include "WideText_win.h"
 
 using namespace stumpline;
 
 void PumpMessages()
 {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) continue;
+        if (TranslateShortcut(message)) continue;
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
 }
 
@@ -62,9 +64,16 @@ LRESULT ButtonState(int command)
 
 std::string StatusBarText()
 {
-    char text[300] = {};
-    GetWindowTextA(Shell().StatusWindow, text, sizeof(text));
-    return text;
+    return StatusPartText(0);
+}
+
+std::string StatusPartText(int part)
+{
+    wchar_t text[300] = {};
+    const auto length = LOWORD(SendMessageW(Shell().StatusWindow, SB_GETTEXTLENGTHW, static_cast<WPARAM>(part), 0));
+    if (length >= 300) return "(too long)";
+    SendMessageW(Shell().StatusWindow, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(text));
+    return Narrowed(text);
 }
 
 namespace {
@@ -81,9 +90,7 @@ std::string TitleOf(HWND window)
 {
     wchar_t wide[256] = {};
     InternalGetWindowText(window, wide, 256);
-    char title[256] = {};
-    WideCharToMultiByte(CP_ACP, 0, wide, -1, title, sizeof(title), nullptr, nullptr);
-    return title;
+    return Narrowed(wide);
 }
 
 BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam)
@@ -107,10 +114,10 @@ HWND WaitForDialog(const std::string& title, int seconds)
 BOOL CALLBACK ReadControl(HWND control, LPARAM lParam)
 {
     auto* seen = reinterpret_cast<SeenDialog*>(lParam);
-    char text[512] = {};
-    GetWindowTextA(control, text, sizeof(text));
+    wchar_t text[512] = {};
+    GetWindowTextW(control, text, 512);
     int id = GetDlgCtrlID(control);
-    seen->Texts[id] = text;
+    seen->Texts[id] = Narrowed(text);
     if (id == 201 && SendMessageA(control, STM_GETICON, 0, 0) != 0) seen->HasIcon = true;
     return TRUE;
 }
@@ -145,9 +152,9 @@ SeenDialog ReadDialog(HWND dialog)
     SeenDialog seen;
     seen.Found = dialog != nullptr;
     if (dialog == nullptr) return seen;
-    char title[256] = {};
-    GetWindowTextA(dialog, title, sizeof(title));
-    seen.Title = title;
+    wchar_t title[256] = {};
+    GetWindowTextW(dialog, title, 256);
+    seen.Title = Narrowed(title);
     EnumChildWindows(dialog, ReadControl, reinterpret_cast<LPARAM>(&seen));
     return seen;
 }
@@ -179,7 +186,7 @@ void ChooseFile(HWND dialog, const std::string& path)
 {
     HWND field = GetDlgItem(dialog, cmb13);
     if (field == nullptr) field = GetDlgItem(dialog, edt1);
-    SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Widened(path).c_str()));
     PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
 }
 

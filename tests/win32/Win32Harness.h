@@ -19,8 +19,9 @@ void StartMainWindow(int width = 1000, int height = 800);
 void StopMainWindow();
 
 bool MenuItemEnabled(int command);
-LRESULT ButtonState(int command);  // TB_GETSTATE
-std::string StatusBarText();
+LRESULT ButtonState(int command);      // TB_GETSTATE
+std::string StatusBarText();           // the first part: the file, or that none is open
+std::string StatusPartText(int part);  // UTF-8
 
 // What a helper thread saw of a modal window: its control texts by id.
 struct SeenDialog {
@@ -38,8 +39,7 @@ std::chrono::milliseconds WaitBound(int seconds);
 
 // Waits (up to `seconds`) for a visible top-level window of a process, of that class and, unless
 // `title` is null, with that title. Says on the error stream what it waited for when none came.
-HWND WaitForWindow(DWORD process, const std::string& className, const std::string* title,
-                   int seconds = ComingSeconds);
+HWND WaitForWindow(DWORD process, const std::string& className, const std::string* title, int seconds = ComingSeconds);
 
 // The control texts of a dialog; not Found when there is none.
 SeenDialog ReadDialog(HWND dialog);
@@ -52,7 +52,7 @@ std::future<SeenDialog> AnswerDialog(const std::string& title, std::function<voi
 // Answers for `AnswerDialog`.
 void PressButton(HWND dialog, int id);
 void PressKey(HWND dialog, WPARAM key);  // as the user's key in the box's own message loop
-// Types a path into the Open dialog's file-name field and presses Open, without waiting for what
+// Types a path (UTF-8) into the Open dialog's file-name field and presses Open, without waiting for what
 // the press brings up.
 void ChooseFile(HWND dialog, const std::string& path);
 
