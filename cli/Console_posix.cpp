@@ -13,3 +13,8 @@ bool StdoutIsTerminal()
 }
 
 void BinaryStdio() {}
+
+std::vector<std::string> Utf8Arguments(int argc, char** argv)
+{
+    return {argv, argv + argc};
+}

@@ -2,9 +2,12 @@
 #include <io.h>
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <cstdio>
 
 #include "Console.h"
+#include "WideText_win.h"
 
 bool StderrIsTerminal()
 {
@@ -22,4 +25,15 @@ void BinaryStdio()
 {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stdin), _O_BINARY);
+}
+
+std::vector<std::string> Utf8Arguments(int argc, char** argv)
+{
+    int count = 0;
+    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (words == nullptr) return {argv, argv + argc};
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(stumpline::Narrowed(words[i]));
+    LocalFree(words);
+    return arguments;
 }

@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 
+#include <string>
 #include <vector>
 
 #include "CommandLine.h"
@@ -47,7 +48,11 @@ void GiveLargeBuffersBack()
 int main(int argc, char** argv)
 {
     Request request;
-    if (const int done = ReadCommandLine(argc, argv, request); done != CommandLineRead) return done;
+    std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    std::vector<char*> words;
+    for (std::string& argument : arguments) words.push_back(argument.data());
+    const int done = ReadCommandLine(static_cast<int>(words.size()), words.data(), request);
+    if (done != CommandLineRead) return done;
     // Before any command makes a file: csv and season write theirs through the same safe outputs.
     EndCleanlyWhenInterrupted();
     FailWritesPastTheSizeLimit();

@@ -35,7 +35,7 @@ WriteResult WriteXlsxFile(const std::string& path, const std::function<void(lxw_
 std::time_t MatchSavedTime(const MatchData& match)
 {
     std::error_code error;
-    const auto saved = std::filesystem::last_write_time(std::filesystem::path(match.DatabasePath), error);
+    const auto saved = std::filesystem::last_write_time(PathOf(match.DatabasePath), error);
     if (error) return std::time(nullptr);
 #ifdef __EMSCRIPTEN__
     // Its libc++ has no file_clock::to_sys; its file clock counts from the Unix epoch.

@@ -70,13 +70,12 @@ bool IsPartialFileName(const std::string& name)
     return true;
 }
 
-namespace {
-
-// Our paths are UTF-8 on every system; the library's narrow forms are the code page's on Windows.
 std::filesystem::path PathOf(const std::string& utf8)
 {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
+
+namespace {
 
 std::string TextOf(const std::filesystem::path& path)
 {

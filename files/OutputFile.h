@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace stumpline {
@@ -81,5 +82,8 @@ std::string PartialFileName(const std::string& place, long process, int attempt)
 
 // Whether a file name (no folder) is one PartialFileName gives.
 bool IsPartialFileName(const std::string& name);
+
+// Our paths are UTF-8 on every system; the library's narrow forms are the code page's on Windows.
+std::filesystem::path PathOf(const std::string& utf8);
 
 }  // namespace stumpline
