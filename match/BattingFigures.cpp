@@ -105,22 +105,33 @@ std::string CountText(bool shown, int32_t own, int32_t (&carried)[MaxPositions +
     return shown ? Plain(WithCarried(own, carried, k, resumption)) : std::string();
 }
 
-// Strokes of 4 or 6 that the data says were run or overthrows, by the batsman at position k.
-int32_t NotBoundaries(const MatchData& m, int i, int k, int runs)
+// Strokes of 4 and of 6 that the data says were run or overthrows, by batting position.
+struct NotBoundaries {
+    int32_t fours[MaxPositions + 1] = {};
+    int32_t sixes[MaxPositions + 1] = {};
+};
+
+// One pass over the innings' balls for every batsman; a striker past the card is nobody's.
+NotBoundaries CountNotBoundaries(const MatchData& m, int i)
 {
-    int32_t n = 0;
+    NotBoundaries counts;
     const int balls = BallCount(m, i);
-    for (int b = 1; b <= balls; ++b)
-        if (m.BallNonBoundary[i][b] && m.BallEvent[i][b].Striker == k && m.BallEvent[i][b].RunsOffBat == runs) ++n;
-    return n;
+    for (int b = 1; b <= balls; ++b) {
+        const BallRecord& ball = m.BallEvent[i][b];
+        if (!m.BallNonBoundary[i][b] || ball.Striker > MaxPositions) continue;
+        if (ball.RunsOffBat == 4) ++counts.fours[ball.Striker];
+        if (ball.RunsOffBat == 6) ++counts.sixes[ball.Striker];
+    }
+    return counts;
 }
 
-void WorkOutCounts(const MatchData& m, int i, int k, BattingRow& row, Carried& carried)
+void WorkOutCounts(const MatchData& m, int i, int k, const NotBoundaries& notBoundaries, BattingRow& row,
+                   Carried& carried)
 {
     const std::string& strokes = m.BatStrokes[i][k];
     // Only a 4 or a 6 can be a boundary; a 5 or 7 off the bat was run or came from overthrows.
-    const int32_t fours = CountOf(strokes, '4') - NotBoundaries(m, i, k, 4);
-    const int32_t sixes = CountOf(strokes, '6') - NotBoundaries(m, i, k, 6);
+    const int32_t fours = CountOf(strokes, '4') - notBoundaries.fours[k];
+    const int32_t sixes = CountOf(strokes, '6') - notBoundaries.sixes[k];
     const int32_t seconds = m.BatSeconds[i][k];
     row.fours = CountText(fours > 0, fours, carried.fours, k, row.resumption);
     row.sixes = CountText(sixes > 0, sixes, carried.sixes, k, row.resumption);
@@ -328,6 +339,7 @@ BattingFacts WorkOutBatting(const MatchData& m, int i)
     BattingFacts facts;
     if (i < 1 || i > MaxInnings) return facts;
     Carried carried;
+    const NotBoundaries notBoundaries = CountNotBoundaries(m, i);
     for (int k = 1; k <= MaxPositions; ++k) {
         BattingRow& row = facts.rows[k];
         if (!m.BatWentIn[i][k]) continue;
@@ -342,7 +354,7 @@ BattingFacts WorkOutBatting(const MatchData& m, int i)
         row.runsOnCards = RunsText(Plain(row.runs), row);
         row.runsInWorkbook = RunsText(Whole(row.runs), row);
         if (row.resumption == 0) facts.cardTotal = RoundHalfEven(facts.cardTotal + row.runs);
-        WorkOutCounts(m, i, k, row, carried);
+        WorkOutCounts(m, i, k, notBoundaries, row, carried);
         // A batsman absent hurt did not bat: no runs, no balls.
         if (RoundHalfEven(NumericValue(m.BatHowOut[i][k])) == HowOutAbsentHurt && ScorersWording(m))
             row.runsOnCards = row.runsInWorkbook = row.ballsOnCards = row.ballsInWorkbook = "";

@@ -70,14 +70,19 @@ std::string InitialsAndSurname(std::string_view name)
     return initials.empty() ? surname : initials + " " + surname;
 }
 
-std::vector<std::string> NameForms(std::string_view name, const std::vector<std::string>& side)
+SideNames::SideNames(const std::vector<std::string>& side)
+{
+    for (const std::string& name : side)
+        if (!name.empty()) named_.push_back({name, AllForms(name)});
+}
+
+std::vector<std::string> SideNames::NameForms(std::string_view name) const
 {
     const std::vector<std::string> forms = AllForms(name);
     std::vector<std::string> kept = {forms[0]};
     for (std::size_t level = 1; level < forms.size(); ++level) {
         bool shared = false;
-        for (const std::string& other : side)
-            shared = shared || (other != name && !other.empty() && AllForms(other)[level] == forms[level]);
+        for (const Named& other : named_) shared = shared || (other.name != name && other.forms[level] == forms[level]);
         if (!shared && std::find(kept.begin(), kept.end(), forms[level]) == kept.end()) kept.push_back(forms[level]);
     }
     return kept;

@@ -1,5 +1,7 @@
+#include <array>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,12 +25,13 @@ constexpr int32_t SmallestMarkSize = 4;
 
 using namespace BowlingLayout;
 
-// One over box: the innings' over number at its top and the marks of its deliveries in order.
+// One over box: the innings' over number at its top and the marks of its deliveries in order,
+// each as its place in the innings' MarkTable.
 struct OverBox {
     int bowler = 0;
     int32_t bowlerOver = 0;
     int32_t over = 0;
-    std::vector<std::string> marks;
+    std::vector<int> marks;
 };
 
 // Extra rows taken by the bowlers before each position, as the bowling analysis counts them.
@@ -51,6 +54,55 @@ std::string Plain(int value)
     return FormatNumber(value, "");
 }
 
+// The different marks of an innings, each written and measured on the device once a drawing: an
+// innings has thousands of marks and few different ones.
+class MarkTable {
+public:
+    explicit MarkTable(const DrawingSurface& surface) : surface_(surface) {}
+
+    // The mark's place in the table, added when it is new.
+    int Add(const std::string& mark)
+    {
+        const auto [at, added] = places_.try_emplace(mark, static_cast<int>(texts_.size()));
+        if (added) {
+            texts_.push_back(mark);
+            widths_.emplace_back();
+            widths_.back().fill(Unmeasured);
+        }
+        return at->second;
+    }
+
+    const std::string& Text(int mark) const { return texts_[static_cast<std::size_t>(mark)]; }
+
+    float Width(int mark, int32_t size)
+    {
+        float& width = widths_[static_cast<std::size_t>(mark)][static_cast<std::size_t>(size - SmallestMarkSize)];
+        if (width == Unmeasured) width = TextWidthMm(surface_, Text(mark), size);
+        return width;
+    }
+
+    // The marks of one delivery, made once for each different kind of delivery.
+    const std::vector<int>& OfBall(const BallRecord& ball);
+
+private:
+    static constexpr float Unmeasured = -1;
+    // What a delivery's marks are made of: runs, extras, their kind and the wicket's letter.
+    using BallKind = std::tuple<int, int, int, int>;
+
+    const DrawingSurface& surface_;
+    std::map<std::string, int> places_;
+    std::vector<std::string> texts_;
+    std::vector<std::array<float, MarkSize - SmallestMarkSize + 1>> widths_;
+    std::map<BallKind, std::vector<int>> ofKind_;
+};
+
+// The letter a wicket's marks lead with: 0 for no wicket.
+char WicketLetter(const BallRecord& ball)
+{
+    if (ball.WicketNo == 0) return 0;
+    return ball.HowOut <= HowOutStumped ? 'W' : ball.HowOut == HowOutRunOut ? 'R' : 'X';
+}
+
 // The marks of one delivery: a dot, a wicket letter (alone, or leading the runs that follow),
 // runs off the bat, and the extras in their own brackets.
 void AddMarks(std::vector<std::string>& marks, const BallRecord& ball)
@@ -58,11 +110,9 @@ void AddMarks(std::vector<std::string>& marks, const BallRecord& ball)
     const int runs = ball.RunsOffBat;
     const int extras = ball.ExtraRuns;
     if (runs == 0 && extras == 0 && ball.WicketNo == 0) marks.emplace_back(DotMark);
-    std::string letter;
-    if (ball.WicketNo > 0) {
-        letter = ball.HowOut <= HowOutStumped ? "W" : ball.HowOut == HowOutRunOut ? "R" : "X";
-        if (runs == 0 && extras == 0) marks.push_back(letter + " ");
-    }
+    const char wicket = WicketLetter(ball);
+    const std::string letter = wicket != 0 ? std::string(1, wicket) : "";
+    if (wicket != 0 && runs == 0 && extras == 0) marks.push_back(letter + " ");
     if (runs > 0 && extras == 0) marks.push_back(letter + Plain(runs));
     if (extras == 0) return;
     const std::string withRuns = runs > 0 ? Plain(extras) + "+" + Plain(runs) : Plain(extras);
@@ -75,8 +125,20 @@ void AddMarks(std::vector<std::string>& marks, const BallRecord& ball)
     }
 }
 
+const std::vector<int>& MarkTable::OfBall(const BallRecord& ball)
+{
+    const BallKind kind{ball.RunsOffBat, ball.ExtraRuns, ball.ExtraType, WicketLetter(ball)};
+    const auto [at, added] = ofKind_.try_emplace(kind);
+    if (added) {
+        std::vector<std::string> marks;
+        AddMarks(marks, ball);
+        for (const std::string& mark : marks) at->second.push_back(Add(mark));
+    }
+    return at->second;
+}
+
 // Every over box of innings i that holds a delivery, in the order of the deliveries.
-std::vector<OverBox> OverBoxes(PageCanvas& canvas, int i)
+std::vector<OverBox> OverBoxes(PageCanvas& canvas, int i, MarkTable& table)
 {
     const MatchData& m = canvas.Match;
     std::vector<OverBox> boxes;
@@ -90,7 +152,9 @@ std::vector<OverBox> OverBoxes(PageCanvas& canvas, int i)
         const auto [at, added] = boxOf.try_emplace({ball.Bowler, ball.BowlerOver}, boxes.size());
         // A bowler taking over in the middle of an over starts his box with its number too.
         if (added) boxes.push_back({ball.Bowler, ball.BowlerOver, ball.Over, {}});
-        AddMarks(boxes[at->second].marks, ball);
+        const std::vector<int>& marks = table.OfBall(ball);
+        std::vector<int>& box = boxes[at->second].marks;
+        box.insert(box.end(), marks.begin(), marks.end());
     }
     return boxes;
 }
@@ -115,24 +179,6 @@ BoxLines LinesAt(int32_t size)
     return lines;
 }
 
-// The widths of the marks on the device, each measured once a drawing: an innings has thousands
-// of marks and few different ones.
-class MarkWidths {
-public:
-    explicit MarkWidths(const DrawingSurface& surface) : surface_(surface) {}
-
-    float Of(const std::string& mark, int32_t size)
-    {
-        auto [at, added] = widths_.try_emplace({size, mark}, 0.0f);
-        if (added) at->second = TextWidthMm(surface_, mark, size);
-        return at->second;
-    }
-
-private:
-    const DrawingSurface& surface_;
-    std::map<std::pair<int32_t, std::string>, float> widths_;
-};
-
 struct MarkPlace {
     float x = 0;  // from the box's left edge
     float width = 0;
@@ -140,13 +186,13 @@ struct MarkPlace {
 };
 
 // The marks flowed into lines of the box's width at the size; a mark never breaks.
-std::vector<MarkPlace> FlowMarks(const std::vector<std::string>& marks, const BoxLines& lines, MarkWidths& widths)
+std::vector<MarkPlace> FlowMarks(const std::vector<int>& marks, const BoxLines& lines, MarkTable& table)
 {
     std::vector<MarkPlace> places;
     float x = MarkInset;
     int32_t line = 1;
-    for (const std::string& mark : marks) {
-        const float width = widths.Of(mark, lines.size);
+    for (int mark : marks) {
+        const float width = table.Width(mark, lines.size);
         if (x > MarkInset && x + width > BoxWidth - MarkEndClearance) {
             x = MarkInset;
             ++line;
@@ -168,31 +214,30 @@ bool InsideTheBox(const std::vector<MarkPlace>& places, const BoxLines& lines)
 
 // The marks at the largest size down to the smallest at which they keep inside the box; false
 // when they do not even at the smallest (they are placed at it).
-bool FitMarks(const std::vector<std::string>& marks, BoxLines& lines, std::vector<MarkPlace>& places,
-              MarkWidths& widths)
+bool FitMarks(const std::vector<int>& marks, BoxLines& lines, std::vector<MarkPlace>& places, MarkTable& table)
 {
     for (int32_t size = MarkSize; size >= SmallestMarkSize; --size) {
         lines = LinesAt(size);
-        places = FlowMarks(marks, lines, widths);
+        places = FlowMarks(marks, lines, table);
         if (InsideTheBox(places, lines)) return true;
     }
     return false;
 }
 
 // A mark repeated on following balls once, with its count: ten wides in a row as "[1]×10".
-std::vector<std::string> CountedRepeats(const std::vector<std::string>& marks)
+std::vector<int> CountedRepeats(const std::vector<int>& marks, MarkTable& table)
 {
-    std::vector<std::string> counted;
+    std::vector<int> counted;
     for (std::size_t n = 0; n < marks.size();) {
         std::size_t end = n + 1;
         while (end < marks.size() && marks[end] == marks[n]) ++end;
-        counted.push_back(end - n > 1 ? marks[n] + "\u00d7" + std::to_string(end - n) : marks[n]);
+        counted.push_back(end - n > 1 ? table.Add(table.Text(marks[n]) + "\u00d7" + std::to_string(end - n)) : marks[n]);
         n = end;
     }
     return counted;
 }
 
-void DrawOverBox(PageCanvas& canvas, const OverBox& box, const RowOffsets& offsets, MarkWidths& widths)
+void DrawOverBox(PageCanvas& canvas, const OverBox& box, const RowOffsets& offsets, MarkTable& table)
 {
     // The row of his spell that holds this over: one less than the rows a spell this long needs.
     const int32_t row = offsets.before[box.bowler] + box.bowler + GridRowsOf(static_cast<float>(box.bowlerOver)) - 1;
@@ -201,19 +246,22 @@ void DrawOverBox(PageCanvas& canvas, const OverBox& box, const RowOffsets& offse
     const float left = GridLeft - BoxWidth + BoxWidth * static_cast<float>(column);
     const float top = RowPitch * static_cast<float>(canvas.BowlRowBase) + BoxTop + RowPitch * static_cast<float>(row);
 
-    std::vector<std::string> marks = box.marks;
+    const std::vector<int>* marks = &box.marks;
+    std::vector<int> counted;
     BoxLines lines;
     std::vector<MarkPlace> places;
-    if (!FitMarks(marks, lines, places, widths)) {
-        marks = CountedRepeats(box.marks);
-        FitMarks(marks, lines, places, widths);
+    if (!FitMarks(*marks, lines, places, table)) {
+        counted = CountedRepeats(box.marks, table);
+        marks = &counted;
+        FitMarks(*marks, lines, places, table);
     }
     // Each line's texts stand on the bottom of its band less the drop; the dot takes the drop.
     auto bottom = [&](int32_t line) { return top + lines.pitch * static_cast<float>(line + 1) - lines.drop; };
     PlaceText(canvas, left + OverNumberInset, bottom(0), FormatNumber(box.over, ""), lines.size);
-    for (std::size_t n = 0; n < marks.size(); ++n) {
-        const bool dot = marks[n] == DotMark;
-        PlaceText(canvas, left + places[n].x, bottom(places[n].line) + (dot ? lines.drop : 0.0f), marks[n], lines.size);
+    for (std::size_t n = 0; n < marks->size(); ++n) {
+        const std::string& mark = table.Text((*marks)[n]);
+        const bool dot = mark == DotMark;
+        PlaceText(canvas, left + places[n].x, bottom(places[n].line) + (dot ? lines.drop : 0.0f), mark, lines.size);
     }
 }
 
@@ -223,8 +271,8 @@ void DrawBallGrid(PageCanvas& canvas, int i)
 {
     const RowOffsets offsets = GridRowOffsets(WorkOutBowling(canvas.Match, i));
     SetAlignment(canvas, AlignBottom);
-    MarkWidths widths(canvas);
-    for (const OverBox& box : OverBoxes(canvas, i)) DrawOverBox(canvas, box, offsets, widths);
+    MarkTable table(canvas);
+    for (const OverBox& box : OverBoxes(canvas, i, table)) DrawOverBox(canvas, box, offsets, table);
 }
 
 }  // namespace stumpline

@@ -128,7 +128,7 @@ void DrawFallOfWickets(PageCanvas& canvas, int i, const BattingFacts& facts)
     const float b = static_cast<float>(m.InnBatsmen[i]);
     SetAlignment(canvas, AlignBottom);
     if (m.InnWickets[i] > 0) PlaceText(canvas, FowHeadingX, BandY(b, FowHeadingLine), "FoW", HeadingSmallSize);
-    const std::vector<std::string> side = BattingSideNames(m, i);
+    const SideNames side(BattingSideNames(m, i));
     for (int w = 1; w <= MaxPositions; ++w) {
         if (!facts.wickets[w].shown) continue;
         // Wicket w's column ends at the card's edge plus w columns.
@@ -140,7 +140,7 @@ void DrawFallOfWickets(PageCanvas& canvas, int i, const BattingFacts& facts)
         const float nameX = columnRight - FowColumnWidth + 0.5f;
         // Whole where it fits, else as a scorer shortens it there: "RE van der Merwe", "V Singh", "Singh".
         const std::string name =
-            FirstFormThatFits(canvas, NameForms(m.FowBatName[i][w], side), FowTextRoom, FowNameSize);
+            FirstFormThatFits(canvas, side.NameForms(m.FowBatName[i][w]), FowTextRoom, FowNameSize);
         PlaceTextWithin(canvas, nameX, BandY(b, FowNameLine), name, FowNameSize, FowTextRoom);
         PlaceTextWithin(canvas, nameX, BandY(b, FowOverLine), m.FowOver[i][w] + " ov", FowNameSize, FowTextRoom);
     }

@@ -50,6 +50,8 @@ int32_t HorizontalUnits(const DrawingSurface& surface, double millimetres)
 
 std::string_view Drawable(std::string_view text)
 {
+    // Every character takes a byte at least: a text this short is never too long.
+    if (text.size() <= static_cast<std::size_t>(MaxTextLength)) return text;
     return text.substr(0, BytesOfCharacters(text, MaxTextLength));
 }
 

@@ -13,7 +13,7 @@ void RecordingDevice::MoveTo(int32_t x, int32_t y)
     call.kind = DeviceCall::Move;
     call.x = x;
     call.y = y;
-    calls_.push_back(call);
+    calls_.push_back(std::move(call));
 }
 
 void RecordingDevice::LineTo(int32_t x, int32_t y, int32_t penWidth)
@@ -25,7 +25,7 @@ void RecordingDevice::LineTo(int32_t x, int32_t y, int32_t penWidth)
     call.x = x;
     call.y = y;
     call.size = penWidth;
-    calls_.push_back(call);
+    calls_.push_back(std::move(call));
     current_ = {x, y};
 }
 
@@ -44,7 +44,7 @@ void RecordingDevice::Text(int32_t x, int32_t y, std::string_view text, int32_t 
         call.x = x;
         call.y = y;
     }
-    calls_.push_back(call);
+    calls_.push_back(std::move(call));
 }
 
 int32_t RecordingDevice::TextWidth(std::string_view text, int32_t cellHeight)
@@ -61,7 +61,7 @@ void RecordingDevice::FillRect(int32_t left, int32_t top, int32_t right, int32_t
     call.x = right;
     call.y = bottom;
     call.grey = grey;
-    calls_.push_back(call);
+    calls_.push_back(std::move(call));
 }
 
 void RecordingDevice::Polyline(std::span<const DevicePoint> points, int32_t penWidth, int32_t grey)

@@ -149,7 +149,7 @@ void DrawFallOfWickets(PageCanvas& canvas, int n, const BattingFacts& facts)
         Left(canvas, StandHeadingX, FowBase, row, "Stand");
     }
     const std::vector<FallFigure> fall = FallFigures(m, n);
-    const std::vector<std::string> side = BattingSideNames(m, n);
+    const SideNames side(BattingSideNames(m, n));
     for (int w = 1; w <= MaxPositions; ++w) {
         if (!facts.wickets[w].shown) continue;
         ++row;
@@ -163,7 +163,7 @@ void DrawFallOfWickets(PageCanvas& canvas, int n, const BattingFacts& facts)
         // The name ends before the over, however wide the over's figure.
         const float room = OverRightX - TextWidthMm(canvas, m.FowOver[n][w], TextSize) - Gap - FowNameX;
         LeftWithin(canvas, FowNameX, FowBase, row,
-                   FirstFormThatFits(canvas, NameForms(m.FowBatName[n][w], side), room, TextSize), room);
+                   FirstFormThatFits(canvas, side.NameForms(m.FowBatName[n][w]), room, TextSize), room);
     }
     // Two rows on, as under the bowling totals: the next card's rule and title would otherwise
     // run through the last wicket's line.

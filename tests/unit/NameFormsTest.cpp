@@ -26,7 +26,7 @@ TEST(NameForms, ShortenAsAScorerDoes)
         {"Ömer Özdemir", {"Ömer Özdemir", "Ö Özdemir", "Özdemir"}},
         {"Mahmudullah", {"Mahmudullah"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(NameForms(c.name, {c.name}), c.forms) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(SideNames({c.name}).NameForms(c.name), c.forms) << c.name;
 }
 
 // "de" starts no surname when it is the first word.
@@ -40,9 +40,10 @@ TEST(NameForms, KeepAFirstWordOutOfTheSurname)
 TEST(NameForms, TellTwoOfOneSurnameApart)
 {
     const std::vector<std::string> side = {"Vikramjit Singh", "Arshdeep Singh", "Anmol Singh", "MP O'Dowd"};
-    EXPECT_EQ(NameForms("Vikramjit Singh", side), (Forms{"Vikramjit Singh", "V Singh"}));
-    EXPECT_EQ(NameForms("Arshdeep Singh", side), (Forms{"Arshdeep Singh"}));
-    EXPECT_EQ(NameForms("MP O'Dowd", side), (Forms{"MP O'Dowd", "O'Dowd"}));
+    const SideNames names(side);
+    EXPECT_EQ(names.NameForms("Vikramjit Singh"), (Forms{"Vikramjit Singh", "V Singh"}));
+    EXPECT_EQ(names.NameForms("Arshdeep Singh"), (Forms{"Arshdeep Singh"}));
+    EXPECT_EQ(names.NameForms("MP O'Dowd"), (Forms{"MP O'Dowd", "O'Dowd"}));
 }
 
 }  // namespace
