@@ -91,8 +91,12 @@ std::string InOurWords(const CLI::ParseError& error, const CLI::App& command)
 {
     const std::string text = error.what();
     const std::string name = command.get_name();
+    // score and events take one file: their input's help says which.
+    const CLI::Option* input = command.get_option_no_throw("INPUT");
+    const bool oneInput = input != nullptr && input->get_expected_max() == 1;
     if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
         const std::string option = text.substr(0, text.find(' '));
+        if (option == "INPUT" && oneInput) return name + " needs its input: " + LowerFirst(input->get_description());
         if (option == "INPUT") return name + " needs a match: name match files, folders of them or zip archives";
         const CLI::Option* asked = command.get_option_no_throw(option);
         if (asked != nullptr) return name + " needs " + option + ": " + LowerFirst(asked->get_description());
@@ -100,6 +104,7 @@ std::string InOurWords(const CLI::ParseError& error, const CLI::App& command)
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         const auto [option, rest] = OptionAndRest(text);
         if (rest.ends_with("missing")) return option + " needs a value";
+        if (option == "INPUT" && oneInput) return name + " takes one input: " + LowerFirst(input->get_description());
         if (rest.starts_with("At Most")) return option + " is given more than once: give it once";
     }
     if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {

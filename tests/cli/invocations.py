@@ -49,6 +49,10 @@ def listing():
 CASES = [
     ("no input", ["pdf"], 2, usage("pdf needs a match: name match files, folders of them or zip archives", "pdf"),
      b"", []),
+    ("events without its match", ["events"], 2,
+     usage("events needs its input: a Cricsheet match (.json), - for stdin", "events"), b"", []),
+    ("score given two files", ["score", "a.jsonl", "b.jsonl"], 2,
+     usage("score takes one input: the scoring's events (JSON lines), - for stdin", "score"), b"", []),
     ("season without -o", ["season", "t20.json"], 2,
      usage("season needs --output: the workbook (NAME.xlsx) or the tables on A4 (NAME.pdf)", "season"), b"", []),
     ("-o without a name", ["pdf", "t20.json", "-o"], 2, usage("--output needs a value", "pdf"), b"", []),
