@@ -182,6 +182,7 @@ void Review(JsonText& json, const ScoringEvent& r)
     json.TextMember("batter", r.ReviewBatter);
     json.TextMember("by", r.ReviewBy);
     json.TextMember("decision", r.Decision);
+    json.TextMember("type", r.ReviewType);
     json.TextMember("umpire", r.Umpire);
     json.TrueMember("umpires_call", r.UmpiresCall);
     json.EndObject();
