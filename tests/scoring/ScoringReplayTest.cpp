@@ -113,3 +113,35 @@ TEST(ScoringReplay, RealMatchesReplayToTheirInnings)
     EXPECT_LE(byHand, 0.05);
     EXPECT_GE(catchesRight, 99.5);
 }
+
+// Reviews, powerplays and a miscounted over's umpire are not drawn on the sheets: one of another
+// form is left out of the derived events, and the match opens as it did before.
+TEST(ScoringReplay, NotesOfAnotherFormAreLeftOutAndTheMatchStillOpens)
+{
+    Json match = Json::parse(Bytes(fs::path(STUMPLINE_MATCHES_DIR) / "t20-1239540.json"));
+    Json& innings = match["innings"][0];
+    Json* reviewed = nullptr;
+    for (Json& over : innings["overs"])
+        for (Json& d : over["deliveries"])
+            if (d.contains("review") && !reviewed) reviewed = &d;
+    ASSERT_NE(reviewed, nullptr);
+    (*reviewed)["review"]["by"] = 7;
+    innings["powerplays"].push_back({{"from", "six"}, {"to", 9.6}, {"type", "mandatory"}});
+    innings["miscounted_overs"] = {{"3", {{"balls", 7}, {"umpire", 5}}}};
+    const std::string bytes = match.dump();
+
+    const OpenedMatch opened = OpenMatchBytes("noted.json", {bytes.begin(), bytes.end()});
+    EXPECT_TRUE(opened.Opened()) << RefusalMessage(opened.Result);
+    const DerivedScoring derived = DeriveScoring(bytes);
+    ASSERT_TRUE(derived.Derived) << derived.Problem;
+    const ScoredMatch scored = ReplayScoring(derived.File.Setup, derived.File.Events);
+    const Json got = Json::parse(scored.Json)["innings"][0];
+    EXPECT_EQ(got["powerplays"].size(), innings["powerplays"].size() - 1);
+    bool reviewKept = false;
+    for (const Json& over : got["overs"])
+        for (const Json& d : over["deliveries"])
+            if (d.contains("review") && d["review"]["batter"] == (*reviewed)["review"]["batter"] &&
+                d["batter"] == (*reviewed)["batter"] && d["bowler"] == (*reviewed)["bowler"])
+                reviewKept = reviewKept || !d["review"].contains("by");
+    EXPECT_TRUE(reviewKept);
+}
