@@ -351,7 +351,7 @@ std::string ScoredMatchJson(const ScoringSetup& setup, const ScoredGame& game)
     for (std::size_t k = 0; k < game.Innings.size(); ++k) Innings(json, setup, game, k);
     json.EndList();
     json.EndObject();
-    return json.Written();
+    return std::move(json).Written();
 }
 
 }  // namespace stumpline
