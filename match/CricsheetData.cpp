@@ -1,6 +1,7 @@
 #include "CricsheetData.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -43,10 +44,21 @@ int FirstControlCharacter(std::string_view text)
     return -1;
 }
 
+// The bytes that are, or may start, a control character: C0, DEL and the lead byte of C1.
+constexpr std::array<bool, 256> MayBeControl = [] {
+    std::array<bool, 256> control{};
+    for (int byte = 0; byte < 0x20; ++byte) control[byte] = true;
+    control[0x7F] = control[0xC2] = true;
+    return control;
+}();
+
 // Names, places and the match's details are one line of text in every output, as given: a
-// control character in one (a NUL would end it early) is refused rather than passed on.
+// control character in one (a NUL would end it early) is refused rather than passed on. Nearly
+// every text has no byte that may start one, and is taken at once.
 std::string CheckedText(std::string_view text, std::string_view what)
 {
+    const auto mayBe = [](char c) { return MayBeControl[static_cast<unsigned char>(c)]; };
+    if (std::none_of(text.begin(), text.end(), mayBe)) return std::string(text);
     const int control = FirstControlCharacter(text);
     if (control < 0) return std::string(text);
     char code[48];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -99,7 +100,9 @@ void JsonText::Text(std::string_view text)
 void JsonText::Integer(long long value)
 {
     BeforeValue();
-    text_ += std::to_string(value);
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    text_.append(digits, written.ptr);
 }
 
 // nlohmann's shortest form, the same in every locale and on every compiler's library.
