@@ -1,6 +1,7 @@
 #include "CricsheetData.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -43,10 +44,21 @@ int FirstControlCharacter(std::string_view text)
     return -1;
 }
 
+// The bytes that are, or may start, a control character: C0, DEL and the lead byte of C1.
+constexpr std::array<bool, 256> MayBeControl = [] {
+    std::array<bool, 256> control{};
+    for (int byte = 0; byte < 0x20; ++byte) control[byte] = true;
+    control[0x7F] = control[0xC2] = true;
+    return control;
+}();
+
 // Names, places and the match's details are one line of text in every output, as given: a
-// control character in one (a NUL would end it early) is refused rather than passed on.
+// control character in one (a NUL would end it early) is refused rather than passed on. Nearly
+// every text has no byte that may start one, and is taken at once.
 std::string CheckedText(std::string_view text, std::string_view what)
 {
+    const auto mayBe = [](char c) { return MayBeControl[static_cast<unsigned char>(c)]; };
+    if (std::none_of(text.begin(), text.end(), mayBe)) return std::string(text);
     const int control = FirstControlCharacter(text);
     if (control < 0) return std::string(text);
     char code[48];
@@ -151,7 +163,7 @@ CsWicket ReadWicket(const JsonNode& node)
     return wicket;
 }
 
-void ReadReplacements(const JsonNode& node, std::vector<CsReplacement>& out)
+void ReadReplacements(const JsonNode& node, CsBallPlace at, std::vector<CsReplacement>& out)
 {
     JsonMember match{"match"}, role{"role"};
     node.Find({&match, &role});
@@ -159,16 +171,33 @@ void ReadReplacements(const JsonNode& node, std::vector<CsReplacement>& out)
         for (const JsonNode& r : OptionalList(*group)) {
             JsonMember team{"team"}, in{"in"}, gone{"out"}, reason{"reason"}, asRole{"role"};
             r.Find({&team, &in, &gone, &reason, &asRole});
-            out.push_back(
-                {OptionalText(team), OptionalText(in), OptionalText(gone), OptionalText(reason), OptionalText(asRole)});
+            out.push_back({OptionalText(team), OptionalText(in), OptionalText(gone), OptionalText(reason),
+                           OptionalText(asRole), at});
         }
 }
 
-CsDelivery ReadDelivery(const JsonNode& node, CsInnings& innings)
+// A text the sheets never show, kept only when it is one: a field of another kind leaves it empty
+// rather than refuse a match that reads without it.
+std::string KeptText(const JsonMember& member)
+{
+    if (!member.Value.IsText() || FirstControlCharacter(member.Value.Text()) >= 0) return {};
+    return std::string(member.Value.Text());
+}
+
+void ReadReview(const JsonNode& node, CsBallPlace at, std::vector<CsReview>& out)
+{
+    JsonMember by{"by"}, umpire{"umpire"}, batter{"batter"}, decision{"decision"}, type{"type"},
+        umpiresCall{"umpires_call"};
+    node.Find({&by, &umpire, &batter, &decision, &type, &umpiresCall});
+    out.push_back({KeptText(by), KeptText(umpire), KeptText(batter), KeptText(decision), KeptText(type),
+                   umpiresCall.Value.Flag(), at});
+}
+
+CsDelivery ReadDelivery(const JsonNode& node, CsBallPlace at, CsInnings& innings)
 {
     JsonMember batter{"batter"}, nonStriker{"non_striker"}, bowler{"bowler"}, runs{"runs"}, extras{"extras"},
-        wickets{"wickets"}, replacements{"replacements"};
-    node.Find({&batter, &nonStriker, &bowler, &runs, &extras, &wickets, &replacements});
+        wickets{"wickets"}, replacements{"replacements"}, review{"review"};
+    node.Find({&batter, &nonStriker, &bowler, &runs, &extras, &wickets, &replacements, &review});
     CsDelivery d;
     d.Batter = Text(batter);
     d.NonStriker = Text(nonStriker);
@@ -185,7 +214,8 @@ CsDelivery ReadDelivery(const JsonNode& node, CsInnings& innings)
     d.LegByes = OptionalCount(legByes);
     d.Penalty = OptionalCount(penalty);
     for (const JsonNode& w : OptionalList(wickets)) d.Wickets.push_back(ReadWicket(w));
-    if (replacements.Value.Exists()) ReadReplacements(replacements.Value, innings.Replacements);
+    if (replacements.Value.Exists()) ReadReplacements(replacements.Value, at, innings.Replacements);
+    if (review.Value.IsObject()) ReadReview(review.Value, at, innings.Reviews);
     if (d.Total() != CountOf(Required(total), "a delivery's total"))
         throw CricsheetRefusal("not a Cricsheet match: a delivery's runs do not add up to its total");
     return d;
@@ -194,14 +224,14 @@ CsDelivery ReadDelivery(const JsonNode& node, CsInnings& innings)
 // The members of one innings, found before any is read: the innings of the match are counted
 // first, so that a match of too many is refused before the rest of it is read.
 struct InningsMembers {
-    JsonMember Team{"team"}, Overs{"overs"}, PenaltyRuns{"penalty_runs"}, Declared{"declared"},
-        Forfeited{"forfeited"}, SuperOver{"super_over"}, Target{"target"}, MiscountedOvers{"miscounted_overs"},
-        AbsentHurt{"absent_hurt"};
+    JsonMember Team{"team"}, Overs{"overs"}, PenaltyRuns{"penalty_runs"}, Declared{"declared"}, Forfeited{"forfeited"},
+        SuperOver{"super_over"}, Target{"target"}, MiscountedOvers{"miscounted_overs"}, AbsentHurt{"absent_hurt"},
+        Powerplays{"powerplays"};
 
     explicit InningsMembers(const JsonNode& node)
     {
         node.Find({&Team, &Overs, &PenaltyRuns, &Declared, &Forfeited, &SuperOver, &Target, &MiscountedOvers,
-                   &AbsentHurt});
+                   &AbsentHurt, &Powerplays});
     }
 };
 
@@ -217,9 +247,24 @@ CsOver ReadOver(const JsonNode& node, CsInnings& innings, std::size_t& deliverie
     over.Deliveries.reserve(std::min<std::size_t>(listed.size(), MaxBalls));
     for (const JsonNode& d : listed) {
         if (++deliveries > static_cast<std::size_t>(MaxBalls)) throw CricsheetRefusal(TooManyBallsProblem);
-        over.Deliveries.push_back(ReadDelivery(d, innings));
+        over.Deliveries.push_back(ReadDelivery(d, {innings.Overs.size(), over.Deliveries.size()}, innings));
     }
     return over;
+}
+
+// Powerplays are not drawn on the sheets: one whose overs are not overs is left out rather than
+// refuse the match.
+void ReadPowerplays(const JsonMember& member, std::vector<CsPowerplay>& out)
+{
+    if (!member.Value.IsList()) return;
+    for (const JsonNode& node : member.Value.Elements()) {
+        JsonMember from{"from"}, to{"to"}, type{"type"};
+        node.Find({&from, &to, &type});
+        if (!from.Value.IsNumber() || !to.Value.IsNumber()) continue;
+        const double first = from.Value.Number(), last = to.Value.Number();
+        if (!(first >= 0 && first <= last && last <= MaxOvers)) continue;
+        out.push_back({first, last, KeptText(type)});
+    }
 }
 
 CsInnings ReadInnings(const InningsMembers& node)
@@ -244,9 +289,14 @@ CsInnings ReadInnings(const InningsMembers& node)
         JsonMember balls{"balls"};
         count.Find({&balls});
         const int allowed = CountOrDigits(Required(balls), "a miscounted over's balls");
-        innings.MiscountedOvers[CountOfDigits(over, "a miscounted over")] = allowed;
+        const int index = CountOfDigits(over, "a miscounted over");
+        innings.MiscountedOvers[index] = allowed;
+        JsonMember umpire{"umpire"};
+        count.Find({&umpire});
+        if (std::string name = KeptText(umpire); !name.empty()) innings.MiscountUmpires[index] = std::move(name);
     }
     innings.AbsentHurt = Texts(node.AbsentHurt);
+    ReadPowerplays(node.Powerplays, innings.Powerplays);
     return innings;
 }
 
@@ -313,9 +363,10 @@ void ReadInfo(const JsonNode& info, CsMatch& match)
 {
     JsonMember matchType{"match_type"}, teams{"teams"}, players{"players"}, venue{"venue"}, city{"city"},
         dates{"dates"}, event{"event"}, officials{"officials"}, toss{"toss"}, playerOfMatch{"player_of_match"},
-        outcome{"outcome"}, ballsPerOver{"balls_per_over"}, gender{"gender"}, season{"season"}, registry{"registry"};
-    info.Find({&matchType, &teams, &players, &venue, &city, &dates, &event, &officials, &toss, &playerOfMatch,
-               &outcome, &ballsPerOver, &gender, &season, &registry});
+        outcome{"outcome"}, ballsPerOver{"balls_per_over"}, gender{"gender"}, season{"season"}, registry{"registry"},
+        overs{"overs"};
+    info.Find({&matchType, &teams, &players, &venue, &city, &dates, &event, &officials, &toss, &playerOfMatch, &outcome,
+               &ballsPerOver, &gender, &season, &registry, &overs});
     match.MatchType = OptionalText(matchType);
     match.Teams = Texts(teams);
     if (match.Teams.size() != 2 || match.Teams[0] == match.Teams[1])
@@ -338,6 +389,9 @@ void ReadInfo(const JsonNode& info, CsMatch& match)
     if (ballsPerOver.Value.Exists()) match.BallsPerOver = CountOf(ballsPerOver.Value, ballsPerOver.Key);
     if (match.BallsPerOver < 1 || match.BallsPerOver > 9)
         throw CricsheetRefusal("not a Cricsheet match: " + std::to_string(match.BallsPerOver) + " balls an over");
+    // The overs of an innings, as the sheets never show them: a count or nothing.
+    if (overs.Value.IsInteger() && overs.Value.Integer() > 0 && overs.Value.Integer() <= MaxOvers)
+        match.Overs = static_cast<int>(overs.Value.Integer());
     match.Gender = OptionalText(gender);
     ReadRegistry(season, registry.Value, match);
 }

@@ -47,11 +47,31 @@ struct CsOver {
     std::vector<CsDelivery> Deliveries;
 };
 
+// Where a delivery stands in its innings: its over's place in the innings' overs and its own in
+// the over.
+struct CsBallPlace {
+    std::size_t Over = 0, Delivery = 0;
+    bool operator==(const CsBallPlace&) const = default;
+};
+
 // A player who came in for another during the match (a concussion replacement, or a bowler
 // finishing an injured bowler's over).
 struct CsReplacement {
     std::string Team;  // empty when the data does not say
     std::string In, Out, Reason, Role;
+    CsBallPlace Ball;  // the delivery it is given on
+};
+
+// A review of a delivery's decision.
+struct CsReview {
+    std::string By, Umpire, Batter, Decision, Type;
+    bool UmpiresCall = false;
+    CsBallPlace Ball;  // the delivery reviewed
+};
+
+struct CsPowerplay {
+    double From = 0, To = 0;  // in overs and balls: 0.1 to 9.6
+    std::string Type;         // "mandatory", ...
 };
 
 struct CsInnings {
@@ -61,10 +81,13 @@ struct CsInnings {
     int PenaltyAfter = 0;   // and after the last
     bool Declared = false, Forfeited = false, SuperOver = false;
     int TargetRuns = 0;
-    double TargetOvers = 0;              // in overs and balls: 8.4 is 8 overs and 4 balls
-    std::map<int, int> MiscountedOvers;  // over (0-based) -> the legal balls the umpire allowed in it
+    double TargetOvers = 0;                      // in overs and balls: 8.4 is 8 overs and 4 balls
+    std::map<int, int> MiscountedOvers;          // over (0-based) -> the legal balls the umpire allowed in it
+    std::map<int, std::string> MiscountUmpires;  // over (0-based) -> the umpire who miscounted it, where named
     std::vector<std::string> AbsentHurt;
-    std::vector<CsReplacement> Replacements;
+    std::vector<CsReplacement> Replacements;  // in the order of the deliveries
+    std::vector<CsReview> Reviews;            // likewise
+    std::vector<CsPowerplay> Powerplays;
 };
 
 struct CsOutcome {
@@ -89,6 +112,7 @@ struct CsMatch {
     std::vector<std::string> PlayerOfMatch;
     CsOutcome Outcome;
     int BallsPerOver = 6;
+    int Overs = 0;                   // of an innings, where the data says; 0 otherwise
     std::vector<CsInnings> Innings;  // in the order of the file, super overs included
 
     // For tables of many matches: who is who across them, and when and what the match was.

@@ -33,6 +33,14 @@ bool AnyGivenTwice(const std::string_view* keys, std::size_t count)
     return false;
 }
 
+// Most values of a match are texts and numbers, which hold no keys: only lists and objects are
+// looked into.
+bool HoldsKeys(simdjson::dom::element element)
+{
+    const simdjson::dom::element_type type = element.type();
+    return type == simdjson::dom::element_type::ARRAY || type == simdjson::dom::element_type::OBJECT;
+}
+
 // A key given twice in one object of the element or of those within it, or none. The parser
 // keeps both members and a lookup finds the first, while other readers of JSON take the last:
 // the file says two things at once. The depth is the parser's own bound.
@@ -41,7 +49,7 @@ bool KeyGivenTwice(simdjson::dom::element element, std::string_view& key)
     simdjson::dom::array array;
     if (element.get_array().get(array) == simdjson::SUCCESS) {
         for (simdjson::dom::element item : array)
-            if (KeyGivenTwice(item, key)) return true;
+            if (HoldsKeys(item) && KeyGivenTwice(item, key)) return true;
         return false;
     }
     simdjson::dom::object object;
@@ -49,12 +57,19 @@ bool KeyGivenTwice(simdjson::dom::element element, std::string_view& key)
     std::array<std::string_view, FewKeys> few;
     std::size_t count = 0;
     for (simdjson::dom::key_value_pair member : object) {
-        if (KeyGivenTwice(member.value, key)) return true;
+        if (HoldsKeys(member.value) && KeyGivenTwice(member.value, key)) return true;
         if (count < FewKeys) few[count] = member.key;
         ++count;
     }
     if (count <= FewKeys && !AnyGivenTwice(few.data(), count)) return false;
     return LeastKeyGivenTwice(object, key);
+}
+
+// Most keys looked for differ from a member's in length or first letter: those are told apart
+// without a call to compare them.
+bool SameKey(std::string_view given, std::string_view wanted)
+{
+    return given.size() == wanted.size() && (given.empty() || given[0] == wanted[0]) && given == wanted;
 }
 
 }  // namespace
@@ -96,7 +111,7 @@ void JsonNode::Find(std::initializer_list<JsonMember*> members) const
     // The parse has refused any object that gives a key twice, so each key matches once at most.
     for (simdjson::dom::key_value_pair member : object)
         for (JsonMember* wanted : members)
-            if (member.key == wanted->Key) {
+            if (SameKey(member.key, wanted->Key)) {
                 wanted->Value = JsonNode(member.value);
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 
 #include "CricsheetChecks.h"
 #include "CricsheetData.h"
@@ -25,9 +26,10 @@ int LeastCharged(const CsMatch& match, int CsDelivery::*extra)
     return least > 0 ? least : 1;
 }
 
-// The data names no overs an innings: the match type says them.
+// The overs of an innings as the data gives them, or where it does not, as the match type says.
 int OversOfFormat(const CsMatch& match)
 {
+    if (match.Overs > 0) return match.Overs;
     if (match.BallsPerOver == 5) return 20;  // the Hundred: 100 balls in sets of five
     const std::string& type = match.MatchType;
     if (type == "T20" || type == "IT20") return 20;
@@ -73,6 +75,45 @@ ScoringEvent EventOf(ScoringEventKind kind)
     ScoringEvent e;
     e.Kind = kind;
     return e;
+}
+
+ScoringEvent ReplacementOf(const CsReplacement& r)
+{
+    ScoringEvent e = EventOf(ScoringEventKind::Replacement);
+    e.Team = r.Team;
+    e.PlayerIn = r.In;
+    e.PlayerOut = r.Out;
+    e.Reason = r.Reason;
+    e.Role = r.Role;
+    return e;
+}
+
+ScoringEvent ReviewOf(const CsReview& r)
+{
+    ScoringEvent e = EventOf(ScoringEventKind::Review);
+    e.ReviewBy = r.By;
+    e.Umpire = r.Umpire;
+    e.ReviewBatter = r.Batter;
+    e.Decision = r.Decision;
+    e.ReviewType = r.Type;
+    e.UmpiresCall = r.UmpiresCall;
+    return e;
+}
+
+ScoringEvent PowerplayOf(const CsPowerplay& p)
+{
+    ScoringEvent e = EventOf(ScoringEventKind::Powerplay);
+    e.From = p.From;
+    e.To = p.To;
+    e.PowerplayType = p.Type;
+    return e;
+}
+
+// The umpire the data names for a miscounted over, or nobody.
+std::string MiscountUmpire(const CsInnings& innings, int over)
+{
+    const auto named = innings.MiscountUmpires.find(over);
+    return named == innings.MiscountUmpires.end() ? std::string() : named->second;
 }
 
 ScoringEvent BallOf(const CsDelivery& d)
@@ -149,21 +190,48 @@ private:
         }
     }
 
+    // What the data gives on each ball besides the ball itself, taken in the order of the
+    // deliveries; and the powerplays, each entered as its first over begins.
+    struct Notes {
+        std::size_t Replacement = 0, Review = 0, Powerplay = 0;
+    };
+
+    void Powerplays(const CsInnings& innings, Notes& next, double beforeOver)
+    {
+        for (; next.Powerplay < innings.Powerplays.size(); ++next.Powerplay) {
+            const CsPowerplay& p = innings.Powerplays[next.Powerplay];
+            if (p.From >= beforeOver) return;
+            Enter(PowerplayOf(p));
+        }
+    }
+
     void Innings(std::size_t number)
     {
         const CsInnings& innings = match_.Innings[number];
         Begin(innings);
         InningsFields(innings, number);
         if (innings.Forfeited) Enter(EventOf(ScoringEventKind::Forfeit));
-        for (const CsOver& over : innings.Overs) {
-            if (!replayer_.OverEnded() && !over.Deliveries.empty()) Enter(EventOf(ScoringEventKind::EndOver));
-            bool first = true;
-            for (const CsDelivery& d : over.Deliveries) {
-                if (!first && replayer_.OverEnded()) Enter(EventOf(ScoringEventKind::OverGoesOn));
-                first = false;
-                Delivery(d);
+        Notes next;
+        int previousOver = -1;
+        for (std::size_t o = 0; o < innings.Overs.size(); ++o) {
+            const CsOver& over = innings.Overs[o];
+            Powerplays(innings, next, over.Index + 1);
+            if (!replayer_.OverEnded() && !over.Deliveries.empty()) {
+                ScoringEvent end = EventOf(ScoringEventKind::EndOver);
+                end.Umpire = MiscountUmpire(innings, previousOver);
+                Enter(end);
             }
+            for (std::size_t k = 0; k < over.Deliveries.size(); ++k) {
+                if (k > 0 && replayer_.OverEnded()) {
+                    ScoringEvent goesOn = EventOf(ScoringEventKind::OverGoesOn);
+                    goesOn.Umpire = MiscountUmpire(innings, over.Index);
+                    Enter(goesOn);
+                }
+                Delivery(innings, {o, k}, next);
+            }
+            if (!over.Deliveries.empty()) previousOver = over.Index;
         }
+        Powerplays(innings, next, std::numeric_limits<double>::infinity());
         if (innings.PenaltyAfter > 0) {
             ScoringEvent penalty = EventOf(ScoringEventKind::Penalty);
             penalty.Runs = innings.PenaltyAfter;
@@ -207,14 +275,22 @@ private:
         }
     }
 
-    void Delivery(const CsDelivery& d)
+    void Delivery(const CsInnings& innings, CsBallPlace at, Notes& next)
     {
+        const CsDelivery& d = innings.Overs[at.Over].Deliveries[at.Delivery];
+        // A player coming in is named before the ball he first plays a part in.
+        const std::vector<CsReplacement>& coming = innings.Replacements;
+        for (; next.Replacement < coming.size() && coming[next.Replacement].Ball == at; ++next.Replacement)
+            Enter(ReplacementOf(coming[next.Replacement]));
         Bowler(d.Bowler);
         Batters(d);
         const bool catchLaw = out_.File.Setup.CaughtBatterTakesStrike;
         afterCatch_ = false;
         Enter(BallOf(d));
         ++out_.Balls;
+        const std::vector<CsReview>& reviews = innings.Reviews;
+        for (; next.Review < reviews.size() && reviews[next.Review].Ball == at; ++next.Review)
+            Enter(ReviewOf(reviews[next.Review]));
         for (const CsWicket& w : d.Wickets)
             if (catchLaw && (w.Kind == "caught" || w.Kind == "caught and bowled")) afterCatch_ = true;
     }

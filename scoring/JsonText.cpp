@@ -1,5 +1,8 @@
 #include "JsonText.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -49,11 +52,34 @@ void JsonText::Key(std::string_view key)
     afterKey_ = true;
 }
 
-// UTF-8 passes as it is, in runs; quotes, backslashes and control characters are escaped.
+namespace {
+
+// The bytes a JSON text cannot hold as they are: quotes, backslashes and control characters.
+constexpr std::array<bool, 256> MustEscape = [] {
+    std::array<bool, 256> escape{};
+    for (int byte = 0; byte < 0x20; ++byte) escape[byte] = true;
+    escape['"'] = escape['\\'] = true;
+    return escape;
+}();
+
+bool Plain(std::string_view text)
+{
+    return std::none_of(text.begin(), text.end(), [](char c) { return MustEscape[static_cast<unsigned char>(c)]; });
+}
+
+}  // namespace
+
+// UTF-8 passes as it is, in runs; quotes, backslashes and control characters are escaped. Nearly
+// every text (a key, a player's name) has none, and goes in at once.
 void JsonText::Text(std::string_view text)
 {
     BeforeValue();
     text_ += '"';
+    if (Plain(text)) {
+        text_ += text;
+        text_ += '"';
+        return;
+    }
     std::size_t run = 0;
     for (std::size_t k = 0; k < text.size(); ++k) {
         const auto byte = static_cast<unsigned char>(text[k]);
@@ -74,7 +100,9 @@ void JsonText::Text(std::string_view text)
 void JsonText::Integer(long long value)
 {
     BeforeValue();
-    text_ += std::to_string(value);
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    text_.append(digits, written.ptr);
 }
 
 // nlohmann's shortest form, the same in every locale and on every compiler's library.

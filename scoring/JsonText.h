@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace stumpline {
@@ -27,7 +28,8 @@ public:
     void TrueMember(std::string_view key, bool flag);
 
     void Reserve(std::size_t bytes) { text_.reserve(bytes); }
-    const std::string& Written() const { return text_; }
+    // The text written, handed over whole: a Test's is some 400 KB, too much to copy after each ball.
+    std::string Written() && { return std::move(text_); }
 
 private:
     void BeforeValue();

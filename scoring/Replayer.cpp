@@ -224,6 +224,8 @@ bool Replayer::BallCanBePlayed(const ScoringEvent& ball)
         Refuse("a ball has at most two wickets");
         return false;
     }
+    // Most balls take no wicket, and need nothing more looked at.
+    if (ball.Wickets.empty()) return true;
     const CsDelivery d = AsDelivery(ball, striker_, nonStriker_);
     const auto atCrease = [this](const std::string& p) { return p == striker_ || p == nonStriker_; };
     const std::vector<std::string>& batting = setup_.Teams[SideOf(Current()->Team)].Players;
@@ -262,6 +264,8 @@ void Replayer::StartNextOver()
     ScoredInnings& innings = *Current();
     const int index = innings.Overs.empty() ? 0 : innings.Overs.back().Index + 1;
     innings.Overs.push_back({index, {}});
+    // Room for the over's balls and a few extras, so that its deliveries are not moved as it fills.
+    innings.Overs.back().Deliveries.reserve(static_cast<std::size_t>(setup_.BallsPerOver) + 2);
     bowler_ = nextBowler_;
     nextBowler_.clear();
     legalInOver_ = 0;

@@ -182,6 +182,7 @@ void Review(JsonText& json, const ScoringEvent& r)
     json.TextMember("batter", r.ReviewBatter);
     json.TextMember("by", r.ReviewBy);
     json.TextMember("decision", r.Decision);
+    json.TextMember("type", r.ReviewType);
     json.TextMember("umpire", r.Umpire);
     json.TrueMember("umpires_call", r.UmpiresCall);
     json.EndObject();
@@ -350,7 +351,7 @@ std::string ScoredMatchJson(const ScoringSetup& setup, const ScoredGame& game)
     for (std::size_t k = 0; k < game.Innings.size(); ++k) Innings(json, setup, game, k);
     json.EndList();
     json.EndObject();
-    return json.Written();
+    return std::move(json).Written();
 }
 
 }  // namespace stumpline

@@ -139,6 +139,7 @@ Json EventJson(const ScoringEvent& e)
     PutText(json, "by", e.ReviewBy);
     PutText(json, "batter", e.ReviewBatter);
     PutText(json, "decision", e.Decision);
+    PutText(json, "review_type", e.ReviewType);
     PutFlag(json, "umpires_call", e.UmpiresCall);
     if (e.Kind == ScoringEventKind::Powerplay) {
         json["from"] = e.From;
@@ -311,15 +312,15 @@ ScoringEvent ReadEvent(const Json& node, int depth)
 {
     if (!node.is_object()) throw LineFault("an event is an object");
     if (!node.contains("event")) throw LineFault("the line names no event");
-    OnlyKeys(node, "event", "an event", {"event",        "runs",        "non_boundary", "wides",
-                                         "noballs",      "byes",        "legbyes",      "penalty",
-                                         "wickets",      "not_out_end", "player",       "end",
-                                         "retired",      "umpire",      "penalty_runs", "to_fielding_side",
-                                         "team",         "in",          "out",          "reason",
-                                         "role",         "by",          "batter",       "decision",
-                                         "umpires_call", "from",        "to",           "type",
-                                         "batting_team", "target_runs", "target_overs", "outcome",
-                                         "of",           "with"});
+    OnlyKeys(node, "event", "an event", {"event",       "runs",         "non_boundary", "wides",
+                                         "noballs",     "byes",         "legbyes",      "penalty",
+                                         "wickets",     "not_out_end",  "player",       "end",
+                                         "retired",     "umpire",       "penalty_runs", "to_fielding_side",
+                                         "team",        "in",           "out",          "reason",
+                                         "role",        "by",           "batter",       "decision",
+                                         "review_type", "umpires_call", "from",         "to",
+                                         "type",        "batting_team", "target_runs",  "target_overs",
+                                         "outcome",     "of",           "with"});
     ScoringEvent e;
     e.Kind = KindOf(node["event"]);
     ReadBall(node, e);
@@ -337,6 +338,7 @@ ScoringEvent ReadEvent(const Json& node, int depth)
     e.ReviewBy = TextAt(node, "by");
     e.ReviewBatter = TextAt(node, "batter");
     e.Decision = TextAt(node, "decision");
+    e.ReviewType = TextAt(node, "review_type");
     e.UmpiresCall = FlagAt(node, "umpires_call");
     e.From = OversAt(node, "from");
     e.To = OversAt(node, "to");

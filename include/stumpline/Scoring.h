@@ -114,6 +114,7 @@ struct ScoringEvent {
 
     // A review.
     std::string ReviewBy, ReviewBatter, Decision;  // the decision: "upheld", "struck down"
+    std::string ReviewType;                        // what was reviewed: "wicket", ...
     bool UmpiresCall = false;
 
     // A powerplay, in overs and balls (0.1 to 5.6), with its type ("mandatory", ...).

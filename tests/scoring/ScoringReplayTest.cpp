@@ -37,31 +37,17 @@ std::vector<fs::path> RealMatches()
     return paths;
 }
 
-// What a scorer cannot know or the reader does not keep, taken out of both sides before they
-// are compared: the reviews, the replacements and the powerplays (the ball-by-ball reader keeps
-// none of them to derive from) and the umpire who miscounted an over, whose balls some files
-// write as a text.
-void Mask(Json& innings)
+// One form for what Cricsheet writes two ways: a miscounted over's balls as a text or a count,
+// the no-boundary flag as false or not at all (1.0.0 files), a target's overs as 20 or 20.0.
+void SameForms(Json& innings)
 {
-    innings.erase("powerplays");
     if (innings.contains("miscounted_overs"))
-        for (auto& [over, miscount] : innings["miscounted_overs"].items()) {
-            miscount.erase("umpire");
+        for (auto& [over, miscount] : innings["miscounted_overs"].items())
             if (miscount["balls"].is_string()) miscount["balls"] = std::stoi(miscount["balls"].get<std::string>());
-        }
     for (Json& over : innings["overs"])
-        for (Json& d : over["deliveries"]) {
-            d.erase("review");
-            d.erase("replacements");
-            // 1.0.0 files write the no-boundary flag as false too.
+        for (Json& d : over["deliveries"])
             if (d["runs"].contains("non_boundary") && !d["runs"]["non_boundary"].get<bool>())
                 d["runs"].erase("non_boundary");
-        }
-}
-
-// An over's overs number in a target (20 or 20.0) as one kind of number.
-void SameNumbers(Json& innings)
-{
     if (innings.contains("target") && innings["target"].contains("overs"))
         innings["target"]["overs"] = innings["target"]["overs"].get<double>();
 }
@@ -96,15 +82,15 @@ TEST(ScoringReplay, RealMatchesReplayToTheirInnings)
         const OpenedMatch opened = OpenMatchBytes("scored.json", {scored.Json.begin(), scored.Json.end()});
         EXPECT_TRUE(opened.Opened()) << RefusalMessage(opened.Result);
 
-        Json want = Json::parse(original)["innings"];
-        Json got = Json::parse(scored.Json)["innings"];
+        const Json originalMatch = Json::parse(original), scoredMatch = Json::parse(scored.Json);
+        EXPECT_EQ(originalMatch["info"].value("overs", 0), scoredMatch["info"].value("overs", 0));
+        Json want = originalMatch["innings"];
+        Json got = scoredMatch["innings"];
         ASSERT_EQ(want.size(), got.size());
         bool equal = true;
         for (std::size_t k = 0; k < want.size(); ++k) {
-            Mask(want[k]);
-            Mask(got[k]);
-            SameNumbers(want[k]);
-            SameNumbers(got[k]);
+            SameForms(want[k]);
+            SameForms(got[k]);
             if (want[k] == got[k]) continue;
             equal = false;
             ADD_FAILURE() << "innings " << k + 1 << " differs: " << Json::diff(want[k], got[k]).dump().substr(0, 600);
@@ -126,4 +112,36 @@ TEST(ScoringReplay, RealMatchesReplayToTheirInnings)
     EXPECT_EQ(tally.Equal, tally.Matches);
     EXPECT_LE(byHand, 0.05);
     EXPECT_GE(catchesRight, 99.5);
+}
+
+// Reviews, powerplays and a miscounted over's umpire are not drawn on the sheets: one of another
+// form is left out of the derived events, and the match opens as it did before.
+TEST(ScoringReplay, NotesOfAnotherFormAreLeftOutAndTheMatchStillOpens)
+{
+    Json match = Json::parse(Bytes(fs::path(STUMPLINE_MATCHES_DIR) / "t20-1239540.json"));
+    Json& innings = match["innings"][0];
+    Json* reviewed = nullptr;
+    for (Json& over : innings["overs"])
+        for (Json& d : over["deliveries"])
+            if (d.contains("review") && !reviewed) reviewed = &d;
+    ASSERT_NE(reviewed, nullptr);
+    (*reviewed)["review"]["by"] = 7;
+    innings["powerplays"].push_back({{"from", "six"}, {"to", 9.6}, {"type", "mandatory"}});
+    innings["miscounted_overs"] = {{"3", {{"balls", 7}, {"umpire", 5}}}};
+    const std::string bytes = match.dump();
+
+    const OpenedMatch opened = OpenMatchBytes("noted.json", {bytes.begin(), bytes.end()});
+    EXPECT_TRUE(opened.Opened()) << RefusalMessage(opened.Result);
+    const DerivedScoring derived = DeriveScoring(bytes);
+    ASSERT_TRUE(derived.Derived) << derived.Problem;
+    const ScoredMatch scored = ReplayScoring(derived.File.Setup, derived.File.Events);
+    const Json got = Json::parse(scored.Json)["innings"][0];
+    EXPECT_EQ(got["powerplays"].size(), innings["powerplays"].size() - 1);
+    bool reviewKept = false;
+    for (const Json& over : got["overs"])
+        for (const Json& d : over["deliveries"])
+            if (d.contains("review") && d["review"]["batter"] == (*reviewed)["review"]["batter"] &&
+                d["batter"] == (*reviewed)["batter"] && d["bowler"] == (*reviewed)["bowler"])
+                reviewKept = reviewKept || !d["review"].contains("by");
+    EXPECT_TRUE(reviewKept);
 }
