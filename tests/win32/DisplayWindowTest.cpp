@@ -26,15 +26,6 @@ bool Scroll(UINT message, int code, int position = 0)
     return repaints;
 }
 
-SCROLLINFO Bar(int bar)
-{
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    GetScrollInfo(Shell().DisplayWindow, bar, &info);
-    return info;
-}
-
 int32_t BottomLimit()
 {
     return ShownDisplay().DocHeight - ShownDisplay().ClientHeight - 1;
@@ -78,7 +69,7 @@ TEST_F(OpenViewerTest, AnOpenedMatchShowsFromTheTopLeftWithTheBarsSized)
     EXPECT_EQ(ShownDisplay().DocHeight, 1418);
     EXPECT_EQ(Shell().Session.Scroll().X, 0);
     EXPECT_EQ(Shell().Session.Scroll().Y, 0);
-    SCROLLINFO vertical = Bar(SB_VERT), horizontal = Bar(SB_HORZ);
+    SCROLLINFO vertical = DisplayScrollBar(SB_VERT), horizontal = DisplayScrollBar(SB_HORZ);
     EXPECT_EQ(vertical.nMax, 1418);
     EXPECT_EQ(vertical.nPage, static_cast<UINT>(ShownDisplay().ClientHeight));
     EXPECT_EQ(vertical.nPos, 0);
@@ -96,12 +87,12 @@ TEST_F(OpenViewerTest, ArrowsMoveTenMillimetresAndCtrlArrowsAWindowWidth)
     PostCommand(CmdSwitchView);
     Key(VK_DOWN);
     EXPECT_EQ(Shell().Session.Scroll().Y, 47);
-    EXPECT_EQ(Bar(SB_VERT).nPos, 47);
+    EXPECT_EQ(DisplayScrollBar(SB_VERT).nPos, 47);
     Key(VK_UP);
     EXPECT_EQ(Shell().Session.Scroll().Y, 0);
     Key(VK_RIGHT);
     EXPECT_EQ(Shell().Session.Scroll().X, 47);
-    EXPECT_EQ(Bar(SB_HORZ).nPos, 47);
+    EXPECT_EQ(DisplayScrollBar(SB_HORZ).nPos, 47);
     Key(VK_LEFT);
     EXPECT_EQ(Shell().Session.Scroll().X, 0);
     HoldControl(true);
@@ -128,7 +119,7 @@ TEST_F(OpenViewerTest, PageDownWalksThePageAndTurnsAtItsBottom)
     }
     EXPECT_EQ(Shell().Session.Page(), 2);
     EXPECT_EQ(Shell().Session.Scroll().Y, 0);
-    EXPECT_EQ(Bar(SB_VERT).nPos, 0);
+    EXPECT_EQ(DisplayScrollBar(SB_VERT).nPos, 0);
 }
 
 TEST_F(OpenViewerTest, OnTheLastPageScrollingDownStopsAtTheBottom)
@@ -250,7 +241,7 @@ TEST_F(OpenViewerTest, ZoomingKeepsTheScrollPosition)
     EXPECT_EQ(Shell().Session.Scroll().X, x);
     EXPECT_EQ(Shell().Session.Scroll().Y, y);
     EXPECT_GT(ShownDisplay().DocHeight, 1418);
-    EXPECT_EQ(Bar(SB_VERT).nMax, ShownDisplay().DocHeight);
+    EXPECT_EQ(DisplayScrollBar(SB_VERT).nMax, ShownDisplay().DocHeight);
 }
 
 // A notch scrolls the lines Windows is set to, each the arrow keys' ten millimetres (47 pixels
@@ -264,7 +255,7 @@ TEST_F(OpenViewerTest, TheWheelScrollsTheLinesOfTheArrowKeys)
     ASSERT_GE(lines, 1);
     Wheel(-WHEEL_DELTA);
     EXPECT_EQ(Shell().Session.Scroll().Y, 47 * lines);
-    EXPECT_EQ(Bar(SB_VERT).nPos, 47 * lines);
+    EXPECT_EQ(DisplayScrollBar(SB_VERT).nPos, 47 * lines);
     Wheel(WHEEL_DELTA);
     EXPECT_EQ(Shell().Session.Scroll().Y, 0);
     Wheel(-WHEEL_DELTA / 2);
@@ -321,7 +312,7 @@ TEST_F(OpenViewerTest, ANewPagePlanStartsAgainAtTheTopLeft)
     PostCommand(CmdSwitchView);
     EXPECT_EQ(Shell().Session.Scroll().X, 0);
     EXPECT_EQ(Shell().Session.Scroll().Y, 0);
-    EXPECT_EQ(Bar(SB_VERT).nPos, 0);
+    EXPECT_EQ(DisplayScrollBar(SB_VERT).nPos, 0);
 }
 
 TEST_F(ViewerTest, WithoutADatabaseTheBarsAreDisabledAndKeysShowNothing)
@@ -331,8 +322,8 @@ TEST_F(ViewerTest, WithoutADatabaseTheBarsAreDisabledAndKeysShowNothing)
     GetScrollBarInfo(Shell().DisplayWindow, OBJID_VSCROLL, &bar);
     EXPECT_TRUE(bar.rgstate[0] & STATE_SYSTEM_UNAVAILABLE);
     EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
-    EXPECT_EQ(Bar(SB_VERT).nMax, 0);
-    EXPECT_EQ(Bar(SB_HORZ).nMax, 0);
+    EXPECT_EQ(DisplayScrollBar(SB_VERT).nMax, 0);
+    EXPECT_EQ(DisplayScrollBar(SB_HORZ).nMax, 0);
     Key(VK_DOWN);
     EXPECT_NE(Shell().Session.Scroll().Y, 0);
     EXPECT_FALSE(Shell().Session.Shown());

@@ -42,15 +42,6 @@ std::string CopyAs(const std::string& from, const std::string& name)
     return to;
 }
 
-SCROLLINFO Bar(int bar)
-{
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    GetScrollInfo(Shell().DisplayWindow, bar, &info);
-    return info;
-}
-
 // The bar's page is the window's extent; the system holds it to the range when the sheet fits.
 UINT PageFor(LONG extent, int32_t document)
 {
@@ -65,16 +56,16 @@ void ExpectBarsFollow(const std::string& when)
         ComputeSheetGeometry(ShownDisplay().DisplayDpiX, ShownDisplay().DisplayDpiY, Shell().Session.Zoom());
     RECT client = {};
     GetClientRect(Shell().DisplayWindow, &client);
-    EXPECT_EQ(Bar(SB_HORZ).nMax, sheet.DocWidth) << when;
-    EXPECT_EQ(Bar(SB_HORZ).nPage, PageFor(client.right, sheet.DocWidth)) << when;
-    EXPECT_EQ(Bar(SB_VERT).nMax, sheet.DocHeight) << when;
-    EXPECT_EQ(Bar(SB_VERT).nPage, PageFor(client.bottom, sheet.DocHeight)) << when;
+    EXPECT_EQ(DisplayScrollBar(SB_HORZ).nMax, sheet.DocWidth) << when;
+    EXPECT_EQ(DisplayScrollBar(SB_HORZ).nPage, PageFor(client.right, sheet.DocWidth)) << when;
+    EXPECT_EQ(DisplayScrollBar(SB_VERT).nMax, sheet.DocHeight) << when;
+    EXPECT_EQ(DisplayScrollBar(SB_VERT).nPage, PageFor(client.bottom, sheet.DocHeight)) << when;
 }
 
 // The thumb dragged to the end of the bar and let go, as the mouse does it.
 void DragToEnd(int bar)
 {
-    const SCROLLINFO info = Bar(bar);
+    const SCROLLINFO info = DisplayScrollBar(bar);
     const int end = info.nMax - static_cast<int>(info.nPage) + 1;
     SendMessageW(Shell().DisplayWindow, bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL,
                  MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(end)), 0);
@@ -187,7 +178,7 @@ TEST_F(OpenViewerTest, FitAndTheStatusBarTellWhereTheUserIs)
     MoveWindow(Shell().MainWindow, 0, 0, 600, 500, TRUE);
     PumpMessages();
     EXPECT_LE(ShownDisplay().DocHeight, ShownDisplay().ClientHeight);
-    EXPECT_EQ(Bar(SB_VERT).nMax, ShownDisplay().DocHeight);
+    EXPECT_EQ(DisplayScrollBar(SB_VERT).nMax, ShownDisplay().DocHeight);
 
     PostCommand(CmdClose);
     EXPECT_EQ(StatusPartText(1), "");

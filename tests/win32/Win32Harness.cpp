@@ -76,6 +76,15 @@ std::string StatusPartText(int part)
     return Narrowed(text);
 }
 
+SCROLLINFO DisplayScrollBar(int bar)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    GetScrollInfo(Shell().DisplayWindow, bar, &info);
+    return info;
+}
+
 namespace {
 
 struct Search {

@@ -22,6 +22,7 @@ bool MenuItemEnabled(int command);
 LRESULT ButtonState(int command);      // TB_GETSTATE
 std::string StatusBarText();           // the first part: the file, or that none is open
 std::string StatusPartText(int part);  // UTF-8
+SCROLLINFO DisplayScrollBar(int bar);  // SB_HORZ or SB_VERT of the display window
 
 // What a helper thread saw of a modal window: its control texts by id.
 struct SeenDialog {
