@@ -46,6 +46,13 @@ const Forms = {
     'outcome.by_innings': 'By an innings', 'outcome.result': 'Result', 'outcome.method': 'Method', 'outcome.eliminator': 'Super over won by' },
   'End the match'],
   declare: ['Declare', {}, 'Declare'],
+  replacement: ['Replacement', { team: 'Team', in: 'Player coming in', out: 'Player going out', reason: 'Reason',
+    role: 'Role (empty: for the match)' }, 'Replace'],
+  review: ['Review', { by: 'Reviewed by', umpire: 'Umpire', batter: 'Batter reviewed', decision: 'Decision',
+    umpires_call: "Umpire's call", review_type: 'Review of' }, 'Record review'],
+  powerplay: ['Powerplay', { from: 'From (overs.balls)', to: 'To (overs.balls)', type: 'Powerplay type' }, 'Record powerplay'],
+  end_over: ['End the over early', { umpire: 'Umpire' }, 'End the over'],
+  over_goes_on: ['Over goes on', { umpire: 'Umpire' }, 'Go on'],
 };
 
 const named = (role, name) => `::-p-aria([name="${name}"][role="${role}"])`;

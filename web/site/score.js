@@ -230,11 +230,22 @@ const EventForms = {
     { key: 'penalty_runs', label: 'Penalty runs', type: 'number' },
     { key: 'to_fielding_side', label: 'To the fielding side', type: 'check' }] },
   replacement: { title: 'Replacement', ok: 'Replace', fields: () => [
-    { key: 'team', label: 'Team', type: 'select', options: opts(allTeams()) },
+    { key: 'team', label: 'Team', type: 'select', options: withNone(allTeams()) },
     { key: 'in', label: 'Player coming in', type: 'text' },
     { key: 'out', label: 'Player going out', type: 'text' },
     { key: 'reason', label: 'Reason', type: 'text' },
     { key: 'role', label: 'Role (empty: for the match)', type: 'text' }] },
+  review: { title: 'Review of the last ball', ok: 'Record review', fields: () => [
+    { key: 'umpire', label: 'Umpire', type: 'text' },
+    { key: 'by', label: 'Reviewed by', type: 'select', options: withNone(allTeams()) },
+    { key: 'batter', label: 'Batter reviewed', type: 'select', options: withNone(battingPlayers()) },
+    { key: 'decision', label: 'Decision', type: 'select', options: withNone(['upheld', 'struck down']) },
+    { key: 'review_type', label: 'Review of', type: 'select', options: withNone(['wicket']) },
+    { key: 'umpires_call', label: "Umpire's call", type: 'check' }] },
+  powerplay: { title: 'Powerplay', ok: 'Record powerplay', fields: () => [
+    { key: 'from', label: 'From (overs.balls)', type: 'number', step: 'any' },
+    { key: 'to', label: 'To (overs.balls)', type: 'number', step: 'any' },
+    { key: 'type', label: 'Powerplay type', type: 'select', options: withNone(['mandatory', 'batting', 'fielding']) }] },
   end_over: { title: 'The umpire ends the over', ok: 'End the over', fields: () => [{ key: 'umpire', label: 'Umpire', type: 'text' }] },
   over_goes_on: { title: 'The umpire lets the over go on', ok: 'Go on', fields: () => [{ key: 'umpire', label: 'Umpire', type: 'text' }] },
   declare: { title: 'Declare', ok: 'Declare', fields: () => [] },
@@ -259,6 +270,7 @@ const EventForms = {
 
 const MoreMenu = [['Swap ends', 'swap_ends'], ['Send in a batter', 'new_batter'], ['Change bowler', 'bowler'],
   ['Retire', 'retire'], ['Absent hurt', 'absent_hurt'], ['Penalty runs', 'penalty'], ['Replacement', 'replacement'],
+  ['Review', 'review'], ['Powerplay', 'powerplay'],
   ['End the over early', 'end_over'], ['Over goes on', 'over_goes_on'], ['Declare', 'declare'], ['Forfeit', 'forfeit'],
   ['Begin an innings', 'innings'], ['Follow-on', 'follow_on'], ['Super over', 'super_over'], ['Revised target', 'target'],
   ['Match result', 'match_end'], ['Edit a ball', 'edit']];
