@@ -1,10 +1,10 @@
 #include "ArchiveInputs.h"
 
-#include <cctype>
 #include <filesystem>
 #include <memory>
 
 #include "FileBytes.h"
+#include "MatchMembers.h"
 #include "Messages.h"
 #include "ZipArchive.h"
 
@@ -13,24 +13,6 @@ using namespace stumpline;
 namespace {
 
 namespace fs = std::filesystem;
-
-// The last part of a member's name, whichever separator the archive's maker used; a drive's
-// colon ("C:x.json") separates too, so that no name leads out of the folder of the outputs.
-std::string FileNameOf(const std::string& name)
-{
-    const std::size_t slash = name.find_last_of("/\\:");
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
-bool IsMatchName(const std::string& name)
-{
-    std::string file = FileNameOf(name);
-    for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const auto endsWith = [&file](const std::string& ending) {
-        return file.size() > ending.size() && file.compare(file.size() - ending.size(), ending.size(), ending) == 0;
-    };
-    return endsWith(".json") || endsWith(".pdb");
-}
 
 Task MemberTask(const std::shared_ptr<const std::string>& archivePath, const std::shared_ptr<const ZipArchive>& zip,
                 const ArchiveMember& member)
@@ -61,7 +43,7 @@ void ListArchive(const std::string& archive, std::vector<Task>& matches)
     const auto shared = std::make_shared<const std::string>(archive);
     std::size_t reads = 0;
     for (const ArchiveMember& member : members)
-        if (IsMatchName(member.Name)) {
+        if (IsMatchMemberName(member.Name)) {
             matches.push_back(MemberTask(shared, zip, member));
             reads += matches.back().Problem.empty() ? 1 : 0;
         }
@@ -76,7 +58,8 @@ void ListArchive(const std::string& archive, std::vector<Task>& matches)
 std::string OutputStem(const Task& match)
 {
     if (match.Archive == nullptr) return match.Input;
-    return (fs::path(*match.Archive).parent_path() / FileNameOf(match.Member.Name)).string();
+    // The member's file name alone, so that no name in the archive leads out of the outputs' folder.
+    return (fs::path(*match.Archive).parent_path() / MemberFileName(match.Member.Name)).string();
 }
 
 std::string MatchIdOf(const Task& match)
