@@ -3,12 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 
 #include "Commands.h"
+#include "Console.h"
 #include "Messages.h"
 #include <stumpline/version.h>
 
@@ -68,7 +69,7 @@ std::string CommandNames()
 int UsageError(const std::string& text, const std::string& command)
 {
     const std::string help = command.empty() ? "stumpline --help" : "stumpline " + command + " --help";
-    std::fprintf(stderr, "stumpline: %s\nRun '%s' for more information.\n", Printable(text).c_str(), help.c_str());
+    WriteText(stderr, "stumpline: " + Printable(text) + "\nRun '" + help + "' for more information.\n");
     return 2;
 }
 
@@ -135,13 +136,22 @@ bool KnownCommand(const std::string& word)
 int Help(CLI::App& app, int argc, char** argv)
 {
     if (argc == 2) {
-        std::fputs(app.help().c_str(), stdout);
+        WriteText(stdout, app.help());
         return 0;
     }
     if (argc > 3 || !KnownCommand(argv[2]))
         return UsageError("help takes one command (" + CommandNames() + "), not \"" + argv[2] + "\"", "");
-    std::fputs(app.get_subcommand(argv[2])->help("stumpline").c_str(), stdout);
+    WriteText(stdout, app.get_subcommand(argv[2])->help("stumpline"));
     return 0;
+}
+
+// --help and --version: what CLI11 prints for them, on stdout, and exit code 0.
+int HelpOrVersion(const CLI::App& app, const CLI::ParseError& asked)
+{
+    std::ostringstream text;
+    const int code = app.exit(asked, text, text);
+    WriteText(stdout, text.str());
+    return code;
 }
 
 }  // namespace
@@ -155,6 +165,10 @@ int ReadCommandLine(int argc, char** argv, Request& request)
     const std::string version = std::string("stumpline (Stumpline Viewer) ") + STUMPLINE_VERSION;
     app.set_version_flag("--version", version);
     app.require_subcommand(1);
+    // On Windows CLI11 takes a word beginning with '/' for an option ("/o:x.pdf"), but there it is
+    // a path from the drive's root (wine gives Unix paths so too): options are --name and -x on every
+    // system. Set before the commands are added, as each takes it from here.
+    app.allow_windows_style_options(false);
     for (const Command& info : Commands()) {
         CLI::App* command = app.add_subcommand(info.Name, info.What);
         command->footer(CommandFooter(info));
@@ -177,7 +191,7 @@ int ReadCommandLine(int argc, char** argv, Request& request)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        if (error.get_exit_code() == 0) return app.exit(error);  // --help, --version: stdout, exit 0
+        if (error.get_exit_code() == 0) return HelpOrVersion(app, error);
         if (!KnownCommand(first)) return UsageError(error.what(), "");
         return UsageError(InOurWords(error, *app.get_subcommand(first)), first);
     }

@@ -18,3 +18,8 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv)
 {
     return {argv, argv + argc};
 }
+
+bool WriteText(std::FILE* stream, std::string_view text)
+{
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+}

@@ -37,3 +37,16 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv)
     LocalFree(words);
     return arguments;
 }
+
+bool WriteText(std::FILE* stream, std::string_view text)
+{
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode) == 0) return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    // Whatever the stream still holds goes first, so that the lines stay in their order.
+    std::fflush(stream);
+    const std::wstring wide = stumpline::Widened(text);
+    DWORD written = 0;
+    const auto units = static_cast<DWORD>(wide.size());
+    return WriteConsoleW(handle, wide.data(), units, &written, nullptr) != 0 && written == units;
+}

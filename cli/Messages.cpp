@@ -51,13 +51,6 @@ std::size_t SequenceLength(std::string_view text, std::size_t at)
     return length;
 }
 
-#ifdef _WIN32
-// Paths come in the system's code page, whose letters are no UTF-8: they are shown as they are.
-constexpr bool EscapeNonUtf8 = false;
-#else
-constexpr bool EscapeNonUtf8 = true;
-#endif
-
 std::string Escape(const char* format, unsigned value)
 {
     char escape[8];
@@ -69,7 +62,7 @@ std::string Escape(const char* format, unsigned value)
 void WriteLines(const std::string& lines)
 {
     if (lines.empty()) return;
-    std::fprintf(stderr, "%s%s", progressShown ? ClearLine : "", lines.c_str());
+    WriteText(stderr, (progressShown ? ClearLine : "") + lines);
 }
 
 }  // namespace
@@ -82,7 +75,7 @@ std::string Printable(std::string_view text)
         const auto byte = static_cast<unsigned char>(text[at]);
         const std::size_t length = SequenceLength(text, at);
         const std::size_t step = std::max<std::size_t>(length, 1);
-        if ((length == 0 && EscapeNonUtf8) || byte < 0x20 || byte == 0x7F)
+        if (length == 0 || byte < 0x20 || byte == 0x7F)
             shown += Escape("\\x%02x", byte);
         else if (length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0)
             shown += Escape("\\u%04x", static_cast<unsigned char>(text[at + 1]));  // C1: U+0080 to U+009F
@@ -130,7 +123,7 @@ Progress::Progress(std::size_t total) : total_(total)
 Progress::~Progress()
 {
     std::lock_guard<std::mutex> lock(writing);
-    if (progressShown) std::fputs(ClearLine, stderr);
+    if (progressShown) WriteText(stderr, ClearLine);
     progressShown = false;
 }
 
@@ -142,8 +135,7 @@ void Progress::Done(const std::string& input, bool written, const std::string& s
     if (!written) ++failed_;
     if (!progressShown) return;
     const std::string name = Printable(std::filesystem::path(input).filename().string());
-    std::fprintf(stderr, "%s[%zu/%zu] %s", ClearLine, done_, total_, name.c_str());
-    std::fflush(stderr);
+    WriteText(stderr, ClearLine + ("[" + std::to_string(done_) + "/" + std::to_string(total_) + "] ") + name);
 }
 
 void Progress::OutputLost()
@@ -161,7 +153,7 @@ void Progress::SayCounts() const
 void Progress::SayCounts(const std::string& words) const
 {
     std::lock_guard<std::mutex> lock(writing);
-    std::fprintf(stderr, "%s%zu matches: %s\n", progressShown ? ClearLine : "", total_, words.c_str());
+    WriteText(stderr, (progressShown ? ClearLine : "") + std::to_string(total_) + " matches: " + words + "\n");
     progressShown = false;  // the counts replace the progress line
 }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <set>
 
+#include "Console.h"
 #include "Messages.h"
 #include "OutputFile.h"
 #include "PrivateFolder.h"
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 bool WriteStdout(const std::string& input, std::string_view bytes)
 {
     errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    const bool written = WriteText(stdout, bytes);
     if (written && std::fflush(stdout) == 0) return true;
     const int error = errno;
     Say(input, std::string("Cannot write to standard output: ") + std::strerror(error != 0 ? error : EIO) + ".");
