@@ -7,13 +7,16 @@ garbled ("Łódź" as "Å\x81Ã³dÅº").
 
 usage: wine_command_line.py STUMPLINE.EXE SAMPLE.json WORK_FOLDER
 """
+import fcntl
 import os
 import pty
 import re
 import select
 import shutil
+import struct
 import subprocess
 import sys
+import termios
 import time
 import zipfile
 
@@ -85,6 +88,8 @@ def on_a_console(args):
     """What a terminal shows of the tool's console: wine's cursor codes taken out, its moves to
     the right turned back into the spaces they stand for."""
     master, slave = pty.openpty()
+    # A console wide enough for every line shown, so that none is broken at its width.
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 1000, 0, 0))
     run = subprocess.Popen(["wine", stumpline, *args], stdin=slave, stdout=slave, stderr=slave, cwd=work)
     os.close(slave)
     seen = b""
@@ -120,8 +125,7 @@ def on_consoles():
             failures.append(f"{what} on a console: {line!r} not among the lines shown, {shown[:300]!r}")
     piped = subprocess.run(["wine", stumpline, "help", "json"], capture_output=True, cwd=work).stdout
     shown = on_a_console(["help", "json"])
-    # The console breaks lines at its width: the help's letters are compared, in their order.
-    if "".join(piped.decode().split()) != "".join(shown.split()):
+    if piped.decode().replace("\r", "") != shown:
         failures.append(f"json's help on a console is not its help through a pipe: {shown[:300]!r}")
 
 
