@@ -5,8 +5,10 @@
 #include <cctype>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "Commands.h"
 #include "Console.h"
@@ -87,6 +89,12 @@ std::string LowerFirst(std::string text)
     return text;
 }
 
+// score and events given more than their one file: its help says which.
+std::string OneInputOnly(const CLI::App& command)
+{
+    return command.get_name() + " takes one input: " + LowerFirst(command.get_option("INPUT")->get_description());
+}
+
 // What CLI11 found wrong, in the tool's words; CLI11's own where a case is none of these.
 std::string InOurWords(const CLI::ParseError& error, const CLI::App& command)
 {
@@ -105,7 +113,7 @@ std::string InOurWords(const CLI::ParseError& error, const CLI::App& command)
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         const auto [option, rest] = OptionAndRest(text);
         if (rest.ends_with("missing")) return option + " needs a value";
-        if (option == "INPUT" && oneInput) return name + " takes one input: " + LowerFirst(input->get_description());
+        if (option == "INPUT" && oneInput) return OneInputOnly(command);
         if (rest.starts_with("At Most")) return option + " is given more than once: give it once";
     }
     if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {
@@ -130,6 +138,17 @@ std::string InOurWords(const CLI::ParseError& error, const CLI::App& command)
 bool KnownCommand(const std::string& word)
 {
     return FindCommand(word) != nullptr;
+}
+
+// How many words CLI11 is to read: those before the first "--" after the command. After "--" every
+// word is a file; but CLI11 hands the mark back from a command that has an input already, and a
+// next word beginning with '-' is then taken for an option the command does not have. So the
+// words after it are kept from CLI11, and added to the inputs once the rest is read.
+int WordsBeforeMark(int argc, char** argv)
+{
+    for (int i = 2; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--") return i;
+    return argc;
 }
 
 // "stumpline help" and "stumpline help COMMAND": the help, as --help gives it.
@@ -188,13 +207,20 @@ int ReadCommandLine(int argc, char** argv, Request& request)
         return UsageError("unknown option \"" + first + "\" (a command comes first: " + CommandNames() + ")", "");
     if (first[0] != '-' && !KnownCommand(first))
         return UsageError("unknown command \"" + first + "\" (the commands are " + CommandNames() + ")", "");
+    const int read = KnownCommand(first) ? WordsBeforeMark(argc, argv) : argc;
+    const std::vector<std::string> files(argv + std::min(read + 1, argc), argv + argc);
+    if (!files.empty()) app.get_subcommand(first)->get_option("INPUT")->required(false);
     try {
-        app.parse(argc, argv);
+        app.parse(read, argv);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0) return HelpOrVersion(app, error);
         if (!KnownCommand(first)) return UsageError(error.what(), "");
         return UsageError(InOurWords(error, *app.get_subcommand(first)), first);
     }
+    request.Inputs.insert(request.Inputs.end(), files.begin(), files.end());
+    const CLI::App& command = *app.get_subcommand(first);
+    if (request.Inputs.size() > static_cast<std::size_t>(command.get_option("INPUT")->get_expected_max()))
+        return UsageError(OneInputOnly(command), first);
     request.Chosen = FindCommand(first);
     const int jobs = request.Chosen->DefaultJobs;
     if (request.Jobs == 0)
