@@ -6,13 +6,12 @@
 #include "FileBytes.h"
 #include "MatchMembers.h"
 #include "Messages.h"
+#include "OutputFile.h"
 #include "ZipArchive.h"
 
 using namespace stumpline;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 Task MemberTask(const std::shared_ptr<const std::string>& archivePath, const std::shared_ptr<const ZipArchive>& zip,
                 const ArchiveMember& member)
@@ -59,12 +58,12 @@ std::string OutputStem(const Task& match)
 {
     if (match.Archive == nullptr) return match.Input;
     // The member's file name alone, so that no name in the archive leads out of the outputs' folder.
-    return (fs::path(*match.Archive).parent_path() / MemberFileName(match.Member.Name)).string();
+    return Utf8Of(PathOf(*match.Archive).parent_path() / PathOf(MemberFileName(match.Member.Name)));
 }
 
 std::string MatchIdOf(const Task& match)
 {
-    return fs::path(OutputStem(match)).stem().string();
+    return Utf8Of(PathOf(OutputStem(match)).stem());
 }
 
 bool ReadArchiveMatch(const Task& match, std::vector<uint8_t>& bytes)

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "Console.h"
+#include "OutputFile.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ void Progress::Done(const std::string& input, bool written, const std::string& s
     ++done_;
     if (!written) ++failed_;
     if (!progressShown) return;
-    const std::string name = Printable(std::filesystem::path(input).filename().string());
+    const std::string name = Printable(stumpline::Utf8Of(stumpline::PathOf(input).filename()));
     WriteText(stderr, ClearLine + ("[" + std::to_string(done_) + "/" + std::to_string(total_) + "] ") + name);
 }
 

@@ -72,7 +72,7 @@ void RemoveLeftovers(const std::vector<std::string>& outputs)
     RemoveLeftoverPrivateFolders();
     std::set<std::string> folders;
     for (const std::string& output : outputs)
-        if (output != StdoutName) folders.insert(fs::path(output).parent_path().string());
+        if (output != StdoutName) folders.insert(Utf8Of(PathOf(output).parent_path()));
     for (const std::string& folder : folders) RemoveStalePartials(folder);
 }
 

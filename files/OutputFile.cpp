@@ -70,27 +70,18 @@ bool IsPartialFileName(const std::string& name)
     return true;
 }
 
-std::filesystem::path PathOf(const std::string& utf8)
-{
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-namespace {
-
-std::string TextOf(const std::filesystem::path& path)
+std::string Utf8Of(const std::filesystem::path& path)
 {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
 }
-
-}  // namespace
 
 void RemoveStalePartials(const std::string& folder)
 {
     std::error_code error;
     const std::filesystem::path where = PathOf(folder.empty() ? "." : folder);
     for (std::filesystem::directory_iterator it(where, error), end; !error && it != end; it.increment(error))
-        if (IsPartialFileName(TextOf(it->path().filename()))) RemoveIfUnheld(TextOf(it->path()), false);
+        if (IsPartialFileName(Utf8Of(it->path().filename()))) RemoveIfUnheld(Utf8Of(it->path()), false);
 }
 
 }  // namespace stumpline

@@ -83,7 +83,10 @@ std::string PartialFileName(const std::string& place, long process, int attempt)
 // Whether a file name (no folder) is one PartialFileName gives.
 bool IsPartialFileName(const std::string& name);
 
-// Our paths are UTF-8 on every system; the library's narrow forms are the code page's on Windows.
+// Our paths are UTF-8 on every system; on Windows the library takes a narrow name's bytes for
+// letters one by one (Łódź as "Å\u0081Ã³dÅº"), so a path is made and read through these.
 std::filesystem::path PathOf(const std::string& utf8);
+// The path's UTF-8, as PathOf takes it.
+std::string Utf8Of(const std::filesystem::path& path);
 
 }  // namespace stumpline

@@ -231,4 +231,9 @@ void RemoveIfUnheld(const std::string& path, bool folder)
     close(fd);
 }
 
+std::filesystem::path PathOf(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 }  // namespace stumpline

@@ -216,4 +216,11 @@ void RemoveIfUnheld(const std::string& path, bool folder)
     if (folder) std::filesystem::remove_all(Widened(path), ignored);
 }
 
+// A byte that is no UTF-8 (an archive's member named in an old code page) becomes U+FFFD, where
+// the library's own conversion would throw: the match is still done, under a name Windows can hold.
+std::filesystem::path PathOf(const std::string& utf8)
+{
+    return std::filesystem::path(Widened(utf8));
+}
+
 }  // namespace stumpline

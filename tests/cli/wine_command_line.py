@@ -23,7 +23,7 @@ import zipfile
 stumpline, sample, work = sys.argv[1:4]
 stumpline, work = os.path.abspath(stumpline), os.path.abspath(work)
 failures = []
-MISSING = work + "/Łódź.json"
+MISSING = work + "/Gdańsk.json"
 ODD = "odd.zip/m-\\xa5\\xa6.json"  # as the message shows the member's bytes that are no UTF-8
 
 
@@ -32,8 +32,9 @@ def usage(text, command):
 
 
 def fresh():
-    """The work folder with the sample, the sample with a player named in letters outside the code
-    page, and an archive whose member's name is in an old code page's bytes."""
+    """The work folder with the sample, under a name in letters outside the code page too, the
+    sample with a player so named, an archive of it so named, and an archive whose member's name
+    is in an old code page's bytes."""
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     shutil.copy(sample, os.path.join(work, "t20.json"))
@@ -41,13 +42,17 @@ def fresh():
         text = f.read()
     with open(os.path.join(work, "named.json"), "w", encoding="utf-8") as f:
         f.write(text.replace('"Imad Wasim"', '"İmad Waşim"'))
+    shutil.copy(sample, os.path.join(work, "Łódź.json"))
+    with zipfile.ZipFile(os.path.join(work, "named.zip"), "w") as z:
+        z.write(sample, "Kraków.json")
     archive = os.path.join(work, "odd.zip")
     with zipfile.ZipFile(archive, "w") as z:
         z.writestr("m-QQ.json", b"not json")
+        z.write(sample, "good-Q.json")
     with open(archive, "rb") as f:
         data = f.read()
     with open(archive, "wb") as f:
-        f.write(data.replace(b"m-QQ.json", b"m-\xa5\xa6.json"))
+        f.write(data.replace(b"m-QQ.json", b"m-\xa5\xa6.json").replace(b"good-Q.json", b"good-\xa5.json"))
     return set(os.listdir(work))
 
 
@@ -62,8 +67,11 @@ CASES = [
      usage('json has no option "--bogus"', "json"), []),
     ("a short option after a path from the root", ["xlsx", work + "/t20.json", "-x"], 2,
      usage('xlsx has no option "-x"', "xlsx"), []),
-    ("an archive's member named in bytes that are no UTF-8", ["xlsx", "odd.zip"], 1,
-     "stumpline: %s: Not a match file: text that is not JSON\r\n" % ODD, []),
+    ("an archive's member named in letters outside the code page", ["xlsx", "named.zip"], 0, "", ["Kraków.xlsx"]),
+    # Windows holds no such name: its bytes that are no UTF-8 become U+FFFD.
+    ("an archive's members named in bytes that are no UTF-8", ["xlsx", "-j", "1", "odd.zip"], 1,
+     "stumpline: %s: Not a match file: text that is not JSON\r\n2 matches: 1 written, 1 failed\r\n" % ODD,
+     ["good-\ufffd.xlsx"]),
 ]
 
 
@@ -119,6 +127,9 @@ def on_consoles():
         ("a missing match's name", ["json", MISSING], "stumpline: %s: No such file." % MISSING),
         ("a usage error's word", ["json", "--Łódź", "t20.json"], 'stumpline: json has no option "--Łódź"'),
         ("a text output's player", ["json", "named.json"], '  "İmad Waşim",'),
+        # Each step rewrites the one line in place: what is left of them, run together.
+        ("a batch's progress", ["xlsx", "-j", "1", "t20.json", "Łódź.json"],
+         "[1/2] t20.json[2/2] Łódź.json2 matches: 2 written, 0 failed"),
     ]:
         shown = on_a_console(args)
         if line not in shown.split("\n"):
