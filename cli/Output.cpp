@@ -61,7 +61,7 @@ bool WriteThroughFile(const std::string& input, const std::string& output,
         return false;
     }
     const fs::path file = folder.Path() / "output";
-    if (!write(file.string())) return false;
+    if (!write(Utf8Of(file))) return false;
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Deliver(input, StdoutName, bytes);

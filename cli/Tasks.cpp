@@ -14,6 +14,7 @@
 #include "Console.h"
 #include "Messages.h"
 #include "OpenMatch.h"
+#include "OutputFile.h"
 #include "ZipArchive.h"
 
 using namespace stumpline;
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 
 std::string LowerExtension(const fs::path& path)
 {
-    std::string extension = path.extension().string();
+    std::string extension = Utf8Of(path.extension());
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return extension;
 }
@@ -41,7 +42,7 @@ bool IsMatchFile(const fs::directory_entry& entry)
 // user's to choose, so it is written as asked, with a word.
 void WarnOfOtherExtension(const Request& request, const std::string& output)
 {
-    const std::string extension = LowerExtension(output);
+    const std::string extension = LowerExtension(PathOf(output));
     const std::string_view made = request.Chosen->Extension;
     if (made == ".xlsx" && extension == ".xls")
         Say(output, "Warning: an XLSX workbook under an .xls name (xls writes Excel 2.x); written as asked.");
@@ -61,13 +62,13 @@ bool ListFolder(const std::string& folder, bool recursive, std::vector<Task>& ma
     std::error_code error;
     std::vector<std::string> found;
     std::vector<Task> tooDeep;
-    for (Walk walk(folder, fs::directory_options::skip_permission_denied, error); !error && walk != Walk();
+    for (Walk walk(PathOf(folder), fs::directory_options::skip_permission_denied, error); !error && walk != Walk();
          walk.increment(error)) {
-        if (IsMatchFile(*walk)) found.push_back(walk->path().string());
+        if (IsMatchFile(*walk)) found.push_back(Utf8Of(walk->path()));
         const bool atTheBound = walk.depth() + 1 >= MostFolderDepth;
         std::error_code unknown;
         if (recursive && atTheBound && walk->is_directory(unknown) && !walk->is_symlink(unknown))
-            tooDeep.push_back({walk->path().string(),
+            tooDeep.push_back({Utf8Of(walk->path()),
                                {},
                                "Not looked into: -r goes " + std::to_string(MostFolderDepth) + " folders deep at most.",
                                {},
@@ -87,7 +88,7 @@ bool ListFolder(const std::string& folder, bool recursive, std::vector<Task>& ma
 bool IsFolder(const std::string& path)
 {
     std::error_code error;
-    return fs::is_directory(path, error);
+    return fs::is_directory(PathOf(path), error);
 }
 
 // What a match's output is called, after the match: NAME.pdf; for a PNG page NAME-N.png, or the
@@ -105,8 +106,8 @@ std::string OutputName(const Task& task, const Request& request)
 bool NamesFile(const std::string& output)
 {
     std::error_code error;
-    if (fs::exists(output, error)) return !IsFolder(output);
-    const std::string extension = LowerExtension(output);
+    if (fs::exists(PathOf(output), error)) return !IsFolder(output);
+    const std::string extension = LowerExtension(PathOf(output));
     return !extension.empty() && std::any_of(Commands().begin(), Commands().end(),
                                              [&](const Command& command) { return extension == command.Extension; });
 }
@@ -114,18 +115,18 @@ bool NamesFile(const std::string& output)
 // Where a match's output goes in the -o folder: named after the match.
 std::string InFolder(const Request& request, const Task& match)
 {
-    return (fs::path(request.Output) / fs::path(OutputName(match, request)).filename()).string();
+    return Utf8Of(PathOf(request.Output) / PathOf(OutputName(match, request)).filename());
 }
 
 // The folder the outputs of many matches go to, made if missing; false after the message.
 bool MakeFolder(const std::string& folder)
 {
     std::error_code error;
-    if (fs::exists(folder, error) && !IsFolder(folder)) {
+    if (fs::exists(PathOf(folder), error) && !IsFolder(folder)) {
         Say(folder, "Not a folder: with more than one match, -o names the folder for the outputs.");
         return false;
     }
-    if (fs::create_directories(folder, error) || IsFolder(folder)) return true;
+    if (fs::create_directories(PathOf(folder), error) || IsFolder(folder)) return true;
     Say(folder, "Cannot make the folder for the outputs: " + error.message() + ".");
     return false;
 }
@@ -137,9 +138,9 @@ void RefuseSharedOutputs(std::vector<Task>& tasks)
     for (Task& task : tasks) {
         if (!task.Problem.empty()) continue;
         std::error_code error;
-        fs::path place = fs::weakly_canonical(task.Output, error);
-        if (error) place = fs::path(task.Output).lexically_normal();
-        auto [first, added] = taken.emplace(place.string(), &task);
+        fs::path place = fs::weakly_canonical(PathOf(task.Output), error);
+        if (error) place = PathOf(task.Output).lexically_normal();
+        auto [first, added] = taken.emplace(Utf8Of(place), &task);
         if (!added)
             task.Problem =
                 "Not done: its output " + task.Output + " is also the output of " + first->second->Input + ".";

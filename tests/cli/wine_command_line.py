@@ -92,6 +92,23 @@ def through_pipes():
         failures.append("json to a pipe: not the bytes it writes to a file, with the name's UTF-8")
 
 
+def into_folders():
+    """A batch's folders named in letters outside the code page: the -o folder made under its name,
+    each output named after its match in it, and a folder of matches read as one."""
+    fresh()
+    out = subprocess.run(["wine", stumpline, "xlsx", "t20.json", "Łódź.json", "-o", "Wyniki-Łódź/"],
+                         capture_output=True, cwd=work)
+    made = sorted(os.listdir(os.path.join(work, "Wyniki-Łódź"))) if os.path.isdir(os.path.join(work, "Wyniki-Łódź")) else None
+    if out.returncode != 0 or made != ["t20.xlsx", "Łódź.xlsx"]:
+        failures.append(f"-o Wyniki-Łódź/: exit {out.returncode}, said {out.stderr!r}, made {made} in it")
+    os.makedirs(os.path.join(work, "Mecze-Gdańsk"))
+    shutil.copy(sample, os.path.join(work, "Mecze-Gdańsk", "Kraków.json"))
+    out = subprocess.run(["wine", stumpline, "json", "Mecze-Gdańsk", "-o", "z-Gdańska/"], capture_output=True, cwd=work)
+    made = sorted(os.listdir(os.path.join(work, "z-Gdańska"))) if os.path.isdir(os.path.join(work, "z-Gdańska")) else None
+    if out.returncode != 0 or made != ["Kraków.json"]:
+        failures.append(f"the folder Mecze-Gdańsk: exit {out.returncode}, said {out.stderr!r}, made {made}")
+
+
 def on_a_console(args):
     """What a terminal shows of the tool's console: wine's cursor codes taken out, its moves to
     the right turned back into the spaces they stand for."""
@@ -141,6 +158,7 @@ def on_consoles():
 
 
 through_pipes()
+into_folders()
 on_consoles()
 for failure in failures:
     print(failure)
