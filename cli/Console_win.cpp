@@ -9,9 +9,15 @@
 #include "Console.h"
 #include "WideText_win.h"
 
+// A console that acts on the progress line's cursor codes: a console of Windows before 10 would
+// print them as they are, so there the lines are not rewritten.
 bool StderrIsTerminal()
 {
-    return _isatty(_fileno(stderr)) != 0;
+    const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode) == 0) return false;
+    return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
+           SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
 }
 
 // A console, not merely a character device: _isatty says yes to NUL as well.
