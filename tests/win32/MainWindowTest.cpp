@@ -279,11 +279,11 @@ TEST_F(ViewerTest, TheDisplayFillsTheSpaceBetweenToolbarAndStatusBar)
         GetWindowRect(Shell().DisplayWindow, &display);
         MapWindowPoints(nullptr, Shell().MainWindow, reinterpret_cast<POINT*>(&display), 2);
         EXPECT_GT(Shell().ToolbarHeight, 20);
-        EXPECT_GT(Shell().StatusHeight, 10);
+        EXPECT_GT(Shell().Status.Height, 10);
         EXPECT_EQ(display.left, 0);
         EXPECT_EQ(display.top, Shell().ToolbarHeight);
         EXPECT_EQ(display.right, client.right);
-        EXPECT_EQ(display.bottom, client.bottom - Shell().StatusHeight);
+        EXPECT_EQ(display.bottom, client.bottom - Shell().Status.Height);
         for (int place = 0; place < ToolbarPlaces(); ++place) {
             RECT button = {};
             SendMessageA(Shell().ToolbarWindow, TB_GETITEMRECT, static_cast<WPARAM>(place),

@@ -356,7 +356,7 @@ TEST_F(ViewerTest, TheSettingsComeBackAndAPlaceOffEveryScreenComesOnScreen)
     EXPECT_TRUE(read.Landscape);
     EXPECT_EQ(read.RecentFiles, kept.RecentFiles);
 
-    TakeUserSettings();
+    TakeUserSettings(Shell());
     EXPECT_FLOAT_EQ(Shell().Session.Zoom(), 1.5625f);
     EXPECT_EQ(Shell().Session.Kind(), ViewKind::Charts);
     EXPECT_EQ(Shell().Session.Sheet(), ViewKind::Summary);
