@@ -30,10 +30,13 @@ void RepaintView(const ShellState& shell)
     Repaint(shell);
 }
 
+// The path is a copy: the open puts it first in the very list it is taken from.
 void OpenRecentFile(ShellState& shell, int command)
 {
     const auto k = static_cast<std::size_t>(command - CmdRecentFirst);
-    if (k < shell.Settings.RecentFiles.size()) OpenDatabasePath(shell, shell.Settings.RecentFiles[k]);
+    if (k >= shell.Settings.RecentFiles.size()) return;
+    const std::string path = shell.Settings.RecentFiles[k];
+    OpenDatabasePath(shell, path);
 }
 
 }  // namespace
