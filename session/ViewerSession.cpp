@@ -40,18 +40,48 @@ bool ViewerSession::ScrollOrTurn(int32_t step, int32_t limit)
 {
     int32_t& y = scroll_.Y;
     limit = std::max(limit, 0);
-    if (step > 0 && y >= limit) {
-        if (!NextPage()) return false;
-        y = 0;
-        return true;
-    }
-    if (step < 0 && y <= 0) {
-        if (!PreviousPage()) return false;
-        y = limit;
-        return true;
-    }
+    if (step > 0 && y >= limit) return TurnDown();
+    if (step < 0 && y <= 0) return TurnUp(limit);
     y = std::clamp(y + step, 0, limit);
     return false;
+}
+
+// A sheet that fits the window has a bottom above its top: every step down turns, and every step
+// up from the top turns to the previous page shown from that bottom.
+bool ViewerSession::ScrollPastEdgeOrTurn(int32_t step, int32_t pageHeight, int32_t windowHeight)
+{
+    int32_t& y = scroll_.Y;
+    const int32_t bottom = pageHeight - windowHeight - 1;
+    const int32_t next = y + step;
+    if (step < 0) {
+        if (next >= 0 || page_ <= 1) {
+            y = std::max(next, 0);
+            return false;
+        }
+        if (y > 0) {
+            y = next;  // the desk above the sheet's top
+            return false;
+        }
+        return TurnUp(bottom);
+    }
+    if (next > pageHeight || y >= bottom) return TurnDown();
+    // Only the last page is held at its bottom: before it, the desk below shows first.
+    y = next + windowHeight > pageHeight && page_ == plan_.PageCount ? bottom : next;
+    return false;
+}
+
+bool ViewerSession::TurnDown()
+{
+    if (!NextPage()) return false;
+    scroll_.Y = 0;
+    return true;
+}
+
+bool ViewerSession::TurnUp(int32_t bottom)
+{
+    if (!PreviousPage()) return false;
+    scroll_.Y = bottom;
+    return true;
 }
 
 void ViewerSession::ZoomIn()

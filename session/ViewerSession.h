@@ -69,6 +69,12 @@ public:
     // its bottom edge turns to the next page, shown from its top, one up from its top edge to the
     // previous page, shown from its bottom. True when the page turned.
     bool ScrollOrTurn(int32_t step, int32_t limit);
+    // The Windows display's edges: a step that would pass the page's top or bottom edge first
+    // shows the desk beyond it, and the next step turns the page. The page is `pageHeight` pixels
+    // (the sheet with its shadow and margins) in a window `windowHeight` high, the bottom reached
+    // at pageHeight - windowHeight - 1; the last page holds at its bottom, the first at its top.
+    // True when the page turned.
+    bool ScrollPastEdgeOrTurn(int32_t step, int32_t pageHeight, int32_t windowHeight);
 
     // A step of 1.25 times either way, bounded as the session's bounds say; nothing while no
     // match is shown. Each ends fitting to the width.
@@ -100,6 +106,9 @@ public:
     void ShowView(ViewKind kind);
 
 private:
+    // The page turned by a scroll: the next shown from its top, the previous from `bottom`.
+    bool TurnDown();
+    bool TurnUp(int32_t bottom);
     void Replan();
     static float Held(float zoom);
 

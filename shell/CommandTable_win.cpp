@@ -3,7 +3,6 @@
 #include "CommandIds.h"
 #include "Commands_win.h"
 #include "PrintCommands_win.h"
-#include "SmallDialogs_win.h"
 
 namespace {
 
@@ -43,24 +42,24 @@ const CommandRow Table[] = {
     Popup("&File"),
     {CmdOpen, "&Open...\tCtrl+O", On, Kept, Kept, 0, 1, OpenCommand},
     {CmdClose, "&Close\tCtrl+W", Off, On, Off, 1, 12, CloseDatabase},
-    {CmdSave, "&Save", Off, On, ButtonOff, 2, 2, ShowNotYetAvailable},
+    {CmdSave, "&Save", Off, On, ButtonOff, 2, 2, NotYetAvailableCommand},
     Separator(),
     {CmdPageSetup, "P&age Setup...", Off, On, ButtonOff, 4, 3, ShowPageSetup},
     {CmdPrint, "&Print...\tCtrl+P", Off, On, Off, 5, 21, PrintScoreSheet},
     Separator(),
     Popup("&Export"),
-    {CmdExportAccess, "&Access (.mdb)", Off, Kept, Kept, NoButton, 0, ShowNotYetAvailable},
-    {CmdExportRunsmith, "&Runsmith (.mxp)", Off, Kept, Kept, NoButton, 0, ShowNotYetAvailable},
+    {CmdExportAccess, "&Access (.mdb)", Off, Kept, Kept, NoButton, 0, NotYetAvailableCommand},
+    {CmdExportRunsmith, "&Runsmith (.mxp)", Off, Kept, Kept, NoButton, 0, NotYetAvailableCommand},
     {CmdExportExcel, "Excel 2.x worksheet (.xls)...", Off, On, Off, NoButton, 0, ExportExcelCommand},
     {CmdExportXlsx, "Excel workbook (.xlsx)...", Off, On, Off, NoButton, 0, ExportXlsxCommand},
-    {CmdExportHtml, "&HTML (.htm)", Off, Kept, Kept, NoButton, 0, ShowNotYetAvailable},
-    {CmdExportText, "&Text (.txt)", Off, Kept, Kept, NoButton, 0, ShowNotYetAvailable},
+    {CmdExportHtml, "&HTML (.htm)", Off, Kept, Kept, NoButton, 0, NotYetAvailableCommand},
+    {CmdExportText, "&Text (.txt)", Off, Kept, Kept, NoButton, 0, NotYetAvailableCommand},
     EndPopup(),
     Separator(),
     {CmdExit, "E&xit", On, Kept, Kept, NoButton, 0, ExitCommand},
     EndPopup(),
     Popup("&Edit"),
-    {CmdBallByBall, "&Ball by Ball", Off, Kept, Kept, NoButton, 0, ShowNotYetAvailable},
+    {CmdBallByBall, "&Ball by Ball", Off, Kept, Kept, NoButton, 0, NotYetAvailableCommand},
     EndPopup(),
     Popup("&View"),
     {CmdActualSize, "&Actual", Off, On, Off, 7, 10, ShowActualSize},
@@ -85,9 +84,9 @@ const CommandRow Table[] = {
     {CmdSwitchView, "&Switch Detail/Summary", Off, On, Off, 17, 15, SwitchView},
     EndPopup(),
     Popup("&Help"),
-    {CmdHelp, "&Help\tF1", On, Kept, Kept, NoButton, 0, ShowNotYetAvailable},
+    {CmdHelp, "&Help\tF1", On, Kept, Kept, NoButton, 0, NotYetAvailableCommand},
     Separator(),
-    {CmdAbout, "&About...", On, Kept, Kept, NoButton, 0, ShowAboutBox},
+    {CmdAbout, "&About...", On, Kept, Kept, NoButton, 0, AboutCommand},
     EndPopup(),
 };
 

@@ -17,7 +17,9 @@ enum class Moment { Start, Open, Close };
 // whose items are the rows in between.
 enum class MenuRow { Command, Separator, Popup, EndPopup };
 
-using CommandAction = void (*)(HWND mainWindow);
+struct ShellState;
+
+using CommandAction = void (*)(ShellState& shell);
 
 constexpr int NoButton = -1;
 

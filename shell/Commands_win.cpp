@@ -8,170 +8,179 @@
 #include "Menu_win.h"
 #include "OpenCommand_win.h"
 #include <stumpline/PagePlan.h>
-#include "Printing_win.h"
 #include "PrintCommands_win.h"
 #include "ShellState_win.h"
+#include "SmallDialogs_win.h"
 
 using namespace stumpline;
 
 namespace {
 
-ViewerSession& Session()
-{
-    return Shell().Session;
-}
-
 // Zoom and page commands keep the scroll position: the new view shows at the same offsets. Even
 // a step that stays where it was repaints.
-void Repaint()
+void Repaint(const ShellState& shell)
 {
-    InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);
+    InvalidateRect(shell.DisplayWindow, nullptr, TRUE);
 }
 
 // A new view is marked in the View menu.
-void RepaintView()
+void RepaintView(const ShellState& shell)
 {
-    CheckView(Shell().MenuBar, Session().Kind());
-    Repaint();
+    CheckView(shell.MenuBar, shell.Session.Kind());
+    Repaint(shell);
 }
 
-void OpenRecentFile(int command)
+// The path is a copy: the open puts it first in the very list it is taken from.
+void OpenRecentFile(ShellState& shell, int command)
 {
     const auto k = static_cast<std::size_t>(command - CmdRecentFirst);
-    if (k < Shell().Settings.RecentFiles.size()) OpenDatabasePath(Shell().Settings.RecentFiles[k]);
+    if (k >= shell.Settings.RecentFiles.size()) return;
+    const std::string path = shell.Settings.RecentFiles[k];
+    OpenDatabasePath(shell, path);
 }
 
 }  // namespace
 
-void OpenCommand(HWND mainWindow)
+void OpenCommand(ShellState& shell)
 {
-    OpenDatabase(mainWindow);
+    OpenDatabase(shell);
 }
 
-void ExportExcelCommand(HWND mainWindow)
+void ExportExcelCommand(ShellState& shell)
 {
-    ExportWorkbook(mainWindow, Session().Match());
+    ExportWorkbook(shell.MainWindow, shell.Session.Match(), shell.Settings);
 }
 
-void ExportXlsxCommand(HWND mainWindow)
+void ExportXlsxCommand(ShellState& shell)
 {
-    ExportXlsxWorkbook(mainWindow, Session().Match());
+    ExportXlsxWorkbook(shell.MainWindow, shell.Session.Match(), shell.Settings);
 }
 
-void CloseDatabase(HWND)
+void CloseDatabase(ShellState& shell)
 {
-    Session().Close();
-    Repaint();
-    ApplyCloseAvailability();
-    SetStatusText(NoDatabaseText);
-    SetTitleFile("");
+    shell.Session.Close();
+    Repaint(shell);
+    ApplyCloseAvailability(shell.MenuBar, shell.ToolbarWindow);
+    SetStatusText(shell.Status, NoDatabaseText);
+    SetTitleFile(shell.MainWindow, "");
 }
 
-void ExitCommand(HWND)
+void ExitCommand(ShellState& shell)
 {
-    EndProgram();
+    EndProgram(shell);
 }
 
-void EnlargeTo150(HWND)
+void NotYetAvailableCommand(ShellState& shell)
 {
-    Session().SetZoom(1.5f);
-    Repaint();
+    ShowNotYetAvailable(shell.MainWindow);
 }
 
-void ShowActualSize(HWND)
+void AboutCommand(ShellState& shell)
 {
-    Session().SetZoom(ViewerSession::ActualSize);
-    Repaint();
+    ShowAboutBox(shell.MainWindow);
 }
 
-void ZoomIn(HWND)
+void EnlargeTo150(ShellState& shell)
 {
-    Session().ZoomIn();
-    Repaint();
+    shell.Session.SetZoom(1.5f);
+    Repaint(shell);
 }
 
-void ZoomOut(HWND)
+void ShowActualSize(ShellState& shell)
 {
-    Session().ZoomOut();
-    Repaint();
+    shell.Session.SetZoom(ViewerSession::ActualSize);
+    Repaint(shell);
 }
 
-void ShowFirstPage(HWND)
+void ZoomIn(ShellState& shell)
 {
-    Session().FirstPage();
-    Repaint();
+    shell.Session.ZoomIn();
+    Repaint(shell);
 }
 
-void ShowNextPage(HWND)
+void ZoomOut(ShellState& shell)
 {
-    Session().NextPage();
-    Repaint();
+    shell.Session.ZoomOut();
+    Repaint(shell);
 }
 
-void ShowPreviousPage(HWND)
+void ShowFirstPage(ShellState& shell)
 {
-    Session().PreviousPage();
-    Repaint();
+    shell.Session.FirstPage();
+    Repaint(shell);
 }
 
-void ShowLastPage(HWND)
+void ShowNextPage(ShellState& shell)
 {
-    Session().LastPage();
-    Repaint();
+    shell.Session.NextPage();
+    Repaint(shell);
 }
 
-void FitWidth(HWND)
+void ShowPreviousPage(ShellState& shell)
 {
-    Session().FitWidth();
-    Repaint();
+    shell.Session.PreviousPage();
+    Repaint(shell);
 }
 
-void FitPage(HWND)
+void ShowLastPage(ShellState& shell)
 {
-    Session().FitPage();
-    Repaint();
+    shell.Session.LastPage();
+    Repaint(shell);
 }
 
-void SwitchView(HWND)
+void FitWidth(ShellState& shell)
 {
-    Session().SwitchSheet();
-    RepaintView();
+    shell.Session.FitWidth();
+    Repaint(shell);
 }
 
-void ShowCharts(HWND)
+void FitPage(ShellState& shell)
 {
-    Session().ToggleCharts();
-    RepaintView();
+    shell.Session.FitPage();
+    Repaint(shell);
 }
 
-void ShowDetail(HWND)
+void SwitchView(ShellState& shell)
 {
-    Session().ShowView(ViewKind::Detail);
-    RepaintView();
+    shell.Session.SwitchSheet();
+    RepaintView(shell);
 }
 
-void ShowSummary(HWND)
+void ShowCharts(ShellState& shell)
 {
-    Session().ShowView(ViewKind::Summary);
-    RepaintView();
+    shell.Session.ToggleCharts();
+    RepaintView(shell);
+}
+
+void ShowDetail(ShellState& shell)
+{
+    shell.Session.ShowView(ViewKind::Detail);
+    RepaintView(shell);
+}
+
+void ShowSummary(ShellState& shell)
+{
+    shell.Session.ShowView(ViewKind::Summary);
+    RepaintView(shell);
 }
 
 // Exit does not destroy the window first: the message loop ends with the window still there.
-void EndProgram()
+void EndProgram(ShellState& shell)
 {
-    KeepSettings();
-    ReleasePrinterDC();
-    ResetPrintSettings();
+    KeepSettings(shell);
+    ResetPrintSettings(shell.PrintDialog);
+    if (shell.Shortcuts != nullptr) DestroyAcceleratorTable(shell.Shortcuts);
+    shell.Shortcuts = nullptr;
     PostQuitMessage(0);
 }
 
-void OnCommand(HWND mainWindow, int command)
+void OnCommand(ShellState& shell, int command)
 {
-    Shell().MenuBar = GetMenu(mainWindow);
+    shell.MenuBar = GetMenu(shell.MainWindow);
     if (command >= CmdRecentFirst && command <= CmdRecentLast) {
-        OpenRecentFile(command);
+        OpenRecentFile(shell, command);
         return;
     }
     const CommandRow* row = FindCommand(command);
-    if (row) row->Action(mainWindow);
+    if (row) row->Action(shell);
 }

@@ -7,7 +7,7 @@
 #include <stumpline/MatchData.h>
 #include "MessageBox_win.h"
 #include "OutputFile.h"
-#include "ShellState_win.h"
+#include "Settings_win.h"
 #include "WriteWorkbook.h"
 #include <stumpline/XlsxWorkbook.h>
 
@@ -26,13 +26,14 @@ constexpr ExportDialog XlsxDialog = {"Export to Excel Workbook", "Excel workbook
 
 // The name is the one that will be written, its extension added: only a file of that name is
 // asked about, hidden and system files too (the export would replace it), never a folder.
-bool ChooseFile(HWND owner, const ExportDialog& kind, const MatchData& match, std::string& path)
+bool ChooseFile(HWND owner, const ExportDialog& kind, const MatchData& match, ViewerSettings& settings,
+                std::string& path)
 {
     FileDialog dialog;
     dialog.Title = kind.title;
     dialog.Filter = kind.filter;
     dialog.Extension = kind.extension;
-    const std::string& lastFolder = Shell().Settings.ExportFolder;
+    const std::string& lastFolder = settings.ExportFolder;
     dialog.Folder = lastFolder.empty() ? FolderOf(match.DatabasePath) : lastFolder;
     dialog.Name = StemOf(match.DatabasePath);
     path.clear();
@@ -41,7 +42,7 @@ bool ChooseFile(HWND owner, const ExportDialog& kind, const MatchData& match, st
         ShowMessage(nullptr, "Excel Database not specified.", "Procedure Error", MB_OK);
         return false;
     }
-    Shell().Settings.ExportFolder = FolderOf(path);
+    settings.ExportFolder = FolderOf(path);
     // Writing the workbook over the match it is made from would lose the match.
     if (SameFile(path, match.DatabasePath)) {
         ShowMessage(nullptr, path + " is the open match file. Choose another name.", "Procedure Error", MB_OK);
@@ -58,22 +59,17 @@ void ReportFailure(const WriteResult& result)
 
 }  // namespace
 
-bool ChooseExportFile(HWND owner, const MatchData& match, std::string& path)
-{
-    return ChooseFile(owner, XlsDialog, match, path);
-}
-
-void ExportWorkbook(HWND mainWindow, const MatchData& match)
+void ExportWorkbook(HWND mainWindow, const MatchData& match, ViewerSettings& settings)
 {
     std::string path;
-    if (!ChooseExportFile(mainWindow, match, path)) return;
+    if (!ChooseFile(mainWindow, XlsDialog, match, settings, path)) return;
     ReportFailure(WriteWorkbook(match, path));
 }
 
-void ExportXlsxWorkbook(HWND mainWindow, const MatchData& match)
+void ExportXlsxWorkbook(HWND mainWindow, const MatchData& match, ViewerSettings& settings)
 {
     std::string path;
-    if (!ChooseFile(mainWindow, XlsxDialog, match, path)) return;
+    if (!ChooseFile(mainWindow, XlsxDialog, match, settings, path)) return;
     ReportFailure(WriteXlsxWorkbook(match, path, MatchSavedTime(match)));
 }
 

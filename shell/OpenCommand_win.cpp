@@ -28,40 +28,40 @@ void ShowProcedureError(const std::string& text)
 }  // namespace
 
 // The dialog starts where the last chosen file was, or where the last run's was.
-int32_t OpenDatabase(HWND mainWindow)
+int32_t OpenDatabase(ShellState& shell)
 {
     FileDialog dialog;
     dialog.Title = "Open File";
     dialog.Filter = MatchFileFilter;
-    dialog.Name = Shell().ChosenPath;
-    dialog.Folder = Shell().ChosenPath.empty() ? Shell().Settings.OpenFolder : FolderOf(Shell().ChosenPath);
+    dialog.Name = shell.ChosenPath;
+    dialog.Folder = shell.ChosenPath.empty() ? shell.Settings.OpenFolder : FolderOf(shell.ChosenPath);
     std::string path;
-    if (!ShowOpenDialog(mainWindow, dialog, path)) return 0;
-    Shell().Settings.OpenFolder = FolderOf(path);
-    return OpenDatabasePath(path);
+    if (!ShowOpenDialog(shell.MainWindow, dialog, path)) return 0;
+    shell.Settings.OpenFolder = FolderOf(path);
+    return OpenDatabasePath(shell, path);
 }
 
 // A refused file leaves the open match, the page plan, the title and the status bar as they were.
 // A file whose sheet has no page at all (a handheld file of its header alone) is refused as the
 // command-line tool refuses it. The status bar names the file, and says what of it the sheet has
 // no room for.
-int32_t OpenDatabasePath(const std::string& path)
+int32_t OpenDatabasePath(ShellState& shell, const std::string& path)
 {
-    Shell().ChosenPath = path;
+    shell.ChosenPath = path;
     OpenedMatch opened = OpenMatchFile(path);
-    if (opened.Opened() && BuildPagePlan(*opened.Match, Shell().Session.Kind()).PageCount < 1) {
+    if (opened.Opened() && BuildPagePlan(*opened.Match, shell.Session.Kind()).PageCount < 1) {
         ShowProcedureError(NoPagesText);
         return 0;
     }
     const std::string note = ShowOpenNotices(opened.Notices);
-    if (!Shell().Session.Open(opened)) {
+    if (!shell.Session.Open(opened)) {
         ShowProcedureError(RefusalMessage(opened.Result));
         return 0;
     }
-    ApplyOpenAvailability();
-    InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);
-    SetStatusText(note.empty() ? path : path + " - " + note);
-    SetTitleFile(FileNameOf(path));
-    RememberRecentFile(path);
+    ApplyOpenAvailability(shell.MenuBar, shell.ToolbarWindow);
+    InvalidateRect(shell.DisplayWindow, nullptr, TRUE);
+    SetStatusText(shell.Status, note.empty() ? path : path + " - " + note);
+    SetTitleFile(shell.MainWindow, FileNameOf(path));
+    RememberRecentFile(shell.Settings, shell.MenuBar, path);
     return 1;
 }

@@ -5,29 +5,20 @@
 
 using namespace stumpline;
 
-namespace {
-
-PRINTDLGA& PrintSettings()
+void ResetPrintSettings(PRINTDLGA& record)
 {
-    return Shell().PrintDialog;
-}
-
-}  // namespace
-
-void ResetPrintSettings()
-{
-    if (PrintSettings().hDevMode != nullptr) GlobalFree(PrintSettings().hDevMode);
-    if (PrintSettings().hDevNames != nullptr) GlobalFree(PrintSettings().hDevNames);
-    PrintSettings() = PRINTDLGA{};
+    if (record.hDevMode != nullptr) GlobalFree(record.hDevMode);
+    if (record.hDevNames != nullptr) GlobalFree(record.hDevNames);
+    record = PRINTDLGA{};
 }
 
 namespace {
 
 // The orientation the user's settings keep goes to the first dialog of a run, on the default
 // printer; after that the dialogs' own record keeps it.
-void PresetOrientation()
+void PresetOrientation(PRINTDLGA& record, bool landscape)
 {
-    if (PrintSettings().hDevMode != nullptr || !Shell().Settings.Landscape) return;
+    if (record.hDevMode != nullptr || !landscape) return;
     HGLOBAL handle = GlobalAlloc(GHND, sizeof(DEVMODEA));
     auto* mode = static_cast<DEVMODEA*>(GlobalLock(handle));
     if (mode == nullptr) return;
@@ -36,56 +27,56 @@ void PresetOrientation()
     mode->dmFields = DM_ORIENTATION;
     mode->dmOrientation = DMORIENT_LANDSCAPE;
     GlobalUnlock(handle);
-    PrintSettings().hDevMode = handle;
+    record.hDevMode = handle;
 }
 
-void KeepOrientation()
+void KeepOrientation(const PRINTDLGA& record, bool& landscape)
 {
-    if (PrintSettings().hDevMode == nullptr) return;
-    const auto* mode = static_cast<const DEVMODEA*>(GlobalLock(PrintSettings().hDevMode));
+    if (record.hDevMode == nullptr) return;
+    const auto* mode = static_cast<const DEVMODEA*>(GlobalLock(record.hDevMode));
     if (mode == nullptr) return;
-    Shell().Settings.Landscape = (mode->dmFields & DM_ORIENTATION) != 0 && mode->dmOrientation == DMORIENT_LANDSCAPE;
-    GlobalUnlock(PrintSettings().hDevMode);
+    landscape = (mode->dmFields & DM_ORIENTATION) != 0 && mode->dmOrientation == DMORIENT_LANDSCAPE;
+    GlobalUnlock(record.hDevMode);
 }
 
-BOOL RunPrintDialog()
+BOOL RunPrintDialog(PRINTDLGA& record, bool& landscape)
 {
-    PresetOrientation();
-    const BOOL chosen = PrintDlgA(&PrintSettings());
-    KeepOrientation();
+    PresetOrientation(record, landscape);
+    const BOOL chosen = PrintDlgA(&record);
+    KeepOrientation(record, landscape);
     return chosen;
 }
 
 }  // namespace
 
-void ShowPageSetup(HWND mainWindow)
+void ShowPageSetup(ShellState& shell)
 {
-    PrintSettings().lStructSize = sizeof(PrintSettings());
-    PrintSettings().hwndOwner = mainWindow;
-    PrintSettings().Flags = PD_PRINTSETUP;
-    RunPrintDialog();
+    PRINTDLGA& record = shell.PrintDialog;
+    record.lStructSize = sizeof(record);
+    record.hwndOwner = shell.MainWindow;
+    record.Flags = PD_PRINTSETUP;
+    RunPrintDialog(record, shell.Settings.Landscape);
 }
 
 // With no pages the range 1 to 0 is invalid and the dialog of Windows fails without showing;
 // Wine's would show it and print an empty document, so there is no dialog at all.
-void PrintScoreSheet(HWND mainWindow)
+void PrintScoreSheet(ShellState& shell)
 {
-    if (Shell().Session.PageCount() < 1) return;
-    const WORD pages = static_cast<WORD>(Shell().Session.PageCount());
-    PrintSettings().lStructSize = sizeof(PrintSettings());
-    PrintSettings().hwndOwner = mainWindow;
-    PrintSettings().Flags = PD_HIDEPRINTTOFILE | PD_NOSELECTION | PD_RETURNDC;
-    PrintSettings().nFromPage = 1;
-    PrintSettings().nToPage = pages;
-    PrintSettings().nMinPage = 1;
-    PrintSettings().nMaxPage = pages;
-    PrintSettings().nCopies = 1;
-    if (!RunPrintDialog()) return;
+    const int32_t pageCount = shell.Session.PageCount();
+    if (pageCount < 1) return;
+    const WORD pages = static_cast<WORD>(pageCount);
+    PRINTDLGA& record = shell.PrintDialog;
+    record.lStructSize = sizeof(record);
+    record.hwndOwner = shell.MainWindow;
+    record.Flags = PD_HIDEPRINTTOFILE | PD_NOSELECTION | PD_RETURNDC;
+    record.nFromPage = 1;
+    record.nToPage = pages;
+    record.nMinPage = 1;
+    record.nMaxPage = pages;
+    record.nCopies = 1;
+    if (!RunPrintDialog(record, shell.Settings.Landscape)) return;
     // The device context now belongs to the print job, which deletes it.
-    Printing().PrinterDC = PrintSettings().hDC;
-    PrintSettings().hDC = nullptr;
-    Printing().PrintCopies = PrintSettings().nCopies;
-    Printing().PrintFromPage = PrintSettings().nFromPage;
-    Printing().PrintToPage = PrintSettings().nToPage;
-    RunPrintJob(mainWindow, Shell().Session);
+    const PrintChoice choice{record.hDC, record.nCopies, record.nFromPage, record.nToPage};
+    record.hDC = nullptr;
+    RunPrintJob(shell.MainWindow, shell.Session, choice);
 }

@@ -9,21 +9,25 @@
 
 using namespace stumpline;
 
-ShellState& Shell()
+ShellState* ShellOf(HWND mainWindow)
 {
-    static ShellState shell;
-    return shell;
+    return reinterpret_cast<ShellState*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA));
+}
+
+std::string WindowTitle()
+{
+    return std::string("Stumpline Viewer: ") + RevisionText;
 }
 
 namespace {
 
 // A part keeps a text that stays as it was: setting it again would redraw the bar on every paint.
-void SetPart(int part, const std::string& text)
+void SetPart(StatusBar& status, int part, const std::string& text)
 {
-    std::string& shown = Shell().StatusParts[static_cast<std::size_t>(part)];
+    std::string& shown = status.Parts[static_cast<std::size_t>(part)];
     if (shown == text) return;
     shown = text;
-    SendMessageW(Shell().StatusWindow, SB_SETTEXTW, static_cast<WPARAM>(part),
+    SendMessageW(status.Window, SB_SETTEXTW, static_cast<WPARAM>(part),
                  reinterpret_cast<LPARAM>(Widened(text).c_str()));
 }
 
@@ -39,59 +43,57 @@ const char* ViewName(ViewKind kind)
 
 }  // namespace
 
-void SetStatusText(const std::string& text)
+void SetStatusText(StatusBar& status, const std::string& text)
 {
-    Shell().StatusText = text;
-    SetPart(0, Shell().StatusText.str());
+    status.Text = text;
+    SetPart(status, 0, status.Text.str());
 }
 
-void ShowWhereTheUserIs()
+void ShowWhereTheUserIs(StatusBar& status, const ViewerSession& session)
 {
-    const ViewerSession& session = Shell().Session;
     if (!session.Shown()) {
-        for (int part = 1; part <= 3; ++part) SetPart(part, "");
+        for (int part = 1; part <= 3; ++part) SetPart(status, part, "");
         return;
     }
-    SetPart(1, "Page " + std::to_string(session.Page()) + " of " + std::to_string(session.PageCount()));
-    SetPart(2, ViewName(session.Kind()));
-    SetPart(3, std::to_string(std::lround(session.Zoom() * 100.0f)) + "%");
+    SetPart(status, 1, "Page " + std::to_string(session.Page()) + " of " + std::to_string(session.PageCount()));
+    SetPart(status, 2, ViewName(session.Kind()));
+    SetPart(status, 3, std::to_string(std::lround(session.Zoom() * 100.0f)) + "%");
 }
 
-void SetTitleFile(const std::string& fileName)
+void SetTitleFile(HWND mainWindow, const std::string& fileName)
 {
-    const std::string title =
-        fileName.empty() ? Shell().WindowTitle.str() : Shell().WindowTitle.str() + " - " + fileName;
-    SetWindowTextW(Shell().MainWindow, Widened(title).c_str());
+    const std::string title = fileName.empty() ? WindowTitle() : WindowTitle() + " - " + fileName;
+    SetWindowTextW(mainWindow, Widened(title).c_str());
 }
 
-void RememberRecentFile(const std::string& path)
+void RememberRecentFile(ViewerSettings& settings, HMENU menuBar, const std::string& path)
 {
-    AddRecentFile(Shell().Settings, path);
-    ShowRecentFiles(Shell().MenuBar, Shell().Settings.RecentFiles);
+    AddRecentFile(settings, path);
+    ShowRecentFiles(menuBar, settings.RecentFiles);
 }
 
 namespace {
 
 // The window's place while restored, and whether it is maximised.
-void KeepWindowPlace(HWND window)
+void KeepWindowPlace(HWND window, ViewerSettings& settings)
 {
     WINDOWPLACEMENT place = {};
     place.length = sizeof(place);
     if (!GetWindowPlacement(window, &place)) return;
-    Shell().Settings.HasPlace = true;
-    Shell().Settings.Place = place.rcNormalPosition;
-    Shell().Settings.Maximised = place.showCmd == SW_SHOWMAXIMIZED;
+    settings.HasPlace = true;
+    settings.Place = place.rcNormalPosition;
+    settings.Maximised = place.showCmd == SW_SHOWMAXIMIZED;
 }
 
 }  // namespace
 
-void KeepSettings()
+void KeepSettings(ShellState& shell)
 {
-    if (!Shell().SettingsKept) return;
-    KeepWindowPlace(Shell().MainWindow);
-    ViewerSettings& settings = Shell().Settings;
-    settings.Zoom = Shell().Session.Zoom();
-    settings.Sheet = Shell().Session.Sheet();
-    settings.Charts = Shell().Session.ChartsShown();
+    if (!shell.SettingsKept) return;
+    ViewerSettings& settings = shell.Settings;
+    KeepWindowPlace(shell.MainWindow, settings);
+    settings.Zoom = shell.Session.Zoom();
+    settings.Sheet = shell.Session.Sheet();
+    settings.Charts = shell.Session.ChartsShown();
     SaveSettings(settings);
 }

@@ -20,9 +20,10 @@ INT_PTR CALLBACK SmallDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     return FALSE;
 }
 
+// The boxes are the program's own, made from templates in memory.
 void RunModal(const DialogTemplate& box, HWND owner)
 {
-    DialogBoxIndirectParamA(Shell().ProgramInstance, box.Get(), owner, SmallDialogProc, 0);
+    DialogBoxIndirectParamA(GetModuleHandleA(nullptr), box.Get(), owner, SmallDialogProc, 0);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void ShowAboutBox(HWND owner)
     box.AddLabel(205, "for club scorers and their handhelds", 12, 48, 160, 8);
     box.AddDefaultButton(SmallDialogOkId, "OK", 82, 60, 20, 12);
     box.AddIcon(201, "PROGRAM", 8, 4, 18, 17);
-    box.AddLabel(204, Shell().RevisionText, 12, 24, 160, 8);
+    box.AddLabel(204, RevisionText, 12, 24, 160, 8);
     RunModal(box, owner);
 }
 

@@ -45,18 +45,15 @@ void HandToFirstCopy(HWND first, const std::string& file)
     SetForegroundWindow(first);
 }
 
-HACCEL Shortcuts()
+HACCEL CreateShortcuts()
 {
-    static HACCEL table = [] {
-        ACCEL keys[] = {
-            {FVIRTKEY | FCONTROL, 'O', CmdOpen},
-            {FVIRTKEY | FCONTROL, 'P', CmdPrint},
-            {FVIRTKEY | FCONTROL, 'W', CmdClose},
-            {FVIRTKEY, VK_F1, CmdHelp},
-        };
-        return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
-    }();
-    return table;
+    ACCEL keys[] = {
+        {FVIRTKEY | FCONTROL, 'O', CmdOpen},
+        {FVIRTKEY | FCONTROL, 'P', CmdPrint},
+        {FVIRTKEY | FCONTROL, 'W', CmdClose},
+        {FVIRTKEY, VK_F1, CmdHelp},
+    };
+    return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 }
 
 }  // namespace
@@ -85,36 +82,32 @@ bool TakeSingleInstanceGuard(const std::string& file)
 }
 
 // A fresh match, with its how-out texts, comes with the fresh session.
-void PrepareProgram(HINSTANCE instance)
+void PrepareProgram(ShellState& shell, HINSTANCE instance)
 {
-    Shell() = ShellState{};
-    Shell().RevisionText = "Revision 2.01 of 01 August 2002";
-    Shell().WindowTitle = std::string("Stumpline Viewer: ") + Shell().RevisionText;
+    shell.Shortcuts = CreateShortcuts();
     RegisterWindowClass(instance, L"STUMPLINE", MAINWNDPROC);
     RegisterWindowClass(instance, L"STUMPSHEET", DISPLAYPROC);
 }
 
-void TakeUserSettings()
+void TakeUserSettings(ShellState& shell)
 {
-    Shell().Settings = LoadSettings();
-    Shell().SettingsKept = true;
-    ViewerSession& session = Shell().Session;
-    session.SetZoom(Shell().Settings.Zoom);
-    session.ShowView(Shell().Settings.Sheet);
-    if (Shell().Settings.Charts) session.ShowView(ViewKind::Charts);
+    shell.Settings = LoadSettings();
+    shell.SettingsKept = true;
+    ViewerSession& session = shell.Session;
+    session.SetZoom(shell.Settings.Zoom);
+    session.ShowView(shell.Settings.Sheet);
+    if (shell.Settings.Charts) session.ShowView(ViewKind::Charts);
 }
 
-HWND CreateMainWindow(HINSTANCE instance)
+HWND CreateMainWindow(ShellState& shell, HINSTANCE instance)
 {
-    Shell().MainWindow = CreateWindowExW(0, L"STUMPLINE", Widened(Shell().WindowTitle.str()).c_str(),
-                                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
-    return Shell().MainWindow;
+    return CreateWindowExW(0, L"STUMPLINE", Widened(WindowTitle()).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
+                           &shell);
 }
 
-void ShowMainWindow(HWND window, int showCommand)
+void ShowMainWindow(HWND window, const ViewerSettings& settings, int showCommand)
 {
-    const ViewerSettings& settings = Shell().Settings;
     if (settings.HasPlace) {
         WINDOWPLACEMENT place = {};
         place.length = sizeof(place);
@@ -129,16 +122,16 @@ void ShowMainWindow(HWND window, int showCommand)
     UpdateWindow(window);
 }
 
-bool TranslateShortcut(MSG& message)
+bool TranslateShortcut(const ShellState& shell, MSG& message)
 {
-    return Shell().MainWindow != nullptr && TranslateAcceleratorW(Shell().MainWindow, Shortcuts(), &message) != 0;
+    return shell.MainWindow != nullptr && TranslateAcceleratorW(shell.MainWindow, shell.Shortcuts, &message) != 0;
 }
 
-int RunMessageLoop()
+int RunMessageLoop(const ShellState& shell)
 {
     MSG message = {};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (TranslateShortcut(message)) continue;
+        if (TranslateShortcut(shell, message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

@@ -317,36 +317,6 @@ void ScrollHorizontally(HWND window, ViewerSession& session, WPARAM wParam)
     RepaintIfChanged(window, x, display.ClientWidth, display.LastPaintedScrollX, display.LastPaintedWidth, false);
 }
 
-// Scrolling past the sheet's top or bottom edge turns the page; one step first shows the desk
-// beyond the edge, so the user sees the edge before the page turns.
-bool ScrollVerticalStep(ViewerSession& session, const DisplayState& display, int32_t step, int32_t limit)
-{
-    int32_t& y = session.Scroll().Y;
-    const int32_t old = y;
-    const int32_t next = old + step;
-    const bool onLastPage = session.Page() == session.PageCount();
-    if (step < 0) {
-        if (next >= 0 || session.Page() <= 1) {
-            y = next >= 0 ? next : 0;
-            return false;
-        }
-        if (old > 0) {
-            y = next;
-            return false;
-        }
-        session.PreviousPage();
-        y = limit;
-        return true;
-    }
-    if (next > display.DocHeight || old >= limit) {
-        if (!session.NextPage()) return false;
-        y = 0;
-        return true;
-    }
-    y = next + display.ClientHeight > display.DocHeight && onLastPage ? limit : next;
-    return false;
-}
-
 void ScrollVertically(HWND window, ViewerSession& session, WPARAM wParam)
 {
     DisplayState& display = Display(window);
@@ -354,7 +324,7 @@ void ScrollVertically(HWND window, ViewerSession& session, WPARAM wParam)
     ScrollStep s =
         StepFor(wParam, session.Scroll().Y, display.ClientHeight, display.DisplayDpiY, session.Zoom(), limit);
     if (!s.moves) return;
-    bool turned = ScrollVerticalStep(session, display, s.step, limit);
+    const bool turned = session.ScrollPastEdgeOrTurn(s.step, display.DocHeight, display.ClientHeight);
     SetScrollPosition(window, SB_VERT, session.Scroll().Y);
     RepaintIfChanged(window, session.Scroll().Y, display.ClientHeight, display.LastPaintedScrollY,
                      display.LastPaintedHeight, turned);

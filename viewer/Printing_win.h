@@ -6,27 +6,31 @@
 #include <stumpline/ShortText.h>
 #include "ViewerSession.h"
 
-// What the Print dialog chose and how the print job stands.
-struct PrintJobState {
-    HDC PrinterDC = nullptr;  // from a successful Print dialog to the end of its job
-    int32_t PrintCopies = 0;
-    int32_t PrintFromPage = 0;
-    int32_t PrintToPage = 0;
-    int32_t PrintCancelled = 0;  // the user pressed Cancel (or Enter, or Escape) in the cancel box
-    int32_t PrintFailed = 0;     // a page could not be started or ended, or a cancel was seen after a page
-    int32_t PageOnPaper = 0;     // the page composed on paper while it waits for its cancel check and its end
+// What the Print dialog chose: the printer's device context, the copies and the pages.
+struct PrintChoice {
+    HDC Printer = nullptr;
+    int32_t Copies = 0;
+    int32_t FromPage = 0;
+    int32_t ToPage = 0;
+};
+
+// How one print job stands, from its start to its end; its cancel box and its abort procedure
+// are given it.
+struct PrintJob {
+    PrintChoice Choice;
+    bool Cancelled = false;   // the user pressed Cancel (or Enter, or Escape) in the cancel box
+    bool Failed = false;      // a page could not be started or ended, or a cancel was seen after a page
+    int32_t PageOnPaper = 0;  // the page composed on paper while it waits for its cancel check and its end
     HWND CancelDialog = nullptr;
     stumpline::ShortText<30> CancelDialogTitle;  // the printed file's path, cut to 29 characters
 };
 
-PrintJobState& Printing();
+// Prints the chosen pages of the session's view, the copies collated, on the chosen printer,
+// reading the shown match's file again first (whatever was refused since), which the session
+// then shows from its first page. The main window is disabled for the job. The job owns the
+// device context and deletes it at its end, whatever happened. Nothing is reported to the caller;
+// only a missing device context gets a message.
+void RunPrintJob(HWND mainWindow, stumpline::ViewerSession& session, const PrintChoice& choice);
 
-// Prints pages PrintFromPage to PrintToPage of the session's view, PrintCopies times and collated,
-// on PrinterDC, reading the shown match's file again first (whatever was refused since), which
-// the session then shows from its first page. The main window is disabled for the job. At the end
-// the device context is deleted and PrinterDC set to null. Nothing is reported to the caller; only
-// a missing device context gets a message.
-void RunPrintJob(HWND mainWindow, stumpline::ViewerSession& session);
-
-// Deletes a printer device context that is still held (at program end).
-void ReleasePrinterDC();
+// The job a window is the cancel box of, while the box is there; null for any other window.
+const PrintJob* JobOfCancelBox(HWND window);

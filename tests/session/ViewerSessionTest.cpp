@@ -107,6 +107,58 @@ TEST(ViewerSession, ScrollingPastAnEdgeTurnsThePage)
     EXPECT_EQ(session.Scroll().Y, Limit);
 }
 
+// The Windows display's page of 1418 pixels in a window 1000 high: its bottom is at 417.
+TEST(ViewerSession, ScrollingPastAnEdgeShowsTheDeskBeforeTheTurn)
+{
+    ViewerSession session = SessionShowing(FourInnings);
+    const int32_t last = session.PageCount();
+    constexpr int32_t Page = 1418, Window = 1000, Bottom = Page - Window - 1;
+    const struct {
+        const char* what;
+        int32_t step;
+        bool turned;
+        int32_t page;
+        int32_t y;
+    } steps[] = {
+        {"up at the first page's top", -47, false, 1, 0},
+        {"down", 300, false, 1, 300},
+        {"down to the desk below the sheet", 300, false, 1, 600},
+        {"down from the desk", 47, true, 2, 0},
+        {"down a window", Window, false, 2, Window},
+        {"down past the page", 500, true, 3, 0},
+        {"up from the top", -47, true, 2, Bottom},
+        {"up", -400, false, 2, Bottom - 400},
+        {"up to the desk above the sheet", -47, false, 2, Bottom - 447},
+        {"up from the desk", -47, true, 1, Bottom},
+        {"up near the top, held on the first page", -Window, false, 1, 0},
+        {"no step at the top", 0, false, 1, 0},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(session.ScrollPastEdgeOrTurn(step.step, Page, Window), step.turned) << step.what;
+        EXPECT_EQ(session.Page(), step.page) << step.what;
+        EXPECT_EQ(session.Scroll().Y, step.y) << step.what;
+    }
+    session.LastPage();
+    session.Scroll().Y = Bottom - 10;
+    EXPECT_FALSE(session.ScrollPastEdgeOrTurn(47, Page, Window));
+    EXPECT_EQ(session.Scroll().Y, Bottom) << "the last page is held at its bottom";
+    EXPECT_FALSE(session.ScrollPastEdgeOrTurn(47, Page, Window));
+    EXPECT_EQ(session.Page(), last);
+    EXPECT_EQ(session.Scroll().Y, Bottom);
+}
+
+// A sheet that fits the window turns on every step, and comes back from above its top.
+TEST(ViewerSession, ASheetThatFitsTheWindowTurnsOnEveryStep)
+{
+    ViewerSession session = SessionShowing(FourInnings);
+    constexpr int32_t Page = 600, Window = 1000, Bottom = Page - Window - 1;
+    EXPECT_TRUE(session.ScrollPastEdgeOrTurn(47, Page, Window));
+    EXPECT_EQ(session.Page(), 2);
+    EXPECT_EQ(session.Scroll().Y, 0);
+    EXPECT_TRUE(session.ScrollPastEdgeOrTurn(-47, Page, Window));
+    EXPECT_EQ(session.Page(), 1);
+    EXPECT_EQ(session.Scroll().Y, Bottom);
+}
 // Over every match: each view's plan is the planner's, and next page walks it to its last page.
 TEST(ViewerSession, EveryViewOfEveryMatchTurnsThroughItsPlan)
 {

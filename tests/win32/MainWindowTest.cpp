@@ -11,6 +11,7 @@
 #include "DisplayWindow_win.h"
 #include <stumpline/MatchData.h>
 #include "ShellState_win.h"
+#include "StartUp_win.h"
 #include <stumpline/version.h>
 #include "WideText_win.h"
 #include "Toolbar_win.h"
@@ -279,11 +280,11 @@ TEST_F(ViewerTest, TheDisplayFillsTheSpaceBetweenToolbarAndStatusBar)
         GetWindowRect(Shell().DisplayWindow, &display);
         MapWindowPoints(nullptr, Shell().MainWindow, reinterpret_cast<POINT*>(&display), 2);
         EXPECT_GT(Shell().ToolbarHeight, 20);
-        EXPECT_GT(Shell().StatusHeight, 10);
+        EXPECT_GT(Shell().Status.Height, 10);
         EXPECT_EQ(display.left, 0);
         EXPECT_EQ(display.top, Shell().ToolbarHeight);
         EXPECT_EQ(display.right, client.right);
-        EXPECT_EQ(display.bottom, client.bottom - Shell().StatusHeight);
+        EXPECT_EQ(display.bottom, client.bottom - Shell().Status.Height);
         for (int place = 0; place < ToolbarPlaces(); ++place) {
             RECT button = {};
             SendMessageA(Shell().ToolbarWindow, TB_GETITEMRECT, static_cast<WPARAM>(place),
@@ -319,6 +320,24 @@ TEST_F(ViewerTest, TheMainWindowHandsTheFocusToTheDisplay)
     SetFocus(Shell().ToolbarWindow);
     SendMessageA(Shell().MainWindow, WM_SETFOCUS, 0, 0);
     EXPECT_EQ(GetFocus(), Shell().DisplayWindow);
+}
+
+// Each main window works on the state it was made with: a command to a second window switches
+// that window's view alone.
+TEST_F(ViewerTest, EachMainWindowKeepsTheStateItWasMadeWith)
+{
+    ASSERT_EQ(ShellOf(Shell().MainWindow), &Shell());
+    ShellState second;
+    HWND other = CreateMainWindow(second, GetModuleHandleA(nullptr));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(ShellOf(other), &second);
+    SendMessageA(other, WM_COMMAND, CmdSwitchView, 0);
+    EXPECT_EQ(second.Session.Sheet(), ViewKind::Summary);
+    EXPECT_EQ(Shell().Session.Sheet(), ViewKind::Detail);
+    DestroyWindow(other);
+    PumpMessages();
+    EXPECT_FALSE(IsWindow(other));
+    EXPECT_EQ(ShellOf(Shell().MainWindow), &Shell());
 }
 
 // What a user gets is the program's own: both procedures under their names, the resources.

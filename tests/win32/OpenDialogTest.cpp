@@ -53,7 +53,7 @@ TEST_F(ViewerTest, AFileLongerThanItsRecordsIsOpenedAfterAWarning)
 TEST_F(ViewerTest, AFileGoneBeforeItIsReadGivesTheNotFoundMessage)
 {
     auto message = AnswerDialog("Procedure Error", [](HWND box) { PressButton(box, IDOK); });
-    EXPECT_EQ(OpenDatabasePath(TestFolder() + "\\no-such-match.pdb"), 0);
+    EXPECT_EQ(OpenDatabasePath(Shell(), TestFolder() + "\\no-such-match.pdb"), 0);
     SeenDialog seen = message.get();
     ASSERT_TRUE(seen.Found);
     EXPECT_EQ(seen.Texts[0xFFFF], "Stumpline Database not specified or found.");
@@ -80,7 +80,7 @@ TEST_F(ViewerTest, AFileThatIsNoMatchIsNamedForWhatItIs)
         const std::string path = TestFolder() + "\\" + c.name;
         SaveHandheldFile(path, std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
         auto message = AnswerDialog("Procedure Error", [](HWND box) { PressButton(box, IDOK); });
-        EXPECT_EQ(OpenDatabasePath(path), 0) << c.name;
+        EXPECT_EQ(OpenDatabasePath(Shell(), path), 0) << c.name;
         SeenDialog seen = message.get();
         ASSERT_TRUE(seen.Found) << c.name;
         EXPECT_EQ(seen.Texts[0xFFFF], c.text);

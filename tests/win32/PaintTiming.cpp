@@ -72,7 +72,7 @@ int main(int argc, char** argv)
 {
     std::string sample = argc > 1 ? WindowsPath(argv[1]) : SampleFile("test-1249875.pdb");
     StartMainWindow(1100, 900);
-    if (OpenDatabasePath(sample) == 0) return 1;
+    if (OpenDatabasePath(Shell(), sample) == 0) return 1;
     PumpMessages();
     std::printf("%s, detail page 1 of %d\n", sample.c_str(), Shell().Session.PageCount());
     PrintPageCalls();

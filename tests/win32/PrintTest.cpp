@@ -115,31 +115,59 @@ struct PumpSpy {
     int CancelWith = 0;  // 0, or how the user cancels: 1 the button, VK_RETURN or VK_ESCAPE
     std::vector<int> PrintedPagesSeen;
     std::string CancelBoxTitle;
+    HWND CancelBox = nullptr;  // the last job's, as seen while it printed
+    HDC Printer = nullptr;
 };
 PumpSpy Spy;
 
-// The job has composed a page and waits for its cancel check and its end.
-bool PageJustPrinted()
+// The cancel box of the job printing now; null while none prints.
+HWND CancelBoxShown()
 {
-    return Printing().PageOnPaper != 0;
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM into) {
+            if (JobOfCancelBox(window) == nullptr) return TRUE;
+            *reinterpret_cast<HWND*>(into) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 void CALLBACK OnPumpTick(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (Printing().CancelDialog != nullptr && Spy.CancelBoxTitle.empty()) {
+    HWND box = CancelBoxShown();
+    const PrintJob* job = JobOfCancelBox(box);
+    if (job != nullptr && Spy.CancelBoxTitle.empty()) {
         char title[64] = {};
-        GetWindowTextA(Printing().CancelDialog, title, sizeof(title));
+        GetWindowTextA(box, title, sizeof(title));
         Spy.CancelBoxTitle = title;
+        Spy.CancelBox = box;
+        Spy.Printer = job->Choice.Printer;
     }
-    if (PageJustPrinted() && (Spy.PrintedPagesSeen.empty() || Spy.PrintedPagesSeen.back() != Printing().PageOnPaper))
-        Spy.PrintedPagesSeen.push_back(Printing().PageOnPaper);
+    // The job has composed a page and waits for its cancel check and its end.
+    const bool pageJustPrinted = job != nullptr && job->PageOnPaper != 0;
+    if (pageJustPrinted && (Spy.PrintedPagesSeen.empty() || Spy.PrintedPagesSeen.back() != job->PageOnPaper))
+        Spy.PrintedPagesSeen.push_back(job->PageOnPaper);
     if (Spy.RepaintDisplay) InvalidateRect(Shell().DisplayWindow, nullptr, TRUE);
-    if (Spy.CancelWith != 0 && PageJustPrinted() && Printing().CancelDialog != nullptr) {
+    if (Spy.CancelWith != 0 && pageJustPrinted) {
         if (Spy.CancelWith == 1)
-            PressButton(Printing().CancelDialog, IDCANCEL);
+            PressButton(box, IDCANCEL);
         else
-            PostMessageA(GetDlgItem(Printing().CancelDialog, IDCANCEL), WM_KEYDOWN, Spy.CancelWith, 0);
+            PostMessageA(GetDlgItem(box, IDCANCEL), WM_KEYDOWN, Spy.CancelWith, 0);
     }
+}
+
+// The job has ended as every job ends: its cancel box gone, its printer's device context deleted
+// and the main window back in reach.
+void ExpectTheJobEnded()
+{
+    EXPECT_NE(Spy.CancelBox, nullptr) << "no cancel box was seen";
+    EXPECT_FALSE(IsWindow(Spy.CancelBox));
+    EXPECT_NE(Spy.Printer, nullptr);
+    EXPECT_EQ(GetObjectType(Spy.Printer), 0u) << "the printer's device context is still there";
+    EXPECT_TRUE(IsWindowEnabled(Shell().MainWindow));
 }
 
 }  // namespace
@@ -148,7 +176,6 @@ class PrintTest : public ViewerTest {
 protected:
     void SetUp() override
     {
-        ResetPrintSettings();
         ViewerTest::SetUp();
         Spy = PumpSpy{};
         ASSERT_TRUE(OpenThroughDialog(FivePageMatchFile(Tag())).Found);
@@ -194,9 +221,7 @@ TEST_F(PrintTest, PrintsTheChosenRangeCollatedFromTheDetailView)
     EXPECT_NE(printed.PageTexts[0].find("Zo\xC3\xAB Meadow"), std::string::npos);  // bowling, page 2
     EXPECT_NE(printed.PageTexts[1].find("Extras"), std::string::npos);             // a batting card, page 3
 
-    EXPECT_EQ(Printing().PrinterDC, nullptr);
-    EXPECT_TRUE(IsWindowEnabled(Shell().MainWindow));
-    EXPECT_EQ(Printing().CancelDialog, nullptr);
+    ExpectTheJobEnded();
     // The job rebuilt the plan: the display is back on page 1, scrolled to its corner.
     PumpMessages();
     EXPECT_EQ(Shell().Session.Page(), 1);
@@ -282,7 +307,7 @@ TEST_F(PrintTest, CancellingDuringPageOneAbortsTheDocument)
 {
     for (int how : {1, int(VK_RETURN), int(VK_ESCAPE)}) {
         SCOPED_TRACE("cancelled with " + std::to_string(how));
-        Spy.PrintedPagesSeen.clear();
+        Spy = PumpSpy{};
         Spy.CancelWith = how;
         PrintQueueWatch queue;
         auto message = AnswerDialog(
@@ -290,28 +315,27 @@ TEST_F(PrintTest, CancellingDuringPageOneAbortsTheDocument)
         auto dialog = AnswerPrintDialog(1, 3, 1);
         PostCommand(CmdPrint);
         ASSERT_TRUE(dialog.get().Found);
-        EXPECT_EQ(Printing().PrintCancelled, 1);
         EXPECT_EQ(Spy.PrintedPagesSeen, std::vector<int>{1});
-        EXPECT_EQ(Printing().CancelDialog, nullptr);
-        EXPECT_TRUE(IsWindowEnabled(Shell().MainWindow));
-        EXPECT_EQ(Printing().PrinterDC, nullptr);
+        ExpectTheJobEnded();
         EXPECT_FALSE(message.get().Found);
         EXPECT_EQ(queue.WaitForDocument(Tag(), 1).Job, 0);
     }
 }
 
-// The re-read before printing fails silently when the file has gone since it was opened.
+// The re-read before printing fails silently when the file has gone since it was opened; the
+// job still deletes the printer's device context it was given.
 TEST_F(PrintTest, AMatchFileGoneSinceOpeningPrintsNothing)
 {
     ASSERT_TRUE(DeleteFileA(Shell().Session.ShownFile().c_str()));
+    HDC printer = CreateDCA("WINSPOOL", "PDF", nullptr, nullptr);
+    ASSERT_NE(printer, nullptr);
     PrintQueueWatch queue;
     auto message = AnswerDialog(
         "Windows 32 API error", [](HWND box) { PressButton(box, IDOK); }, NoDocumentSeconds);
-    auto dialog = AnswerPrintDialog(1, 1, 1);
-    PostCommand(CmdPrint);
-    ASSERT_TRUE(dialog.get().Found);
+    RunPrintJob(Shell().MainWindow, Shell().Session, PrintChoice{printer, 1, 1, 1});
     EXPECT_TRUE(Spy.PrintedPagesSeen.empty());
-    EXPECT_EQ(Printing().PrinterDC, nullptr);
+    EXPECT_EQ(GetObjectType(printer), 0u) << "the printer's device context is still there";
+    EXPECT_TRUE(IsWindowEnabled(Shell().MainWindow));
     EXPECT_FALSE(message.get().Found);
     EXPECT_EQ(queue.WaitForDocument(Tag(), 1).Job, 0);
 }
@@ -354,16 +378,13 @@ TEST_F(PrintTest, TheMainWindowIsOutOfReachWhileTheReReadWarns)
     ASSERT_TRUE(dialog.get().Found);
     ASSERT_TRUE(printWarning.get().Found);
     EXPECT_FALSE(enabledDuringWarning);
-    EXPECT_TRUE(IsWindowEnabled(Shell().MainWindow));
-    EXPECT_EQ(Printing().PrinterDC, nullptr);
+    ExpectTheJobEnded();
 }
 
 TEST_F(PrintTest, WithoutAPrinterDeviceTheJobSaysSo)
 {
-    Printing().PrinterDC = nullptr;
-    Printing().PrintCopies = Printing().PrintFromPage = Printing().PrintToPage = 1;
     auto message = AnswerDialog("Windows 32 API error", [](HWND box) { PressButton(box, IDOK); });
-    RunPrintJob(Shell().MainWindow, Shell().Session);
+    RunPrintJob(Shell().MainWindow, Shell().Session, PrintChoice{nullptr, 1, 1, 1});
     SeenDialog seen = message.get();
     ASSERT_TRUE(seen.Found);
     EXPECT_EQ(seen.Texts[0xFFFF], "Unable to create printer DC!");

@@ -157,7 +157,7 @@ TEST(HighDpi, TheSheetAndTheToolbarFollowTheMonitorsDpi)
     EXPECT_EQ(StatusPartText(2), "Detail");
     EXPECT_EQ(StatusPartText(3), "125%");
     EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().MainWindow), "main-144dpi-maximised.png"));
-    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().StatusWindow), "status-144dpi-maximised.png"));
+    EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().Status.Window), "status-144dpi-maximised.png"));
     ShowWindow(Shell().MainWindow, SW_RESTORE);
     PumpMessages();
     EXPECT_TRUE(SaveScreenshot(CaptureClientArea(Shell().MainWindow), "main-144dpi-restored.png"));

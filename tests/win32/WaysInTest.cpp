@@ -312,6 +312,11 @@ TEST_F(ViewerTest, ADroppedFileOpensAndTheRecentFilesKeepTheLastEight)
 
     PostCommand(CmdRecentFirst + 2);
     EXPECT_EQ(StatusBarText(), TestFolder() + "\\recent-7.pdb");
+    // The recent file opened goes first, and the others keep their order after it.
+    const std::vector<std::string> after = {"recent-7", "recent-3", "recent-8", "recent-6",
+                                            "recent-5", "recent-4", "recent-2", "recent-1"};
+    ASSERT_EQ(recent.size(), after.size());
+    for (std::size_t k = 0; k < after.size(); ++k) EXPECT_EQ(recent[k], TestFolder() + "\\" + after[k] + ".pdb") << k;
 }
 
 // A handheld file of its header alone has nothing on its sheet: it is refused as the command-line
@@ -356,7 +361,7 @@ TEST_F(ViewerTest, TheSettingsComeBackAndAPlaceOffEveryScreenComesOnScreen)
     EXPECT_TRUE(read.Landscape);
     EXPECT_EQ(read.RecentFiles, kept.RecentFiles);
 
-    TakeUserSettings();
+    TakeUserSettings(Shell());
     EXPECT_FLOAT_EQ(Shell().Session.Zoom(), 1.5625f);
     EXPECT_EQ(Shell().Session.Kind(), ViewKind::Charts);
     EXPECT_EQ(Shell().Session.Sheet(), ViewKind::Summary);

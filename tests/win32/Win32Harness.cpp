@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include "ShellState_win.h"
@@ -14,12 +15,23 @@
 
 using namespace stumpline;
 
+namespace {
+
+std::unique_ptr<ShellState> shownShell;
+
+}  // namespace
+
+ShellState& Shell()
+{
+    return *shownShell;
+}
+
 void PumpMessages()
 {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) continue;
-        if (TranslateShortcut(message)) continue;
+        if (shownShell != nullptr && TranslateShortcut(*shownShell, message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -34,8 +46,9 @@ void PostCommand(int command)
 void StartMainWindow(int width, int height)
 {
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    PrepareProgram(instance);
-    HWND window = CreateMainWindow(instance);
+    shownShell = std::make_unique<ShellState>();
+    PrepareProgram(*shownShell, instance);
+    HWND window = CreateMainWindow(*shownShell, instance);
     ShowWindow(window, SW_SHOWNORMAL);
     MoveWindow(window, 0, 0, width, height, TRUE);
     UpdateWindow(window);
@@ -70,9 +83,9 @@ std::string StatusBarText()
 std::string StatusPartText(int part)
 {
     wchar_t text[300] = {};
-    const auto length = LOWORD(SendMessageW(Shell().StatusWindow, SB_GETTEXTLENGTHW, static_cast<WPARAM>(part), 0));
+    const auto length = LOWORD(SendMessageW(Shell().Status.Window, SB_GETTEXTLENGTHW, static_cast<WPARAM>(part), 0));
     if (length >= 300) return "(too long)";
-    SendMessageW(Shell().StatusWindow, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(text));
+    SendMessageW(Shell().Status.Window, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(text));
     return Narrowed(text);
 }
 

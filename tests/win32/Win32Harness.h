@@ -7,6 +7,12 @@
 #include <map>
 #include <string>
 
+struct ShellState;
+
+// The program's state of the main window the test started, fresh for each window; it stays
+// after the window's end until the next one starts.
+ShellState& Shell();
+
 // Runs the thread's queued messages (paints included) until none is left.
 void PumpMessages();
 
