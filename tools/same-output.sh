@@ -19,6 +19,9 @@ rm -rf "$work"
 mkdir -p "$work/base-src" "$work/base" "$work/now" "$work/matches"
 
 git archive "$base" | tar -x -C "$work/base-src"
+# The earlier tree builds on this tree's dependencies (libxlsxwriter, simdjson), made by setup.sh.
+mkdir -p "$work/base-src/build"
+ln -s "$PWD/build/deps" "$work/base-src/build/deps"
 cmake -S "$work/base-src" -B "$work/base-build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ >/dev/null
 cmake --build "$work/base-build" --target stumpline -j "$jobs" >/dev/null
 cmake --preset linux >/dev/null
