@@ -23,6 +23,7 @@ constexpr int32_t EndMarkSize = 14;
 constexpr int32_t FowNameSize = 6;
 constexpr int32_t DeclaredSize = 9;
 constexpr int32_t TargetSize = 9;
+constexpr int32_t ExtrasByKindSize = 9;
 constexpr int32_t DidNotBatSize = 8;
 constexpr int32_t DidNotBatSmallest = 5;
 constexpr float DidNotBatSmallPitch = 2.2f;
@@ -155,17 +156,50 @@ float AfterWickets(const BattingFacts& facts)
     return Left + FowColumnWidth * static_cast<float>(columns) + Gap;
 }
 
-// A revised target, "following on" or "forfeited", right of the fall-of-wickets columns.
-void DrawTarget(PageCanvas& canvas, int i, const BattingFacts& facts)
+// The labels of the overs block stand in one column, moved left as far as the widest figure of
+// a Test innings needs ("Overs 116.0"), so that no label touches its figure.
+float OversBlockLabelX(const DrawingSurface& surface, const TotalsTexts& totals)
+{
+    const std::pair<const char*, const std::string*> rows[] = {
+        {"Penalties", &totals.penalties}, {"Overs", &totals.overs}, {"Rate", &totals.rate}};
+    float x = OversLabelX;
+    for (const auto& [label, value] : rows) {
+        if (value->empty()) continue;
+        const float fits = OversValueRightX - TextWidthMm(surface, *value, NameSize) - LabelGap -
+                           TextWidthMm(surface, label, NameSize);
+        if (fits < x) x = fits;
+    }
+    return x;
+}
+
+// A revised target, "following on" or "forfeited", right of the fall-of-wickets columns. Answers
+// where the band's first line is free from.
+float DrawTarget(PageCanvas& canvas, int i, const BattingFacts& facts)
 {
     const MatchData& m = canvas.Match;
     const std::string note = InningsNote(canvas.Match, i);
-    if (note.empty()) return;
-    const float b = static_cast<float>(m.InnBatsmen[i]);
     const float afterWickets = AfterWickets(facts);
+    if (note.empty()) return afterWickets;
+    const float b = static_cast<float>(m.InnBatsmen[i]);
     const float x = afterWickets > TargetX ? afterWickets : TargetX;
     SetAlignment(canvas, AlignBottom);
-    PlaceTextWithin(canvas, x, BandY(b, BandFirstLine), note, TargetSize, TargetRight - x);
+    return x + PlaceTextWithin(canvas, x, BandY(b, BandFirstLine), note, TargetSize, TargetRight - x) + Gap;
+}
+
+// The extras by kind on the extras' line, ending before "Penalties" or before "Extras", in the
+// room the target leaves them: as the summary card writes them, or closer.
+void DrawExtrasByKind(PageCanvas& canvas, int i, const BattingFacts& facts, float freeFrom)
+{
+    const TotalsTexts& totals = facts.totals;
+    if (totals.extrasByKind.empty()) return;
+    const float right =
+        (totals.penalties.empty() || totals.overs.empty() ? TotalsLabelX : OversBlockLabelX(canvas, totals)) - Gap;
+    const float room = right - freeFrom;
+    const std::string text =
+        FirstFormThatFits(canvas, {totals.extrasByKind, totals.extrasByKindShort}, room, ExtrasByKindSize);
+    SetAlignment(canvas, AlignBottomRight);
+    PlaceTextWithin(canvas, right, BandY(static_cast<float>(canvas.Match.InnBatsmen[i]), BandFirstLine), text,
+                    ExtrasByKindSize, room);
 }
 
 // Those who did not bat, under the target line and clear of the fall-of-wickets columns and the
@@ -185,22 +219,6 @@ void DrawDidNotBat(PageCanvas& canvas, int i, const BattingFacts& facts)
     SetAlignment(canvas, AlignBottom);
     for (std::size_t k = 0; k < lines.size(); ++k)
         PlaceTextWithin(canvas, x, BandY(b, first + pitch * static_cast<float>(k)), lines[k], size, room);
-}
-
-// The labels of the overs block stand in one column, moved left as far as the widest figure of
-// a Test innings needs ("Overs 116.0"), so that no label touches its figure.
-float OversBlockLabelX(const DrawingSurface& surface, const TotalsTexts& totals)
-{
-    const std::pair<const char*, const std::string*> rows[] = {
-        {"Penalties", &totals.penalties}, {"Overs", &totals.overs}, {"Rate", &totals.rate}};
-    float x = OversLabelX;
-    for (const auto& [label, value] : rows) {
-        if (value->empty()) continue;
-        const float fits = OversValueRightX - TextWidthMm(surface, *value, NameSize) - LabelGap -
-                           TextWidthMm(surface, label, NameSize);
-        if (fits < x) x = fits;
-    }
-    return x;
 }
 
 void DrawTotals(PageCanvas& canvas, int i, const BattingFacts& facts)
@@ -263,7 +281,7 @@ void DrawBattingCard(PageCanvas& canvas, int i)
         if (facts.rows[k].wentIn) DrawBatsmanRow(canvas, i, k, facts.rows[k]);
     DrawFallOfWickets(canvas, i, facts);
     DrawTotals(canvas, i, facts);
-    DrawTarget(canvas, i, facts);
+    DrawExtrasByKind(canvas, i, facts, DrawTarget(canvas, i, facts));
     DrawDidNotBat(canvas, i, facts);
 
     SetAlignment(canvas, AlignBottomUpdateCp);
