@@ -4,6 +4,7 @@
 #include "BattingCardLayout.h"
 #include "BattingFigures.h"
 #include "CardStrokes.h"
+#include "ChartFigures.h"
 #include "DetailSections.h"
 #include <stumpline/MatchData.h>
 #include "NameForms.h"
@@ -21,6 +22,8 @@ constexpr int32_t HeadingSmallSize = 8;
 constexpr int32_t StarSize = 17;
 constexpr int32_t EndMarkSize = 14;
 constexpr int32_t FowNameSize = 6;
+constexpr int32_t LeftInSize = 6;
+constexpr int32_t LeftInSmallest = 4;
 constexpr int32_t DeclaredSize = 9;
 constexpr int32_t TargetSize = 9;
 constexpr int32_t ExtrasByKindSize = 9;
@@ -123,13 +126,22 @@ void DrawBatsmanRow(PageCanvas& canvas, int i, int k, const BattingRow& row)
     DrawCount(canvas, MinutesRightX, RowY(k, LowerLine), row.ballsOnCards);
 }
 
+// The score of the batter left in when a wicket fell, starred as a not-out score is, before the
+// wicket's number in its column.
+void DrawLeftIn(PageCanvas& canvas, float x, float right, float y, const FallFigure& fall)
+{
+    if (!fall.known || fall.survivor == 0) return;
+    PlaceTextWithin(canvas, x, y, std::to_string(fall.survivorRuns) + "*", LeftInSize, right - x, LeftInSmallest);
+}
+
 void DrawFallOfWickets(PageCanvas& canvas, int i, const BattingFacts& facts)
 {
     const MatchData& m = canvas.Match;
     const float b = static_cast<float>(m.InnBatsmen[i]);
-    SetAlignment(canvas, AlignBottom);
-    if (m.InnWickets[i] > 0) PlaceText(canvas, FowHeadingX, BandY(b, FowHeadingLine), "FoW", HeadingSmallSize);
+    SetAlignment(canvas, AlignBottomRight);
+    if (m.InnWickets[i] > 0) PlaceText(canvas, FowHeadingRightX, BandY(b, FowHeadingLine), "FoW", HeadingSmallSize);
     const SideNames side(BattingSideNames(m, i));
+    const std::vector<FallFigure> fall = FallFigures(m, i);
     for (int w = 1; w <= MaxPositions; ++w) {
         if (!facts.wickets[w].shown) continue;
         // Wicket w's column ends at the card's edge plus w columns.
@@ -139,6 +151,8 @@ void DrawFallOfWickets(PageCanvas& canvas, int i, const BattingFacts& facts)
         PlaceText(canvas, columnRight - 1, BandY(b, BandSecondLine), facts.wickets[w].score, NameSize);
         SetAlignment(canvas, AlignBottom);
         const float nameX = columnRight - FowColumnWidth + 0.5f;
+        DrawLeftIn(canvas, nameX, columnRight - 1 - TextWidthMm(canvas, facts.wickets[w].label, NameSize) - Gap / 2,
+                   BandY(b, BandFirstLine), fall[static_cast<std::size_t>(w)]);
         // Whole where it fits, else as a scorer shortens it there: "RE van der Merwe", "V Singh", "Singh".
         const std::string name =
             FirstFormThatFits(canvas, side.NameForms(m.FowBatName[i][w]), FowTextRoom, FowNameSize);
