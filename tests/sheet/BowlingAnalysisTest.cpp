@@ -87,10 +87,12 @@ TEST_F(BowlingAnalysisTest, TwelveBowlersAndMoreKeepTheirPositions)
         EXPECT_EQ(TextsAt(18, -20 + 51 + 10 * (k + 1)), (Texts{std::to_string(k) + ".", "Away " + std::to_string(k)}));
 }
 
-// The strip goes down to the foot of the page and stops there with " etc."; its size is 6 points unless the widest
-// score would reach the next (the recording device's figures are half their cell wide), and its lines are as far apart
-// as they are tall.
-TEST_F(BowlingAnalysisTest, TheOverScoreStripFillsThePageAndStopsWithEtc)
+// The running score goes down to the foot of the page, 25 overs to a group of four lines (the
+// over, its bowler, its runs, the score), at the largest size from 6 points down to 4 at which
+// every over fits, and stops there with " etc." when even 4 points do not; the widest score keeps
+// clear of the next (the recording device's figures are half their cell wide), and its lines are
+// as far apart as they are tall.
+TEST_F(BowlingAnalysisTest, TheRunningScoreFillsThePageAndStopsWithEtc)
 {
     struct Case {
         int rowBase;
@@ -102,12 +104,13 @@ TEST_F(BowlingAnalysisTest, TheOverScoreStripFillsThePageAndStopsWithEtc)
         int points;
     } cases[] = {
         {11, 5, 40, "/0", 40, false, 6},  // "40/0" is 4.2 mm at 6 points
-        // A full page's block ends at 267 mm: eight lines of 5 points down to 280 mm, ten of 4.
-        {11, 10, 120, "/0", 120, false, 5},  // "100/0" is 5.25 mm at 6 points, 4.5 at 5
-        {11, 10, 200, "/0", 200, false, 5},
-        {11, 10, 201, "/0", 200, true, 5},
-        {-2, 12, 500, "/0", 500, false, 5},
-        {11, 10, 300, "/10", 250, true, 4},  // "100/10" needs 4 points
+        // The block ends at 217 mm: eight groups at 5 points down to 280 mm, nine at 4.
+        {11, 5, 200, "/0", 200, false, 5},  // "100/0" is 5.25 mm at 6 points, 4.5 at 5
+        {11, 5, 201, "/0", 201, false, 4},
+        // A full page's block ends at 267 mm: two groups at 4 points.
+        {11, 10, 120, "/0", 50, true, 4},
+        {-2, 12, 500, "/0", 450, true, 4},
+        {11, 10, 300, "/10", 50, true, 4},  // "100/10" needs 4 points
     };
     for (const Case& c : cases) {
         SetUp();
@@ -126,13 +129,16 @@ TEST_F(BowlingAnalysisTest, TheOverScoreStripFillsThePageAndStopsWithEtc)
             }
         EXPECT_EQ(scores, c.shown) << c.oversBegun << " overs";
         const double pitch = c.points * 25.4 / 72 + 0.03;
+        const double group = 4 * pitch + 1;
         const int last = c.shown;
-        const int line = (last - 1) / 25;
+        const double top = group * ((last - 1) / 25) + base;
         const int column = 1 + (last - 1) % 25;
-        EXPECT_EQ(TextsNear(5 * column + 10, pitch * line + base), Texts{std::to_string(last) + c.wickets});
+        EXPECT_EQ(TextsNear(5 * column + 10, top), Texts{std::to_string(last)}) << c.oversBegun << " overs";
+        EXPECT_EQ(TextsNear(5 * column + 10, top + 3 * pitch), Texts{std::to_string(last) + c.wickets});
+        EXPECT_EQ(TextsNear(14.5, top + 3 * pitch), Texts{"score"});
         EXPECT_EQ(HasText(" etc."), c.etc) << c.oversBegun << " overs";
         if (c.etc) {
-            EXPECT_EQ(TextsNear(5 * column + 15, pitch * line + base), Texts{" etc."});
+            EXPECT_EQ(TextsNear(5 * column + 15, top + 3 * pitch), Texts{" etc."});
         }
     }
 }
