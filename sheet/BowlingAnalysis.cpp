@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "BattingFigures.h"
 #include "BowlingFigures.h"

@@ -180,8 +180,8 @@ void CardFigures::CompareRunningScore(int i, const InningsFacts& f)
         expected.push_back((spans.size() > 1 ? "Powerplays: " : "Powerplay: ") + Joined(spans, ", "));
     }
     for (const MiscountFacts& over : f.Miscounts)
-        expected.push_back("Over " + std::to_string(over.Over) + ": " + std::to_string(over.LegalBalls) +
-                           "-ball over" + (over.Umpire.empty() ? "" : ", umpire " + over.Umpire));
+        expected.push_back("Over " + std::to_string(over.Over) + ": " + std::to_string(over.LegalBalls) + "-ball over" +
+                           (over.Umpire.empty() ? "" : ", umpire " + over.Umpire));
     Compare(at + "running score's notes", Joined(RunningScoreNotes(TestMatch(), i), "\n"), Joined(expected, "\n"));
 }
 

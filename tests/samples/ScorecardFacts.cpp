@@ -127,8 +127,8 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
         const json miscounts = node.value("miscounted_overs", json::object());
         const bool miscounted = o + 1 < overs.size() && miscounts.contains(over);
         if (miscounts.contains(over) && !deliveries.empty())
-            inn.Miscounts.push_back({overs[o].at("over").get<int>() + 1, legal,
-                                     miscounts.at(over).value("umpire", std::string())});
+            inn.Miscounts.push_back(
+                {overs[o].at("over").get<int>() + 1, legal, miscounts.at(over).value("umpire", std::string())});
         inn.OverRuns.push_back(overRuns);
         inn.OverBowlers.push_back(overBowlers);
         if (miscounted) inn.Bowlers[deliveries.back().at("bowler").get<std::string>()].Balls += ballsPerOver - legal;
@@ -145,7 +145,8 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
     inn.RunRate = balls > 0 ? inn.Total * static_cast<double>(ballsPerOver) / balls : 0;
     inn.SuperOver = node.value("super_over", false);
     for (const json& p : node.value("powerplays", json::array()))
-        inn.Powerplays.push_back({p.at("from").get<double>(), p.at("to").get<double>(), p.value("type", std::string())});
+        inn.Powerplays.push_back(
+            {p.at("from").get<double>(), p.at("to").get<double>(), p.value("type", std::string())});
     for (const json& name : node.value("absent_hurt", json::array())) inn.AbsentHurt.push_back(name);
     return inn;
 }

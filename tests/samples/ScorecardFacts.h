@@ -74,8 +74,8 @@ struct InningsFacts {
     // Every wicket and retirement in order; a batter who leaves the crease with no wicket (the
     // data's replacement in the batter's role) retires.
     std::vector<WicketFacts> Fall;
-    std::vector<std::string> ScoreAfterOver;  // "runs/wickets" for overs 1.., retirements not out left out
-    std::vector<int> OverRuns;                // every run of each over, its deliveries' totals
+    std::vector<std::string> ScoreAfterOver;            // "runs/wickets" for overs 1.., retirements not out left out
+    std::vector<int> OverRuns;                          // every run of each over, its deliveries' totals
     std::vector<std::vector<std::string>> OverBowlers;  // who bowled each over, in the order they came on
     std::vector<MiscountFacts> Miscounts;               // in the order of the overs
     std::vector<PowerplayFacts> Powerplays;             // as listed
