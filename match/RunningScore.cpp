@@ -31,6 +31,16 @@ std::string Joined(const std::vector<int>& bowlers)
     return text;
 }
 
+// The powerplay over o is in: from the over of its first ball to that of its last (0.1 to 9.6 is
+// overs 1 to 10).
+int PowerplayOf(const std::vector<PowerplaySpan>& powerplays, int32_t over)
+{
+    for (std::size_t k = 0; k < powerplays.size(); ++k)
+        if (std::floor(powerplays[k].From) < over && over <= std::floor(powerplays[k].To) + 1)
+            return static_cast<int>(k + 1);
+    return 0;
+}
+
 // 9.6 as the data writes it: overs and balls.
 std::string OversAndBalls(double value)
 {
@@ -69,6 +79,7 @@ std::vector<RunningOver> RunningScore(const MatchData& m, int i)
         line.bowlers = Joined(bowlers[static_cast<std::size_t>(o)]);
         if (static_cast<std::size_t>(o) <= figures.size()) line.runs = std::to_string(figures[o - 1].Runs);
         line.score = m.OverScore[i][o];
+        line.powerplay = PowerplayOf(m.InnPowerplays[i], o);
         overs.push_back(std::move(line));
     }
     return overs;

@@ -14,6 +14,7 @@ struct RunningOver {
     std::string bowlers;  // the bowling position that bowled it, "3/5" for an over two shared
     std::string runs;     // every run of the over, extras and penalties included
     std::string score;    // the innings' score after it: "48/2"
+    int powerplay = 0;    // the powerplay it is in, numbered from 1 in the data's order; 0 none
 };
 
 // Every over of innings i the table holds, from the first to the last begun.

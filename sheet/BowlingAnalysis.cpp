@@ -146,9 +146,39 @@ void DrawRunningNotes(PageCanvas& canvas, const std::vector<std::string>& notes,
                         notes[k], size, NotesRoom);
 }
 
+// Over o's column and the foot of its group's line (0 the over, 3 the score).
+float RunningX(int32_t o)
+{
+    return OverScorePitch * static_cast<float>(1 + (o - 1) % RunningLayout::OversPerGroup) + OverScoreX0;
+}
+
+float RunningY(const RunningGeometry& g, int32_t o, int line)
+{
+    return g.groupPitch * static_cast<float>((o - 1) / RunningLayout::OversPerGroup) +
+           g.linePitch * static_cast<float>(line) + g.base;
+}
+
+// A rule under the scores of each powerplay's overs, broken where one powerplay ends and at the
+// end of a group.
+void DrawPowerplayRules(PageCanvas& canvas, const std::vector<RunningOver>& overs, int32_t shown,
+                        const RunningGeometry& g)
+{
+    for (int32_t o = 1; o <= shown; ++o) {
+        const int powerplay = overs[static_cast<std::size_t>(o - 1)].powerplay;
+        if (powerplay == 0) continue;
+        const int32_t first = o;
+        while (o < shown && o % RunningLayout::OversPerGroup != 0 &&
+               overs[static_cast<std::size_t>(o)].powerplay == powerplay)
+            ++o;
+        const float length = OverScorePitch * static_cast<float>(o - first + 1) - PowerplayBreak;
+        DrawRule(canvas, RunningX(first), RunningY(g, first, RunningLayout::LinesPerGroup - 1) + PowerplayRuleDrop,
+                 length, PowerplayRuleWidth, RuleAcross);
+    }
+}
+
 // The running score under the block, 25 overs to a group: each over's number, the bowling
 // position (as the rows above number the bowlers) that bowled it, its runs and the score after
-// it, as far as the page has room; the notes under them.
+// it, as far as the page has room; the powerplays ruled under their overs, the notes under them.
 void DrawOverScores(PageCanvas& canvas, int i, int32_t r, int32_t n)
 {
     using RunningLayout::LinesPerGroup;
@@ -161,29 +191,23 @@ void DrawOverScores(PageCanvas& canvas, int i, int32_t r, int32_t n)
         notes.size());
     const int32_t all = static_cast<int32_t>(overs.size());
     const int32_t shown = std::min(all, g.groups * OversPerGroup);
-    auto lineY = [&](int32_t o, int line) {
-        return g.groupPitch * static_cast<float>((o - 1) / OversPerGroup) + g.linePitch * static_cast<float>(line) +
-               g.base;
-    };
-    auto columnX = [&](int32_t o) {
-        return OverScorePitch * static_cast<float>(1 + (o - 1) % OversPerGroup) + OverScoreX0;
-    };
     SetAlignment(canvas, AlignBottomRight);
     for (int32_t o = 1; o <= shown; o += OversPerGroup)
         for (int line = 0; line < LinesPerGroup; ++line)
-            PlaceText(canvas, RunningKeyRightX, lineY(o, line), RunningKeys[line], g.size);
+            PlaceText(canvas, RunningKeyRightX, RunningY(g, o, line), RunningKeys[line], g.size);
     SetAlignment(canvas, AlignBottom);
     for (int32_t o = 1; o <= shown; ++o) {
         const RunningOver& over = overs[static_cast<std::size_t>(o - 1)];
         const std::string texts[LinesPerGroup] = {std::to_string(over.over), over.bowlers, over.runs, over.score};
         for (int line = 0; line < LinesPerGroup; ++line)
-            if (!texts[line].empty()) PlaceText(canvas, columnX(o), lineY(o, line), texts[line], g.size);
+            if (!texts[line].empty()) PlaceText(canvas, RunningX(o), RunningY(g, o, line), texts[line], g.size);
     }
+    DrawPowerplayRules(canvas, overs, shown, g);
     // In the column after the last score shown: "etc.", or the penalty runs awarded once the
     // innings was over, which are in its total but in no over.
     const int32_t after = canvas.Match.Charts.Innings[i].PenaltyAfter;
-    const float afterX = columnX(shown) + OverScorePitch;
-    const float scoreLine = lineY(shown, LinesPerGroup - 1);
+    const float afterX = RunningX(shown) + OverScorePitch;
+    const float scoreLine = RunningY(g, shown, LinesPerGroup - 1);
     if (shown < all) PlaceText(canvas, afterX, scoreLine, " etc.", g.size);
     if (shown == all && after > 0) PlaceText(canvas, afterX, scoreLine, "+" + std::to_string(after) + " pen", g.size);
     DrawRunningNotes(canvas, notes, scoreLine);

@@ -62,6 +62,9 @@ constexpr float OverScoreX0 = 10;  // column c at 10 + 5c
 constexpr float OverScorePitch = 5;
 constexpr float OverScoreGap = 0.2f;
 constexpr float RunningKeyRightX = 14.5f;  // each line's key, in the margin
+constexpr float PowerplayRuleDrop = 0.5f;  // in the gap under a group's scores
+constexpr float PowerplayRuleWidth = 0.15f;
+constexpr float PowerplayBreak = 0.8f;  // before the next over, where a powerplay ends
 constexpr float NotesX = OverScoreX0 + OverScorePitch;
 constexpr float NotesRoom = GridRight - 1 - NotesX;  // clear of the totals' columns
 

@@ -168,6 +168,13 @@ void CardFigures::CompareRunningScore(int i, const InningsFacts& f)
         std::istringstream positions(overs[o].bowlers);
         while (std::getline(positions, position, '/')) bowlers.push_back(m.BowlName[i][std::stoi(position)]);
         Compare(over + "bowlers", Joined(bowlers, "/"), Joined(f.OverBowlers[o], "/"));
+        // The powerplay whose balls the over holds: 0.1 to 9.6 is overs 1 to 10.
+        int powerplay = 0;
+        for (std::size_t k = 0; k < f.Powerplays.size() && powerplay == 0; ++k)
+            if (static_cast<int>(f.Powerplays[k].From) <= static_cast<int>(o) &&
+                static_cast<int>(o) <= static_cast<int>(f.Powerplays[k].To))
+                powerplay = static_cast<int>(k + 1);
+        Compare(over + "powerplay", std::to_string(overs[o].powerplay), std::to_string(powerplay));
     }
     std::vector<std::string> expected;
     if (!f.Powerplays.empty()) {

@@ -159,4 +159,30 @@ TEST_F(BowlingAnalysisTest, APageOfItsOwnNamesTheInnings)
     }
 }
 
+// Each powerplay is ruled under the scores of its overs, broken where the next begins and at the
+// end of a group of 25, and named under the running score.
+TEST_F(BowlingAnalysisTest, PowerplaysAreRuledUnderTheirOversAndNoted)
+{
+    MatchData& m = TestMatch();
+    for (int k = 1; k <= 5; ++k) Bowl(1, k, k, "1");
+    m.InningsHeader[1][HeaderOvers] = "30";
+    for (int o = 1; o <= 30; ++o) m.OverScore[1][o] = std::to_string(o) + "/0";
+    m.InnPowerplays[1] = {{0.1, 9.6, "mandatory"}, {10.1, 29.6, "mandatory"}};
+    DrawFor(1, 0);
+    const double pitch = 6 * 25.4 / 72 + 0.03;
+    const double firstScores = 10 * 5 + 57 + 3 * pitch, secondScores = firstScores + 4 * pitch + 1;
+    struct Rule {
+        double x, y, length;
+    } expected[] = {{15, firstScores, 49.2}, {65, firstScores, 74.2}, {15, secondScores, 24.2}};
+    const std::vector<DeviceCall> lines = device->Lines();
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_NEAR(lines[k].fromX, X(expected[k].x), 1) << "rule " << k;
+        EXPECT_NEAR(lines[k].fromY, Y(expected[k].y + 0.5), 1) << "rule " << k;
+        EXPECT_NEAR(lines[k].x, X(expected[k].x + expected[k].length), 1) << "rule " << k;
+        EXPECT_EQ(lines[k].y, lines[k].fromY) << "rule " << k;
+    }
+    EXPECT_EQ(TextsNear(15, secondScores + 1 + pitch), Texts{"Powerplays: 0.1-9.6 mandatory, 10.1-29.6 mandatory"});
+}
+
 }  // namespace
