@@ -104,7 +104,8 @@ int32_t OverScoreSizeFor(PageCanvas& canvas, const std::vector<RunningOver>& ove
 constexpr const char* RunningKeys[RunningLayout::LinesPerGroup] = {"over", "bowler", "runs", "score"};
 
 struct RunningGeometry {
-    int32_t size = RunningLayout::LargestSize;
+    int32_t size = RunningLayout::LargestSize;  // of the lines' pitch
+    int32_t textSize = RunningLayout::LargestSize;
     float linePitch = 0;
     float groupPitch = 0;  // a group of 25 overs to the next
     float base = 0;        // the foot of the first group's first line
@@ -122,15 +123,18 @@ RunningGeometry RunningGeometryAt(int32_t size, float base, std::size_t notes)
     return g;
 }
 
-// The largest size at which every over's group is on the page with the notes under them, down to
-// the smallest; there, as many as fit.
+// The lines at the largest size at which every over's group is on the page with the notes under
+// them, down to the smallest, and there as many as fit: where they stand depends on the page
+// alone, never on how a device measures the texts. The texts at that size, or smaller where the
+// widest score would reach the next.
 RunningGeometry RunningGeometryFor(PageCanvas& canvas, const std::vector<RunningOver>& overs, float base,
                                    std::size_t notes)
 {
     const int32_t per = RunningLayout::OversPerGroup;
     const int32_t groups = (static_cast<int32_t>(overs.size()) + per - 1) / per;
-    RunningGeometry g = RunningGeometryAt(OverScoreSizeFor(canvas, overs), base, notes);
+    RunningGeometry g = RunningGeometryAt(RunningLayout::LargestSize, base, notes);
     while (g.groups < groups && g.size > RunningLayout::SmallestSize) g = RunningGeometryAt(g.size - 1, base, notes);
+    g.textSize = std::min(g.size, OverScoreSizeFor(canvas, overs));
     return g;
 }
 
@@ -194,13 +198,13 @@ void DrawOverScores(PageCanvas& canvas, int i, int32_t r, int32_t n)
     SetAlignment(canvas, AlignBottomRight);
     for (int32_t o = 1; o <= shown; o += OversPerGroup)
         for (int line = 0; line < LinesPerGroup; ++line)
-            PlaceText(canvas, RunningKeyRightX, RunningY(g, o, line), RunningKeys[line], g.size);
+            PlaceText(canvas, RunningKeyRightX, RunningY(g, o, line), RunningKeys[line], g.textSize);
     SetAlignment(canvas, AlignBottom);
     for (int32_t o = 1; o <= shown; ++o) {
         const RunningOver& over = overs[static_cast<std::size_t>(o - 1)];
         const std::string texts[LinesPerGroup] = {std::to_string(over.over), over.bowlers, over.runs, over.score};
         for (int line = 0; line < LinesPerGroup; ++line)
-            if (!texts[line].empty()) PlaceText(canvas, RunningX(o), RunningY(g, o, line), texts[line], g.size);
+            if (!texts[line].empty()) PlaceText(canvas, RunningX(o), RunningY(g, o, line), texts[line], g.textSize);
     }
     DrawPowerplayRules(canvas, overs, shown, g);
     // In the column after the last score shown: "etc.", or the penalty runs awarded once the
@@ -208,8 +212,9 @@ void DrawOverScores(PageCanvas& canvas, int i, int32_t r, int32_t n)
     const int32_t after = canvas.Match.Charts.Innings[i].PenaltyAfter;
     const float afterX = RunningX(shown) + OverScorePitch;
     const float scoreLine = RunningY(g, shown, LinesPerGroup - 1);
-    if (shown < all) PlaceText(canvas, afterX, scoreLine, " etc.", g.size);
-    if (shown == all && after > 0) PlaceText(canvas, afterX, scoreLine, "+" + std::to_string(after) + " pen", g.size);
+    if (shown < all) PlaceText(canvas, afterX, scoreLine, " etc.", g.textSize);
+    if (shown == all && after > 0)
+        PlaceText(canvas, afterX, scoreLine, "+" + std::to_string(after) + " pen", g.textSize);
     DrawRunningNotes(canvas, notes, scoreLine);
 }
 

@@ -88,10 +88,10 @@ TEST_F(BowlingAnalysisTest, TwelveBowlersAndMoreKeepTheirPositions)
 }
 
 // The running score goes down to the foot of the page, 25 overs to a group of four lines (the
-// over, its bowler, its runs, the score), at the largest size from 6 points down to 4 at which
-// every over fits, and stops there with " etc." when even 4 points do not; the widest score keeps
-// clear of the next (the recording device's figures are half their cell wide), and its lines are
-// as far apart as they are tall.
+// over, its bowler, its runs, the score), its lines at the largest size from 6 points down to 4 at
+// which every over fits, and stops there with " etc." when even 4 points do not; its texts at
+// that size, or smaller where the widest score would reach the next (the recording device's
+// figures are half their cell wide), and its lines as far apart as they are tall.
 TEST_F(BowlingAnalysisTest, TheRunningScoreFillsThePageAndStopsWithEtc)
 {
     struct Case {
@@ -101,16 +101,18 @@ TEST_F(BowlingAnalysisTest, TheRunningScoreFillsThePageAndStopsWithEtc)
         const char* wickets;
         int shown;
         bool etc;
-        int points;
+        int points;      // of the texts
+        int linePoints;  // of the lines' pitch
     } cases[] = {
-        {11, 5, 40, "/0", 40, false, 6},  // "40/0" is 4.2 mm at 6 points
-        // The block ends at 217 mm: eight groups at 5 points down to 280 mm, nine at 4.
-        {11, 5, 200, "/0", 200, false, 5},  // "100/0" is 5.25 mm at 6 points, 4.5 at 5
-        {11, 5, 201, "/0", 201, false, 4},
+        {11, 5, 40, "/0", 40, false, 6, 6},   // "40/0" is 4.2 mm at 6 points
+        {11, 5, 40, "/10", 40, false, 5, 6},  // "40/10" is 5.3 mm at 6 points, 4.4 at 5
+        // The block ends at 217 mm: six groups at 6 points down to 280 mm, eight at 5, nine at 4.
+        {11, 5, 200, "/0", 200, false, 5, 5},
+        {11, 5, 201, "/0", 201, false, 4, 4},
         // A full page's block ends at 267 mm: two groups at 4 points.
-        {11, 10, 120, "/0", 50, true, 4},
-        {-2, 12, 500, "/0", 450, true, 4},
-        {11, 10, 300, "/10", 50, true, 4},  // "100/10" needs 4 points
+        {11, 10, 120, "/0", 50, true, 4, 4},
+        {-2, 12, 500, "/0", 450, true, 4, 4},
+        {11, 10, 300, "/10", 50, true, 4, 4},  // "100/10" needs 4 points
     };
     for (const Case& c : cases) {
         SetUp();
@@ -128,7 +130,7 @@ TEST_F(BowlingAnalysisTest, TheRunningScoreFillsThePageAndStopsWithEtc)
                 EXPECT_EQ(text.size, cell) << text.text;
             }
         EXPECT_EQ(scores, c.shown) << c.oversBegun << " overs";
-        const double pitch = c.points * 25.4 / 72 + 0.03;
+        const double pitch = c.linePoints * 25.4 / 72 + 0.03;
         const double group = 4 * pitch + 1;
         const int last = c.shown;
         const double top = group * ((last - 1) / 25) + base;
