@@ -252,8 +252,7 @@ CsOver ReadOver(const JsonNode& node, CsInnings& innings, std::size_t& deliverie
     return over;
 }
 
-// Powerplays are not drawn on the sheets: one whose overs are not overs is left out rather than
-// refuse the match.
+// A powerplay whose overs are not overs is left out rather than refuse the match.
 void ReadPowerplays(const JsonMember& member, std::vector<CsPowerplay>& out)
 {
     if (!member.Value.IsList()) return;

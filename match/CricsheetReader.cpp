@@ -36,6 +36,20 @@ bool FollowsOn(const std::vector<const CsInnings*>& shown, std::size_t k)
     return k == 2 && !shown[k]->SuperOver && shown[1]->Team == shown[2]->Team;
 }
 
+// The overs the data says were miscounted that it holds balls of, in order.
+std::vector<MiscountedOver> MiscountsOf(const CsInnings& innings)
+{
+    std::vector<MiscountedOver> miscounts;
+    for (const CsOver& over : innings.Overs) {
+        const auto allowed = innings.MiscountedOvers.find(over.Index);
+        if (over.Deliveries.empty() || allowed == innings.MiscountedOvers.end()) continue;
+        const auto umpire = innings.MiscountUmpires.find(over.Index);
+        miscounts.push_back({over.Index + 1, allowed->second,
+                             umpire == innings.MiscountUmpires.end() ? std::string() : umpire->second});
+    }
+    return miscounts;
+}
+
 void ReadInnings(const CsMatch& match, const std::vector<TeamSheet>& sheets, const std::vector<const CsInnings*>& shown,
                  MatchData& m)
 {
@@ -58,6 +72,8 @@ void ReadInnings(const CsMatch& match, const std::vector<TeamSheet>& sheets, con
         m.InnTargetOvers[i] = static_cast<float>(innings.TargetOvers);
         m.InnPenaltiesBefore[i] = innings.PenaltyBefore;
         m.InnPenaltiesAfter[i] = innings.PenaltyAfter;
+        m.InnMiscounts[i] = MiscountsOf(innings);
+        for (const CsPowerplay& p : innings.Powerplays) m.InnPowerplays[i].push_back({p.From, p.To, p.Type});
         if (!innings.SuperOver && !innings.Forfeited) FillLineUp(match, sides.Batting, i, m);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <stumpline/MatchData.h>
 
+#include "RunningScore.h"
+
 namespace stumpline {
 
 namespace {
@@ -46,7 +48,9 @@ void PlanDetailPages(const MatchData& m, ViewPlan& plan)
         // Only the page this innings just added may become its batting page.
         if (!InningsShown(m, i)) continue;
         AddPage(plan, i);
-        if (m.InnBatsmen[i] + m.InnBowlerRows[i] > DetailPageRows) {
+        // And where the running score would not fit under the bowling block.
+        if (m.InnBatsmen[i] + m.InnBowlerRows[i] > DetailPageRows ||
+            !RunningScoreFits(m, i, m.InnBatsmen[i] + m.InnBowlerRows[i])) {
             plan.PagePlan[plan.PageCount] = i + BattingPageCode;
             AddPage(plan, i + BowlingPageCode);
         }

@@ -4,6 +4,7 @@
 #include "BattingCardLayout.h"
 #include "BattingFigures.h"
 #include "CardStrokes.h"
+#include "ChartFigures.h"
 #include "DetailSections.h"
 #include <stumpline/MatchData.h>
 #include "NameForms.h"
@@ -21,8 +22,11 @@ constexpr int32_t HeadingSmallSize = 8;
 constexpr int32_t StarSize = 17;
 constexpr int32_t EndMarkSize = 14;
 constexpr int32_t FowNameSize = 6;
+constexpr int32_t LeftInSize = 6;
+constexpr int32_t LeftInSmallest = 4;
 constexpr int32_t DeclaredSize = 9;
 constexpr int32_t TargetSize = 9;
+constexpr int32_t ExtrasByKindSize = 9;
 constexpr int32_t DidNotBatSize = 8;
 constexpr int32_t DidNotBatSmallest = 5;
 constexpr float DidNotBatSmallPitch = 2.2f;
@@ -122,13 +126,22 @@ void DrawBatsmanRow(PageCanvas& canvas, int i, int k, const BattingRow& row)
     DrawCount(canvas, MinutesRightX, RowY(k, LowerLine), row.ballsOnCards);
 }
 
+// The score of the batter left in when a wicket fell, starred as a not-out score is, before the
+// wicket's number in its column.
+void DrawLeftIn(PageCanvas& canvas, float x, float right, float y, const FallFigure& fall)
+{
+    if (!fall.known || fall.survivor == 0) return;
+    PlaceTextWithin(canvas, x, y, std::to_string(fall.survivorRuns) + "*", LeftInSize, right - x, LeftInSmallest);
+}
+
 void DrawFallOfWickets(PageCanvas& canvas, int i, const BattingFacts& facts)
 {
     const MatchData& m = canvas.Match;
     const float b = static_cast<float>(m.InnBatsmen[i]);
-    SetAlignment(canvas, AlignBottom);
-    if (m.InnWickets[i] > 0) PlaceText(canvas, FowHeadingX, BandY(b, FowHeadingLine), "FoW", HeadingSmallSize);
+    SetAlignment(canvas, AlignBottomRight);
+    if (m.InnWickets[i] > 0) PlaceText(canvas, FowHeadingRightX, BandY(b, FowHeadingLine), "FoW", HeadingSmallSize);
     const SideNames side(BattingSideNames(m, i));
+    const std::vector<FallFigure> fall = FallFigures(m, i);
     for (int w = 1; w <= MaxPositions; ++w) {
         if (!facts.wickets[w].shown) continue;
         // Wicket w's column ends at the card's edge plus w columns.
@@ -138,6 +151,8 @@ void DrawFallOfWickets(PageCanvas& canvas, int i, const BattingFacts& facts)
         PlaceText(canvas, columnRight - 1, BandY(b, BandSecondLine), facts.wickets[w].score, NameSize);
         SetAlignment(canvas, AlignBottom);
         const float nameX = columnRight - FowColumnWidth + 0.5f;
+        DrawLeftIn(canvas, nameX, columnRight - 1 - TextWidthMm(canvas, facts.wickets[w].label, NameSize) - Gap / 2,
+                   BandY(b, BandFirstLine), fall[static_cast<std::size_t>(w)]);
         // Whole where it fits, else as a scorer shortens it there: "RE van der Merwe", "V Singh", "Singh".
         const std::string name =
             FirstFormThatFits(canvas, side.NameForms(m.FowBatName[i][w]), FowTextRoom, FowNameSize);
@@ -155,17 +170,50 @@ float AfterWickets(const BattingFacts& facts)
     return Left + FowColumnWidth * static_cast<float>(columns) + Gap;
 }
 
-// A revised target, "following on" or "forfeited", right of the fall-of-wickets columns.
-void DrawTarget(PageCanvas& canvas, int i, const BattingFacts& facts)
+// The labels of the overs block stand in one column, moved left as far as the widest figure of
+// a Test innings needs ("Overs 116.0"), so that no label touches its figure.
+float OversBlockLabelX(const DrawingSurface& surface, const TotalsTexts& totals)
+{
+    const std::pair<const char*, const std::string*> rows[] = {
+        {"Penalties", &totals.penalties}, {"Overs", &totals.overs}, {"Rate", &totals.rate}};
+    float x = OversLabelX;
+    for (const auto& [label, value] : rows) {
+        if (value->empty()) continue;
+        const float fits = OversValueRightX - TextWidthMm(surface, *value, NameSize) - LabelGap -
+                           TextWidthMm(surface, label, NameSize);
+        if (fits < x) x = fits;
+    }
+    return x;
+}
+
+// A revised target, "following on" or "forfeited", right of the fall-of-wickets columns. Answers
+// where the band's first line is free from.
+float DrawTarget(PageCanvas& canvas, int i, const BattingFacts& facts)
 {
     const MatchData& m = canvas.Match;
     const std::string note = InningsNote(canvas.Match, i);
-    if (note.empty()) return;
-    const float b = static_cast<float>(m.InnBatsmen[i]);
     const float afterWickets = AfterWickets(facts);
+    if (note.empty()) return afterWickets;
+    const float b = static_cast<float>(m.InnBatsmen[i]);
     const float x = afterWickets > TargetX ? afterWickets : TargetX;
     SetAlignment(canvas, AlignBottom);
-    PlaceTextWithin(canvas, x, BandY(b, BandFirstLine), note, TargetSize, TargetRight - x);
+    return x + PlaceTextWithin(canvas, x, BandY(b, BandFirstLine), note, TargetSize, TargetRight - x) + Gap;
+}
+
+// The extras by kind on the extras' line, ending before "Penalties" or before "Extras", in the
+// room the target leaves them: as the summary card writes them, or closer.
+void DrawExtrasByKind(PageCanvas& canvas, int i, const BattingFacts& facts, float freeFrom)
+{
+    const TotalsTexts& totals = facts.totals;
+    if (totals.extrasByKind.empty()) return;
+    const float right =
+        (totals.penalties.empty() || totals.overs.empty() ? TotalsLabelX : OversBlockLabelX(canvas, totals)) - Gap;
+    const float room = right - freeFrom;
+    const std::string text =
+        FirstFormThatFits(canvas, {totals.extrasByKind, totals.extrasByKindShort}, room, ExtrasByKindSize);
+    SetAlignment(canvas, AlignBottomRight);
+    PlaceTextWithin(canvas, right, BandY(static_cast<float>(canvas.Match.InnBatsmen[i]), BandFirstLine), text,
+                    ExtrasByKindSize, room);
 }
 
 // Those who did not bat, under the target line and clear of the fall-of-wickets columns and the
@@ -185,22 +233,6 @@ void DrawDidNotBat(PageCanvas& canvas, int i, const BattingFacts& facts)
     SetAlignment(canvas, AlignBottom);
     for (std::size_t k = 0; k < lines.size(); ++k)
         PlaceTextWithin(canvas, x, BandY(b, first + pitch * static_cast<float>(k)), lines[k], size, room);
-}
-
-// The labels of the overs block stand in one column, moved left as far as the widest figure of
-// a Test innings needs ("Overs 116.0"), so that no label touches its figure.
-float OversBlockLabelX(const DrawingSurface& surface, const TotalsTexts& totals)
-{
-    const std::pair<const char*, const std::string*> rows[] = {
-        {"Penalties", &totals.penalties}, {"Overs", &totals.overs}, {"Rate", &totals.rate}};
-    float x = OversLabelX;
-    for (const auto& [label, value] : rows) {
-        if (value->empty()) continue;
-        const float fits = OversValueRightX - TextWidthMm(surface, *value, NameSize) - LabelGap -
-                           TextWidthMm(surface, label, NameSize);
-        if (fits < x) x = fits;
-    }
-    return x;
 }
 
 void DrawTotals(PageCanvas& canvas, int i, const BattingFacts& facts)
@@ -263,7 +295,7 @@ void DrawBattingCard(PageCanvas& canvas, int i)
         if (facts.rows[k].wentIn) DrawBatsmanRow(canvas, i, k, facts.rows[k]);
     DrawFallOfWickets(canvas, i, facts);
     DrawTotals(canvas, i, facts);
-    DrawTarget(canvas, i, facts);
+    DrawExtrasByKind(canvas, i, facts, DrawTarget(canvas, i, facts));
     DrawDidNotBat(canvas, i, facts);
 
     SetAlignment(canvas, AlignBottomUpdateCp);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "BattingFigures.h"
 #include "BowlingFigures.h"
@@ -10,6 +9,7 @@
 #include "FormatNumber.h"
 #include <stumpline/MatchData.h>
 #include "PageCanvas.h"
+#include "RunningScore.h"
 #include <stumpline/PagePlan.h>
 #include "TextFit.h"
 
@@ -20,9 +20,6 @@ namespace {
 constexpr int32_t HeadingSize = 9;
 constexpr int32_t NameSize = 11;
 constexpr int32_t FigureSize = 9;
-constexpr int32_t OverScoreSize = 6;
-constexpr int32_t SmallestOverScoreSize = 4;
-constexpr int ScoresPerLine = 25;
 using namespace BowlingLayout;
 const FigureColumns& Columns = AnalysisFigureColumns;
 
@@ -89,52 +86,136 @@ void DrawTotalsRow(const DrawingSurface& surface, float r, float n, const Bowlin
     DrawBowlingPenalties(surface, Columns, y + PenaltyLinePitch, facts.totals, FigureSize);
 }
 
-// The size of the over scores: 6 points, or smaller when the widest would reach the next score.
-// The sheet's faces set figures to one width, so the scores with the most characters are the
-// widest.
-int32_t OverScoreSizeFor(PageCanvas& canvas, int i, int32_t overs)
+// The size of the running score: 6 points, or smaller when the widest score would reach the
+// next. The sheet's faces set figures to one width, so the scores with the most characters are
+// the widest.
+int32_t OverScoreSizeFor(PageCanvas& canvas, const std::vector<RunningOver>& overs)
 {
     std::size_t longest = 0;
-    for (int32_t o = 1; o <= overs; ++o) longest = std::max(longest, canvas.Match.OverScore[i][o].size());
-    int32_t size = OverScoreSize;
-    for (int32_t o = 1; o <= overs; ++o)
-        while (canvas.Match.OverScore[i][o].size() == longest && size > SmallestOverScoreSize &&
-               TextWidthMm(canvas, canvas.Match.OverScore[i][o], size) > OverScorePitch - OverScoreGap)
+    for (const RunningOver& over : overs) longest = std::max(longest, over.score.size());
+    int32_t size = RunningLayout::LargestSize;
+    for (const RunningOver& over : overs)
+        while (over.score.size() == longest && size > RunningLayout::SmallestSize &&
+               TextWidthMm(canvas, over.score, size) > OverScorePitch - OverScoreGap)
             --size;
     return size;
 }
 
-// The lines of scores the page holds from the first line's foot down to the lowest line's.
-int32_t OverScoreLines(float base, float linePitch)
+constexpr const char* RunningKeys[RunningLayout::LinesPerGroup] = {"over", "bowler", "runs", "score"};
+
+struct RunningGeometry {
+    int32_t size = RunningLayout::LargestSize;  // of the lines' pitch
+    int32_t textSize = RunningLayout::LargestSize;
+    float linePitch = 0;
+    float groupPitch = 0;  // a group of 25 overs to the next
+    float base = 0;        // the foot of the first group's first line
+    int32_t groups = 0;    // the groups the page holds
+};
+
+RunningGeometry RunningGeometryAt(int32_t size, float base, std::size_t notes)
 {
-    if (base >= OverScoresFoot) return 1;
-    return 1 + static_cast<int32_t>(std::floor((OverScoresFoot - base) / linePitch));
+    RunningGeometry g;
+    g.size = size;
+    g.linePitch = RunningLinePitch(size);
+    g.groupPitch = g.linePitch * RunningLayout::LinesPerGroup + RunningLayout::GroupGap;
+    g.base = base;
+    g.groups = RunningGroupsThatFit(base, notes, size);
+    return g;
 }
 
-// The score after every over, 25 to a line under the block, as far as the page has room.
+// The lines at the largest size at which every over's group is on the page with the notes under
+// them, down to the smallest, and there as many as fit: where they stand depends on the page
+// alone, never on how a device measures the texts. The texts at that size, or smaller where the
+// widest score would reach the next.
+RunningGeometry RunningGeometryFor(PageCanvas& canvas, const std::vector<RunningOver>& overs, float base,
+                                   std::size_t notes)
+{
+    const int32_t per = RunningLayout::OversPerGroup;
+    const int32_t groups = (static_cast<int32_t>(overs.size()) + per - 1) / per;
+    RunningGeometry g = RunningGeometryAt(RunningLayout::LargestSize, base, notes);
+    while (g.groups < groups && g.size > RunningLayout::SmallestSize) g = RunningGeometryAt(g.size - 1, base, notes);
+    g.textSize = std::min(g.size, OverScoreSizeFor(canvas, overs));
+    return g;
+}
+
+// The powerplays and the miscounted overs, a line each under the last group, clear of the
+// bowling totals' penalty line on the right.
+void DrawRunningNotes(PageCanvas& canvas, const std::vector<std::string>& notes, float lastFoot)
+{
+    const int32_t size = RunningLayout::LargestSize;
+    SetAlignment(canvas, AlignBottom);
+    for (std::size_t k = 0; k < notes.size(); ++k)
+        PlaceTextWithin(canvas, NotesX,
+                        lastFoot + RunningLayout::GroupGap + RunningLinePitch(size) * static_cast<float>(k + 1),
+                        notes[k], size, NotesRoom);
+}
+
+// Over o's column and the foot of its group's line (0 the over, 3 the score).
+float RunningX(int32_t o)
+{
+    return OverScorePitch * static_cast<float>(1 + (o - 1) % RunningLayout::OversPerGroup) + OverScoreX0;
+}
+
+float RunningY(const RunningGeometry& g, int32_t o, int line)
+{
+    return g.groupPitch * static_cast<float>((o - 1) / RunningLayout::OversPerGroup) +
+           g.linePitch * static_cast<float>(line) + g.base;
+}
+
+// A rule under the scores of each powerplay's overs, broken where one powerplay ends and at the
+// end of a group.
+void DrawPowerplayRules(PageCanvas& canvas, const std::vector<RunningOver>& overs, int32_t shown,
+                        const RunningGeometry& g)
+{
+    for (int32_t o = 1; o <= shown; ++o) {
+        const int powerplay = overs[static_cast<std::size_t>(o - 1)].powerplay;
+        if (powerplay == 0) continue;
+        const int32_t first = o;
+        while (o < shown && o % RunningLayout::OversPerGroup != 0 &&
+               overs[static_cast<std::size_t>(o)].powerplay == powerplay)
+            ++o;
+        const float length = OverScorePitch * static_cast<float>(o - first + 1) - PowerplayBreak;
+        DrawRule(canvas, RunningX(first), RunningY(g, first, RunningLayout::LinesPerGroup - 1) + PowerplayRuleDrop,
+                 length, PowerplayRuleWidth, RuleAcross);
+    }
+}
+
+// The running score under the block, 25 overs to a group: each over's number, the bowling
+// position (as the rows above number the bowlers) that bowled it, its runs and the score after
+// it, as far as the page has room; the powerplays ruled under their overs, the notes under them.
 void DrawOverScores(PageCanvas& canvas, int i, int32_t r, int32_t n)
 {
-    const MatchData& m = canvas.Match;
-    const int32_t overs = std::min(m.InnOversBegun[i], MaxOvers);  // the table holds 500 overs
-    const int32_t size = OverScoreSizeFor(canvas, i, overs);
-    // Lines as far apart as their texts are tall, so that no score stands on another.
-    const float linePitch = CellHeightMm(size) + OverScoreLineClearance;
-    const float base = BelowGridY(static_cast<float>(r), static_cast<float>(n), OverScoresLine);
-    const int32_t limit = OverScoreLines(base, linePitch) * ScoresPerLine;
-    const int32_t shown = std::min(overs, limit);
-    auto lineY = [&](int32_t o) { return linePitch * static_cast<float>((o - 1) / ScoresPerLine) + base; };
-    auto columnX = [&](int32_t o) {
-        return OverScorePitch * static_cast<float>(1 + (o - 1) % ScoresPerLine) + OverScoreX0;
-    };
+    using RunningLayout::LinesPerGroup;
+    using RunningLayout::OversPerGroup;
+    const std::vector<RunningOver> overs = RunningScore(canvas.Match, i);
+    if (overs.empty()) return;
+    const std::vector<std::string> notes = RunningScoreNotes(canvas.Match, i);
+    const RunningGeometry g = RunningGeometryFor(
+        canvas, overs, BelowGridY(static_cast<float>(r), static_cast<float>(n), RunningLayout::FirstLine),
+        notes.size());
+    const int32_t all = static_cast<int32_t>(overs.size());
+    const int32_t shown = std::min(all, g.groups * OversPerGroup);
+    SetAlignment(canvas, AlignBottomRight);
+    for (int32_t o = 1; o <= shown; o += OversPerGroup)
+        for (int line = 0; line < LinesPerGroup; ++line)
+            PlaceText(canvas, RunningKeyRightX, RunningY(g, o, line), RunningKeys[line], g.textSize);
     SetAlignment(canvas, AlignBottom);
-    for (int32_t o = 1; o <= shown; ++o)
-        if (!m.OverScore[i][o].empty()) PlaceText(canvas, columnX(o), lineY(o), m.OverScore[i][o], size);
+    for (int32_t o = 1; o <= shown; ++o) {
+        const RunningOver& over = overs[static_cast<std::size_t>(o - 1)];
+        const std::string texts[LinesPerGroup] = {std::to_string(over.over), over.bowlers, over.runs, over.score};
+        for (int line = 0; line < LinesPerGroup; ++line)
+            if (!texts[line].empty()) PlaceText(canvas, RunningX(o), RunningY(g, o, line), texts[line], g.textSize);
+    }
+    DrawPowerplayRules(canvas, overs, shown, g);
     // In the column after the last score shown: "etc.", or the penalty runs awarded once the
     // innings was over, which are in its total but in no over.
-    const int32_t after = m.Charts.Innings[i].PenaltyAfter;
-    if (shown >= 1 && shown < overs) PlaceText(canvas, columnX(shown) + OverScorePitch, lineY(shown), " etc.", size);
-    if (shown >= 1 && shown == overs && after > 0)
-        PlaceText(canvas, columnX(shown) + OverScorePitch, lineY(shown), "+" + std::to_string(after) + " pen", size);
+    const int32_t after = canvas.Match.Charts.Innings[i].PenaltyAfter;
+    const float afterX = RunningX(shown) + OverScorePitch;
+    const float scoreLine = RunningY(g, shown, LinesPerGroup - 1);
+    if (shown < all) PlaceText(canvas, afterX, scoreLine, " etc.", g.textSize);
+    if (shown == all && after > 0)
+        PlaceText(canvas, afterX, scoreLine, "+" + std::to_string(after) + " pen", g.textSize);
+    DrawRunningNotes(canvas, notes, scoreLine);
 }
 
 }  // namespace

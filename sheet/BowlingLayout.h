@@ -2,6 +2,7 @@
 
 #include "DeriveInnings.h"
 #include "FigureColumns.h"
+#include "RunningScore.h"
 
 namespace stumpline {
 
@@ -43,7 +44,6 @@ constexpr float BoxTop = 45;  // over boxes of grid row g start at 10R + 45 + 10
 constexpr float BlockBottom = 55;
 constexpr float TotalsLine = 59;
 constexpr float TotalsRule = 60;
-constexpr float OverScoresLine = 57;
 constexpr float PenaltyLinePitch = 4.5f;  // the penalty runs' line, under the totals' rule
 
 // Inside an over box: the over's number at its top, the marks on lines under it, at 6 points
@@ -56,13 +56,17 @@ constexpr float MarkGap = 0.2f;            // at 6 points, less at smaller sizes
 constexpr float DotDrop = 0.3f;            // the dot mark stands lower, at 6 points
 constexpr float LineClearance = 0.03f;
 
-// The score after every over, 25 to a line under the block, each clear of the next.
+// The running score (RunningLayout), 25 overs to a group under the block, each over's texts
+// clear of the next over's.
 constexpr float OverScoreX0 = 10;  // column c at 10 + 5c
 constexpr float OverScorePitch = 5;
 constexpr float OverScoreGap = 0.2f;
-constexpr float OverScoreLineClearance = 0.03f;
-// The lowest line of scores stands on this, clear of the result at the foot of the last page.
-constexpr float OverScoresFoot = 280;
+constexpr float RunningKeyRightX = 14.5f;  // each line's key, in the margin
+constexpr float PowerplayRuleDrop = 0.5f;  // in the gap under a group's scores
+constexpr float PowerplayRuleWidth = 0.15f;
+constexpr float PowerplayBreak = 0.8f;  // before the next over, where a powerplay ends
+constexpr float NotesX = OverScoreX0 + OverScorePitch;
+constexpr float NotesRoom = GridRight - 1 - NotesX;  // clear of the totals' columns
 
 }  // namespace BowlingLayout
 

@@ -106,6 +106,21 @@ struct BallRecord {
     int32_t PlayStamp = 0;
 };
 
+// An over of other than the match's balls, as the umpire counted it: its number (1-based), the
+// legal balls he allowed in it and his name, where the data gives it.
+struct MiscountedOver {
+    int32_t Over = 0;
+    int32_t Balls = 0;
+    std::string Umpire;
+};
+
+// A powerplay: its first and last ball in overs and balls (0.1 to 9.6) and its kind ("mandatory",
+// "batting", "fielding").
+struct PowerplaySpan {
+    double From = 0, To = 0;
+    std::string Type;
+};
+
 using Name = FullText;  // the handheld reader cuts its 25-byte fields to 24 characters
 using Code3 = ShortText<3>;
 using Code4 = ShortText<4>;
@@ -227,6 +242,10 @@ struct MatchData {
     // The overs (1-based) the umpire miscounted that stand as whole overs, in order; the
     // innings' last over is left as bowled.
     std::vector<int32_t> InnMiscountedOvers[MaxInnings + 1];
+    // Every over the data says the umpire miscounted, its last included, as the running score
+    // notes it; and the powerplays as the data gives them.
+    std::vector<MiscountedOver> InnMiscounts[MaxInnings + 1];
+    std::vector<PowerplaySpan> InnPowerplays[MaxInnings + 1];
 
     // Per batting position: who batted, filled by both readers; a substitute who took the catch.
     bool BatWentIn[MaxInnings + 1][MaxPositions + 1] = {};

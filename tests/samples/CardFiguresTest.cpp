@@ -13,6 +13,7 @@
 #include "BowlingFigures.h"
 #include "ChartFigures.h"
 #include "FormatNumber.h"
+#include "RunningScore.h"
 #include <stumpline/MatchData.h>
 #include <stumpline/Notice.h>
 #include "TestMatch.h"
@@ -105,6 +106,7 @@ protected:
     }
 
     void CompareInnings(int i, const InningsFacts& f);
+    void CompareRunningScore(int i, const InningsFacts& f);
     void CompareBatters(int i, const InningsFacts& f, const BattingFacts& card);
     void CompareBowlers(int i, const InningsFacts& f);
     void CompareLineUp(int i, const InningsFacts& f);
@@ -131,6 +133,7 @@ void CardFigures::CompareInnings(int i, const InningsFacts& f)
     EXPECT_EQ(m.BattingTeam[i], f.Team);
     for (int o = 1; o <= f.Overs; ++o)
         Compare(at + "score after over " + std::to_string(o), m.OverScore[i][o], f.ScoreAfterOver[o - 1]);
+    CompareRunningScore(i, f);
     // The stand each wicket ended and the batter left in, as the score book has them at the fall.
     const std::vector<FallFigure> fall = FallFigures(TestMatch(), i);
     for (std::size_t k = 0; k < f.Fall.size() && k + 1 < fall.size(); ++k) {
@@ -145,6 +148,48 @@ void CardFigures::CompareInnings(int i, const InningsFacts& f)
     CompareBatters(i, f, card);
     CompareBowlers(i, f);
     if (!f.SuperOver) CompareLineUp(i, f);
+}
+
+// The running score under the over boxes, every over to the last: its number, bowlers, runs and
+// score; and the notes of the powerplays and of each miscounted over.
+void CardFigures::CompareRunningScore(int i, const InningsFacts& f)
+{
+    const MatchData& m = TestMatch();
+    const std::string at = "innings " + std::to_string(i) + " ";
+    const std::vector<RunningOver> overs = RunningScore(TestMatch(), i);
+    Compare(at + "running score's overs", std::to_string(overs.size()), std::to_string(f.Overs));
+    for (std::size_t o = 0; o < overs.size() && o < f.OverRuns.size(); ++o) {
+        const std::string over = at + "over " + std::to_string(o + 1) + " ";
+        Compare(over + "number", std::to_string(overs[o].over), std::to_string(o + 1));
+        Compare(over + "runs", overs[o].runs, std::to_string(f.OverRuns[o]));
+        Compare(over + "score", overs[o].score, f.ScoreAfterOver[o]);
+        std::vector<std::string> bowlers;
+        std::string position;
+        std::istringstream positions(overs[o].bowlers);
+        while (std::getline(positions, position, '/')) bowlers.push_back(m.BowlName[i][std::stoi(position)]);
+        Compare(over + "bowlers", Joined(bowlers, "/"), Joined(f.OverBowlers[o], "/"));
+        // The powerplay whose balls the over holds: 0.1 to 9.6 is overs 1 to 10.
+        int powerplay = 0;
+        for (std::size_t k = 0; k < f.Powerplays.size() && powerplay == 0; ++k)
+            if (static_cast<int>(f.Powerplays[k].From) <= static_cast<int>(o) &&
+                static_cast<int>(o) <= static_cast<int>(f.Powerplays[k].To))
+                powerplay = static_cast<int>(k + 1);
+        Compare(over + "powerplay", std::to_string(overs[o].powerplay), std::to_string(powerplay));
+    }
+    std::vector<std::string> expected;
+    if (!f.Powerplays.empty()) {
+        std::vector<std::string> spans;
+        for (const PowerplayFacts& p : f.Powerplays) {
+            std::ostringstream span;
+            span << p.From << "-" << p.To << (p.Type.empty() ? "" : " " + p.Type);
+            spans.push_back(span.str());
+        }
+        expected.push_back((spans.size() > 1 ? "Powerplays: " : "Powerplay: ") + Joined(spans, ", "));
+    }
+    for (const MiscountFacts& over : f.Miscounts)
+        expected.push_back("Over " + std::to_string(over.Over) + ": " + std::to_string(over.LegalBalls) + "-ball over" +
+                           (over.Umpire.empty() ? "" : ", umpire " + over.Umpire));
+    Compare(at + "running score's notes", Joined(RunningScoreNotes(TestMatch(), i), "\n"), Joined(expected, "\n"));
 }
 
 void CardFigures::CompareBatters(int i, const InningsFacts& f, const BattingFacts& card)

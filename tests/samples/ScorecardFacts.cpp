@@ -53,9 +53,13 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
     for (std::size_t o = 0; o < overs.size(); ++o) {
         const json& deliveries = overs[o].at("deliveries");
         std::map<std::string, int> conceded;
-        int legal = 0;
+        int legal = 0, overRuns = 0;
+        std::vector<std::string> overBowlers;
         for (const json& d : deliveries) {
             const std::string batter = d.at("batter"), bowlerName = d.at("bowler");
+            if (std::find(overBowlers.begin(), overBowlers.end(), bowlerName) == overBowlers.end())
+                overBowlers.push_back(bowlerName);
+            overRuns += d.at("runs").at("total").get<int>();
             const std::string nonStriker = d.at("non_striker");
             for (const std::string& name : std::vector<std::string>(crease)) {
                 if (name == batter || name == nonStriker) continue;
@@ -120,7 +124,13 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
         }
         const std::string over = std::to_string(overs[o].at("over").get<int>());
         // An over the umpire miscounted is a whole over, unless it is the innings' last.
-        const bool miscounted = o + 1 < overs.size() && node.value("miscounted_overs", json::object()).contains(over);
+        const json miscounts = node.value("miscounted_overs", json::object());
+        const bool miscounted = o + 1 < overs.size() && miscounts.contains(over);
+        if (miscounts.contains(over) && !deliveries.empty())
+            inn.Miscounts.push_back(
+                {overs[o].at("over").get<int>() + 1, legal, miscounts.at(over).value("umpire", std::string())});
+        inn.OverRuns.push_back(overRuns);
+        inn.OverBowlers.push_back(overBowlers);
         if (miscounted) inn.Bowlers[deliveries.back().at("bowler").get<std::string>()].Balls += ballsPerOver - legal;
         if (conceded.size() == 1 && (legal >= ballsPerOver || miscounted) && conceded.begin()->second == 0)
             ++inn.Bowlers[conceded.begin()->first].Maidens;
@@ -134,6 +144,9 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
     const int balls = (whole ? inn.Overs : inn.Overs - 1) * ballsPerOver + (whole ? 0 : inn.LastOverBalls);
     inn.RunRate = balls > 0 ? inn.Total * static_cast<double>(ballsPerOver) / balls : 0;
     inn.SuperOver = node.value("super_over", false);
+    for (const json& p : node.value("powerplays", json::array()))
+        inn.Powerplays.push_back(
+            {p.at("from").get<double>(), p.at("to").get<double>(), p.value("type", std::string())});
     for (const json& name : node.value("absent_hurt", json::array())) inn.AbsentHurt.push_back(name);
     return inn;
 }

@@ -40,6 +40,19 @@ struct ReplacementFacts {
     std::string In, Out, Reason;
 };
 
+// An over the data says the umpire miscounted: its number (1-based), the legal deliveries it
+// holds, and the umpire where the data names one.
+struct MiscountFacts {
+    int Over = 0;
+    int LegalBalls = 0;
+    std::string Umpire;
+};
+
+struct PowerplayFacts {
+    double From = 0, To = 0;
+    std::string Type;
+};
+
 struct InningsFacts {
     std::string Team;
     bool SuperOver = false;
@@ -61,7 +74,11 @@ struct InningsFacts {
     // Every wicket and retirement in order; a batter who leaves the crease with no wicket (the
     // data's replacement in the batter's role) retires.
     std::vector<WicketFacts> Fall;
-    std::vector<std::string> ScoreAfterOver;  // "runs/wickets" for overs 1.., retirements not out left out
+    std::vector<std::string> ScoreAfterOver;            // "runs/wickets" for overs 1.., retirements not out left out
+    std::vector<int> OverRuns;                          // every run of each over, its deliveries' totals
+    std::vector<std::vector<std::string>> OverBowlers;  // who bowled each over, in the order they came on
+    std::vector<MiscountFacts> Miscounts;               // in the order of the overs
+    std::vector<PowerplayFacts> Powerplays;             // as listed
 };
 
 // The innings in the file's order.

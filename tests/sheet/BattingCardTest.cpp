@@ -206,7 +206,7 @@ TEST_F(BattingCardTest, ARetirementInTheFallOfWicketsIsAStarNotAWicket)
     EXPECT_EQ(TextsAt(18 + 4.5, band + 47.1), Texts{"de Kock"});
     EXPECT_EQ(TextsAt(27 + 4.5, band + 47.1), Texts{"Santhan" + std::string(Ellipsis)});
     EXPECT_EQ(TextsAt(9 * 10 + 4.5, band + 49.6), Texts{"10.2 ov"});
-    ExpectTextAt(OnlyText("FoW"), 13.5, band + 38, AlignBottom, 8);
+    ExpectTextAt(OnlyText("FoW"), 12.5, band + 38, AlignBottomRight, 8);
     EXPECT_EQ(TextsAt(192, band + 49), Texts{"9"});
 }
 

@@ -87,10 +87,12 @@ TEST_F(BowlingAnalysisTest, TwelveBowlersAndMoreKeepTheirPositions)
         EXPECT_EQ(TextsAt(18, -20 + 51 + 10 * (k + 1)), (Texts{std::to_string(k) + ".", "Away " + std::to_string(k)}));
 }
 
-// The strip goes down to the foot of the page and stops there with " etc."; its size is 6 points unless the widest
-// score would reach the next (the recording device's figures are half their cell wide), and its lines are as far apart
-// as they are tall.
-TEST_F(BowlingAnalysisTest, TheOverScoreStripFillsThePageAndStopsWithEtc)
+// The running score goes down to the foot of the page, 25 overs to a group of four lines (the
+// over, its bowler, its runs, the score), its lines at the largest size from 6 points down to 4 at
+// which every over fits, and stops there with " etc." when even 4 points do not; its texts at
+// that size, or smaller where the widest score would reach the next (the recording device's
+// figures are half their cell wide), and its lines as far apart as they are tall.
+TEST_F(BowlingAnalysisTest, TheRunningScoreFillsThePageAndStopsWithEtc)
 {
     struct Case {
         int rowBase;
@@ -99,15 +101,18 @@ TEST_F(BowlingAnalysisTest, TheOverScoreStripFillsThePageAndStopsWithEtc)
         const char* wickets;
         int shown;
         bool etc;
-        int points;
+        int points;      // of the texts
+        int linePoints;  // of the lines' pitch
     } cases[] = {
-        {11, 5, 40, "/0", 40, false, 6},  // "40/0" is 4.2 mm at 6 points
-        // A full page's block ends at 267 mm: eight lines of 5 points down to 280 mm, ten of 4.
-        {11, 10, 120, "/0", 120, false, 5},  // "100/0" is 5.25 mm at 6 points, 4.5 at 5
-        {11, 10, 200, "/0", 200, false, 5},
-        {11, 10, 201, "/0", 200, true, 5},
-        {-2, 12, 500, "/0", 500, false, 5},
-        {11, 10, 300, "/10", 250, true, 4},  // "100/10" needs 4 points
+        {11, 5, 40, "/0", 40, false, 6, 6},   // "40/0" is 4.2 mm at 6 points
+        {11, 5, 40, "/10", 40, false, 5, 6},  // "40/10" is 5.3 mm at 6 points, 4.4 at 5
+        // The block ends at 217 mm: six groups at 6 points down to 280 mm, eight at 5, nine at 4.
+        {11, 5, 200, "/0", 200, false, 5, 5},
+        {11, 5, 201, "/0", 201, false, 4, 4},
+        // A full page's block ends at 267 mm: two groups at 4 points.
+        {11, 10, 120, "/0", 50, true, 4, 4},
+        {-2, 12, 500, "/0", 450, true, 4, 4},
+        {11, 10, 300, "/10", 50, true, 4, 4},  // "100/10" needs 4 points
     };
     for (const Case& c : cases) {
         SetUp();
@@ -125,14 +130,17 @@ TEST_F(BowlingAnalysisTest, TheOverScoreStripFillsThePageAndStopsWithEtc)
                 EXPECT_EQ(text.size, cell) << text.text;
             }
         EXPECT_EQ(scores, c.shown) << c.oversBegun << " overs";
-        const double pitch = c.points * 25.4 / 72 + 0.03;
+        const double pitch = c.linePoints * 25.4 / 72 + 0.03;
+        const double group = 4 * pitch + 1;
         const int last = c.shown;
-        const int line = (last - 1) / 25;
+        const double top = group * ((last - 1) / 25) + base;
         const int column = 1 + (last - 1) % 25;
-        EXPECT_EQ(TextsNear(5 * column + 10, pitch * line + base), Texts{std::to_string(last) + c.wickets});
+        EXPECT_EQ(TextsNear(5 * column + 10, top), Texts{std::to_string(last)}) << c.oversBegun << " overs";
+        EXPECT_EQ(TextsNear(5 * column + 10, top + 3 * pitch), Texts{std::to_string(last) + c.wickets});
+        EXPECT_EQ(TextsNear(14.5, top + 3 * pitch), Texts{"score"});
         EXPECT_EQ(HasText(" etc."), c.etc) << c.oversBegun << " overs";
         if (c.etc) {
-            EXPECT_EQ(TextsNear(5 * column + 15, pitch * line + base), Texts{" etc."});
+            EXPECT_EQ(TextsNear(5 * column + 15, top + 3 * pitch), Texts{" etc."});
         }
     }
 }
@@ -151,6 +159,32 @@ TEST_F(BowlingAnalysisTest, APageOfItsOwnNamesTheInnings)
         DrawFor(1, rowBase);
         EXPECT_EQ(HasText("Home, 1st innings, bowling"), rowBase < 0) << rowBase;
     }
+}
+
+// Each powerplay is ruled under the scores of its overs, broken where the next begins and at the
+// end of a group of 25, and named under the running score.
+TEST_F(BowlingAnalysisTest, PowerplaysAreRuledUnderTheirOversAndNoted)
+{
+    MatchData& m = TestMatch();
+    for (int k = 1; k <= 5; ++k) Bowl(1, k, k, "1");
+    m.InningsHeader[1][HeaderOvers] = "30";
+    for (int o = 1; o <= 30; ++o) m.OverScore[1][o] = std::to_string(o) + "/0";
+    m.InnPowerplays[1] = {{0.1, 9.6, "mandatory"}, {10.1, 29.6, "mandatory"}};
+    DrawFor(1, 0);
+    const double pitch = 6 * 25.4 / 72 + 0.03;
+    const double firstScores = 10 * 5 + 57 + 3 * pitch, secondScores = firstScores + 4 * pitch + 1;
+    struct Rule {
+        double x, y, length;
+    } expected[] = {{15, firstScores, 49.2}, {65, firstScores, 74.2}, {15, secondScores, 24.2}};
+    const std::vector<DeviceCall> lines = device->Lines();
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_NEAR(lines[k].fromX, X(expected[k].x), 1) << "rule " << k;
+        EXPECT_NEAR(lines[k].fromY, Y(expected[k].y + 0.5), 1) << "rule " << k;
+        EXPECT_NEAR(lines[k].x, X(expected[k].x + expected[k].length), 1) << "rule " << k;
+        EXPECT_EQ(lines[k].y, lines[k].fromY) << "rule " << k;
+    }
+    EXPECT_EQ(TextsNear(15, secondScores + 1 + pitch), Texts{"Powerplays: 0.1-9.6 mandatory, 10.1-29.6 mandatory"});
 }
 
 }  // namespace

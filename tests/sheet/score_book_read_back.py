@@ -5,7 +5,11 @@ after the last ball after it; each fall-of-wickets name
 on the detail card is the batter's whole name, his initials and surname or his surname (particles
 kept; a shortened form another player of the side shares left out), cut with the ellipsis only
 where even the shortest left does not fit, and no two batters of an innings show the same; every page's header holds the event's name and a knockout's stage; on the
-summary pages each bowling block's headings stand apart (no "ByeLB").
+summary pages each bowling block's headings stand apart (no "ByeLB"). Worked out here from the
+match's own data: the running score under the over boxes holds every over in order with its
+bowler (numbered as the bowling rows are), its runs and the score after it, and under it the
+powerplays and each miscounted over with its umpire; the detail card gives the extras by kind and,
+at each fall of wicket, the score of the batter left in.
 
     score_book_read_back.py STUMPLINE WORK MATCH_OR_FOLDER...
 """
@@ -87,6 +91,127 @@ def check_fall_of_wickets(name, model, innings, shown):
     return problems
 
 
+KEYS = ("over", "bowler", "runs", "score")
+KEY_RIGHT_MM = 14.5  # the running score's keys end in the margin, its first column starts after
+
+
+def shown_innings(data):
+    """The innings as the sheet numbers them: the match's own, then super overs, four at most."""
+    innings = data.get("innings", [])
+    return ([inn for inn in innings if not inn.get("super_over")] + [inn for inn in innings if inn.get("super_over")])[:4]
+
+
+def legal(delivery):
+    extras = delivery.get("extras", {})
+    return "wides" not in extras and "noballs" not in extras
+
+
+def running_score(inn):
+    """Each over's number, bowlers (by the order they came on in the innings) and runs."""
+    positions, overs = [], []
+    for number, over in enumerate(inn.get("overs", []), 1):
+        bowlers = []
+        for d in over["deliveries"]:
+            if d["bowler"] not in positions:
+                positions.append(d["bowler"])
+            if d["bowler"] not in bowlers:
+                bowlers.append(d["bowler"])
+        overs.append((str(number), "/".join(str(positions.index(b) + 1) for b in bowlers),
+                      str(sum(d["runs"]["total"] for d in over["deliveries"]))))
+    return overs
+
+
+def notes(inn):
+    """The powerplays and the miscounted overs as the running score notes them."""
+    found = []
+    spans = ["%g-%g%s" % (p["from"], p["to"], " " + p["type"] if p.get("type") else "") for p in inn.get("powerplays", [])]
+    if spans:
+        found.append(("Powerplays: " if len(spans) > 1 else "Powerplay: ") + ", ".join(spans))
+    miscounted = inn.get("miscounted_overs", {})
+    for over in inn.get("overs", []):
+        entry = miscounted.get(str(over["over"]))
+        if entry is not None and over["deliveries"]:
+            balls = sum(1 for d in over["deliveries"] if legal(d))
+            found.append("Over %d: %d-ball over%s" % (over["over"] + 1, balls,
+                                                       ", umpire " + entry["umpire"] if entry.get("umpire") else ""))
+    return found
+
+
+def extras_by_kind(inn):
+    kinds = collections.Counter()
+    for over in inn.get("overs", []):
+        for d in over["deliveries"]:
+            kinds.update(d.get("extras", {}))
+    shown = [(k, kinds[key]) for k, key in (("b", "byes"), ("lb", "legbyes"), ("w", "wides"), ("nb", "noballs"))
+             if kinds[key]]
+    return [", ".join("%s %d" % kr for kr in shown), " ".join("%s%d" % kr for kr in shown)] if shown else []
+
+
+def left_in_scores(inn):
+    """At each wicket (a retirement too), the runs of the batter left in, starred."""
+    runs, crease, found = collections.Counter(), [], collections.Counter()
+    for over in inn.get("overs", []):
+        for d in over["deliveries"]:
+            for name in [n for n in crease if n not in (d["batter"], d["non_striker"])]:
+                other = [n for n in crease if n != name]
+                if other:
+                    found["%d*" % runs[other[0]]] += 1
+            crease = [d["batter"], d["non_striker"]]
+            runs[d["batter"]] += d["runs"]["batter"]
+            for w in d.get("wickets", []):
+                other = [n for n in crease if n != w["player_out"]]
+                if other and len(other) < len(crease):
+                    found["%d*" % runs[other[0]]] += 1
+                crease = other
+    return found
+
+
+def running_lines(page):
+    """The running score's lines as read back, key by key: the words of each line from its first
+    column to the totals' columns, group after group."""
+    lines = collections.defaultdict(list)
+    for x0, y0, x1, y1, text in sorted(page, key=lambda w: w[3]):
+        if text in KEYS and abs(x1 - KEY_RIGHT_MM) < 0.3:
+            row = sorted((w for w in page if abs(w[3] - y1) < 0.2 and KEY_RIGHT_MM < w[0] < 143), key=lambda w: w[0])
+            lines[text] += [w[4] for w in row]
+    return lines
+
+
+def in_order(words, phrase):
+    """Whether the phrase's words stand one after another among the page's words."""
+    wanted = phrase.split()
+    return any(words[k:k + len(wanted)] == wanted for k in range(len(words) - len(wanted) + 1))
+
+
+def check_own_figures(name, data, pages_of, model):
+    problems = []
+    for number, inn in enumerate(shown_innings(data), 1):
+        pages = pages_of.get(number, [])
+        if not pages:
+            continue
+        words = [w[4] for page in pages for w in page]
+        lines = collections.defaultdict(list)
+        for page in pages:
+            for key, found in running_lines(page).items():
+                lines[key] += found
+        expected = running_score(inn)
+        scores = [s for s in lines["score"] if s not in ("pen",) and not s.startswith("+")]
+        model_scores = next(i["OverScore"] for i in model["Innings"] if i["Number"] == number)
+        shown = list(zip(lines["over"], lines["bowler"], lines["runs"])), scores
+        if shown != (expected, model_scores[:len(expected)]):
+            problems.append("%s innings %d: running score reads %s, not %s" % (name, number, shown[0][:3], expected[:3]))
+        for note in notes(inn):
+            if not in_order(words, note):
+                problems.append("%s innings %d: no note %r" % (name, number, note))
+        kinds = extras_by_kind(inn)
+        if kinds and not any(in_order(words, k) for k in kinds):
+            problems.append("%s innings %d: no extras by kind %r" % (name, number, kinds[0]))
+        missing = left_in_scores(inn) - collections.Counter(words)
+        if missing:
+            problems.append("%s innings %d: left-in scores not on the card: %s" % (name, number, " ".join(missing)))
+    return problems
+
+
 def check_match(tool, work, path):
     model = json.loads(subprocess.run([tool, "json", path], capture_output=True, check=True).stdout)
     pdf = os.path.join(work, os.path.basename(path) + ".pdf")
@@ -94,12 +219,15 @@ def check_match(tool, work, path):
     pages = boxed_words(pdf)
     words = collections.defaultdict(collections.Counter)
     fall = {}
+    pages_of = collections.defaultdict(list)
     for code, page in zip(model["DetailPlan"]["PagePlan"], pages):
         if code <= 3 * PAGE_INNINGS:
             words[(code - 1) % PAGE_INNINGS + 1].update(w[4] for w in page)
+            pages_of[(code - 1) % PAGE_INNINGS + 1].append(page)
         if code <= 2 * PAGE_INNINGS:  # the batting card's page
             fall[(code - 1) % PAGE_INNINGS + 1] = fall_of_wickets_names(page)
-    problems = []
+    with open(path, encoding="utf-8") as f:
+        problems = check_own_figures(os.path.basename(path), json.load(f), pages_of, model)
     # A knockout's stage and the series' title head every page (the venue goes first).
     details = model.get("BallByBall", {})
     needed = collections.Counter((details.get("EventName", "") + " " + details.get("EventStage", "")).split())

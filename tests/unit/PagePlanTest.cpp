@@ -57,6 +57,20 @@ TEST_F(PagePlanTest, SplitsAnInningsOfMoreThan21Rows)
     }
 }
 
+// Under a block of 16 rows the page holds nine groups of 25 overs of the running score at its
+// smallest size: an innings of more gets a bowling page of its own.
+TEST_F(PagePlanTest, SplitsAnInningsWhoseRunningScoreHasNoRoomUnderItsBowling)
+{
+    for (const auto& [overs, pages] : {std::pair{"225", std::vector<int>{1}}, {"226", std::vector<int>{5, 9}}}) {
+        StartClean();
+        HandheldMatch match = SmallMatch();
+        match.Innings[1] = InningsWith(11, 5, "3");
+        match.Innings[1].Header[HeaderOvers] = overs;
+        ASSERT_EQ(LoadMatch(match), 1);
+        EXPECT_EQ(PlannedPages(false), pages) << overs << " overs";
+    }
+}
+
 TEST_F(PagePlanTest, PlansFourInningsInBothViews)
 {
     HandheldMatch match = SmallMatch();
