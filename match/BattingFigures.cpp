@@ -304,6 +304,11 @@ DismissalLines DetailCardDismissal(const BattingRow& row)
     if (row.notOut) return {"not out", "*"};
     if (row.howOut == HowOutBowled) return {"", "b " + row.bowler};
     if (row.howOut == HowOutCaught && row.caughtAndBowled) return {"", "c&b " + row.bowler};
+    // A run out credits no bowler: its second and later fielders take the free second line
+    // rather than being cut at the column's edge.
+    const std::size_t joined = row.fielder.find('/');
+    if (row.howOut == HowOutRunOut && row.scorersWording && joined != std::string::npos)
+        return {row.howOutWords + " " + row.fielder.substr(0, joined + 1), row.fielder.substr(joined + 1)};
     return {SummaryDismissal(row).howOut, CreditsBowler(row.howOut) ? "b " + row.bowler : ""};
 }
 

@@ -28,6 +28,7 @@ TEST_F(FiguresTest, DismissalWording)
         bool retired = false;    // marked "*", not a wicket
         bool ballByBall = false;
         const char* substitute = "";  // the substitute the data names
+        int32_t nextFielder = -100;    // a run out's second fielder, by code
     } cases[] = {
         {"0", "0", "2", {"", "b Away 5"}, {"bowled", "Away 5"}},
         {"1", "-2", "2", {"lbw Unknown", "b Away 5"}, {"lbw Unknown", "Away 5"}},
@@ -65,6 +66,9 @@ TEST_F(FiguresTest, DismissalWording)
         {"5", "5", "0", {"r/o Away 6", ""}, {"r/o Away 6", ""}, false, true},
         {"5", "-1", "0", {"r/o sub (J Smith)", ""}, {"r/o sub (J Smith)", ""}, false, true, "J Smith"},
         {"5", "-1", "0", {"run out (sub)", ""}, {"run out (sub)", ""}, false, true},
+        // A run out's second fielder takes the detail card's free second line.
+        {"5", "5", "0", {"r/o Away 6/", "Away 8"}, {"r/o Away 6/Away 8", ""}, false, true, "", 7},
+        {"5", "5", "0", {"r/o Away 6/", "sub (J Smith)"}, {"r/o Away 6/sub (J Smith)", ""}, false, true, "", -1},
         {"6", "-3", "0", {"obstructing the field", ""}, {"obstructing the field", ""}, false, true},
         {"7", "-3", "0", {"handled the ball", ""}, {"handled the ball", ""}, false, true},
         {"8", "-3", "0", {"hit the ball twice", ""}, {"hit the ball twice", ""}, false, true},
@@ -81,6 +85,7 @@ TEST_F(FiguresTest, DismissalWording)
         Bat(1, 1, 1);
         Out(1, c.howOut, c.fielder, c.bowler);
         TestMatch().BatSubstitute[1][1] = c.substitute;
+        if (c.nextFielder != -100) TestMatch().BatMoreFielders[1][1] = {{c.nextFielder, "J Smith"}};
         Derive(1);
         const BattingRow row = WorkOutBatting(TestMatch(), 1).rows[1];
         const DismissalLines card = DetailCardDismissal(row);
