@@ -58,6 +58,11 @@ void ReadInnings(const CsMatch& match, const std::vector<TeamSheet>& sheets, con
         m.InnTargetOvers[i] = static_cast<float>(innings.TargetOvers);
         m.InnPenaltiesBefore[i] = innings.PenaltyBefore;
         m.InnPenaltiesAfter[i] = innings.PenaltyAfter;
+        for (const CsReview& review : innings.Reviews) m.InnReviews[i].push_back({review.By, review.Decision});
+        for (int32_t over : m.InnMiscountedOvers[i]) {
+            const auto umpire = innings.MiscountUmpires.find(over - 1);
+            m.InnMiscountUmpires[i].push_back(umpire == innings.MiscountUmpires.end() ? "" : umpire->second);
+        }
         if (!innings.SuperOver && !innings.Forfeited) FillLineUp(match, sides.Batting, i, m);
     }
 }

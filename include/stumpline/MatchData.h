@@ -39,6 +39,12 @@ enum ExtraTypeCode : int {
     ExtraNewOverLine = 90,
 };
 
+// A review of an umpire's decision, as ball-by-ball data gives it.
+struct ReviewRecord {
+    std::string By;        // the side that asked for it
+    std::string Decision;  // "upheld", "struck down", or empty when the data does not say
+};
+
 // Fielder codes below 0; 0 and above are the fielding side's player number minus 1.
 constexpr int FielderSubstitute = -1;
 constexpr int FielderUnknown = -2;
@@ -212,6 +218,9 @@ struct MatchData {
     std::string TossDecision;  // "bat" or "field"
     std::string MatchResult;   // as a scorer writes it: "Pakistan won by 31 runs", "No result"
     std::string PlayerOfMatch;
+    std::string ResultMethod;     // "D/L", "DLS": how the result, and a target revised for it, were worked out
+    std::string MatchReferees;    // joined by ", "
+    std::string ReserveUmpires;   // likewise
     std::string Replacements[3];  // by team 1 and 2: "X for Y (concussion)", joined by "; "
 
     // Per innings.
@@ -227,6 +236,8 @@ struct MatchData {
     // The overs (1-based) the umpire miscounted that stand as whole overs, in order; the
     // innings' last over is left as bowled.
     std::vector<int32_t> InnMiscountedOvers[MaxInnings + 1];
+    std::vector<std::string> InnMiscountUmpires[MaxInnings + 1];  // the umpire of each, empty where not named
+    std::vector<ReviewRecord> InnReviews[MaxInnings + 1];         // in the order of the deliveries
 
     // Per batting position: who batted, filled by both readers; a substitute who took the catch.
     bool BatWentIn[MaxInnings + 1][MaxPositions + 1] = {};

@@ -34,10 +34,18 @@ struct WicketFacts {
     int StandRuns = 0, StandBalls = 0;  // since the fall before: every run, every ball but a wide
     std::string Survivor;               // the batter left in
     int SurvivorRuns = 0;               // his runs then
+    // A retirement: the fall (its index in the list) last before the batter was back at the crease.
+    bool CameBack = false;
+    std::size_t BackAfter = 0;
 };
 
 struct ReplacementFacts {
     std::string In, Out, Reason;
+};
+
+struct ReviewFacts {
+    std::string By;  // the side that asked
+    int Taken = 0, Upheld = 0, StruckDown = 0;
 };
 
 struct InningsFacts {
@@ -62,6 +70,21 @@ struct InningsFacts {
     // data's replacement in the batter's role) retires.
     std::vector<WicketFacts> Fall;
     std::vector<std::string> ScoreAfterOver;  // "runs/wickets" for overs 1.., retirements not out left out
+    // The chase: the runs to win and the overs for them (0: not given), the data's or, where each
+    // side bats twice or a super over follows the other side's, the runs the other side is ahead by
+    // and one more; and where each side bats twice and no target is set, the lead at the end.
+    int TargetRuns = 0;
+    double TargetOvers = 0;
+    bool HasLead = false;
+    int Lead = 0;
+    std::vector<ReviewFacts> Reviews;  // by side, in the order each first asked
+    // The overs the data says the umpire miscounted (1-based), but the last, with their legal
+    // balls and umpire where named.
+    struct Miscount {
+        int Over = 0, Balls = 0;
+        std::string Umpire;
+    };
+    std::vector<Miscount> Miscounts;
 };
 
 // The innings in the file's order.
