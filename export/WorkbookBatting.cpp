@@ -1,4 +1,5 @@
 #include "BattingFigures.h"
+#include "ChaseFigures.h"
 #include <stumpline/MatchData.h>
 #include "Workbook.h"
 #include "WorkbookCells.h"
@@ -13,6 +14,10 @@ void TitleRow(WorkbookState& sheet, int i, int row)
     for (int column = ColumnA; column <= ColumnK; ++column) PutCell(sheet, row, column, "", AlignRightRuleAbove);
     PutCell(sheet, row, ColumnB, sheet.Match.BattingTeam[i], AlignRightRuleAbove);
     PutCell(sheet, row, ColumnI, InningsLabel(sheet.Match, i), AlignRightRuleAbove);
+    // The target, "following on" or "forfeited" at the row's right end, running left over the
+    // empty cell before it.
+    const std::string note = InningsNote(sheet.Match, i);
+    if (!note.empty()) PutCell(sheet, row, ColumnK, note, AlignRightRuleAbove);
 }
 
 void Headings(WorkbookState& sheet, int row)
@@ -116,6 +121,9 @@ void ExportBatting(WorkbookState& sheet, int i)
     const std::string didNotBat = DidNotBatText(sheet.Match, i);
     if (!didNotBat.empty()) PutCell(sheet, ++row, ColumnB, didNotBat, AlignLeft);
     row = InningsTotals(sheet, facts.totals, row + 1);
+    // The lead at the innings' end, where each side bats twice, beside the total.
+    const std::string lead = LeadText(sheet.Match, i);
+    if (!lead.empty()) PutCell(sheet, row - 1, ColumnI, lead, AlignLeft);
     ++row;  // an empty row before the fall of wickets
     row = FallOfWickets(sheet, i, facts, row);
     ++row;

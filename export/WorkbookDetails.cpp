@@ -58,6 +58,23 @@ int ExportOutcome(WorkbookState& sheet, int row)
     return row + 1;
 }
 
+// The match referee and the reserve umpire on a row of their own under the result, where the
+// data names them.
+int ExportOfficials(WorkbookState& sheet, int row)
+{
+    const MatchData& m = sheet.Match;
+    if (m.MatchReferees.empty() && m.ReserveUmpires.empty()) return row;
+    if (!m.MatchReferees.empty()) {
+        PutCell(sheet, row, ColumnA, "Referee:", AlignLeft);
+        PutCell(sheet, row, ColumnB, m.MatchReferees, AlignLeft);
+    }
+    if (!m.ReserveUmpires.empty()) {
+        PutCell(sheet, row, ColumnI, "Reserve umpire:", AlignRight);
+        PutCell(sheet, row, ColumnJ, m.ReserveUmpires, AlignLeft);
+    }
+    return row + 1;
+}
+
 }  // namespace
 
 void ExportMatchDetails(WorkbookState& sheet)
@@ -77,7 +94,7 @@ void ExportMatchDetails(WorkbookState& sheet)
         PutCell(sheet, row, ColumnJ, m.MatchInfo[line.field], AlignLeft);
         ++row;
     }
-    sheet.ExportRow = ExportOutcome(sheet, FirstBlockRow);
+    sheet.ExportRow = ExportOfficials(sheet, ExportOutcome(sheet, FirstBlockRow));
 }
 
 }  // namespace stumpline

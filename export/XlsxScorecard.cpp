@@ -44,18 +44,19 @@ class ScorecardCells : public SheetCells {
 public:
     ScorecardCells(lxw_worksheet* sheet, XlsxFormats& formats) : sheet_(sheet), formats_(formats) {}
 
-    // The first row of each innings (its rule above), the last row written, and whether the
-    // details have a result row under them.
+    // The first row of each innings (its rule above), the last row written, and the rows under
+    // the details before the first innings (the result, the officials).
     std::vector<int> inningsStarts;
     int lastRow = 0;
-    bool resultRow = false;
+    int rowsUnderDetails = 0;
 
     void Cell(int row, int column, std::string_view text, int alignment) override
     {
         if (row < 1 || column < 1) return;
         lastRow = std::max(lastRow, row);
         if (column == ColumnA && alignment == AlignRightRuleAbove) inningsStarts.push_back(row);
-        if (row == DetailRows + 1 && (column == ColumnA || column == ColumnI)) resultRow = true;
+        if (inningsStarts.empty() && row > static_cast<int>(DetailRows) && (column == ColumnA || column == ColumnI))
+            rowsUnderDetails = row - DetailRows;
         if (column == ColumnA) headingRow_ = StartsHeadingRow(text) ? row : headingRow_;
         const lxw_row_t r = static_cast<lxw_row_t>(row - 1);
         const lxw_col_t c = static_cast<lxw_col_t>(column - 1);
@@ -136,10 +137,10 @@ void WriteScorecard(const MatchData& match, lxw_workbook* book, XlsxFormats& for
     WorkbookState card{match, nullptr, &cells};
     ExportSheet(card);
 
-    // The match details, and the result under them, head every page; an innings is not split
-    // across pages where it fits on one.
+    // The match details, and the result and officials under them, head every page; an innings is
+    // not split across pages where it fits on one.
     XlsxPrint print;
-    print.repeatedRows = DetailRows + (cells.resultRow ? 1 : 0);
+    print.repeatedRows = DetailRows + static_cast<lxw_row_t>(cells.rowsUnderDetails);
     print.marginInches = MarginInches;
     print.fitWidth = false;  // a fitted sheet would have its page breaks ignored
     print.scale = CardScale();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "ChaseFigures.h"
 #include "FormatNumber.h"
 #include "Numbers.h"
 #include "RunRate.h"
@@ -193,17 +194,18 @@ bool InningsLabelShown(const MatchData& m, int innings)
 
 std::string TargetText(const MatchData& m, int innings)
 {
-    if (innings < 1 || innings > MaxInnings || m.InnTargetRuns[innings] <= 0) return {};
-    const float overs = m.InnTargetOvers[innings];
-    const std::string text = "Target " + std::to_string(m.InnTargetRuns[innings]);
-    if (!(overs > 0)) return text;
-    const int32_t balls = BallsOfOvers(overs, m.BallsPerOver);
+    const InningsTarget target = TargetOf(m, innings);
+    if (target.runs <= 0) return {};
+    const std::string text = "Target " + std::to_string(target.runs);
+    const std::string method = target.method.empty() ? "" : " (" + target.method + ")";
+    if (!(target.overs > 0)) return text + method;
+    const int32_t balls = BallsOfOvers(target.overs, m.BallsPerOver);
     // A match of sets of five balls counts its target in balls, as the Hundred does.
-    if (m.BallsPerOver != HandheldBallsPerOver) return text + " in " + std::to_string(balls) + " balls";
+    if (m.BallsPerOver != HandheldBallsPerOver) return text + " in " + std::to_string(balls) + " balls" + method;
     // Part overs as overs and balls: "in 8.4 overs".
-    if (balls % m.BallsPerOver != 0) return text + " in " + FormatNumber(overs, "##0.0") + " overs";
+    if (balls % m.BallsPerOver != 0) return text + " in " + FormatNumber(target.overs, "##0.0") + " overs" + method;
     const int32_t whole = balls / m.BallsPerOver;
-    return text + " in " + std::to_string(whole) + (whole == 1 ? " over" : " overs");
+    return text + " in " + std::to_string(whole) + (whole == 1 ? " over" : " overs") + method;
 }
 
 std::string InningsNote(const MatchData& m, int innings)

@@ -91,8 +91,8 @@ std::string InningsCaption(const MatchData& m, int innings);
 // (the main innings of a match with one are each side's only innings, and are not named).
 bool InningsLabelShown(const MatchData& m, int innings);
 
-// "Target 187 in 41 overs" ("in 100 balls" where an over is not six balls) for a chasing innings
-// the data sets a target for, else empty.
+// "Target 187 in 41 overs" ("in 100 balls" where an over is not six balls), "Target 187 in 41
+// overs (D/L)" where a method revised it, "Target 139" where the runs before set it; else empty.
 std::string TargetText(const MatchData& m, int innings);
 
 // What the cards note beside the innings: its target, "following on", or "forfeited".

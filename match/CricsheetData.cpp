@@ -184,6 +184,16 @@ std::string KeptText(const JsonMember& member)
     return std::string(member.Value.Text());
 }
 
+// Names the sheets show only beside the rest: the texts of a list, any other item left out.
+std::vector<std::string> KeptTexts(const JsonMember& member)
+{
+    std::vector<std::string> texts;
+    if (!member.Value.IsList()) return texts;
+    for (const JsonNode& item : member.Value.Elements())
+        if (item.IsText() && FirstControlCharacter(item.Text()) < 0) texts.emplace_back(item.Text());
+    return texts;
+}
+
 void ReadReview(const JsonNode& node, CsBallPlace at, std::vector<CsReview>& out)
 {
     JsonMember by{"by"}, umpire{"umpire"}, batter{"batter"}, decision{"decision"}, type{"type"},
@@ -375,10 +385,12 @@ void ReadInfo(const JsonNode& info, CsMatch& match)
     match.City = OptionalText(city);
     match.Dates = Texts(dates);
     if (event.Value.Exists()) ReadEvent(event.Value, match);
-    JsonMember umpires{"umpires"}, tvUmpires{"tv_umpires"};
-    officials.Value.Find({&umpires, &tvUmpires});
+    JsonMember umpires{"umpires"}, tvUmpires{"tv_umpires"}, referees{"match_referees"}, reserves{"reserve_umpires"};
+    officials.Value.Find({&umpires, &tvUmpires, &referees, &reserves});
     match.Umpires = Texts(umpires);
     match.TvUmpires = Texts(tvUmpires);
+    match.MatchReferees = KeptTexts(referees);
+    match.ReserveUmpires = KeptTexts(reserves);
     JsonMember tossWinner{"winner"}, tossDecision{"decision"};
     toss.Value.Find({&tossWinner, &tossDecision});
     match.TossWinner = OptionalText(tossWinner);

@@ -107,7 +107,7 @@ struct CsMatch {
     std::vector<std::string> Dates;  // "YYYY-MM-DD"
     std::string EventName, EventStage, EventGroup;
     int EventMatchNumber = 0;
-    std::vector<std::string> Umpires, TvUmpires;
+    std::vector<std::string> Umpires, TvUmpires, MatchReferees, ReserveUmpires;
     std::string TossWinner, TossDecision;
     std::vector<std::string> PlayerOfMatch;
     CsOutcome Outcome;

@@ -280,6 +280,9 @@ void FillMatchDetails(const CsMatch& match, MatchData& m)
     m.TossDecision = match.TossDecision;
     m.MatchResult = ResultText(match);
     m.PlayerOfMatch = Joined(match.PlayerOfMatch);
+    m.ResultMethod = match.Outcome.Method;
+    m.MatchReferees = Joined(match.MatchReferees);
+    m.ReserveUmpires = Joined(match.ReserveUmpires);
     FillReplacements(match, m);
 }
 

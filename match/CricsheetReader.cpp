@@ -74,6 +74,7 @@ void ReadInnings(const CsMatch& match, const std::vector<TeamSheet>& sheets, con
         m.InnPenaltiesAfter[i] = innings.PenaltyAfter;
         m.InnMiscounts[i] = MiscountsOf(innings);
         for (const CsPowerplay& p : innings.Powerplays) m.InnPowerplays[i].push_back({p.From, p.To, p.Type});
+        for (const CsReview& review : innings.Reviews) m.InnReviews[i].push_back({review.By, review.Decision});
         if (!innings.SuperOver && !innings.Forfeited) FillLineUp(match, sides.Batting, i, m);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <stumpline/MatchData.h>
 
+#include "RetirementNotes.h"
 #include "RunningScore.h"
 
 namespace stumpline {
@@ -19,19 +20,23 @@ bool InningsShown(const MatchData& m, int i)
     return i >= 1 && i <= MaxInnings && (m.InnBatsmen[i] > 0 || m.InnForfeited[i]);
 }
 
-// The summary card's lines besides its batsmen: who did not bat, and each replacement.
+// The summary card's lines besides its batsmen: who did not bat, each replacement, who retired
+// and the overs miscounted.
 int CardNoteLines(const MatchData& m, int i)
 {
     if (i < 1 || i > MaxInnings) return 0;
     int lines = m.InnDidNotBat[i].empty() ? 0 : 1;
+    lines += RetirementsText(m, i).empty() ? 0 : 1;
+    lines += MiscountsText(m, i).empty() ? 0 : 1;
     for (int p = 1; p <= MaxPositions; ++p) lines += m.BatReplacement[i][p].empty() ? 0 : 1;
     return lines;
 }
 
-// The summary bowling block's line of penalty runs under its totals.
+// The summary bowling block's lines under its totals: the penalty runs, and the reviews.
 int BowlingNoteLines(const MatchData& m, int i)
 {
-    return i >= 1 && i <= MaxInnings && m.InnPenalties[i] > 0 ? 1 : 0;
+    if (i < 1 || i > MaxInnings) return 0;
+    return (m.InnPenalties[i] > 0 ? 1 : 0) + (m.InnReviews[i].empty() ? 0 : 1);
 }
 
 void AddPage(ViewPlan& plan, int code)

@@ -112,7 +112,8 @@ void PlaceListWithin(const DrawingSurface& surface, float x, float y, const std:
 }
 
 // The non-empty umpires joined by ", "; the derived step has trimmed them already. Ball-by-ball
-// data gives the third umpire as the one in the television box, and says so.
+// data gives the third umpire as the one in the television box, and says so, and names the
+// reserve umpire and the match referee after them.
 std::string Umpires(const MatchData& m)
 {
     const std::string& one = m.MatchInfo[MatchUmpire1].str();
@@ -122,7 +123,10 @@ std::string Umpires(const MatchData& m)
     const std::string afterOne = !one.empty() && !two.empty() ? ", " : "";
     const bool joinThree = !three.empty() && (!two.empty() || !one.empty());
     const std::string afterTwo = joinThree ? ", " : "";
-    return "Umpire(s): " + one + afterOne + two + afterTwo + three;
+    std::string names = one + afterOne + two + afterTwo + three;
+    if (!m.ReserveUmpires.empty()) names += (names.empty() ? "" : ", ") + ("reserve umpire " + m.ReserveUmpires);
+    if (!m.MatchReferees.empty()) names += (names.empty() ? "" : "; ") + ("match referee " + m.MatchReferees);
+    return "Umpire(s): " + names;
 }
 
 // Title and toss on the first line, umpires, scorer and page on the second: the same texts on

@@ -1,8 +1,10 @@
 #include "BattingFigures.h"
+#include "ChaseFigures.h"
 #include "ChartFigures.h"
 #include <stumpline/MatchData.h>
 #include "NameForms.h"
 #include "PageCanvas.h"
+#include "RetirementNotes.h"
 #include "TextFit.h"
 #include "SummaryLayout.h"
 #include "SummarySections.h"
@@ -120,6 +122,11 @@ void DrawTotals(PageCanvas& canvas, int n, const BattingFacts& facts)
         LeftWithin(canvas, HowOutX, CardBase, r,
                    FirstFormThatFits(canvas, {totals.extrasByKind, totals.extrasByKindShort}, room, TextSize), room);
     }
+    // The lead at the innings' end under the extras, where each side bats twice.
+    const std::string lead = LeadText(canvas.Match, n);
+    if (!lead.empty())
+        LeftWithin(canvas, HowOutX, CardBase, r + 1, lead,
+                   (totals.overs.empty() ? TotalsLabelX : OversLabelX) - Gap - HowOutX);
     if (canvas.Match.InnDeclared[n]) {
         SetAlignment(canvas, AlignBottomRight);
         PlaceText(canvas, DeclaredRightX, SummaryRowY(canvas, CardBase, r + 2), "dec", DeclaredSize);
@@ -186,6 +193,8 @@ void DrawSummaryBatting(PageCanvas& canvas, int n)
         if (facts.rows[k].wentIn) DrawBatsmanLine(canvas, n, k, facts.rows[k]);
     const std::string didNotBat = DidNotBatText(canvas.Match, n);
     if (!didNotBat.empty()) DrawLineAcross(canvas, BatsmanX, didNotBat);
+    for (const std::string& note : {RetirementsText(canvas.Match, n), MiscountsText(canvas.Match, n)})
+        if (!note.empty()) DrawLineAcross(canvas, BatsmanX, note);
     DrawTotals(canvas, n, facts);
 
     row += 2;

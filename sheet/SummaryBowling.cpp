@@ -1,4 +1,5 @@
 #include "BowlingFigures.h"
+#include "ChaseFigures.h"
 #include "FigureColumns.h"
 #include <stumpline/MatchData.h>
 #include "PageCanvas.h"
@@ -10,6 +11,7 @@ namespace stumpline {
 namespace {
 
 constexpr int32_t TextSize = 11;
+constexpr int32_t SmallestSize = 6;  // a long line of reviews goes smaller rather than lose a side
 
 using namespace SummaryLayout;
 const FigureColumns& Columns = BowlingFigureColumns;
@@ -60,6 +62,13 @@ void DrawSummaryBowling(PageCanvas& canvas, int n)
     if (!facts.totals.penalties.empty()) {
         SetAlignment(canvas, AlignBottomRight);
         DrawBowlingPenalties(canvas, Columns, SummaryRowY(canvas, BowlingTotalsBase, ++row), facts.totals, TextSize);
+    }
+
+    const std::string reviews = ReviewsText(canvas.Match, n);
+    if (!reviews.empty()) {
+        SetAlignment(canvas, AlignBottom);
+        PlaceTextWithin(canvas, RightHalfLeft, SummaryRowY(canvas, BowlingTotalsBase, ++row), reviews, TextSize,
+                        PageRight - RightHalfLeft, SmallestSize);
     }
 
     row += 2;

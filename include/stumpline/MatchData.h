@@ -39,6 +39,12 @@ enum ExtraTypeCode : int {
     ExtraNewOverLine = 90,
 };
 
+// A review of an umpire's decision, as ball-by-ball data gives it.
+struct ReviewRecord {
+    std::string By;        // the side that asked for it
+    std::string Decision;  // "upheld", "struck down", or empty when the data does not say
+};
+
 // Fielder codes below 0; 0 and above are the fielding side's player number minus 1.
 constexpr int FielderSubstitute = -1;
 constexpr int FielderUnknown = -2;
@@ -227,6 +233,9 @@ struct MatchData {
     std::string TossDecision;  // "bat" or "field"
     std::string MatchResult;   // as a scorer writes it: "Pakistan won by 31 runs", "No result"
     std::string PlayerOfMatch;
+    std::string ResultMethod;     // "D/L", "DLS": how the result, and a target revised for it, were worked out
+    std::string MatchReferees;    // joined by ", "
+    std::string ReserveUmpires;   // likewise
     std::string Replacements[3];  // by team 1 and 2: "X for Y (concussion)", joined by "; "
 
     // Per innings.
@@ -246,6 +255,7 @@ struct MatchData {
     // notes it; and the powerplays as the data gives them.
     std::vector<MiscountedOver> InnMiscounts[MaxInnings + 1];
     std::vector<PowerplaySpan> InnPowerplays[MaxInnings + 1];
+    std::vector<ReviewRecord> InnReviews[MaxInnings + 1];  // in the order of the deliveries
 
     // Per batting position: who batted, filled by both readers; a substitute who took the catch.
     bool BatWentIn[MaxInnings + 1][MaxPositions + 1] = {};

@@ -143,7 +143,7 @@ TEST_F(WorkbookTest, EitherWorkbookAsBytesIsWhatItsFileHolds)
 
 // Ball-by-ball data gives the result and the player of the match: a row of their own under the
 // details, the innings blocks one row lower. A handheld file has neither (the small match above).
-TEST_F(WorkbookTest, AnImportedMatchHasItsResultAndPlayerOfTheMatchUnderTheDetails)
+TEST_F(WorkbookTest, AnImportedMatchHasItsResultPlayerOfTheMatchAndOfficialsUnderTheDetails)
 {
     ASSERT_TRUE(OpenTestMatch(STUMPLINE_MATCHES_DIR "/dl-1144489.json").Opened());
     std::map<std::string, SheetCell> cells = Export();
@@ -152,7 +152,11 @@ TEST_F(WorkbookTest, AnImportedMatchHasItsResultAndPlayerOfTheMatchUnderTheDetai
         {6, 2, "Sri Lanka won by 34 runs (D/L method)", L},
         {6, 9, "Player of the match:", R},
         {6, 10, "N Pradeep", L},
-        {7, 2, "Sri Lanka", RA},
+        {7, 1, "Referee:", L},
+        {7, 2, "AJ Pycroft", L},
+        {7, 9, "Reserve umpire:", R},
+        {7, 10, "IJ Gould", L},
+        {8, 2, "Sri Lanka", RA},
     };
     for (const ExpectedCell& cell : expected) {
         const std::string at = CellAddress(cell.row, cell.column);

@@ -3,7 +3,7 @@
 pandas: figure columns read as numbers, overs as Fall of wickets and Balls write them and the balls
 they stand for, headings unique on every sheet, each chart titled and its series named by its
 innings; the stands and the bowlers' balls against the Balls sheet, its rows one per delivery, and
-super overs marked.
+super overs marked; the referee, the reserve umpire and each chasing innings' target on the Scorecard.
 
 usage: xlsx_corpus.py STUMPLINE CORPUS_FOLDER WORK
 """
@@ -35,6 +35,7 @@ def main():
         checks.check_overs(path, name, True)
         checks.check_super_overs(path, name, model)
         checks.check_deliveries(path, name, match)
+        checks.check_officials_and_targets(path, name, match)
         book = openpyxl.load_workbook(path)
         checks.check_column_names(book, name)
         checks.check_charts(path, book, name, model)

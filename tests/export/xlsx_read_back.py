@@ -162,8 +162,10 @@ def check_page_setup(book, name, model, cells):
         elif sheet.title == "Scorecard":
             # Excel ignores page breaks on a fitted sheet: the card prints at a scale instead.
             check(not fitted and 40 <= int(setup.scale or 100) <= 100, "%s: scale %s" % (where, setup.scale))
-            result = 1 if any(r == 5 and c in (0, 8) for r, c in cells) else 0
-            wanted = "$1:$%d" % (5 + result)
+            # The result and the officials under the details, above the first innings.
+            first = min([r for (r, c), (text, alignment) in cells.items() if c == 0 and alignment == 35] or [1 << 20])
+            under = max([r - 4 for r, c in cells if 5 <= r < first and c in (0, 8)] or [0])
+            wanted = "$1:$%d" % (5 + under)
             check(sheet.print_title_rows == wanted, "%s: print titles %s, wanted %s" % (where, sheet.print_title_rows, wanted))
             # A break falls only just above an innings, at its rule.
             starts = sorted(r for (r, c), (text, alignment) in cells.items() if c == 0 and alignment == 35)
@@ -453,6 +455,30 @@ def read_with_gnumeric(paths, work, all_cells):
             compare_csv(path, "ssconvert", list(csv.reader(f)), all_cells[path])
 
 
+def check_officials_and_targets(path, name, match):
+    """The referee and the reserve umpire under the details, and each chasing innings' target at
+    the right end of its title row, as the match's JSON gives them."""
+    import openpyxl
+    with open(match, encoding="utf-8") as f:
+        source = json.load(f)
+    sheet = openpyxl.load_workbook(path)["Scorecard"]
+    officials = source["info"].get("officials", {})
+    rows = {sheet.cell(r, 1).value: r for r in range(6, 9)}
+    rows.update({sheet.cell(r, 9).value: r for r in range(6, 9)})
+    for label, column, people in (("Referee:", 2, "match_referees"), ("Reserve umpire:", 10, "reserve_umpires")):
+        wanted = ", ".join(officials.get(people, [])) or None
+        got = sheet.cell(rows[label], column).value if label in rows else None
+        check(got == wanted, "%s: %s %r, the data names %r" % (name, label, got, wanted))
+    titles = [r for r in range(1, sheet.max_row + 1) if sheet.cell(r, 1).border.top.style is not None]
+    played = [i for i in source["innings"] if not i.get("super_over")] + \
+        [i for i in source["innings"] if i.get("super_over")]
+    for row, innings in zip(titles, played):
+        target = innings.get("target", {}).get("runs")
+        if target:
+            note = sheet.cell(row, 11).value or ""
+            check(note.startswith("Target %d " % target), "%s K%d: %r for a target of %d" % (name, row, note, target))
+
+
 def main():
     reader, stumpline, export_matches, work = sys.argv[1:5]
     # The handheld samples and the real ball-by-ball matches behind them.
@@ -477,6 +503,8 @@ def main():
         model = model_of(stumpline, match)
         if reader == "openpyxl":
             read_with_openpyxl(xlsx, cells, model)
+            if match.endswith(".json"):
+                check_officials_and_targets(xlsx, os.path.basename(xlsx), match)
         elif reader == "pandas":
             read_with_pandas(xlsx, cells, model, match in samples, match)
     for message in failures[:40]:

@@ -12,6 +12,8 @@
 #include "BattingFigures.h"
 #include "BowlingFigures.h"
 #include "ChartFigures.h"
+#include "ChaseFigures.h"
+#include "RetirementNotes.h"
 #include "FormatNumber.h"
 #include "RunningScore.h"
 #include <stumpline/MatchData.h>
@@ -110,6 +112,7 @@ protected:
     void CompareBatters(int i, const InningsFacts& f, const BattingFacts& card);
     void CompareBowlers(int i, const InningsFacts& f);
     void CompareLineUp(int i, const InningsFacts& f);
+    void CompareChase(int i, const InningsFacts& f);
 
     std::ostringstream differences_;
 };
@@ -145,6 +148,7 @@ void CardFigures::CompareInnings(int i, const InningsFacts& f)
         Compare(w + "left in", m.BatName[i][shown.survivor] + " " + std::to_string(shown.survivorRuns),
                 wicket.Survivor + " " + std::to_string(wicket.Survivor.empty() ? 0 : wicket.SurvivorRuns));
     }
+    CompareChase(i, f);
     CompareBatters(i, f, card);
     CompareBowlers(i, f);
     if (!f.SuperOver) CompareLineUp(i, f);
@@ -252,6 +256,61 @@ void CardFigures::CompareBowlers(int i, const InningsFacts& f)
         Compare(at + "wides", row.wides.onCards, Count(bowl.Wides));
         Compare(at + "no-balls", row.noBalls.onCards, Count(bowl.NoBalls));
     }
+}
+
+// The reviews in the summary's words, the batting side's first.
+std::string ReviewsWords(const InningsFacts& f)
+{
+    std::vector<ReviewFacts> sides = f.Reviews;
+    std::stable_partition(sides.begin(), sides.end(), [&](const ReviewFacts& r) { return r.By == f.Team; });
+    std::vector<std::string> words;
+    for (const ReviewFacts& r : sides) {
+        std::vector<std::string> outcome;
+        if (r.Upheld > 0) outcome.push_back(std::to_string(r.Upheld) + " upheld");
+        if (r.StruckDown > 0) outcome.push_back(std::to_string(r.StruckDown) + " struck down");
+        words.push_back(r.By + " " + std::to_string(r.Taken) +
+                        (outcome.empty() ? "" : " (" + Joined(outcome, ", ") + ")"));
+    }
+    return words.empty() ? "" : "Reviews: " + Joined(words, ", ");
+}
+
+// Who retired not out, at what score and over, and the fall he came back after.
+std::string RetirementWords(const InningsFacts& f)
+{
+    auto at = [&](const WicketFacts& fall) {
+        return std::to_string(fall.Score) + " in " + std::to_string(fall.Over) + "." + std::to_string(fall.Ball) +
+               " ov";
+    };
+    std::vector<std::string> notes;
+    for (const std::string& name : f.BattingOrder)
+        for (const WicketFacts& fall : f.Fall)
+            if (fall.PlayerOut == name && IsRetirement(fall.Kind))
+                notes.push_back(name + ", " + fall.Kind + " at " + at(fall) +
+                                (fall.CameBack ? ", returned at " + at(f.Fall[fall.BackAfter]) : ""));
+    return notes.empty() ? "" : "Retired: " + Joined(notes, "; ");
+}
+
+// The target and its overs, the lead at the innings' end, and the reviews of the innings.
+void CardFigures::CompareChase(int i, const InningsFacts& f)
+{
+    const MatchData& m = TestMatch();
+    const std::string at = "innings " + std::to_string(i) + " ";
+    const InningsTarget target = TargetOf(m, i);
+    Compare(at + "target", std::to_string(target.runs), std::to_string(f.TargetRuns));
+    Compare(at + "target overs", FormatNumber(target.overs, "##0.0"), FormatNumber(f.TargetOvers, "##0.0"));
+    const std::string lead = !f.HasLead   ? ""
+                             : f.Lead > 0 ? "lead by " + std::to_string(f.Lead)
+                             : f.Lead < 0 ? "trail by " + std::to_string(-f.Lead)
+                                          : "scores level";
+    Compare(at + "lead", LeadText(m, i), lead);
+    Compare(at + "reviews", ReviewsText(m, i), ReviewsWords(f));
+    Compare(at + "retirements", RetirementsText(m, i), RetirementWords(f));
+    std::vector<std::string> miscounts;
+    for (const MiscountFacts& over : f.Miscounts)
+        miscounts.push_back("over " + std::to_string(over.Over) + " of " + std::to_string(over.LegalBalls) + " balls" +
+                            (over.Umpire.empty() ? "" : " (umpire " + over.Umpire + ")"));
+    Compare(at + "miscounted overs", MiscountsText(m, i),
+            miscounts.empty() ? "" : "Miscounted: " + Joined(miscounts, ", "));
 }
 
 // Every player of the side is on the card: in a batting row or among those who did not bat, the

@@ -16,6 +16,7 @@
 
 #include "BattingFigures.h"
 #include "BowlingFigures.h"
+#include "ChaseFigures.h"
 #include "CricsheetDetails.h"
 #include "CricsheetReader.h"
 #include "DeriveMatch.h"
@@ -642,6 +643,30 @@ TEST_F(CricsheetReader, NotesAForfeitAndAFollowOn)
         << problem;
     EXPECT_EQ(InningsNote(TestMatch(), 2), "");
     EXPECT_EQ(InningsNote(TestMatch(), 3), "following on");
+}
+
+// Where each side bats twice, the lead at each innings' end and the fourth innings' target from
+// the runs before it; scores level and a side trailing after following on are in no match at hand.
+TEST_F(CricsheetReader, NotesTheLeadAtEachInningsEndAndTheFourthInningsTarget)
+{
+    const std::string head = R"({"info":{"teams":["H","A"],"match_type":"Test"},"innings":[)";
+    struct Case {
+        std::vector<std::pair<const char*, std::vector<int>>> innings;
+        std::vector<std::string> notes;  // lead or target of innings 2, 3 and 4
+    } cases[] = {
+        {{{"H", {4}}, {"A", {4}}, {"H", {1}}, {"A", {2}}}, {"scores level", "lead by 1", "Target 2"}},
+        {{{"H", {6}}, {"A", {1}}, {"A", {2}}}, {"trail by 5", "trail by 3", ""}},
+    };
+    for (const Case& c : cases) {
+        std::string text = head;
+        for (std::size_t k = 0; k < c.innings.size(); ++k)
+            text += (k > 0 ? "," : "") + OneOver(c.innings[k].first, c.innings[k].second, false);
+        std::string problem;
+        ASSERT_EQ(LoadText(text + "]}", problem), 1) << problem;
+        for (int i = 2; i <= 4; ++i)
+            EXPECT_EQ(LeadText(TestMatch(), i) + TargetText(TestMatch(), i), c.notes[static_cast<std::size_t>(i - 2)])
+                << "innings " << i;
+    }
 }
 
 // Cricsheet writes a revised target's part overs as overs.balls; anything else is no overs figure.

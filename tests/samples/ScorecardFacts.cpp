@@ -40,11 +40,14 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
     inn.PenaltiesAfter = after;
     const json& overs = node.contains("overs") ? node.at("overs") : json::array();
     std::vector<std::string> crease;
+    std::map<std::string, std::size_t> away;  // a retired batter, by the fall of his retirement
     int standRuns = 0, standBalls = 0;
+    int lastOverLegal = 0;  // legal balls of the over before
     auto fall = [&](const std::string& out, const std::string& kind, const std::string& survivor, int over, int ball) {
         inn.Fall.push_back({inn.Total, out, kind, over, ball, standRuns, standBalls, survivor,
                             survivor.empty() ? 0 : inn.Batters[survivor].Runs});
         standRuns = standBalls = 0;
+        if (IsRetirement(kind)) away[out] = inn.Fall.size() - 1;
         if (IsRetirement(kind))
             ++inn.Retirements;
         else
@@ -61,6 +64,16 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
                 overBowlers.push_back(bowlerName);
             overRuns += d.at("runs").at("total").get<int>();
             const std::string nonStriker = d.at("non_striker");
+            if (d.contains("review")) {
+                const json& review = d.at("review");
+                const std::string by = review.value("by", std::string());
+                auto side = std::find_if(inn.Reviews.begin(), inn.Reviews.end(),
+                                         [&](const ReviewFacts& r) { return r.By == by; });
+                if (side == inn.Reviews.end()) side = inn.Reviews.insert(inn.Reviews.end(), {by});
+                ++side->Taken;
+                side->Upheld += review.value("decision", "") == "upheld" ? 1 : 0;
+                side->StruckDown += review.value("decision", "") == "struck down" ? 1 : 0;
+            }
             for (const std::string& name : std::vector<std::string>(crease)) {
                 if (name == batter || name == nonStriker) continue;
                 std::string kind = "retired not out";
@@ -69,9 +82,18 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
                         kind = "retired hurt";
                 const std::string other = crease.front() == name ? crease.back() : crease.front();
                 inn.Batters[name].HowOut = kind;
-                fall(name, kind, other == name ? "" : other, static_cast<int>(o), legal);
+                // Noticed at an over's first ball, he left at the end of the over before.
+                const bool betweenOvers = legal == 0 && o > 0;
+                fall(name, kind, other == name ? "" : other, static_cast<int>(betweenOvers ? o - 1 : o),
+                     betweenOvers ? lastOverLegal : legal);
                 crease.erase(std::find(crease.begin(), crease.end(), name));
             }
+            for (const std::string& name : {batter, nonStriker})
+                if (auto gone = away.find(name); gone != away.end()) {
+                    inn.Fall[gone->second].CameBack = true;
+                    inn.Fall[gone->second].BackAfter = inn.Fall.size() - 1;
+                    away.erase(gone);
+                }
             crease = {batter, nonStriker};
             Appear(inn, batter);
             Appear(inn, nonStriker);
@@ -138,6 +160,7 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
         inn.ScoreAfterOver.push_back(std::to_string(inn.Total) + "/" + std::to_string(inn.Wickets));
         if (o + 1 == overs.size()) inn.Total += after;
         inn.LastOverBalls = legal;
+        lastOverLegal = legal;
     }
     inn.Overs = static_cast<int>(overs.size());
     const bool whole = inn.LastOverBalls >= ballsPerOver;
@@ -147,8 +170,45 @@ InningsFacts ReadInnings(const json& node, int ballsPerOver)
     for (const json& p : node.value("powerplays", json::array()))
         inn.Powerplays.push_back(
             {p.at("from").get<double>(), p.at("to").get<double>(), p.value("type", std::string())});
+    if (node.contains("target")) {
+        inn.TargetRuns = node.at("target").value("runs", 0);
+        inn.TargetOvers = node.at("target").value("overs", 0.0);
+    }
     for (const json& name : node.value("absent_hurt", json::array())) inn.AbsentHurt.push_back(name);
     return inn;
+}
+
+// The runs of `team` less the other side's, in the innings before `end`.
+int Ahead(const std::vector<InningsFacts>& innings, std::size_t end, const std::string& team)
+{
+    int ahead = 0;
+    for (std::size_t k = 0; k < end; ++k) ahead += innings[k].Team == team ? innings[k].Total : -innings[k].Total;
+    return ahead;
+}
+
+// A Test's or a first-class match's fourth innings chases what the other side is ahead by, and
+// every innings after the first that chases nothing ends with a lead; the second super over of a
+// pair chases the first.
+void AddChase(std::vector<InningsFacts>& innings, const std::string& matchType)
+{
+    std::vector<std::size_t> superOvers;
+    for (std::size_t k = 0; k < innings.size(); ++k)
+        if (innings[k].SuperOver) superOvers.push_back(k);
+    for (std::size_t s = 1; s < superOvers.size(); s += 2) {
+        InningsFacts& second = innings[superOvers[s]];
+        if (second.TargetRuns == 0 && superOvers[s] == superOvers[s - 1] + 1)
+            second.TargetRuns = innings[superOvers[s - 1]].Total + 1;
+    }
+    const bool twice = superOvers.empty() && (innings.size() > 2 || matchType == "Test" || matchType == "MDM");
+    if (!twice) return;
+    for (std::size_t k = 1; k < innings.size(); ++k) {
+        InningsFacts& inn = innings[k];
+        if (k == 3 && inn.TargetRuns == 0 && Ahead(innings, 3, inn.Team) <= 0)
+            inn.TargetRuns = 1 - Ahead(innings, 3, inn.Team);
+        if (inn.TargetRuns > 0) continue;
+        inn.HasLead = true;
+        inn.Lead = Ahead(innings, k + 1, inn.Team);
+    }
 }
 
 }  // namespace
@@ -176,6 +236,7 @@ std::vector<InningsFacts> ReadScorecard(const std::string& path)
                 for (const json& r : d.value("replacements", json::object()).value("match", json::array()))
                     replacements[r.at("team") == teams[0] ? 0 : 1].push_back({r.at("in"), r.at("out"), r.at("reason")});
     }
+    AddChase(innings, info.value("match_type", std::string()));
     for (InningsFacts& inn : innings) {
         const int side = inn.Team == teams[0] ? 0 : 1;
         inn.Replacements = replacements[side];

@@ -34,6 +34,9 @@ struct WicketFacts {
     int StandRuns = 0, StandBalls = 0;  // since the fall before: every run, every ball but a wide
     std::string Survivor;               // the batter left in
     int SurvivorRuns = 0;               // his runs then
+    // A retirement: the fall (its index in the list) last before the batter was back at the crease.
+    bool CameBack = false;
+    std::size_t BackAfter = 0;
 };
 
 struct ReplacementFacts {
@@ -51,6 +54,11 @@ struct MiscountFacts {
 struct PowerplayFacts {
     double From = 0, To = 0;
     std::string Type;
+};
+
+struct ReviewFacts {
+    std::string By;  // the side that asked
+    int Taken = 0, Upheld = 0, StruckDown = 0;
 };
 
 struct InningsFacts {
@@ -79,6 +87,14 @@ struct InningsFacts {
     std::vector<std::vector<std::string>> OverBowlers;  // who bowled each over, in the order they came on
     std::vector<MiscountFacts> Miscounts;               // in the order of the overs
     std::vector<PowerplayFacts> Powerplays;             // as listed
+    // The chase: the runs to win and the overs for them (0: not given), the data's or, where each
+    // side bats twice or a super over follows the other side's, the runs the other side is ahead by
+    // and one more; and where each side bats twice and no target is set, the lead at the end.
+    int TargetRuns = 0;
+    double TargetOvers = 0;
+    bool HasLead = false;
+    int Lead = 0;
+    std::vector<ReviewFacts> Reviews;  // by side, in the order each first asked
 };
 
 // The innings in the file's order.

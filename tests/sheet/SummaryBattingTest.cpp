@@ -94,8 +94,10 @@ TEST_F(SummaryBattingTest, ARetiredBatsmanWhoComesBackCarriesHisCounts)
     EXPECT_EQ(On(78, 13), Texts{"15"});
     EXPECT_EQ(On(192, 13), Texts{"20"});
     EXPECT_FALSE(HasText("Continue...   14"));
+    // Under the batsmen, who retired and came back; with no fall of wickets, no scores.
+    EXPECT_EQ(On(15, 14), Texts{"Retired: Home 4, retired injured, returned"});
     // The bracketed 12 is left out: seven singles, 20 and 3 extras.
-    EXPECT_EQ(On(192, 15), Texts{"30"});
+    EXPECT_EQ(On(192, 16), Texts{"30"});
 }
 
 TEST_F(SummaryBattingTest, TheFallOfWicketsIsAListBesideTheBowling)
@@ -112,8 +114,9 @@ TEST_F(SummaryBattingTest, TheFallOfWicketsIsAListBesideTheBowling)
     }
     DrawCard();
 
-    // Totals row 16 is also the row of the list's headings (base 18).
-    const int32_t r = 16;
+    // Under the batsmen, who retired; totals row 17 is also the row of the list's headings (base 18).
+    EXPECT_EQ(On(15, 16), Texts{"Retired: Home 4, retired at 40 in 4.2 ov"});
+    const int32_t r = 17;
     EXPECT_EQ(On(171, r), Texts{"Extras"});
     ExpectTextNear(OnlyText("FoW"), 15, SummaryRowY(*canvas, 18, r), AlignBottom);
     ExpectTextNear(OnlyText("Score"), 23, SummaryRowY(*canvas, 18, r), AlignBottom);

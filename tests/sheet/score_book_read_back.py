@@ -4,8 +4,11 @@ the score after every over of every innings is on the innings' pages, and the pe
 after the last ball after it; each fall-of-wickets name
 on the detail card is the batter's whole name, his initials and surname or his surname (particles
 kept; a shortened form another player of the side shares left out), cut with the ellipsis only
-where even the shortest left does not fit, and no two batters of an innings show the same; every page's header holds the event's name and a knockout's stage; on the
-summary pages each bowling block's headings stand apart (no "ByeLB"). Worked out here from the
+where even the shortest left does not fit, and no two batters of an innings show the same; every page's header holds the event's name and a knockout's stage,
+the reserve umpire and the match referee; on the
+summary pages each bowling block's headings stand apart (no "ByeLB"), and each innings' page
+holds its target (with the method that revised it), its lead where each side bats twice, its
+reviews by side, who retired and each over the umpire miscounted. Worked out here from the
 match's own data: the running score under the over boxes holds every over in order with its
 bowler (numbered as the bowling rows are), its runs and the score after it, and under it the
 powerplays and each miscounted over with its umpire; the detail card gives the extras by kind and,
@@ -212,6 +215,80 @@ def check_own_figures(name, data, pages_of, model):
     return problems
 
 
+def innings_runs(innings):
+    penalties = innings.get("penalty_runs", {})
+    return (penalties.get("pre", 0) + penalties.get("post", 0) +
+            sum(d["runs"]["total"] for o in innings.get("overs", []) for d in o["deliveries"]))
+
+
+def chase_words(source):
+    """The words each innings' summary page must hold, in the order the sheet shows the innings:
+    the target, the lead at the innings' end where each side bats twice, the reviews by side."""
+    info, played = source["info"], source["innings"]
+    shown = [i for i in played if not i.get("super_over")] + [i for i in played if i.get("super_over")]
+    shown = shown[:PAGE_INNINGS]
+    supers = [k for k, i in enumerate(shown) if i.get("super_over")]
+    twice = not supers and (len(shown) > 2 or info.get("match_type") in ("Test", "MDM"))
+    method = info.get("outcome", {}).get("method")
+    words = []
+    for k, innings in enumerate(shown):
+        ahead = sum(innings_runs(i) * (1 if i["team"] == innings["team"] else -1) for i in shown[:k + 1])
+        target = innings.get("target", {}).get("runs", 0)
+        found = ["Target", str(target)] + (["(%s)" % method] if method else []) if target else []
+        if not target and k in supers[1::2] and supers.index(k) > 0 and k - 1 in supers:
+            target = innings_runs(shown[k - 1]) + 1
+            found = ["Target", str(target)]
+        if not target and twice and k == 3:
+            behind = innings_runs(innings) - ahead
+            if behind >= 0:
+                target = behind + 1
+                found = ["Target", str(target)]
+        if not target and twice and k > 0:
+            found += ["lead", "by", str(ahead)] if ahead > 0 else ["trail", "by", str(-ahead)] if ahead < 0 \
+                else ["scores", "level"]
+        # Who retired not out (a wicket of that kind, or a batter's role taken by another), and at
+        # what score where the wicket gives it; each over the umpire miscounted.
+        score, retired = innings.get("penalty_runs", {}).get("pre", 0), []
+        overs = innings.get("overs", [])
+        miscounted = innings.get("miscounted_overs", {})
+        for over in overs:
+            for d in over["deliveries"]:
+                score += d["runs"]["total"]
+                for w in d.get("wickets", []):
+                    if w["kind"] in ("retired hurt", "retired not out"):
+                        retired += w["player_out"].split() + [str(score)]
+                for r in d.get("replacements", {}).get("role", []):
+                    if r.get("role") == "batter" and r.get("out"):
+                        retired += r["out"].split()
+            key = str(over["over"])
+            if key in miscounted and over["deliveries"]:
+                legal = sum(1 for d in over["deliveries"] if not set(d.get("extras", {})) & {"wides", "noballs"})
+                umpire = miscounted[key].get("umpire", "") if isinstance(miscounted[key], dict) else ""
+                found += ["Miscounted:", "over", str(over["over"] + 1), "of", str(legal), "balls"] + umpire.split()
+        found += ["Retired:"] + retired if retired else []
+        sides = collections.OrderedDict([(innings["team"], [0, 0, 0])])
+        for over in innings.get("overs", []):
+            for d in over["deliveries"]:
+                if "review" in d:
+                    counts = sides.setdefault(d["review"].get("by", ""), [0, 0, 0])
+                    counts[0] += 1
+                    counts[1] += d["review"].get("decision") == "upheld"
+                    counts[2] += d["review"].get("decision") == "struck down"
+        if any(c[0] for c in sides.values()):
+            found.append("Reviews:")
+        for side, (taken, upheld, struck) in sides.items():
+            if taken:
+                found += side.split() + [str(taken)]
+                found += [str(upheld), "upheld"] if upheld else []
+                found += [str(struck), "struck", "down"] if struck else []
+        words.append(found)
+    return words
+
+
+def page_words_without_punctuation(page):
+    return collections.Counter(w.strip(",();") for w in page if w.strip(",();"))
+
+
 def check_match(tool, work, path):
     model = json.loads(subprocess.run([tool, "json", path], capture_output=True, check=True).stdout)
     pdf = os.path.join(work, os.path.basename(path) + ".pdf")
@@ -230,9 +307,15 @@ def check_match(tool, work, path):
         problems = check_own_figures(os.path.basename(path), json.load(f), pages_of, model)
     # A knockout's stage and the series' title head every page (the venue goes first).
     details = model.get("BallByBall", {})
-    needed = collections.Counter((details.get("EventName", "") + " " + details.get("EventStage", "")).split())
+    with open(path, encoding="utf-8") as f:
+        source = json.load(f)
+    officials = source["info"].get("officials", {})
+    people = officials.get("reserve_umpires", []) + officials.get("match_referees", [])
+    header = " ".join([details.get("EventName", ""), details.get("EventStage", "")] + people)
+    header += " referee" if officials.get("match_referees") else ""
+    needed = collections.Counter(header.split())
     for number, page in enumerate(pages, 1):
-        missing = needed - collections.Counter(w[4].rstrip(",") for w in page)
+        missing = needed - collections.Counter(w[4].rstrip(",;") for w in page)
         if missing:
             problems.append("%s page %d: the header leaves out %s" % (os.path.basename(path), number, " ".join(missing)))
     for innings in model["Innings"]:
@@ -240,8 +323,15 @@ def check_match(tool, work, path):
             problems += check_fall_of_wickets(os.path.basename(path), model, innings, fall[innings["Number"]])
     summary = os.path.join(work, os.path.basename(path) + "-summary.pdf")
     subprocess.run([tool, "pdf", "--summary", path, "-o", summary], capture_output=True, check=True)
+    chase = chase_words(source)
     for number, page in enumerate(page_words(summary), 1):
         counts = collections.Counter(page)
+        expected = collections.Counter(w.strip(",();") for k in (2 * number - 2, 2 * number - 1)
+                                       if k < len(chase) for w in chase[k])
+        missing = expected - page_words_without_punctuation(page)
+        if missing:
+            problems.append("%s summary page %d: the chase or reviews leave out %s" %
+                            (os.path.basename(path), number, " ".join(missing)))
         # "B" and "LB" are names' initials too.
         headings = [counts[h] for h in ("Wd", "NB", "Ov", "Md", "Ru", "Wi")]
         if len(set(headings)) != 1 or headings[0] == 0 or min(counts["B"], counts["LB"]) < headings[0]:
