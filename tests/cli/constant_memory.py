@@ -68,14 +68,17 @@ def make_distinct_archive(path, copies):
 
 
 def peak_mb(*args):
-    """The command's exit code, its peak resident memory in MB and what it said."""
-    child = subprocess.Popen([stumpline, *args], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, cwd=work)
-    err = child.stderr.read()
-    _, status, usage = os.wait4(child.pid, 0)
-    code = os.waitstatus_to_exitcode(status)
-    if code != 0:
-        print("%s: exit %d: %s" % (" ".join(args), code, err.decode("utf-8", "replace")[-400:]))
-    return code, usage.ru_maxrss / 1024, err.decode("utf-8", "replace")
+    """The command's exit code, its peak resident memory in MB and what it said. GNU time starts
+    it and reads the peak: a child started from this script counts the script's own memory (some
+    18 MB with the archives made) in its peak, which would hide what the command itself holds."""
+    peak_file = os.path.join(work, "peak.txt")
+    child = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak_file, stumpline, *args],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, cwd=work)
+    said = child.stderr.decode("utf-8", "replace")
+    if child.returncode != 0:
+        print("%s: exit %d: %s" % (" ".join(args), child.returncode, said[-400:]))
+    kilobytes = open(peak_file).read().split()[-1]
+    return child.returncode, int(kilobytes) / 1024, said
 
 
 failures = []
