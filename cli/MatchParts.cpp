@@ -1,6 +1,7 @@
 #include "MatchParts.h"
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -15,17 +16,9 @@ namespace {
 
 // A match's part of the output, kept until the parts before it are taken.
 struct Part {
-    bool Done = false;
     bool Made = false;
     std::string Text;
 };
-
-// A taken part's buffer goes back at once: assigning an empty string would keep the allocation,
-// and every match's part would then be held until the end of the run.
-void Release(std::string& text)
-{
-    std::string().swap(text);
-}
 
 }  // namespace
 
@@ -41,7 +34,9 @@ int ListMatchesFor(const Request& request, const std::string& output, std::vecto
 int RunInParts(const std::vector<Task>& matches, const std::string& output, int jobs, const PartMaker& make,
                const PartTaker& take, const OutputFinisher& finish, const CountsWording& counts)
 {
-    std::vector<Part> parts(matches.size());
+    // Only the parts made ahead of one not made yet are held, each let go once it is taken: a
+    // batch of any number of matches holds a few parts, not a place for every match.
+    std::map<std::size_t, Part> waiting;
     std::mutex taking;
     std::size_t next = 0;  // the first part not taken yet
     std::atomic<bool> takeFailed{false};
@@ -54,16 +49,16 @@ int RunInParts(const std::vector<Task>& matches, const std::string& output, int 
         HeldMessages said;
         Part part;
         part.Made = TaskDone(matches[k], [&](const Task& task) { return make(task, part.Text) ? 0 : 1; });
-        part.Done = true;
-        if (!part.Made) failed = true;
-        if (part.Made) anyMade = true;
+        const bool made = part.Made;
+        if (!made) failed = true;
+        if (made) anyMade = true;
         std::lock_guard<std::mutex> lock(taking);
-        parts[k] = std::move(part);
-        for (; next < parts.size() && parts[next].Done && !takeFailed; ++next) {
-            if (parts[next].Made && !take(parts[next].Text)) takeFailed = true;
-            Release(parts[next].Text);
+        waiting.emplace(k, std::move(part));
+        for (auto first = waiting.begin(); first != waiting.end() && first->first == next && !takeFailed; ++next) {
+            if (first->second.Made && !take(first->second.Text)) takeFailed = true;
+            first = waiting.erase(first);
         }
-        progress.Done(matches[k].Input, parts[k].Made, said.Lines());
+        progress.Done(matches[k].Input, made, said.Lines());
     });
     if (!takeFailed && !anyMade)
         Say(output == StdoutName ? StdoutLabel : output, "Not written: none of its matches could be read.");

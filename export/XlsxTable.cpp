@@ -49,6 +49,16 @@ void XlsxTable::Number(double value, const char* numberFormat)
 
 void XlsxTable::Finish(const char* name)
 {
+    MakeTable(name, row_);
+}
+
+void XlsxTable::Start(const char* name, std::size_t lines)
+{
+    MakeTable(name, static_cast<lxw_row_t>(lines));
+}
+
+void XlsxTable::MakeTable(const char* name, lxw_row_t lines)
+{
     std::vector<lxw_table_column> columns(columns_.size());
     std::vector<lxw_table_column*> list;
     for (std::size_t k = 0; k < columns_.size(); ++k) {
@@ -62,7 +72,7 @@ void XlsxTable::Finish(const char* name)
     options.style_type = LXW_TABLE_STYLE_TYPE_LIGHT;
     options.style_type_number = 9;
     // A table holds at least one row below its headings, empty when there are no lines.
-    const lxw_row_t last = std::max<lxw_row_t>(row_, 1);
+    const lxw_row_t last = std::max<lxw_row_t>(lines, 1);
     worksheet_add_table(sheet_, 0, 0, last, static_cast<lxw_col_t>(columns_.size() - 1), &options);
 }
 

@@ -37,8 +37,13 @@ public:
     void Blank() { ++column_; }
     // Makes the table over the rows written, named `name` (a table name has no blanks).
     void Finish(const char* name);
+    // In a workbook written row by row, where a row cannot be gone back to: makes the table over
+    // the `lines` rows still to come, before they are written.
+    void Start(const char* name, std::size_t lines);
 
 private:
+    void MakeTable(const char* name, lxw_row_t lines);
+
     lxw_worksheet* sheet_;
     XlsxFormats& formats_;
     lxw_format* plain_;

@@ -201,11 +201,24 @@ void AddMatchBowling(const MatchBowling& match)
 }
 
 // The fielder the sheet names for a dismissal: a fielding side's player, or a substitute by name.
-std::string FielderOf(const MatchData& m, const People& people, int i, int k)
+// A fielder as the sheet codes him: a substitute by his name, a player by his place in the
+// fielding side; empty where the code names nobody.
+std::string FielderNamed(const MatchData& m, const People& people, int i, int code, const std::string& substitute)
 {
-    const int code = Whole(m.BatFielder[i][k].str());
-    if (code == FielderSubstitute) return m.BatSubstitute[i][k];
+    if (code == FielderSubstitute) return substitute;
     return code >= 0 ? people.NameOf(3 - SideBatting(m, i), code + 1) : std::string();
+}
+
+// Every fielder the sheet credits with batsman k's dismissal: the catcher or the keeper, or each
+// fielder of a run out (often the thrower and the one who broke the wicket).
+std::vector<std::string> FieldersOf(const MatchData& m, const People& people, int i, int k)
+{
+    std::vector<std::string> names = {
+        FielderNamed(m, people, i, Whole(m.BatFielder[i][k].str()), m.BatSubstitute[i][k])};
+    for (const FielderRef& more : m.BatMoreFielders[i][k])
+        names.push_back(FielderNamed(m, people, i, more.Code, more.Substitute));
+    std::erase(names, std::string());
+    return names;
 }
 
 void AddFielding(SeasonFigures& season, const MatchData& m, const People& people, int i, const BattingFacts& facts,
@@ -215,29 +228,12 @@ void AddFielding(SeasonFigures& season, const MatchData& m, const People& people
         const BattingRow& row = facts.rows[k];
         const bool credited = row.howOut == HowOutCaught || row.howOut == HowOutStumped || row.howOut == HowOutRunOut;
         if (!row.wentIn || row.notOut || !credited) continue;
-        const std::string name = FielderOf(m, people, i, k);
-        if (name.empty()) continue;
-        SeasonFielding& fielding = PlayerOf(season, people, 3 - SideBatting(m, i), name, date).Fielding;
-        if (row.howOut == HowOutCaught) ++fielding.Catches;
-        if (row.howOut == HowOutStumped) ++fielding.Stumpings;
-        if (row.howOut == HowOutRunOut) ++fielding.RunOuts;
-    }
-}
-
-// The sheet names one fielder of a run out; the data may name more, each of whom is credited.
-void AddOtherRunOutFielders(SeasonFigures& season, const CsMatch& read, const People& people, const std::string& date)
-{
-    for (const CsInnings& innings : read.Innings) {
-        const int batting = people.SideOf(innings.Team);
-        if (innings.SuperOver || batting == 0 || !people.Counted(3 - batting)) continue;
-        for (const CsOver& over : innings.Overs)
-            for (const CsDelivery& d : over.Deliveries)
-                for (const CsWicket& wicket : d.Wickets) {
-                    if (wicket.Kind != "run out") continue;
-                    for (std::size_t f = 1; f < wicket.Fielders.size(); ++f)
-                        if (!wicket.Fielders[f].Name.empty())
-                            ++PlayerOf(season, people, 3 - batting, wicket.Fielders[f].Name, date).Fielding.RunOuts;
-                }
+        for (const std::string& name : FieldersOf(m, people, i, k)) {
+            SeasonFielding& fielding = PlayerOf(season, people, 3 - SideBatting(m, i), name, date).Fielding;
+            if (row.howOut == HowOutCaught) ++fielding.Catches;
+            if (row.howOut == HowOutStumped) ++fielding.Stumpings;
+            if (row.howOut == HowOutRunOut) ++fielding.RunOuts;
+        }
     }
 }
 
@@ -383,7 +379,6 @@ void AddMatchFigures(SeasonFigures& season, const MatchData& m, const std::strin
         AddFielding(season, m, people, i, facts, date);
     }
     AddMatchBowling(bowling);
-    if (read != nullptr) AddOtherRunOutFielders(season, *read, people, date);
 }
 
 void TakeHighest(SeasonBatting& batting, int runs, bool notOut)

@@ -90,8 +90,8 @@ std::vector<std::string> MatchKeys(const std::string& matchId, const std::vector
 
 // Adds the match (loaded and derived) to the figures, from the values its sheet shows; a match
 // sharing a key with one counted already is counted as a repeat instead. `read` is the same
-// match's Cricsheet data, for its people's ids and full names, its kind and every fielder of a
-// run out; null for a handheld match. With a team, only that team's players are counted.
+// match's Cricsheet data, for its people's ids and full names, its kind and its legal balls;
+// null for a handheld match. With a team, only that team's players are counted.
 void AddMatchFigures(SeasonFigures& season, const MatchData& m, const std::string& matchId, const CsMatch* read,
                      const std::string& team, const std::vector<std::string>& keys);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "WriteWorkbook.h"
 
@@ -50,7 +51,8 @@ public:
             ? table_.Number(lxw_datetime_to_excel_datetime(&when), DateFormat)
             : table_.Text(date);
     }
-    void Finish(const char* name) { table_.Finish(name); }
+    // The table over the rows to come: the sheets are written row by row.
+    void Start(const char* name, std::size_t lines) { table_.Start(name, lines); }
 
 private:
     XlsxTable table_;
@@ -98,7 +100,9 @@ void WriteBatting(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures&
                                    {"fours", FigureChars},
                                    {"sixes", FigureChars}}),
                     title);
-    for (const SeasonPlayer* player : ByRuns(season)) {
+    const std::vector<const SeasonPlayer*> players = ByRuns(season);
+    rows.Start("Batting", players.size());
+    for (const SeasonPlayer* player : players) {
         const SeasonBatting& b = player->Batting;
         PlayerCells(rows, *player);
         for (int number : {b.Innings, b.NotOuts, b.Runs}) rows.Number(number);
@@ -109,7 +113,6 @@ void WriteBatting(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures&
         rows.Average(BattingStrikeRate(b));
         for (int number : {b.Hundreds, b.Fifties, b.Ducks, b.Fours, b.Sixes}) rows.Number(number);
     }
-    rows.Finish("Batting");
 }
 
 void WriteBowling(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures& season, const std::string& title)
@@ -130,7 +133,9 @@ void WriteBowling(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures&
                                    {"five_wickets", 12},
                                    {"ten_wickets", 11}}),
                     title);
-    for (const SeasonPlayer* player : ByWickets(season)) {
+    const std::vector<const SeasonPlayer*> players = ByWickets(season);
+    rows.Start("Bowling", players.size());
+    for (const SeasonPlayer* player : players) {
         const SeasonBowling& b = player->Bowling;
         PlayerCells(rows, *player);
         rows.Number(b.Innings);
@@ -144,19 +149,19 @@ void WriteBowling(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures&
         rows.Text(BestText(b.BestMatchWickets, b.BestMatchRuns));
         for (int number : {b.FourWickets, b.FiveWickets, b.TenWickets}) rows.Number(number);
     }
-    rows.Finish("Bowling");
 }
 
 void WriteFielding(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures& season, const std::string& title)
 {
     SeasonRows rows(book, formats, "Fielding",
                     PlayerColumns({{"catches", 8}, {"run_outs", 9}, {"stumpings", 10}, {"dismissals", 10}}), title);
-    for (const SeasonPlayer* player : ByDismissals(season)) {
+    const std::vector<const SeasonPlayer*> players = ByDismissals(season);
+    rows.Start("Fielding", players.size());
+    for (const SeasonPlayer* player : players) {
         const SeasonFielding& f = player->Fielding;
         PlayerCells(rows, *player);
         for (int number : {f.Catches, f.RunOuts, f.Stumpings, Dismissals(f)}) rows.Number(number);
     }
-    rows.Finish("Fielding");
 }
 
 void WriteMatches(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures& season, const std::string& title)
@@ -173,6 +178,7 @@ void WriteMatches(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures&
                      {"team2", NameChars},
                      {"result", 30}},
                     title);
+    rows.Start("Matches", season.Matches.size());
     for (const SeasonMatch& match : season.Matches) {
         rows.NextRow();
         rows.MatchId(match.Id);
@@ -181,7 +187,6 @@ void WriteMatches(lxw_workbook* book, XlsxFormats& formats, const SeasonFigures&
                                         &match.Team1, &match.Team2, &match.Result})
             rows.Text(*text);
     }
-    rows.Finish("Matches");
 }
 
 void WriteSheets(lxw_workbook* book, const SeasonFigures& season, const std::string& title)
@@ -197,8 +202,11 @@ void WriteSheets(lxw_workbook* book, const SeasonFigures& season, const std::str
 
 WriteResult WriteSeasonWorkbook(const std::string& path, const SeasonFigures& season, const std::string& title)
 {
-    // In memory, not row by row: a defined table needs its rows before it is written.
-    return WriteXlsxFile(path, [&season, &title](lxw_workbook* book) { WriteSheets(book, season, title); });
+    // Row by row, each table made before its rows: the workbook holds a row at a time, not every
+    // player's cells, and the figures summed per player are all the season keeps.
+    constexpr bool RowByRow = true;
+    return WriteXlsxFile(
+        path, [&season, &title](lxw_workbook* book) { WriteSheets(book, season, title); }, RowByRow);
 }
 
 }  // namespace stumpline

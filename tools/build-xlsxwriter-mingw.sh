@@ -19,12 +19,13 @@ xlsxwriter_source "$src_dir/libxlsxwriter"
 cd "$src_dir"
 
 # The bundled minizip and tmpfileplus are built in; Windows' tmpfile() wants the drive's root.
+# Each thread allocates from a heap of its own: the process heap has one lock.
 cmake -S libxlsxwriter -B libxlsxwriter/build-mingw -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF \
-  -DUSE_SYSTEM_MINIZIP=OFF -DUSE_STANDARD_TMPFILE=OFF > /dev/null
+  -DUSE_SYSTEM_MINIZIP=OFF -DUSE_STANDARD_TMPFILE=OFF -DUSE_THREAD_HEAPS=ON > /dev/null
 cmake --build libxlsxwriter/build-mingw -j6 > /dev/null
 cmake --install libxlsxwriter/build-mingw > /dev/null
 xlsxwriter_mark "$prefix"

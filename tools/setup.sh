@@ -13,7 +13,7 @@ packages=(
   cups printer-driver-cups-pdf
   libsimdjson-dev libz-mingw-w64-dev dpkg-dev python3-openpyxl python3-pandas gnumeric
   libminizip-dev zlib1g-dev
-  man-db bash-completion
+  man-db bash-completion time
   emscripten nodejs chromium brotli
 )
 
