@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "FileBytes.h"
 #include "MatchMembers.h"
@@ -10,8 +12,6 @@
 #include "ZipArchive.h"
 
 using namespace stumpline;
-
-namespace {
 
 Task MemberTask(const std::shared_ptr<const std::string>& archivePath, const std::shared_ptr<const ZipArchive>& zip,
                 const ArchiveMember& member)
@@ -28,30 +28,23 @@ Task MemberTask(const std::shared_ptr<const std::string>& archivePath, const std
     return task;
 }
 
-}  // namespace
-
-void ListArchive(const std::string& archive, std::vector<Task>& matches)
+void ListArchive(const std::string& archive, MatchList& matches)
 {
     const auto zip = std::make_shared<ZipArchive>();
     std::vector<ArchiveMember> members;
     std::string problem;
     const bool listed = zip->Open(archive, problem) && zip->List(members, problem);
-    // An archive of all of Cricsheet's matches lists some 20,000: the list takes no more than it
-    // holds, and its matches share the archive's name.
-    matches.reserve(matches.size() + members.size() + 1);
-    const auto shared = std::make_shared<const std::string>(archive);
+    // The matches alone are kept, in the directory's order; one whose data is another's is not read.
+    std::erase_if(members, [](const ArchiveMember& member) { return !IsMatchMemberName(member.Name); });
     std::size_t reads = 0;
-    for (const ArchiveMember& member : members)
-        if (IsMatchMemberName(member.Name)) {
-            matches.push_back(MemberTask(shared, zip, member));
-            reads += matches.back().Problem.empty() ? 1 : 0;
-        }
+    for (const ArchiveMember& member : members) reads += member.SharesDataWith.empty() ? 1 : 0;
     zip->KeepOpenFor(reads);
+    matches.AddArchive(std::make_shared<const std::string>(archive), zip, std::move(members));
     if (listed) return;
     Task broken;
     broken.Input = archive;
     broken.Problem = problem;
-    matches.push_back(broken);
+    matches.Add(std::move(broken));
 }
 
 std::string OutputStem(const Task& match)

@@ -65,7 +65,7 @@ int CsvCommand(const Request& request)
     const std::string output = request.Output.empty() ? StdoutName : request.Output;
     if (NamesFolder(output))
         return SayUsage("csv writes one CSV file of every match: -o " + output + " names a folder");
-    std::vector<Task> matches;
+    MatchList matches;
     if (const int failed = ListMatchesFor(request, output, matches)) return failed;
     RemoveLeftovers({output});
     TableOut out;

@@ -22,16 +22,18 @@ struct Part {
 
 }  // namespace
 
-int ListMatchesFor(const Request& request, const std::string& output, std::vector<Task>& matches)
+int ListMatchesFor(const Request& request, const std::string& output, MatchList& matches)
 {
     bool many = false;
     if (const int failed = ListMatches(request, matches, many)) return failed;
-    for (const Task& match : matches)
+    for (std::size_t k = 0; k < matches.Size(); ++k) {
+        const Task match = matches.At(k);
         if (match.Archive == nullptr && OutputIsInput(match.Input, output)) return 1;
+    }
     return 0;
 }
 
-int RunInParts(const std::vector<Task>& matches, const std::string& output, int jobs, const PartMaker& make,
+int RunInParts(const MatchList& matches, const std::string& output, int jobs, const PartMaker& make,
                const PartTaker& take, const OutputFinisher& finish, const CountsWording& counts)
 {
     // Only the parts made ahead of one not made yet are held, each let go once it is taken: a
@@ -42,13 +44,14 @@ int RunInParts(const std::vector<Task>& matches, const std::string& output, int 
     std::atomic<bool> takeFailed{false};
     std::atomic<bool> failed{false};
     std::atomic<bool> anyMade{false};
-    Progress progress(matches.size());
+    Progress progress(matches.Size());
     // Made on up to `jobs` threads, taken in the matches' order, each as soon as those before it are.
-    ForEachOnThreads(matches.size(), jobs, [&](std::size_t k) {
+    ForEachOnThreads(matches.Size(), jobs, [&](std::size_t k) {
         if (takeFailed) return;  // the output is lost: no more parts are made for it
         HeldMessages said;
         Part part;
-        part.Made = TaskDone(matches[k], [&](const Task& task) { return make(task, part.Text) ? 0 : 1; });
+        const Task match = matches.At(k);
+        part.Made = TaskDone(match, [&](const Task& task) { return make(task, part.Text) ? 0 : 1; });
         const bool made = part.Made;
         if (!made) failed = true;
         if (made) anyMade = true;
@@ -58,13 +61,13 @@ int RunInParts(const std::vector<Task>& matches, const std::string& output, int 
             if (first->second.Made && !take(first->second.Text)) takeFailed = true;
             first = waiting.erase(first);
         }
-        progress.Done(matches[k].Input, made, said.Lines());
+        progress.Done(match.Input, made, said.Lines());
     });
     if (!takeFailed && !anyMade)
         Say(output == StdoutName ? StdoutLabel : output, "Not written: none of its matches could be read.");
     const bool written = !takeFailed && anyMade && finish();
     const std::size_t partsFailed = progress.Failed();
     if (!written) progress.OutputLost();
-    if (matches.size() > 1) counts ? progress.SayCounts(counts(partsFailed, written)) : progress.SayCounts();
+    if (matches.Size() > 1) counts ? progress.SayCounts(counts(partsFailed, written)) : progress.SayCounts();
     return written && !failed ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "MatchList.h"
 #include "Request.h"
 
 // A command that makes one output of many matches makes a part of it for each match, and takes
@@ -17,7 +18,7 @@ using CountsWording = std::function<std::string(std::size_t failed, bool written
 
 // The matches the request names (as ListMatches), none of which may be the file `output`. 0 with
 // them; else the exit code, after the message.
-int ListMatchesFor(const Request& request, const std::string& output, std::vector<Task>& matches);
+int ListMatchesFor(const Request& request, const std::string& output, MatchList& matches);
 
 // Makes every match's part, up to `jobs` at once on threads, and hands the parts to `take` in the
 // order of the matches, each as soon as those before it are made; a match whose part failed is
@@ -25,5 +26,5 @@ int ListMatchesFor(const Request& request, const std::string& output, std::vecto
 // (which stops the rest) or no match gave a part: the old output then stays as it was. The closing
 // line counts the matches of an output not written as failed, unless `counts` gives its words. 0
 // when every part was made and the output written, else 1.
-int RunInParts(const std::vector<Task>& matches, const std::string& output, int jobs, const PartMaker& make,
+int RunInParts(const MatchList& matches, const std::string& output, int jobs, const PartMaker& make,
                const PartTaker& take, const OutputFinisher& finish, const CountsWording& counts = {});

@@ -141,7 +141,7 @@ void AddSeasonFilters(CLI::App& command, Request& request)
 
 int SeasonCommand(const Request& request)
 {
-    std::vector<Task> matches;
+    MatchList matches;
     if (const int failed = ListMatchesFor(request, request.Output, matches)) return failed;
 #ifndef _WIN32
     if (request.Output.ends_with(".pdf") && !SheetFaceThere()) return 1;
@@ -165,7 +165,7 @@ int SeasonCommand(const Request& request)
     };
     const auto finish = [&season, &request] { return Write(request, season); };
     const auto counts = [&season, &matches](std::size_t failed, bool written) {
-        return Counts(season, matches.size(), failed, written);
+        return Counts(season, matches.Size(), failed, written);
     };
     return RunInParts(matches, request.Output, request.Jobs, make, take, finish, counts);
 }

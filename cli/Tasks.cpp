@@ -56,7 +56,7 @@ constexpr int MostFolderDepth = 32;
 
 // The match files of a folder, in the order of their names; with `recursive` those of its
 // folders too, each deeper than MostFolderDepth named as a task that reports it.
-bool ListFolder(const std::string& folder, bool recursive, std::vector<Task>& matches)
+bool ListFolder(const std::string& folder, bool recursive, MatchList& matches)
 {
     using Walk = fs::recursive_directory_iterator;
     std::error_code error;
@@ -80,8 +80,8 @@ bool ListFolder(const std::string& folder, bool recursive, std::vector<Task>& ma
         return false;
     }
     std::sort(found.begin(), found.end());
-    for (const std::string& match : found) matches.push_back({match, {}, {}, {}, {}});
-    matches.insert(matches.end(), tooDeep.begin(), tooDeep.end());
+    for (const std::string& match : found) matches.Add({match, {}, {}, {}, {}});
+    for (Task& task : tooDeep) matches.Add(std::move(task));
     return true;
 }
 
@@ -149,7 +149,7 @@ void RefuseSharedOutputs(std::vector<Task>& tasks)
 
 // The matches the inputs name; `many` when there is more than one input or a folder or archive
 // among them. False after the message when a folder cannot be read.
-bool ListInputs(const Request& request, std::vector<Task>& matches, bool& many)
+bool ListInputs(const Request& request, MatchList& matches, bool& many)
 {
     many = request.Inputs.size() > 1;
     for (const std::string& input : request.Inputs) {
@@ -159,7 +159,7 @@ bool ListInputs(const Request& request, std::vector<Task>& matches, bool& many)
             continue;
         }
         if (input == StdinName || !IsFolder(input)) {
-            matches.push_back({input, {}, {}, {}, {}});
+            matches.Add({input, {}, {}, {}, {}});
             continue;
         }
         many = true;
@@ -198,10 +198,10 @@ int PlanOne(const Request& request, const Task& match, std::vector<Task>& tasks)
 }
 
 // Many matches: each output beside its match, or in the -o folder, named after the match.
-int PlanMany(const Request& request, const std::vector<Task>& matches, std::vector<Task>& tasks)
+int PlanMany(const Request& request, const MatchList& matches, std::vector<Task>& tasks)
 {
-    if (std::any_of(matches.begin(), matches.end(), [](const Task& match) { return match.Input == StdinName; }))
-        return SayUsage("- reads one match from standard input, on its own: it cannot be one of many inputs");
+    for (std::size_t k = 0; k < matches.Size(); ++k)
+        if (matches.At(k).Input == StdinName) return SayUsage("- reads one match from standard input, on its own: it cannot be one of many inputs");
     if (request.Output == StdoutName)
         return SayUsage("-o - takes one match file: name a folder for the outputs of many");
     if (request.Output.empty() && request.Chosen->ToStdout)
@@ -209,12 +209,13 @@ int PlanMany(const Request& request, const std::vector<Task>& matches, std::vect
                         " writes one match to stdout: name a folder for the outputs of many with -o");
     if (!request.Output.empty() && !NamesFolder(request.Output) && NamesFile(request.Output))
         return SayUsage("-o " + request.Output + " names one file, but the inputs hold " +
-                        std::to_string(matches.size()) +
+                        std::to_string(matches.Size()) +
                         " matches, each with an output of its own: name a folder for them (a name ending in /)");
     if (!request.Output.empty() && !MakeFolder(request.Output)) return 1;
-    for (const Task& match : matches) {
-        tasks.push_back(match);
-        tasks.back().Output = request.Output.empty() ? OutputName(match, request) : InFolder(request, match);
+    tasks.reserve(matches.Size());
+    for (std::size_t k = 0; k < matches.Size(); ++k) {
+        tasks.push_back(matches.At(k));
+        tasks.back().Output = request.Output.empty() ? OutputName(tasks.back(), request) : InFolder(request, tasks.back());
     }
     RefuseSharedOutputs(tasks);
     return 0;
@@ -229,18 +230,18 @@ bool NamesFolder(const std::string& output)
     return last == '/' || last == fs::path::preferred_separator || IsFolder(output);
 }
 
-int ListMatches(const Request& request, std::vector<Task>& matches, bool& many)
+int ListMatches(const Request& request, MatchList& matches, bool& many)
 {
     if (!ListInputs(request, matches, many)) return 1;
-    if (!matches.empty()) return 0;
+    if (!matches.Empty()) return 0;
     Say(request.Inputs[0], "No match files (*.pdb, *.json) here.");
     return 1;
 }
 
 int PlanTasks(const Request& request, std::vector<Task>& tasks)
 {
-    std::vector<Task> matches;
+    MatchList matches;
     bool many = false;
     if (const int failed = ListMatches(request, matches, many)) return failed;
-    return many ? PlanMany(request, matches, tasks) : PlanOne(request, matches[0], tasks);
+    return many ? PlanMany(request, matches, tasks) : PlanOne(request, matches.At(0), tasks);
 }
