@@ -158,6 +158,30 @@ async function download(page, choice, name) {
   throw new Error(`no download ${name}`);
 }
 
+// The pages a PDF holds, as poppler counts them.
+const pagesOf = (pdf) => Number(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }).match(/^Pages:\s+(\d+)/m)[1]);
+
+// The page's print of the match (its detail sheet) as Chromium prints it to PDF; the test takes
+// the place of the print dialog, which headless Chromium would start a print of its own for.
+async function printedPages(page, name) {
+  await page.evaluate(() => { window.print = () => { document.body.dataset.printAsked = 'true'; }; });
+  await tap(page, 'Keep a copy');
+  await tap(page, 'Print');
+  await page.waitForFunction(() => document.body.dataset.printAsked === 'true');
+  await page.evaluate(() => { delete document.body.dataset.printAsked; });
+  const pdf = join(outDir, `${name}-printed.pdf`);
+  await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+  return pagesOf(pdf);
+}
+
+// The pages of the tool's PDF of the same match, as the core plans them.
+function toolsPages(json, name) {
+  const [match, pdf] = [join(outDir, `${name}-scored.json`), join(outDir, `${name}-tool.pdf`)];
+  writeFileSync(match, json);
+  execFileSync(stumpline, ['pdf', match, '-o', pdf]);
+  return pagesOf(pdf);
+}
+
 const stemOf = (lines) => JSON.parse(lines[0]).setup.teams.map((t) => t.name).join(' v ');
 
 before(async () => {
@@ -178,8 +202,9 @@ test('real matches scored by taps give the JSON of the tool\'s replay', async ()
     await begin(page, lines.slice(0, 1), name);
     const started = Date.now();
     for (const line of lines.slice(1)) await enter(page, line);
-    const json = JSON.parse(await download(page, 'Match JSON', `${stemOf(lines)}.json`));
-    assert.deepEqual(json, replayed(lines, `${name}-tool`), name);
+    const text = await download(page, 'Match JSON', `${stemOf(lines)}.json`);
+    assert.deepEqual(JSON.parse(text), replayed(lines, `${name}-tool`), name);
+    assert.equal(await printedPages(page, name), toolsPages(text, name), `${name}: pages printed`);
     console.log(`# ${name}: ${lines.length - 1} of ${all.length - 1} events by taps in ${Date.now() - started} ms`);
   }
 });
@@ -206,6 +231,88 @@ test('nothing taken is lost when the browser is killed', async () => {
   }
   const list = await download(page, 'Event list', `${stemOf(lines)}.jsonl`);
   assert.deepEqual(list.trimEnd().split('\n'), lines.slice(0, done + 1));
+});
+
+test('a closed tab and a reload offline lose nothing, and the app comes back to the match scored last', async () => {
+  const [one, other] = [eventsOf(matches[1]), eventsOf(matches[0])];
+  const n = 5 + Math.floor(Math.random() * 20);
+  console.log(`# the tab closed after ${n} events`);
+  const browser = await launch(join(outDir, 'profile-close'));
+  let page = await scorePage(browser);
+  await begin(page, one.slice(0, 4), 'close-one');
+  await begin(page, other.slice(0, 1), 'close-other');
+  for (let k = 1; k <= n; ++k) await enter(page, other[k]);
+  // The match begun first is scored last.
+  await tap(page, 'Matches');
+  await tap(page, `Score ${stemOf(one)}`);
+  await page.waitForFunction(() => Number(document.body.dataset.taken) === 3 && !document.getElementById('scoring').hidden);
+  await enter(page, one[4]);
+  const shown = await page.$eval('#score-line', (p) => p.textContent);
+  await page.close();
+  page = await scorePage(browser);
+  assert.equal(await taken(page), 4, 'the match scored last, where it stood');
+  assert.equal(await page.$eval('#score-line', (p) => p.textContent), shown);
+
+  await tap(page, 'Matches');
+  await tap(page, `Score ${stemOf(other)}`);
+  await page.waitForFunction((k) => Number(document.body.dataset.taken) === k, {}, n);
+  await enter(page, other[n + 1]);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  served.site.offline = true;
+  try {
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    assert.equal(await taken(page), n + 1, 'the events taken before the reload');
+    await enter(page, other[n + 2]);
+    const list = await download(page, 'Event list', `${stemOf(other)}.jsonl`);
+    assert.deepEqual(list.trimEnd().split('\n'), other.slice(0, n + 3));
+  } finally {
+    served.site.offline = false;
+  }
+});
+
+test('where the browser may clear the matches, the page says so and offers to install itself', async () => {
+  const lines = eventsOf(matches[0]).slice(0, 1);
+  const browser = await launch(join(outDir, 'profile-install'));
+  for (const keep of [false, true]) {
+    const page = await openPage(browser);
+    // The browser's answer to persist(), and no offer to install from Chromium itself (it makes
+    // one for the site): the test's own stands for it below.
+    await page.evaluateOnNewDocument((answer) => {
+      navigator.storage.persist = async () => answer;
+      navigator.storage.persisted = async () => answer;
+      window.addEventListener('beforeinstallprompt', (e) => { if (e.isTrusted) e.stopImmediatePropagation(); }, true);
+    }, keep);
+    await page.goto(`${served.address}score.html`);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    await begin(page, lines, `install-${keep}`);
+    await page.waitForFunction(() => document.body.dataset.storage !== undefined);
+    const offered = () => page.$eval('#install', (b) => !b.hidden && b.getClientRects().length > 0);
+    const note = () => page.$eval('#storage-note', (p) => p.textContent);
+    if (keep) {
+      assert.equal(await note(), '');
+      assert.equal(await offered(), false);
+      await page.close();
+      continue;
+    }
+    assert.match(await note(), /may clear the matches kept here/);
+    assert.equal(await offered(), true);
+    await page.screenshot({ path: join(outDir, 'install-offered.png') });
+    // No offer from the browser: how to install by hand.
+    await tap(page, 'Install the app');
+    assert.match(await note(), /Add to Home Screen/);
+    // The browser's offer, kept and prompted on the tap.
+    await page.evaluate(() => {
+      const offer = new Event('beforeinstallprompt', { cancelable: true });
+      offer.prompt = async () => { window.installPrompted = true; };
+      offer.userChoice = Promise.resolve({ outcome: 'accepted' });
+      window.dispatchEvent(offer);
+    });
+    await tap(page, 'Install the app');
+    await page.waitForFunction(() => window.installPrompted === true && document.getElementById('install').hidden);
+    await page.close();
+  }
 });
 
 test('undo and an edited ball through the page equal the engine\'s undo and replace', async () => {

@@ -5,7 +5,7 @@ import { ScoringCore } from './score-core.js';
 import { ScoringStore } from './score-store.js';
 
 const FontFamily = 'Stumpline Serif';
-const PrintDpi = 150;
+const PrintDpi = 192;
 const element = (id) => document.getElementById(id);
 
 const Presets = {
@@ -441,19 +441,21 @@ async function keepCopy() {
   element('reminder').textContent = '';
 }
 
+// Every page of the view on its own A4 sheet. Chromium prints a canvas as drawn (texts as texts),
+// at true size up to 192 dpi.
 function printPages() {
-  const holder = element('print-pages');
-  const canvas = document.createElement('canvas');
-  const sheet = core.sheetPixels(PrintDpi);
-  Object.assign(canvas, sheet);
+  const size = core.sheetPixels(PrintDpi);
   const shownPage = core.page();
-  const images = [];
+  const sheets = [];
   for (let page = 1; page <= core.pages(); ++page) {
+    const canvas = Object.assign(document.createElement('canvas'), size);
     core.draw(canvas.getContext('2d'), page, PrintDpi);
-    images.push(Object.assign(document.createElement('img'), { src: canvas.toDataURL('image/png'), alt: `Page ${page}` }));
+    canvas.setAttribute('aria-label', `Page ${page}`);
+    sheets.push(Object.assign(document.createElement('div'), { className: 'print-page' }));
+    sheets.at(-1).append(canvas);
   }
   core.turnTo(shownPage);
-  holder.replaceChildren(...images);
+  element('print-pages').replaceChildren(...sheets);
   window.print();
 }
 
@@ -533,12 +535,12 @@ async function startMatch(lines) {
   if (replayed.problem) return replayed.problem;
   const s = replayed.state;
   match.id = await store.create(s.teams.map((t) => t.name).join(' v '), lines);
-  await askPersistence();
-  await resume(match.id);
+  await resume(match.id, true);
   return '';
 }
 
-async function resume(id) {
+// Opens a kept match where it stood; `askToKeep` when it has just started, to ask the browser to keep it.
+async function resume(id, askToKeep = false) {
   match.id = id;
   match.lines = await store.lines(id);
   const replayed = replay(match.lines);
@@ -552,15 +554,37 @@ async function resume(id) {
   render();
   document.body.dataset.taken = String(match.lines.length - 1);
   keepAwake();
+  await checkPersistence(askToKeep);
 }
 
-// The browser may clear a site's storage unless asked to keep it, or unless the app is installed.
-async function askPersistence() {
-  const note = element('storage-note');
-  if (!navigator.storage?.persist) return;
-  const kept = await navigator.storage.persist().catch(() => false);
-  note.textContent = kept ? '' : 'This browser may clear the matches kept here (some do after a week unvisited): '
-    + 'install the app from the browser’s menu, and keep a copy at each innings’ end.';
+// The browser may clear a site's storage unless it agrees to keep it, or the app is installed.
+// Asked when a match starts; a match reopened is only checked.
+async function checkPersistence(ask) {
+  const storage = navigator.storage;
+  const kept = storage?.persist ? await (ask ? storage.persist() : storage.persisted()).catch(() => false) : false;
+  element('storage-note').textContent = kept ? '' : 'This browser may clear the matches kept here (some do after '
+    + 'a week unvisited): install the app, and keep a copy at each innings’ end.';
+  element('install').hidden = kept || installed();
+  document.body.dataset.storage = kept ? 'kept' : 'at risk';
+}
+
+// ---- installing the app, which keeps its storage
+
+const installed = () => matchMedia('(display-mode: standalone)').matches || navigator.standalone === true;
+// The browser's offer to install, kept until the scorer taps Install.
+let installOffer = null;
+
+async function install() {
+  if (!installOffer) {
+    element('storage-note').textContent = 'To install it: open the browser’s menu and choose “Add to Home Screen” '
+      + '(or “Install app”); then keep a copy at each innings’ end all the same.';
+    return;
+  }
+  const offer = installOffer;
+  installOffer = null;
+  await offer.prompt();
+  const choice = await offer.userChoice.catch(() => null);
+  if (choice?.outcome === 'accepted') element('install').hidden = true;
 }
 
 // ---- the screen kept on while scoring
@@ -609,6 +633,12 @@ function wire() {
     if (kind) askEvent(kind);
   });
   element('keep-copy').addEventListener('click', keepCopy);
+  element('install').addEventListener('click', install);
+  window.addEventListener('beforeinstallprompt', (event) => {
+    event.preventDefault();
+    installOffer = event;
+  });
+  window.addEventListener('appinstalled', () => { element('install').hidden = true; });
   element('to-matches').addEventListener('click', showKept);
   element('tab-panel').addEventListener('click', () => showTab('panel'));
   element('tab-book').addEventListener('click', () => showTab('book'));
@@ -668,7 +698,15 @@ async function linesOfFile(file) {
   return checked.problem ? { problem: checked.problem } : { lines };
 }
 
+// Kept for starts with no network, as the viewer is.
+function keepSite() {
+  navigator.serviceWorker?.register('sw.js').catch(() => {
+    // Not kept for offline use (a private window): the page works while it is open.
+  });
+}
+
 async function start() {
+  keepSite();
   const font = new FontFace(FontFamily, 'url(LiberationSerif-Regular.ttf)');
   const [module, opened] = await Promise.all([globalThis.StumplineCore(), ScoringStore.open(),
     font.load().then((face) => document.fonts.add(face))]);
