@@ -44,6 +44,7 @@ constexpr KindName KindNames[] = {
     {ScoringEventKind::SuperOver, "super_over"},
     {ScoringEventKind::Target, "target"},
     {ScoringEventKind::MatchEnd, "match_end"},
+    {ScoringEventKind::Player, "player_list"},
     {ScoringEventKind::Undo, "undo"},
     {ScoringEventKind::Replace, "replace"},
 };
@@ -136,6 +137,7 @@ Json EventJson(const ScoringEvent& e)
     PutText(json, "out", e.PlayerOut);
     PutText(json, "reason", e.Reason);
     PutText(json, "role", e.Role);
+    PutText(json, "was", e.Was);
     PutText(json, "by", e.ReviewBy);
     PutText(json, "batter", e.ReviewBatter);
     PutText(json, "decision", e.Decision);
@@ -320,7 +322,7 @@ ScoringEvent ReadEvent(const Json& node, int depth)
                                          "role",        "by",           "batter",       "decision",
                                          "review_type", "umpires_call", "from",         "to",
                                          "type",        "batting_team", "target_runs",  "target_overs",
-                                         "outcome",     "of",           "with"});
+                                         "outcome",     "of",           "with",         "was"});
     ScoringEvent e;
     e.Kind = KindOf(node["event"]);
     ReadBall(node, e);
@@ -335,6 +337,7 @@ ScoringEvent ReadEvent(const Json& node, int depth)
     e.PlayerOut = TextAt(node, "out");
     e.Reason = TextAt(node, "reason");
     e.Role = TextAt(node, "role");
+    e.Was = TextAt(node, "was");
     e.ReviewBy = TextAt(node, "by");
     e.ReviewBatter = TextAt(node, "batter");
     e.Decision = TextAt(node, "decision");

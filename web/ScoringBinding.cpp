@@ -183,7 +183,7 @@ std::string StateText(const ScoringSetup& setup, const ScoredMatch& scored, int 
                   {"endsChangeBalls", setup.EndsChangeBalls},
                   {"teams", Json::array()},
                   {"warnings", Json::array()}};
-    for (const ScoringTeam& team : setup.Teams) state["teams"].push_back({{"name", team.Name}, {"players", team.Players}});
+    for (const ScoringTeam& team : scored.Teams) state["teams"].push_back({{"name", team.Name}, {"players", team.Players}});
     for (const ScoringWarning& w : scored.Warnings) state["warnings"].push_back({{"event", w.Event}, {"text", w.Text}});
     const ViewerSession& session = ShownSession();
     const bool shown = session.Shown() && !scored.Json.empty();
