@@ -51,6 +51,8 @@ const Forms = {
   review: ['Review', { by: 'Reviewed by', umpire: 'Umpire', batter: 'Batter reviewed', decision: 'Decision',
     umpires_call: "Umpire's call", review_type: 'Review of' }, 'Record review'],
   powerplay: ['Powerplay', { from: 'From (overs.balls)', to: 'To (overs.balls)', type: 'Powerplay type' }, 'Record powerplay'],
+  player_list: ['Change a player list', { team: 'Team', player: 'Player (as the name should read)',
+    was: 'Name corrected (empty: a player added)' }, 'Change the list'],
   end_over: ['End the over early', { umpire: 'Umpire' }, 'End the over'],
   over_goes_on: ['Over goes on', { umpire: 'Umpire' }, 'Go on'],
 };
@@ -91,14 +93,18 @@ async function enter(page, line) {
     await tap(page, key);
     for (const [k, label] of Object.entries(BallKeys)) await setField(page, label, e[k] ?? 0);
     await setField(page, 'Run, not a boundary', e.non_boundary);
-    const w = e.wickets?.[0];
-    assert.ok((e.wickets?.length ?? 0) <= 1, 'one wicket a ball');
+    const [w, second] = [e.wickets?.[0], e.wickets?.[1]];
     await setField(page, 'How out', w?.kind ?? '');
     await setField(page, 'Player out', w?.player_out ?? '');
     await setField(page, 'Fielder', w?.fielders?.[0]?.name ?? '');
     await setField(page, 'Fielder is a substitute', w?.fielders?.[0]?.substitute);
     await setField(page, 'Second fielder', w?.fielders?.[1]?.name ?? '');
     await setField(page, 'Second fielder is a substitute', w?.fielders?.[1]?.substitute);
+    assert.ok((second?.fielders?.length ?? 0) <= 1, 'one fielder to a second wicket');
+    await setField(page, 'Second wicket: how out', second?.kind ?? '');
+    await setField(page, 'Second wicket: player out', second?.player_out ?? '');
+    await setField(page, 'Second wicket: fielder', second?.fielders?.[0]?.name ?? '');
+    await setField(page, 'Second wicket: fielder is a substitute', second?.fielders?.[0]?.substitute);
     await setField(page, 'Not-out batter goes to', e.not_out_end ?? '');
     await tap(page, 'Record ball');
   } else {
@@ -340,6 +346,35 @@ test('undo and an edited ball through the page equal the engine\'s undo and repl
   const expected = [...lines, JSON.stringify({ event: 'undo', of: 39 }), JSON.stringify({ event: 'replace', of: 9, with: edited })];
   const json = JSON.parse(await download(page, 'Match JSON', `${stemOf(lines)}.json`));
   assert.deepEqual(json, replayed(expected, 'edit-tool'));
+});
+
+test('a late change of the lists and a ball of two wickets through the page equal the engine\'s', async () => {
+  const all = eventsOf(matches[0]);
+  // Mid-over, after the first forty events: the next ball can be bowled.
+  const cut = all.findIndex((l, k) => k >= 40 && l.startsWith('{"event":"ball"') && all[k + 1].startsWith('{"event":"ball"'));
+  const lines = all.slice(0, cut + 1);
+  const browser = await launch(join(outDir, 'profile-lists'));
+  const page = await scorePage(browser);
+  await begin(page, lines, 'lists');
+  // The first ball's batter, whose name is corrected, and a player added to the side in the field.
+  const innings = replayed(lines, 'lists-before').innings[0];
+  const batter = innings.overs[0].deliveries[0].batter;
+  const fielding = JSON.parse(lines[0]).setup.teams.find((t) => t.name !== innings.team);
+  const changes = [{ event: 'player_list', team: fielding.name, player: 'A Latecomer' },
+    { event: 'player_list', team: innings.team, player: `${batter} Corrected`, was: batter }];
+  for (const e of changes) await enter(page, JSON.stringify(e));
+  // Then the non-striker run out and the striker out obstructing the field on one ball.
+  const atCrease = await page.$$eval('#striker, #non-striker', (cells) => cells.map((c) => c.textContent));
+  const [striker, nonStriker] = atCrease.map((t) => t.replace(/( \*)? \d+ \(\d+\)$/, ''));
+  const ball = { event: 'ball', runs: 1, wickets: [{ kind: 'run out', player_out: nonStriker, fielders: [{ name: 'A Latecomer' }] },
+    { kind: 'obstructing the field', player_out: striker }] };
+  await enter(page, JSON.stringify(ball));
+  const json = JSON.parse(await download(page, 'Match JSON', `${stemOf(lines)}.json`));
+  assert.deepEqual(json, replayed([...lines, ...[...changes, ball].map((e) => JSON.stringify(e))], 'lists-tool'));
+  assert.ok(json.info.players[fielding.name].includes('A Latecomer'));
+  assert.equal(json.innings[0].overs[0].deliveries[0].batter, `${batter} Corrected`);
+  assert.ok(!JSON.stringify(json.innings).includes(`"${batter}"`), 'the wrong name nowhere in the innings');
+  assert.equal(json.innings.at(-1).overs.at(-1).deliveries.at(-1).wickets.length, 2);
 });
 
 test('on a phone every target is 48 px, each state is shown, and axe-core finds nothing serious', async () => {

@@ -195,6 +195,17 @@ function bowlersAllowed() {
 const opts = (values) => values.map((v) => (Array.isArray(v) ? v : [v, v]));
 const withNone = (values) => [['', '—'], ...opts(values)];
 
+// The fields of wicket `k` of a ball: its kind, the player out and up to two fielders, as labelled.
+function WicketFields(k, [kind, out, ...fielders]) {
+  const fields = [
+    { key: `w${k}.kind`, label: kind, type: 'select', options: withNone(WicketKinds) },
+    { key: `w${k}.player_out`, label: out, type: 'select', options: withNone(battingPlayers()) }];
+  for (let f = 0; f < fielders.length / 2; ++f) fields.push(
+    { key: `w${k}.f${f}`, label: fielders[2 * f], type: 'select', options: withNone(fieldingPlayers()) },
+    { key: `w${k}.s${f}`, label: fielders[2 * f + 1], type: 'check' });
+  return fields;
+}
+
 const BallFields = () => [
   { key: 'runs', label: 'Runs off the bat', type: 'number' },
   { key: 'wides', label: 'Wides', type: 'number' },
@@ -203,12 +214,11 @@ const BallFields = () => [
   { key: 'legbyes', label: 'Leg byes', type: 'number' },
   { key: 'penalty', label: 'Penalty runs on the ball', type: 'number' },
   { key: 'non_boundary', label: 'Run, not a boundary', type: 'check' },
-  { key: 'w.kind', label: 'How out', type: 'select', options: withNone(WicketKinds) },
-  { key: 'w.player_out', label: 'Player out', type: 'select', options: withNone(battingPlayers()) },
-  { key: 'w.f0', label: 'Fielder', type: 'select', options: withNone(fieldingPlayers()) },
-  { key: 'w.s0', label: 'Fielder is a substitute', type: 'check' },
-  { key: 'w.f1', label: 'Second fielder', type: 'select', options: withNone(fieldingPlayers()) },
-  { key: 'w.s1', label: 'Second fielder is a substitute', type: 'check' },
+  ...WicketFields(0, ['How out', 'Player out', 'Fielder', 'Fielder is a substitute', 'Second fielder',
+    'Second fielder is a substitute']),
+  // A ball may take two: a run out of one batter and an obstruction by the other, say.
+  ...WicketFields(1, ['Second wicket: how out', 'Second wicket: player out', 'Second wicket: fielder',
+    'Second wicket: fielder is a substitute']),
   { key: 'not_out_end', label: 'Not-out batter goes to', type: 'select',
     options: [['', 'Where the runs put him'], ['striker', "Striker's end"], ['non_striker', "Non-striker's end"]] },
 ];
@@ -258,6 +268,11 @@ const EventForms = {
   target: { title: 'Revised target', ok: 'Set target', fields: () => [
     { key: 'target_runs', label: 'Target runs', type: 'number' },
     { key: 'target_overs', label: 'Target overs', type: 'number', step: 'any' }] },
+  player_list: { title: 'Change a player list', ok: 'Change the list', fields: () => [
+    { key: 'team', label: 'Team', type: 'select', options: withNone(allTeams()) },
+    { key: 'player', label: 'Player (as the name should read)', type: 'text' },
+    { key: 'was', label: 'Name corrected (empty: a player added)', type: 'select',
+      options: withNone(match.state.teams.flatMap((t) => t.players)) }] },
   match_end: { title: 'End of match', ok: 'End the match', fields: () => [
     { key: 'outcome.winner', label: 'Winner', type: 'select', options: withNone(allTeams()) },
     { key: 'outcome.by_runs', label: 'By runs', type: 'number' },
@@ -273,7 +288,7 @@ const MoreMenu = [['Swap ends', 'swap_ends'], ['Send in a batter', 'new_batter']
   ['Review', 'review'], ['Powerplay', 'powerplay'],
   ['End the over early', 'end_over'], ['Over goes on', 'over_goes_on'], ['Declare', 'declare'], ['Forfeit', 'forfeit'],
   ['Begin an innings', 'innings'], ['Follow-on', 'follow_on'], ['Super over', 'super_over'], ['Revised target', 'target'],
-  ['Match result', 'match_end'], ['Edit a ball', 'edit']];
+  ['Match result', 'match_end'], ['Change a player list', 'player_list'], ['Edit a ball', 'edit']];
 
 function control(field, value) {
   const label = document.createElement('label');
@@ -299,33 +314,40 @@ function control(field, value) {
 
 // The value a field shows for an event being edited.
 function fieldValue(event, key) {
-  const w = event.wickets?.[0];
-  if (key === 'w.kind') return w?.kind;
-  if (key === 'w.player_out') return w?.player_out;
-  const f = key.match(/^w\.([fs])(\d)$/);
-  if (f) return f[1] === 'f' ? w?.fielders?.[f[2]]?.name : w?.fielders?.[f[2]]?.substitute;
+  const w = key.match(/^w(\d)\.(kind|player_out|([fs])(\d))$/);
+  if (w) {
+    const wicket = event.wickets?.[w[1]];
+    if (!w[3]) return wicket?.[w[2]];
+    const fielder = wicket?.fielders?.[w[4]];
+    return w[3] === 'f' ? fielder?.name : fielder?.substitute;
+  }
   if (key.startsWith('outcome.')) return event.outcome?.[key.slice(8)];
   return event[key];
 }
 
 function eventFromForm(kind, form) {
   const event = { event: kind };
-  const wicket = { fielders: [] };
+  const wickets = [{ fielders: [] }, { fielders: [] }];
   for (const input of form.querySelectorAll('[name]')) {
     const key = input.name;
     const value = input.type === 'checkbox' ? input.checked : input.type === 'number' ? Number(input.value || 0) : input.value;
     if (value === '' || value === 0 || value === false) continue;
-    if (key === 'w.kind') wicket.kind = value;
-    else if (key === 'w.player_out') wicket.player_out = value;
-    else if (/^w\.f\d$/.test(key)) wicket.fielders[Number(key[3])] = { name: value, ...wicket.fielders[Number(key[3])] };
-    else if (/^w\.s\d$/.test(key)) wicket.fielders[Number(key[3])] = { ...wicket.fielders[Number(key[3])], substitute: true };
-    else if (key.startsWith('outcome.')) (event.outcome ??= {})[key.slice(8)] = value;
+    const w = key.match(/^w(\d)\.(kind|player_out|([fs])(\d))$/);
+    if (w) {
+      const wicket = wickets[w[1]];
+      if (!w[3]) wicket[w[2]] = value;
+      else wicket.fielders[w[4]] = { ...wicket.fielders[w[4]], ...(w[3] === 'f' ? { name: value } : { substitute: true }) };
+    } else if (key.startsWith('outcome.')) (event.outcome ??= {})[key.slice(8)] = value;
     else event[key] = value;
   }
-  if (wicket.kind) {
-    const fielders = wicket.fielders.filter((f) => f?.name).map((f) => (f.substitute ? { name: f.name, substitute: true } : { name: f.name }));
-    event.wickets = [{ kind: wicket.kind, player_out: wicket.player_out || match.state.striker, ...(fielders.length ? { fielders } : {}) }];
-  }
+  // The player out left unsaid: the striker for the first wicket, the other batter for the second.
+  const s = match.state;
+  const taken = wickets.filter((w) => w.kind).map((w, k) => {
+    const fielders = w.fielders.filter((f) => f?.name).map((f) => (f.substitute ? { name: f.name, substitute: true } : { name: f.name }));
+    const unsaid = k === 0 ? s.striker : [s.striker, s.nonStriker].find((p) => p !== wickets[0].player_out);
+    return { kind: w.kind, player_out: w.player_out || unsaid, ...(fielders.length ? { fielders } : {}) };
+  });
+  if (taken.length) event.wickets = taken;
   if (kind === 'match_end') event.outcome ??= {};
   return event;
 }
