@@ -391,6 +391,7 @@ test('on a phone every target is 48 px, each state is shown, and axe-core finds 
       await page.waitForFunction(() => Number(document.body.dataset.taken) > 0 && !document.getElementById('ask').open);
     }],
     ['wicket', async () => tap(page, 'Wicket')],
+    ['wicket-foot', async () => page.$eval('#ask', (d) => { d.scrollTop = d.scrollHeight; })],
     ['more-menu', async () => { await tap(page, 'Cancel'); await tap(page, 'More'); }],
     ['score-book', async () => { await tap(page, 'Cancel'); await tap(page, 'Score-book', 'tab'); }],
     ['matches', async () => { await tap(page, 'Scoring', 'tab'); await tap(page, 'Matches'); }],
@@ -405,6 +406,15 @@ test('on a phone every target is 48 px, each state is shown, and axe-core finds 
       .filter(({ box }) => box.width < 48 || box.height < 48)
       .map(({ name, box }) => `${name} ${Math.round(box.width)}x${Math.round(box.height)}`));
     assert.deepEqual(small, [], `targets under 48 px in ${name}`);
+    // The long ball form: its buttons in reach wherever it is scrolled, and its last field at its foot.
+    if (name.startsWith('wicket')) {
+      const reached = await page.evaluate((labels) => labels.map((label) => {
+        const e = document.querySelector(`#ask [aria-label="${label}"]`) ?? [...document.querySelectorAll('#ask button')].find((b) => b.textContent === label);
+        const box = e.getBoundingClientRect();
+        return box.bottom <= innerHeight && document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2) === e ? '' : label;
+      }), ['Record ball', 'Cancel', ...(name === 'wicket-foot' ? ['Second wicket: fielder is a substitute'] : [])]);
+      assert.deepEqual(reached.filter(Boolean), [], `out of reach in ${name}`);
+    }
     const results = await new AxePuppeteer(page).analyze();
     const serious = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => `${v.id}: ${v.help}`);
     assert.deepEqual(serious, [], `axe-core in ${name}`);

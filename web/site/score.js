@@ -360,6 +360,7 @@ function ask(kind, initial = {}, preview = null) {
   element('ask-title').textContent = form.title;
   element('ask-ok').textContent = form.ok;
   element('ask-preview').textContent = '';
+  element('ask-fields').className = 'fields';
   element('ask-fields').replaceChildren(...form.fields().map((f) => control(f, fieldValue(initial, f.key))));
   return new Promise((resolve) => {
     const formElement = element('ask-form');
@@ -388,6 +389,7 @@ function choose(title, choices, preview = '') {
   element('ask-preview').textContent = preview;
   return new Promise((resolve) => {
     let chosen = null;
+    element('ask-fields').className = 'choices';
     element('ask-fields').replaceChildren(...choices.map(([label, value]) => {
       const b = Object.assign(document.createElement('button'), { type: 'button', textContent: label });
       b.addEventListener('click', () => { chosen = value; dialog.close('chosen'); });
