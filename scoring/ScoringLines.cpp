@@ -8,6 +8,7 @@
 #include <set>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace stumpline {
 
@@ -540,6 +541,21 @@ ScoringFileRead ReadScoringFile(std::string_view text)
         return read;
     }
     read.Read = true;
+    return read;
+}
+
+ScoringEventRead ReadScoringEvent(std::string_view line)
+{
+    ScoringEventRead read;
+    ScoringFile file;
+    try {
+        ReadLine(line, false, file);
+    } catch (const LineFault& fault) {
+        read.Problem = fault.what();
+        return read;
+    }
+    read.Read = true;
+    read.Event = std::move(file.Events.front());
     return read;
 }
 

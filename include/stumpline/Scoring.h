@@ -204,6 +204,14 @@ struct ScoringFileRead {
 };
 ScoringFileRead ReadScoringFile(std::string_view text);
 
+// Reads one event line of a file, as it would be read after the set-up; the problem names no line.
+struct ScoringEventRead {
+    bool Read = false;
+    ScoringEvent Event;
+    std::string Problem;
+};
+ScoringEventRead ReadScoringEvent(std::string_view line);
+
 // The events a scorer would have entered for a Cricsheet match: the set-up, each innings, the
 // bowler of each over, each new batter and his end where the engine cannot tell it, every ball,
 // and a swap of ends where the strike is not what the runs make it. Refused like the open refuses

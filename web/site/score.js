@@ -141,6 +141,13 @@ function replay(lines) {
   return core.score(listText(lines), match.view);
 }
 
+// The match with the line just taken: the core keeps the list it last replayed, and reads only the
+// new line; should its list not be the match's, the whole list is replayed.
+function replayTaken(line) {
+  const replayed = core.scoreMore(line, match.view, true);
+  return replayed.state?.events === match.lines.length - 1 ? replayed : replay(match.lines);
+}
+
 // Each event is in the store before the page shows it taken; events entered while one is being
 // written follow it in order.
 function take(event) {
@@ -154,7 +161,7 @@ function take(event) {
       return;
     }
     match.lines.push(line);
-    const replayed = replay(match.lines);
+    const replayed = replayTaken(line);
     const endedBefore = match.state?.inningsEnded;
     match.state = replayed.state;
     render();
@@ -403,8 +410,8 @@ function choose(title, choices, preview = '') {
 
 // What the list with one more line makes of the match, for a correction shown before it is taken.
 function previewWith(line) {
-  const replayed = replay([...match.lines, line]);
-  const restored = replay(match.lines);
+  const replayed = core.scoreMore(line, match.view, false);
+  const restored = core.scoreMore('', match.view, false);
   match.state = restored.state ?? match.state;
   return replayed.problem ?? `After it: ${scoreLine(replayed.state)}`;
 }
@@ -648,7 +655,7 @@ function wire() {
   document.querySelectorAll('[data-view]').forEach((b) => b.addEventListener('click', () => {
     match.view = Number(b.dataset.view);
     document.querySelectorAll('[data-view]').forEach((v) => v.setAttribute('aria-pressed', String(v === b)));
-    match.state = replay(match.lines).state;
+    match.state = core.scoreMore('', match.view, false).state;
     render();
   }));
   element('undo').addEventListener('click', undo);
