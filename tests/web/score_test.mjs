@@ -423,7 +423,8 @@ test('on a phone every target is 48 px, each state is shown, and axe-core finds 
 
 test('benchmark: a tap to the page redrawn at the last ball', async () => {
   const browser = await launch(join(outDir, 'profile-bench'));
-  const page = await scorePage(browser);
+  // A laptop's window, where the score-book page is drawn beside the panel after each ball.
+  const page = await scorePage(browser, { viewport: { width: 1280, height: 800 } });
   for (const match of [benchMatch, matches[0]]) {
     const lines = eventsOf(match);
     const last = lines.findLastIndex((l) => /^\{"event":"ball"(,"runs":[1-46])?\}$/.test(l));
