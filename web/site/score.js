@@ -202,8 +202,11 @@ function bowlersAllowed() {
 const opts = (values) => values.map((v) => (Array.isArray(v) ? v : [v, v]));
 const withNone = (values) => [['', '—'], ...opts(values)];
 
+// A wicket field's name: `w1.kind`, `w0.player_out`, `w0.f1` (a fielder), `w0.s1` (he is a substitute).
+const WicketKey = /^w(\d)\.(kind|player_out|([fs])(\d))$/;
+
 // The fields of wicket `k` of a ball: its kind, the player out and up to two fielders, as labelled.
-function WicketFields(k, [kind, out, ...fielders]) {
+function wicketFields(k, [kind, out, ...fielders]) {
   const fields = [
     { key: `w${k}.kind`, label: kind, type: 'select', options: withNone(WicketKinds) },
     { key: `w${k}.player_out`, label: out, type: 'select', options: withNone(battingPlayers()) }];
@@ -221,10 +224,10 @@ const BallFields = () => [
   { key: 'legbyes', label: 'Leg byes', type: 'number' },
   { key: 'penalty', label: 'Penalty runs on the ball', type: 'number' },
   { key: 'non_boundary', label: 'Run, not a boundary', type: 'check' },
-  ...WicketFields(0, ['How out', 'Player out', 'Fielder', 'Fielder is a substitute', 'Second fielder',
+  ...wicketFields(0, ['How out', 'Player out', 'Fielder', 'Fielder is a substitute', 'Second fielder',
     'Second fielder is a substitute']),
   // A ball may take two: a run out of one batter and an obstruction by the other, say.
-  ...WicketFields(1, ['Second wicket: how out', 'Second wicket: player out', 'Second wicket: fielder',
+  ...wicketFields(1, ['Second wicket: how out', 'Second wicket: player out', 'Second wicket: fielder',
     'Second wicket: fielder is a substitute']),
   { key: 'not_out_end', label: 'Not-out batter goes to', type: 'select',
     options: [['', 'Where the runs put him'], ['striker', "Striker's end"], ['non_striker', "Non-striker's end"]] },
@@ -321,7 +324,7 @@ function control(field, value) {
 
 // The value a field shows for an event being edited.
 function fieldValue(event, key) {
-  const w = key.match(/^w(\d)\.(kind|player_out|([fs])(\d))$/);
+  const w = key.match(WicketKey);
   if (w) {
     const wicket = event.wickets?.[w[1]];
     if (!w[3]) return wicket?.[w[2]];
@@ -339,7 +342,7 @@ function eventFromForm(kind, form) {
     const key = input.name;
     const value = input.type === 'checkbox' ? input.checked : input.type === 'number' ? Number(input.value || 0) : input.value;
     if (value === '' || value === 0 || value === false) continue;
-    const w = key.match(/^w(\d)\.(kind|player_out|([fs])(\d))$/);
+    const w = key.match(WicketKey);
     if (w) {
       const wicket = wickets[w[1]];
       if (!w[3]) wicket[w[2]] = value;
@@ -347,13 +350,13 @@ function eventFromForm(kind, form) {
     } else if (key.startsWith('outcome.')) (event.outcome ??= {})[key.slice(8)] = value;
     else event[key] = value;
   }
-  // The player out left unsaid: the striker for the first wicket, the other batter for the second.
-  const s = match.state;
-  const taken = wickets.filter((w) => w.kind).map((w, k) => {
+  // The player out left unsaid: the striker, or the other batter when the striker is out already.
+  const taken = [];
+  for (const w of wickets.filter((wicket) => wicket.kind)) {
     const fielders = w.fielders.filter((f) => f?.name).map((f) => (f.substitute ? { name: f.name, substitute: true } : { name: f.name }));
-    const unsaid = k === 0 ? s.striker : [s.striker, s.nonStriker].find((p) => p !== wickets[0].player_out);
-    return { kind: w.kind, player_out: w.player_out || unsaid, ...(fielders.length ? { fielders } : {}) };
-  });
+    const unsaid = [match.state.striker, match.state.nonStriker].find((p) => !taken.some((t) => t.player_out === p));
+    taken.push({ kind: w.kind, player_out: w.player_out || unsaid, ...(fielders.length ? { fielders } : {}) });
+  }
   if (taken.length) event.wickets = taken;
   if (kind === 'match_end') event.outcome ??= {};
   return event;
@@ -593,8 +596,9 @@ async function resume(id, askToKeep = false) {
 async function checkPersistence(ask) {
   const storage = navigator.storage;
   const kept = storage?.persist ? await (ask ? storage.persist() : storage.persisted()).catch(() => false) : false;
-  element('storage-note').textContent = kept ? '' : 'This browser may clear the matches kept here (some do after '
-    + 'a week unvisited): install the app, and keep a copy at each innings’ end.';
+  const atRisk = 'This browser may clear the matches kept here (some do after a week unvisited)';
+  element('storage-note').textContent = kept ? '' : installed() ? `${atRisk}: keep a copy at each innings’ end.`
+    : `${atRisk}: install the app, and keep a copy at each innings’ end.`;
   element('install').hidden = kept || installed();
   document.body.dataset.storage = kept ? 'kept' : 'at risk';
 }
