@@ -304,7 +304,7 @@ test('where the browser may clear the matches, the page says so and offers to in
     }
     assert.match(await note(), /may clear the matches kept here/);
     assert.equal(await offered(), true);
-    await page.screenshot({ path: join(outDir, 'install-offered.png') });
+    await page.screenshot({ path: join(outDir, 'install-offered.png'), fullPage: true });
     // No offer from the browser: how to install by hand.
     await tap(page, 'Install the app');
     assert.match(await note(), /Add to Home Screen/);
