@@ -171,6 +171,8 @@ void Replayer::Play(int number, const ScoringEvent& event)
 {
     event_ = number;
     using K = ScoringEventKind;
+    // The lists were changed before the replay.
+    if (event.Kind == K::Player) return;
     if (game_.Ended && event.Kind != K::MatchEnd) Warn("the match has ended");
     if (!Current() && event.Kind != K::Innings && event.Kind != K::SuperOver && event.Kind != K::MatchEnd &&
         event.Kind != K::Penalty)
@@ -195,8 +197,9 @@ void Replayer::Play(int number, const ScoringEvent& event)
     case K::SuperOver: return BeginInnings(event.BattingTeam.empty() ? NextBattingTeam() : event.BattingTeam, true);
     case K::Target: return PlayTarget(event);
     case K::MatchEnd: return PlayMatchEnd(event);
+    case K::Player:
     case K::Undo:
-    case K::Replace: return Refuse("an undo or a replace takes effect before the replay");
+    case K::Replace: return Refuse("a change of a list, an undo or a replace takes effect before the replay");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace stumpline {
 
@@ -44,6 +45,7 @@ constexpr KindName KindNames[] = {
     {ScoringEventKind::SuperOver, "super_over"},
     {ScoringEventKind::Target, "target"},
     {ScoringEventKind::MatchEnd, "match_end"},
+    {ScoringEventKind::Player, "player_list"},
     {ScoringEventKind::Undo, "undo"},
     {ScoringEventKind::Replace, "replace"},
 };
@@ -136,6 +138,7 @@ Json EventJson(const ScoringEvent& e)
     PutText(json, "out", e.PlayerOut);
     PutText(json, "reason", e.Reason);
     PutText(json, "role", e.Role);
+    PutText(json, "was", e.Was);
     PutText(json, "by", e.ReviewBy);
     PutText(json, "batter", e.ReviewBatter);
     PutText(json, "decision", e.Decision);
@@ -320,7 +323,7 @@ ScoringEvent ReadEvent(const Json& node, int depth)
                                          "role",        "by",           "batter",       "decision",
                                          "review_type", "umpires_call", "from",         "to",
                                          "type",        "batting_team", "target_runs",  "target_overs",
-                                         "outcome",     "of",           "with"});
+                                         "outcome",     "of",           "with",         "was"});
     ScoringEvent e;
     e.Kind = KindOf(node["event"]);
     ReadBall(node, e);
@@ -335,6 +338,7 @@ ScoringEvent ReadEvent(const Json& node, int depth)
     e.PlayerOut = TextAt(node, "out");
     e.Reason = TextAt(node, "reason");
     e.Role = TextAt(node, "role");
+    e.Was = TextAt(node, "was");
     e.ReviewBy = TextAt(node, "by");
     e.ReviewBatter = TextAt(node, "batter");
     e.Decision = TextAt(node, "decision");
@@ -537,6 +541,21 @@ ScoringFileRead ReadScoringFile(std::string_view text)
         return read;
     }
     read.Read = true;
+    return read;
+}
+
+ScoringEventRead ReadScoringEvent(std::string_view line)
+{
+    ScoringEventRead read;
+    ScoringFile file;
+    try {
+        ReadLine(line, false, file);
+    } catch (const LineFault& fault) {
+        read.Problem = fault.what();
+        return read;
+    }
+    read.Read = true;
+    read.Event = std::move(file.Events.front());
     return read;
 }
 

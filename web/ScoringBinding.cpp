@@ -20,7 +20,9 @@ namespace {
 
 // What the page reads back after a replay; it lives until the next one.
 struct ScoringBindingState {
-    ScoringSetup setup;
+    // The list last read whole, and the lines kept after it: read once, so that a ball replays
+    // the events without reading them all again.
+    ScoringFile file;
     ScoredMatch scored;
     std::string problem;
     std::string state;
@@ -183,7 +185,8 @@ std::string StateText(const ScoringSetup& setup, const ScoredMatch& scored, int 
                   {"endsChangeBalls", setup.EndsChangeBalls},
                   {"teams", Json::array()},
                   {"warnings", Json::array()}};
-    for (const ScoringTeam& team : setup.Teams) state["teams"].push_back({{"name", team.Name}, {"players", team.Players}});
+    for (const ScoringTeam& team : scored.Teams)
+        state["teams"].push_back({{"name", team.Name}, {"players", team.Players}});
     for (const ScoringWarning& w : scored.Warnings) state["warnings"].push_back({{"event", w.Event}, {"text", w.Text}});
     const ViewerSession& session = ShownSession();
     const bool shown = session.Shown() && !scored.Json.empty();
@@ -209,17 +212,13 @@ bool OpenScored(const std::string& json, int32_t view)
 
 }  // namespace
 
-int32_t StumplineScore(const char* lines, int32_t view)
+namespace {
+
+// Replays the kept list and opens its match at the view asked for, at the page of the current innings.
+int32_t Rescore(int32_t view)
 {
     ScoringBindingState& b = Scoring();
-    b.problem.clear();
-    ScoringFileRead read = ReadScoringFile(lines == nullptr ? "" : lines);
-    if (!read.Read) {
-        b.problem = read.Problem;
-        return -1;
-    }
-    b.setup = std::move(read.File.Setup);
-    b.scored = ReplayScoring(b.setup, read.File.Events);
+    b.scored = ReplayScoring(b.file.Setup, b.file.Events);
     if (b.scored.Json.empty()) {
         b.problem = b.scored.Warnings.empty() ? "The set-up cannot be scored." : b.scored.Warnings.front().Text;
         return -1;
@@ -232,7 +231,39 @@ int32_t StumplineScore(const char* lines, int32_t view)
         if (page > 0) session.TurnTo(page);
         pages = session.PageCount();
     }
-    b.state = StateText(b.setup, b.scored, static_cast<int>(read.File.Events.size()));
+    b.state = StateText(b.file.Setup, b.scored, static_cast<int>(b.file.Events.size()));
+    return pages;
+}
+
+}  // namespace
+
+int32_t StumplineScore(const char* lines, int32_t view)
+{
+    ScoringBindingState& b = Scoring();
+    b.problem.clear();
+    ScoringFileRead read = ReadScoringFile(lines == nullptr ? "" : lines);
+    if (!read.Read) {
+        b.problem = read.Problem;
+        return -1;
+    }
+    b.file = std::move(read.File);
+    return Rescore(view);
+}
+
+int32_t StumplineScoreMore(const char* line, int32_t view, int32_t keep)
+{
+    ScoringBindingState& b = Scoring();
+    b.problem.clear();
+    const std::string_view text = line == nullptr ? "" : line;
+    if (text.empty()) return Rescore(view);
+    ScoringEventRead read = ReadScoringEvent(text);
+    if (!read.Read) {
+        b.problem = read.Problem;
+        return -1;
+    }
+    b.file.Events.push_back(std::move(read.Event));
+    const int32_t pages = Rescore(view);
+    if (keep != 1) b.file.Events.pop_back();
     return pages;
 }
 

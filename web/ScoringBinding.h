@@ -11,6 +11,10 @@ extern "C" {
 // (charts), at the page of the current innings. The page count; -1 when the list cannot be read or
 // its set-up cannot be scored (StumplineScoringProblem() says why), 0 when the match has no page yet.
 int32_t StumplineScore(const char* lines, int32_t view);
+// As StumplineScore, for the list last read with one event `line` more: kept in the list when
+// `keep` is 1, replayed only (a correction shown before it is taken) when 0. An empty line replays
+// the list as it is.
+int32_t StumplineScoreMore(const char* line, int32_t view, int32_t keep);
 const char* StumplineScoringProblem();
 
 // The last replay's match as Cricsheet JSON, and what the scorer sees as a JSON object: the state,

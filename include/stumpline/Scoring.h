@@ -62,6 +62,7 @@ enum class ScoringEventKind {
     SuperOver,    // an innings of a super over begins
     Target,       // the target is revised (runs and overs), or none is set when its runs are 0
     MatchEnd,     // the match ends with its result
+    Player,       // a late change of a side's list: a player added, or a name corrected
     Undo,         // an earlier event is taken back; taking back an undo puts its event back
     Replace,      // an earlier event is replaced by another
 };
@@ -111,6 +112,8 @@ struct ScoringEvent {
 
     // A replacement: for the match (Role empty) or in a role ("bowler", ...).
     std::string Team, PlayerIn, PlayerOut, Reason, Role;
+    // A late change of Team's list: Player added, or (Was given) Was's name corrected to Player.
+    std::string Was;
 
     // A review.
     std::string ReviewBy, ReviewBatter, Decision;  // the decision: "upheld", "struck down"
@@ -168,6 +171,7 @@ struct ScoringWarning {
 struct ScoredMatch {
     std::string Json;  // Cricsheet JSON, data version 1.1.0
     ScoringState State;
+    std::array<ScoringTeam, 2> Teams;  // the sides and their players, as the late changes leave them
     std::vector<ScoringWarning> Warnings;
 };
 
@@ -199,6 +203,14 @@ struct ScoringFileRead {
     std::string Problem;
 };
 ScoringFileRead ReadScoringFile(std::string_view text);
+
+// Reads one event line of a file, as it would be read after the set-up; the problem names no line.
+struct ScoringEventRead {
+    bool Read = false;
+    ScoringEvent Event;
+    std::string Problem;
+};
+ScoringEventRead ReadScoringEvent(std::string_view line);
 
 // The events a scorer would have entered for a Cricsheet match: the set-up, each innings, the
 // bowler of each over, each new batter and his end where the engine cannot tell it, every ball,

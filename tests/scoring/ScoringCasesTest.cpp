@@ -286,6 +286,50 @@ TEST(ScoringCases, WhatNoRealMatchHolds)
              EXPECT_EQ(s.Match.State.Striker, "R2");       // a change after ten
              EXPECT_EQ(s.Match.State.Ask, ScoringAsk::Bowler);
          }},
+        {"a player added to a side after the first ball", "",
+         Start + Balls(1) + "{\"event\":\"player_list\",\"team\":\"Blues\",\"player\":\"B12\"}\n" +
+             "{\"event\":\"ball\",\"wickets\":[{\"kind\":\"caught\",\"player_out\":\"R1\",\"fielders\":"
+             "[{\"name\":\"B12\"}]}]}\n",
+         [](const Scored& s) {
+             EXPECT_EQ(s.Warnings, "");
+             EXPECT_EQ(s.File["info"]["players"]["Blues"].size(), 12u);
+             EXPECT_EQ(s.File["info"]["players"]["Blues"].back(), "B12");
+             EXPECT_EQ(s.Match.Teams[1].Players.back(), "B12");
+             EXPECT_EQ(Ball(s, 0, 0, 1)["wickets"][0]["fielders"][0]["name"], "B12");
+         }},
+        {"a name corrected after the balls that name it", ",\"registry\":{\"R1\":\"r1-id\"}",
+         Start + Balls(2, "{\"event\":\"ball\",\"runs\":2}") +
+             "{\"event\":\"player_list\",\"team\":\"Reds\",\"player\":\"R Won\",\"was\":\"R1\"}\n" +
+             "{\"event\":\"player_list\",\"team\":\"Reds\",\"player\":\"R One\",\"was\":\"R Won\"}\n" + Balls(1),
+         [](const Scored& s) {
+             EXPECT_EQ(s.Warnings, "");
+             EXPECT_EQ(Ball(s, 0, 0, 0)["batter"], "R One");  // the balls before the change too
+             EXPECT_EQ(Ball(s, 0, 0, 2)["batter"], "R One");
+             EXPECT_EQ(s.File["info"]["players"]["Reds"][0], "R One");
+             EXPECT_EQ(s.File["info"]["registry"]["people"], Json({{"R One", "r1-id"}}));
+             EXPECT_EQ(s.Match.State.Striker, "R One");
+             EXPECT_EQ(s.Match.Json.find("\"R1\""), std::string::npos);
+         }},
+        {"late changes of the lists that cannot apply", "",
+         Start +
+             "{\"event\":\"player_list\",\"team\":\"Greens\",\"player\":\"G1\"}\n"
+             "{\"event\":\"player_list\",\"team\":\"Reds\",\"player\":\"B1\"}\n"
+             "{\"event\":\"player_list\",\"team\":\"Reds\",\"player\":\"R Two\",\"was\":\"B2\"}\n" +
+             [] {
+                 std::string added;
+                 for (int k = 12; k <= 16; ++k)
+                     added +=
+                         "{\"event\":\"player_list\",\"team\":\"Reds\",\"player\":\"R" + std::to_string(k) + "\"}\n";
+                 return added;
+             }(),
+         [](const Scored& s) {
+             EXPECT_EQ(s.Warnings,
+                       "\"Greens\" is neither side of the match: the event is left out\n"
+                       "B1 is listed already: the event is left out\n"
+                       "B2 is not on Reds's list: the event is left out\n"
+                       "Reds lists 15 players already: the event is left out\n");
+             EXPECT_EQ(s.File["info"]["players"]["Reds"].size(), 15u);
+         }},
     };
     for (const MadeCase& c : cases) {
         SCOPED_TRACE(c.Name);

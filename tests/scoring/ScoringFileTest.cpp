@@ -145,3 +145,17 @@ TEST(ScoringFileForm, ALineThatIsNoEventIsNamed)
         EXPECT_EQ(read.Problem, c.Problem);
     }
 }
+
+TEST(ScoringFileForm, AnEventLineReadAloneIsTheFilesEvent)
+{
+    const ScoringFile file = Derived("t20-1239540.json");
+    for (const ScoringEvent& e : file.Events) {
+        const std::string line = ScoringEventLine(e);
+        const ScoringEventRead read = ReadScoringEvent(std::string_view(line).substr(0, line.size() - 1));
+        ASSERT_TRUE(read.Read) << read.Problem;
+        EXPECT_EQ(ScoringEventLine(read.Event), line);
+    }
+    const ScoringEventRead bad = ReadScoringEvent("{\"event\":\"ball\",\"runs\":-1}");
+    EXPECT_FALSE(bad.Read);
+    EXPECT_EQ(bad.Problem, "\"runs\" is not a count");
+}

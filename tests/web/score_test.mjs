@@ -51,6 +51,8 @@ const Forms = {
   review: ['Review', { by: 'Reviewed by', umpire: 'Umpire', batter: 'Batter reviewed', decision: 'Decision',
     umpires_call: "Umpire's call", review_type: 'Review of' }, 'Record review'],
   powerplay: ['Powerplay', { from: 'From (overs.balls)', to: 'To (overs.balls)', type: 'Powerplay type' }, 'Record powerplay'],
+  player_list: ['Change a player list', { team: 'Team', player: 'Player (as the name should read)',
+    was: 'Name corrected (empty: a player added)' }, 'Change the list'],
   end_over: ['End the over early', { umpire: 'Umpire' }, 'End the over'],
   over_goes_on: ['Over goes on', { umpire: 'Umpire' }, 'Go on'],
 };
@@ -91,14 +93,18 @@ async function enter(page, line) {
     await tap(page, key);
     for (const [k, label] of Object.entries(BallKeys)) await setField(page, label, e[k] ?? 0);
     await setField(page, 'Run, not a boundary', e.non_boundary);
-    const w = e.wickets?.[0];
-    assert.ok((e.wickets?.length ?? 0) <= 1, 'one wicket a ball');
+    const [w, second] = [e.wickets?.[0], e.wickets?.[1]];
     await setField(page, 'How out', w?.kind ?? '');
     await setField(page, 'Player out', w?.player_out ?? '');
     await setField(page, 'Fielder', w?.fielders?.[0]?.name ?? '');
     await setField(page, 'Fielder is a substitute', w?.fielders?.[0]?.substitute);
     await setField(page, 'Second fielder', w?.fielders?.[1]?.name ?? '');
     await setField(page, 'Second fielder is a substitute', w?.fielders?.[1]?.substitute);
+    assert.ok((second?.fielders?.length ?? 0) <= 1, 'one fielder to a second wicket');
+    await setField(page, 'Second wicket: how out', second?.kind ?? '');
+    await setField(page, 'Second wicket: player out', second?.player_out ?? '');
+    await setField(page, 'Second wicket: fielder', second?.fielders?.[0]?.name ?? '');
+    await setField(page, 'Second wicket: fielder is a substitute', second?.fielders?.[0]?.substitute);
     await setField(page, 'Not-out batter goes to', e.not_out_end ?? '');
     await tap(page, 'Record ball');
   } else {
@@ -158,6 +164,30 @@ async function download(page, choice, name) {
   throw new Error(`no download ${name}`);
 }
 
+// The pages a PDF holds, as poppler counts them.
+const pagesOf = (pdf) => Number(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }).match(/^Pages:\s+(\d+)/m)[1]);
+
+// The page's print of the match (its detail sheet) as Chromium prints it to PDF; the test takes
+// the place of the print dialog, which headless Chromium would start a print of its own for.
+async function printedPages(page, name) {
+  await page.evaluate(() => { window.print = () => { document.body.dataset.printAsked = 'true'; }; });
+  await tap(page, 'Keep a copy');
+  await tap(page, 'Print');
+  await page.waitForFunction(() => document.body.dataset.printAsked === 'true');
+  await page.evaluate(() => { delete document.body.dataset.printAsked; });
+  const pdf = join(outDir, `${name}-printed.pdf`);
+  await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+  return pagesOf(pdf);
+}
+
+// The pages of the tool's PDF of the same match, as the core plans them.
+function toolsPages(json, name) {
+  const [match, pdf] = [join(outDir, `${name}-scored.json`), join(outDir, `${name}-tool.pdf`)];
+  writeFileSync(match, json);
+  execFileSync(stumpline, ['pdf', match, '-o', pdf]);
+  return pagesOf(pdf);
+}
+
 const stemOf = (lines) => JSON.parse(lines[0]).setup.teams.map((t) => t.name).join(' v ');
 
 before(async () => {
@@ -178,8 +208,9 @@ test('real matches scored by taps give the JSON of the tool\'s replay', async ()
     await begin(page, lines.slice(0, 1), name);
     const started = Date.now();
     for (const line of lines.slice(1)) await enter(page, line);
-    const json = JSON.parse(await download(page, 'Match JSON', `${stemOf(lines)}.json`));
-    assert.deepEqual(json, replayed(lines, `${name}-tool`), name);
+    const text = await download(page, 'Match JSON', `${stemOf(lines)}.json`);
+    assert.deepEqual(JSON.parse(text), replayed(lines, `${name}-tool`), name);
+    assert.equal(await printedPages(page, name), toolsPages(text, name), `${name}: pages printed`);
     console.log(`# ${name}: ${lines.length - 1} of ${all.length - 1} events by taps in ${Date.now() - started} ms`);
   }
 });
@@ -206,6 +237,88 @@ test('nothing taken is lost when the browser is killed', async () => {
   }
   const list = await download(page, 'Event list', `${stemOf(lines)}.jsonl`);
   assert.deepEqual(list.trimEnd().split('\n'), lines.slice(0, done + 1));
+});
+
+test('a closed tab and a reload offline lose nothing, and the app comes back to the match scored last', async () => {
+  const [one, other] = [eventsOf(matches[1]), eventsOf(matches[0])];
+  const n = 5 + Math.floor(Math.random() * 20);
+  console.log(`# the tab closed after ${n} events`);
+  const browser = await launch(join(outDir, 'profile-close'));
+  let page = await scorePage(browser);
+  await begin(page, one.slice(0, 4), 'close-one');
+  await begin(page, other.slice(0, 1), 'close-other');
+  for (let k = 1; k <= n; ++k) await enter(page, other[k]);
+  // The match begun first is scored last.
+  await tap(page, 'Matches');
+  await tap(page, `Score ${stemOf(one)}`);
+  await page.waitForFunction(() => Number(document.body.dataset.taken) === 3 && !document.getElementById('scoring').hidden);
+  await enter(page, one[4]);
+  const shown = await page.$eval('#score-line', (p) => p.textContent);
+  await page.close();
+  page = await scorePage(browser);
+  assert.equal(await taken(page), 4, 'the match scored last, where it stood');
+  assert.equal(await page.$eval('#score-line', (p) => p.textContent), shown);
+
+  await tap(page, 'Matches');
+  await tap(page, `Score ${stemOf(other)}`);
+  await page.waitForFunction((k) => Number(document.body.dataset.taken) === k, {}, n);
+  await enter(page, other[n + 1]);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  served.site.offline = true;
+  try {
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    assert.equal(await taken(page), n + 1, 'the events taken before the reload');
+    await enter(page, other[n + 2]);
+    const list = await download(page, 'Event list', `${stemOf(other)}.jsonl`);
+    assert.deepEqual(list.trimEnd().split('\n'), other.slice(0, n + 3));
+  } finally {
+    served.site.offline = false;
+  }
+});
+
+test('where the browser may clear the matches, the page says so and offers to install itself', async () => {
+  const lines = eventsOf(matches[0]).slice(0, 1);
+  const browser = await launch(join(outDir, 'profile-install'));
+  for (const keep of [false, true]) {
+    const page = await openPage(browser);
+    // The browser's answer to persist(), and no offer to install from Chromium itself (it makes
+    // one for the site): the test's own stands for it below.
+    await page.evaluateOnNewDocument((answer) => {
+      navigator.storage.persist = async () => answer;
+      navigator.storage.persisted = async () => answer;
+      window.addEventListener('beforeinstallprompt', (e) => { if (e.isTrusted) e.stopImmediatePropagation(); }, true);
+    }, keep);
+    await page.goto(`${served.address}score.html`);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    await begin(page, lines, `install-${keep}`);
+    await page.waitForFunction(() => document.body.dataset.storage !== undefined);
+    const offered = () => page.$eval('#install', (b) => !b.hidden && b.getClientRects().length > 0);
+    const note = () => page.$eval('#storage-note', (p) => p.textContent);
+    if (keep) {
+      assert.equal(await note(), '');
+      assert.equal(await offered(), false);
+      await page.close();
+      continue;
+    }
+    assert.match(await note(), /may clear the matches kept here/);
+    assert.equal(await offered(), true);
+    await page.screenshot({ path: join(outDir, 'install-offered.png'), fullPage: true });
+    // No offer from the browser: how to install by hand.
+    await tap(page, 'Install the app');
+    assert.match(await note(), /Add to Home Screen/);
+    // The browser's offer, kept and prompted on the tap.
+    await page.evaluate(() => {
+      const offer = new Event('beforeinstallprompt', { cancelable: true });
+      offer.prompt = async () => { window.installPrompted = true; };
+      offer.userChoice = Promise.resolve({ outcome: 'accepted' });
+      window.dispatchEvent(offer);
+    });
+    await tap(page, 'Install the app');
+    await page.waitForFunction(() => window.installPrompted === true && document.getElementById('install').hidden);
+    await page.close();
+  }
 });
 
 test('undo and an edited ball through the page equal the engine\'s undo and replace', async () => {
@@ -235,6 +348,35 @@ test('undo and an edited ball through the page equal the engine\'s undo and repl
   assert.deepEqual(json, replayed(expected, 'edit-tool'));
 });
 
+test('a late change of the lists and a ball of two wickets through the page equal the engine\'s', async () => {
+  const all = eventsOf(matches[0]);
+  // Mid-over, after the first forty events: the next ball can be bowled.
+  const cut = all.findIndex((l, k) => k >= 40 && l.startsWith('{"event":"ball"') && all[k + 1].startsWith('{"event":"ball"'));
+  const lines = all.slice(0, cut + 1);
+  const browser = await launch(join(outDir, 'profile-lists'));
+  const page = await scorePage(browser);
+  await begin(page, lines, 'lists');
+  // The first ball's batter, whose name is corrected, and a player added to the side in the field.
+  const innings = replayed(lines, 'lists-before').innings[0];
+  const batter = innings.overs[0].deliveries[0].batter;
+  const fielding = JSON.parse(lines[0]).setup.teams.find((t) => t.name !== innings.team);
+  const changes = [{ event: 'player_list', team: fielding.name, player: 'A Latecomer' },
+    { event: 'player_list', team: innings.team, player: `${batter} Corrected`, was: batter }];
+  for (const e of changes) await enter(page, JSON.stringify(e));
+  // Then the non-striker run out and the striker out obstructing the field on one ball.
+  const atCrease = await page.$$eval('#striker, #non-striker', (cells) => cells.map((c) => c.textContent));
+  const [striker, nonStriker] = atCrease.map((t) => t.replace(/( \*)? \d+ \(\d+\)$/, ''));
+  const ball = { event: 'ball', runs: 1, wickets: [{ kind: 'run out', player_out: nonStriker, fielders: [{ name: 'A Latecomer' }] },
+    { kind: 'obstructing the field', player_out: striker }] };
+  await enter(page, JSON.stringify(ball));
+  const json = JSON.parse(await download(page, 'Match JSON', `${stemOf(lines)}.json`));
+  assert.deepEqual(json, replayed([...lines, ...[...changes, ball].map((e) => JSON.stringify(e))], 'lists-tool'));
+  assert.ok(json.info.players[fielding.name].includes('A Latecomer'));
+  assert.equal(json.innings[0].overs[0].deliveries[0].batter, `${batter} Corrected`);
+  assert.ok(!JSON.stringify(json.innings).includes(`"${batter}"`), 'the wrong name nowhere in the innings');
+  assert.equal(json.innings.at(-1).overs.at(-1).deliveries.at(-1).wickets.length, 2);
+});
+
 test('on a phone every target is 48 px, each state is shown, and axe-core finds nothing serious', async () => {
   const lines = eventsOf(matches[0]);
   const browser = await launch(join(outDir, 'profile-phone'));
@@ -249,6 +391,7 @@ test('on a phone every target is 48 px, each state is shown, and axe-core finds 
       await page.waitForFunction(() => Number(document.body.dataset.taken) > 0 && !document.getElementById('ask').open);
     }],
     ['wicket', async () => tap(page, 'Wicket')],
+    ['wicket-foot', async () => page.$eval('#ask', (d) => { d.scrollTop = d.scrollHeight; })],
     ['more-menu', async () => { await tap(page, 'Cancel'); await tap(page, 'More'); }],
     ['score-book', async () => { await tap(page, 'Cancel'); await tap(page, 'Score-book', 'tab'); }],
     ['matches', async () => { await tap(page, 'Scoring', 'tab'); await tap(page, 'Matches'); }],
@@ -263,6 +406,15 @@ test('on a phone every target is 48 px, each state is shown, and axe-core finds 
       .filter(({ box }) => box.width < 48 || box.height < 48)
       .map(({ name, box }) => `${name} ${Math.round(box.width)}x${Math.round(box.height)}`));
     assert.deepEqual(small, [], `targets under 48 px in ${name}`);
+    // The long ball form: its buttons in reach wherever it is scrolled, and its last field at its foot.
+    if (name.startsWith('wicket')) {
+      const reached = await page.evaluate((labels) => labels.map((label) => {
+        const e = document.querySelector(`#ask [aria-label="${label}"]`) ?? [...document.querySelectorAll('#ask button')].find((b) => b.textContent === label);
+        const box = e.getBoundingClientRect();
+        return box.bottom <= innerHeight && document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2) === e ? '' : label;
+      }), ['Record ball', 'Cancel', ...(name === 'wicket-foot' ? ['Second wicket: fielder is a substitute'] : [])]);
+      assert.deepEqual(reached.filter(Boolean), [], `out of reach in ${name}`);
+    }
     const results = await new AxePuppeteer(page).analyze();
     const serious = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => `${v.id}: ${v.help}`);
     assert.deepEqual(serious, [], `axe-core in ${name}`);
@@ -271,7 +423,8 @@ test('on a phone every target is 48 px, each state is shown, and axe-core finds 
 
 test('benchmark: a tap to the page redrawn at the last ball', async () => {
   const browser = await launch(join(outDir, 'profile-bench'));
-  const page = await scorePage(browser);
+  // A laptop's window, where the score-book page is drawn beside the panel after each ball.
+  const page = await scorePage(browser, { viewport: { width: 1280, height: 800 } });
   for (const match of [benchMatch, matches[0]]) {
     const lines = eventsOf(match);
     const last = lines.findLastIndex((l) => /^\{"event":"ball"(,"runs":[1-46])?\}$/.test(l));

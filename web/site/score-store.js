@@ -43,14 +43,24 @@ export class ScoringStore {
   async create(name, lines) {
     const id = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 8)}`;
     await this.write(['matches', 'lines'], (t) => {
-      t.objectStore('matches').put({ id, name, started: Date.now() });
+      const now = Date.now();
+      t.objectStore('matches').put({ id, name, started: now, touched: now });
       lines.forEach((line, k) => t.objectStore('lines').put(line, [id, k]));
     });
     return id;
   }
 
+  // The line and the match's last-touched time in one write: reopening the app returns to the
+  // match scored last.
   append(id, number, line) {
-    return this.write(['lines'], (t) => t.objectStore('lines').put(line, [id, number]));
+    return this.write(['matches', 'lines'], (t) => {
+      t.objectStore('lines').put(line, [id, number]);
+      const matches = t.objectStore('matches');
+      matches.get(id).onsuccess = (found) => {
+        const kept = found.target.result;
+        if (kept) matches.put({ ...kept, touched: Date.now() });
+      };
+    });
   }
 
   // Only before the first ball: the set-up as changed.
@@ -58,9 +68,11 @@ export class ScoringStore {
     return this.write(['lines'], (t) => t.objectStore('lines').put(line, [id, 0]));
   }
 
+  // The matches kept, the one scored last first; one kept before times were kept counts from its start.
   async matches() {
     const all = await request(this.db.transaction('matches').objectStore('matches').getAll());
-    return all.sort((a, b) => b.started - a.started);
+    const touched = (m) => m.touched ?? m.started;
+    return all.sort((a, b) => touched(b) - touched(a));
   }
 
   lines(id) {

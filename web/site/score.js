@@ -5,7 +5,7 @@ import { ScoringCore } from './score-core.js';
 import { ScoringStore } from './score-store.js';
 
 const FontFamily = 'Stumpline Serif';
-const PrintDpi = 150;
+const PrintDpi = 192;
 const element = (id) => document.getElementById(id);
 
 const Presets = {
@@ -141,6 +141,13 @@ function replay(lines) {
   return core.score(listText(lines), match.view);
 }
 
+// The match with the line just taken: the core keeps the list it last replayed, and reads only the
+// new line; should its list not be the match's, the whole list is replayed.
+function replayTaken(line) {
+  const replayed = core.scoreMore(line, match.view, true);
+  return replayed.state?.events === match.lines.length - 1 ? replayed : replay(match.lines);
+}
+
 // Each event is in the store before the page shows it taken; events entered while one is being
 // written follow it in order.
 function take(event) {
@@ -154,7 +161,7 @@ function take(event) {
       return;
     }
     match.lines.push(line);
-    const replayed = replay(match.lines);
+    const replayed = replayTaken(line);
     const endedBefore = match.state?.inningsEnded;
     match.state = replayed.state;
     render();
@@ -195,6 +202,20 @@ function bowlersAllowed() {
 const opts = (values) => values.map((v) => (Array.isArray(v) ? v : [v, v]));
 const withNone = (values) => [['', '—'], ...opts(values)];
 
+// A wicket field's name: `w1.kind`, `w0.player_out`, `w0.f1` (a fielder), `w0.s1` (he is a substitute).
+const WicketKey = /^w(\d)\.(kind|player_out|([fs])(\d))$/;
+
+// The fields of wicket `k` of a ball: its kind, the player out and up to two fielders, as labelled.
+function wicketFields(k, [kind, out, ...fielders]) {
+  const fields = [
+    { key: `w${k}.kind`, label: kind, type: 'select', options: withNone(WicketKinds) },
+    { key: `w${k}.player_out`, label: out, type: 'select', options: withNone(battingPlayers()) }];
+  for (let f = 0; f < fielders.length / 2; ++f) fields.push(
+    { key: `w${k}.f${f}`, label: fielders[2 * f], type: 'select', options: withNone(fieldingPlayers()) },
+    { key: `w${k}.s${f}`, label: fielders[2 * f + 1], type: 'check' });
+  return fields;
+}
+
 const BallFields = () => [
   { key: 'runs', label: 'Runs off the bat', type: 'number' },
   { key: 'wides', label: 'Wides', type: 'number' },
@@ -203,12 +224,11 @@ const BallFields = () => [
   { key: 'legbyes', label: 'Leg byes', type: 'number' },
   { key: 'penalty', label: 'Penalty runs on the ball', type: 'number' },
   { key: 'non_boundary', label: 'Run, not a boundary', type: 'check' },
-  { key: 'w.kind', label: 'How out', type: 'select', options: withNone(WicketKinds) },
-  { key: 'w.player_out', label: 'Player out', type: 'select', options: withNone(battingPlayers()) },
-  { key: 'w.f0', label: 'Fielder', type: 'select', options: withNone(fieldingPlayers()) },
-  { key: 'w.s0', label: 'Fielder is a substitute', type: 'check' },
-  { key: 'w.f1', label: 'Second fielder', type: 'select', options: withNone(fieldingPlayers()) },
-  { key: 'w.s1', label: 'Second fielder is a substitute', type: 'check' },
+  ...wicketFields(0, ['How out', 'Player out', 'Fielder', 'Fielder is a substitute', 'Second fielder',
+    'Second fielder is a substitute']),
+  // A ball may take two: a run out of one batter and an obstruction by the other, say.
+  ...wicketFields(1, ['Second wicket: how out', 'Second wicket: player out', 'Second wicket: fielder',
+    'Second wicket: fielder is a substitute']),
   { key: 'not_out_end', label: 'Not-out batter goes to', type: 'select',
     options: [['', 'Where the runs put him'], ['striker', "Striker's end"], ['non_striker', "Non-striker's end"]] },
 ];
@@ -258,6 +278,11 @@ const EventForms = {
   target: { title: 'Revised target', ok: 'Set target', fields: () => [
     { key: 'target_runs', label: 'Target runs', type: 'number' },
     { key: 'target_overs', label: 'Target overs', type: 'number', step: 'any' }] },
+  player_list: { title: 'Change a player list', ok: 'Change the list', fields: () => [
+    { key: 'team', label: 'Team', type: 'select', options: withNone(allTeams()) },
+    { key: 'player', label: 'Player (as the name should read)', type: 'text' },
+    { key: 'was', label: 'Name corrected (empty: a player added)', type: 'select',
+      options: withNone(match.state.teams.flatMap((t) => t.players)) }] },
   match_end: { title: 'End of match', ok: 'End the match', fields: () => [
     { key: 'outcome.winner', label: 'Winner', type: 'select', options: withNone(allTeams()) },
     { key: 'outcome.by_runs', label: 'By runs', type: 'number' },
@@ -273,7 +298,7 @@ const MoreMenu = [['Swap ends', 'swap_ends'], ['Send in a batter', 'new_batter']
   ['Review', 'review'], ['Powerplay', 'powerplay'],
   ['End the over early', 'end_over'], ['Over goes on', 'over_goes_on'], ['Declare', 'declare'], ['Forfeit', 'forfeit'],
   ['Begin an innings', 'innings'], ['Follow-on', 'follow_on'], ['Super over', 'super_over'], ['Revised target', 'target'],
-  ['Match result', 'match_end'], ['Edit a ball', 'edit']];
+  ['Match result', 'match_end'], ['Change a player list', 'player_list'], ['Edit a ball', 'edit']];
 
 function control(field, value) {
   const label = document.createElement('label');
@@ -299,33 +324,40 @@ function control(field, value) {
 
 // The value a field shows for an event being edited.
 function fieldValue(event, key) {
-  const w = event.wickets?.[0];
-  if (key === 'w.kind') return w?.kind;
-  if (key === 'w.player_out') return w?.player_out;
-  const f = key.match(/^w\.([fs])(\d)$/);
-  if (f) return f[1] === 'f' ? w?.fielders?.[f[2]]?.name : w?.fielders?.[f[2]]?.substitute;
+  const w = key.match(WicketKey);
+  if (w) {
+    const wicket = event.wickets?.[w[1]];
+    if (!w[3]) return wicket?.[w[2]];
+    const fielder = wicket?.fielders?.[w[4]];
+    return w[3] === 'f' ? fielder?.name : fielder?.substitute;
+  }
   if (key.startsWith('outcome.')) return event.outcome?.[key.slice(8)];
   return event[key];
 }
 
 function eventFromForm(kind, form) {
   const event = { event: kind };
-  const wicket = { fielders: [] };
+  const wickets = [{ fielders: [] }, { fielders: [] }];
   for (const input of form.querySelectorAll('[name]')) {
     const key = input.name;
     const value = input.type === 'checkbox' ? input.checked : input.type === 'number' ? Number(input.value || 0) : input.value;
     if (value === '' || value === 0 || value === false) continue;
-    if (key === 'w.kind') wicket.kind = value;
-    else if (key === 'w.player_out') wicket.player_out = value;
-    else if (/^w\.f\d$/.test(key)) wicket.fielders[Number(key[3])] = { name: value, ...wicket.fielders[Number(key[3])] };
-    else if (/^w\.s\d$/.test(key)) wicket.fielders[Number(key[3])] = { ...wicket.fielders[Number(key[3])], substitute: true };
-    else if (key.startsWith('outcome.')) (event.outcome ??= {})[key.slice(8)] = value;
+    const w = key.match(WicketKey);
+    if (w) {
+      const wicket = wickets[w[1]];
+      if (!w[3]) wicket[w[2]] = value;
+      else wicket.fielders[w[4]] = { ...wicket.fielders[w[4]], ...(w[3] === 'f' ? { name: value } : { substitute: true }) };
+    } else if (key.startsWith('outcome.')) (event.outcome ??= {})[key.slice(8)] = value;
     else event[key] = value;
   }
-  if (wicket.kind) {
-    const fielders = wicket.fielders.filter((f) => f?.name).map((f) => (f.substitute ? { name: f.name, substitute: true } : { name: f.name }));
-    event.wickets = [{ kind: wicket.kind, player_out: wicket.player_out || match.state.striker, ...(fielders.length ? { fielders } : {}) }];
+  // The player out left unsaid: the striker, or the other batter when the striker is out already.
+  const taken = [];
+  for (const w of wickets.filter((wicket) => wicket.kind)) {
+    const fielders = w.fielders.filter((f) => f?.name).map((f) => (f.substitute ? { name: f.name, substitute: true } : { name: f.name }));
+    const unsaid = [match.state.striker, match.state.nonStriker].find((p) => !taken.some((t) => t.player_out === p));
+    taken.push({ kind: w.kind, player_out: w.player_out || unsaid, ...(fielders.length ? { fielders } : {}) });
   }
+  if (taken.length) event.wickets = taken;
   if (kind === 'match_end') event.outcome ??= {};
   return event;
 }
@@ -338,6 +370,7 @@ function ask(kind, initial = {}, preview = null) {
   element('ask-title').textContent = form.title;
   element('ask-ok').textContent = form.ok;
   element('ask-preview').textContent = '';
+  element('ask-fields').className = 'fields';
   element('ask-fields').replaceChildren(...form.fields().map((f) => control(f, fieldValue(initial, f.key))));
   return new Promise((resolve) => {
     const formElement = element('ask-form');
@@ -366,6 +399,7 @@ function choose(title, choices, preview = '') {
   element('ask-preview').textContent = preview;
   return new Promise((resolve) => {
     let chosen = null;
+    element('ask-fields').className = 'choices';
     element('ask-fields').replaceChildren(...choices.map(([label, value]) => {
       const b = Object.assign(document.createElement('button'), { type: 'button', textContent: label });
       b.addEventListener('click', () => { chosen = value; dialog.close('chosen'); });
@@ -379,8 +413,8 @@ function choose(title, choices, preview = '') {
 
 // What the list with one more line makes of the match, for a correction shown before it is taken.
 function previewWith(line) {
-  const replayed = replay([...match.lines, line]);
-  const restored = replay(match.lines);
+  const replayed = core.scoreMore(line, match.view, false);
+  const restored = core.scoreMore('', match.view, false);
   match.state = restored.state ?? match.state;
   return replayed.problem ?? `After it: ${scoreLine(replayed.state)}`;
 }
@@ -441,19 +475,21 @@ async function keepCopy() {
   element('reminder').textContent = '';
 }
 
+// Every page of the view on its own A4 sheet. Chromium prints a canvas as drawn (texts as texts),
+// at true size up to 192 dpi.
 function printPages() {
-  const holder = element('print-pages');
-  const canvas = document.createElement('canvas');
-  const sheet = core.sheetPixels(PrintDpi);
-  Object.assign(canvas, sheet);
+  const size = core.sheetPixels(PrintDpi);
   const shownPage = core.page();
-  const images = [];
+  const sheets = [];
   for (let page = 1; page <= core.pages(); ++page) {
+    const canvas = Object.assign(document.createElement('canvas'), size);
     core.draw(canvas.getContext('2d'), page, PrintDpi);
-    images.push(Object.assign(document.createElement('img'), { src: canvas.toDataURL('image/png'), alt: `Page ${page}` }));
+    canvas.setAttribute('aria-label', `Page ${page}`);
+    sheets.push(Object.assign(document.createElement('div'), { className: 'print-page' }));
+    sheets.at(-1).append(canvas);
   }
   core.turnTo(shownPage);
-  holder.replaceChildren(...images);
+  element('print-pages').replaceChildren(...sheets);
   window.print();
 }
 
@@ -533,12 +569,12 @@ async function startMatch(lines) {
   if (replayed.problem) return replayed.problem;
   const s = replayed.state;
   match.id = await store.create(s.teams.map((t) => t.name).join(' v '), lines);
-  await askPersistence();
-  await resume(match.id);
+  await resume(match.id, true);
   return '';
 }
 
-async function resume(id) {
+// Opens a kept match where it stood; `askToKeep` when it has just started, to ask the browser to keep it.
+async function resume(id, askToKeep = false) {
   match.id = id;
   match.lines = await store.lines(id);
   const replayed = replay(match.lines);
@@ -552,15 +588,38 @@ async function resume(id) {
   render();
   document.body.dataset.taken = String(match.lines.length - 1);
   keepAwake();
+  await checkPersistence(askToKeep);
 }
 
-// The browser may clear a site's storage unless asked to keep it, or unless the app is installed.
-async function askPersistence() {
-  const note = element('storage-note');
-  if (!navigator.storage?.persist) return;
-  const kept = await navigator.storage.persist().catch(() => false);
-  note.textContent = kept ? '' : 'This browser may clear the matches kept here (some do after a week unvisited): '
-    + 'install the app from the browser’s menu, and keep a copy at each innings’ end.';
+// The browser may clear a site's storage unless it agrees to keep it, or the app is installed.
+// Asked when a match starts; a match reopened is only checked.
+async function checkPersistence(ask) {
+  const storage = navigator.storage;
+  const kept = storage?.persist ? await (ask ? storage.persist() : storage.persisted()).catch(() => false) : false;
+  const atRisk = 'This browser may clear the matches kept here (some do after a week unvisited)';
+  element('storage-note').textContent = kept ? '' : installed() ? `${atRisk}: keep a copy at each innings’ end.`
+    : `${atRisk}: install the app, and keep a copy at each innings’ end.`;
+  element('install').hidden = kept || installed();
+  document.body.dataset.storage = kept ? 'kept' : 'at risk';
+}
+
+// ---- installing the app, which keeps its storage
+
+const installed = () => matchMedia('(display-mode: standalone)').matches || navigator.standalone === true;
+// The browser's offer to install, kept until the scorer taps Install.
+let installOffer = null;
+
+async function install() {
+  if (!installOffer) {
+    element('storage-note').textContent = 'To install it: open the browser’s menu and choose “Add to Home Screen” '
+      + '(or “Install app”); then keep a copy at each innings’ end all the same.';
+    return;
+  }
+  const offer = installOffer;
+  installOffer = null;
+  await offer.prompt();
+  const choice = await offer.userChoice.catch(() => null);
+  if (choice?.outcome === 'accepted') element('install').hidden = true;
 }
 
 // ---- the screen kept on while scoring
@@ -600,7 +659,7 @@ function wire() {
   document.querySelectorAll('[data-view]').forEach((b) => b.addEventListener('click', () => {
     match.view = Number(b.dataset.view);
     document.querySelectorAll('[data-view]').forEach((v) => v.setAttribute('aria-pressed', String(v === b)));
-    match.state = replay(match.lines).state;
+    match.state = core.scoreMore('', match.view, false).state;
     render();
   }));
   element('undo').addEventListener('click', undo);
@@ -609,6 +668,12 @@ function wire() {
     if (kind) askEvent(kind);
   });
   element('keep-copy').addEventListener('click', keepCopy);
+  element('install').addEventListener('click', install);
+  window.addEventListener('beforeinstallprompt', (event) => {
+    event.preventDefault();
+    installOffer = event;
+  });
+  window.addEventListener('appinstalled', () => { element('install').hidden = true; });
   element('to-matches').addEventListener('click', showKept);
   element('tab-panel').addEventListener('click', () => showTab('panel'));
   element('tab-book').addEventListener('click', () => showTab('book'));
@@ -668,7 +733,15 @@ async function linesOfFile(file) {
   return checked.problem ? { problem: checked.problem } : { lines };
 }
 
+// Kept for starts with no network, as the viewer is.
+function keepSite() {
+  navigator.serviceWorker?.register('sw.js').catch(() => {
+    // Not kept for offline use (a private window): the page works while it is open.
+  });
+}
+
 async function start() {
+  keepSite();
   const font = new FontFace(FontFamily, 'url(LiberationSerif-Regular.ttf)');
   const [module, opened] = await Promise.all([globalThis.StumplineCore(), ScoringStore.open(),
     font.load().then((face) => document.fonts.add(face))]);
