@@ -188,7 +188,12 @@ int ReadCommandLine(int argc, char** argv, Request& request)
     // a path from the drive's root (wine gives Unix paths so too): options are --name and -x on every
     // system. Set before the commands are added, as each takes it from here.
     app.allow_windows_style_options(false);
+    const std::string first = argc > 1 ? argv[1] : "";
+    // A run names its command first, and only that command's options are set up: setting up every
+    // command's was more than half of reading the command line. The tool's own help has them all.
+    const Command* named = FindCommand(first);
     for (const Command& info : Commands()) {
+        if (named != nullptr && &info != named) continue;
         CLI::App* command = app.add_subcommand(info.Name, info.What);
         command->footer(CommandFooter(info));
         command->set_version_flag("--version", version);
@@ -200,7 +205,6 @@ int ReadCommandLine(int argc, char** argv, Request& request)
 
     // The first word must be a command; naming the word is more use than CLI11's "a subcommand is
     // required" or "arguments were not expected".
-    const std::string first = argc > 1 ? argv[1] : "";
     if (first == "help") return Help(app, argc, argv);
     if (first.empty()) return UsageError("no command given (the commands are " + CommandNames() + ")", "");
     if (first[0] == '-' && first != "-h" && first != "--help" && first != "--version")
