@@ -4,8 +4,8 @@ Ctrl+C event) in the middle of an XLSX batch over the corpus of real matches, in
 holds the whole outputs of an earlier run: it exits 130 and leaves no partial output, and no
 scratch folder is there after the next run. Runs killed
 outright (SIGKILL) leave their partial outputs under the process id that every run under wine has,
-the next one's too: the next run removes them; the workbook library's temporary files go with the
-killed process. Every output stays whole.
+the next one's too: the next run removes them (where no kill landed in a write, one is left as a
+killed run leaves it); a killed run leaves no temporary file. Every output stays whole.
 
 usage: interrupted_run.py STUMPLINE.EXE CORPUS_FOLDER WORK_FOLDER
 """
@@ -120,7 +120,10 @@ for _ in range(8):
         break
 print("runs killed outright left %d files" % len(left_by_kills))
 if not glob.glob(out + "/~stl*"):
-    failures.append("no killed run left a partial output: the next run's removal is untried")
+    # A workbook's bytes are made in memory and written in a moment, so a kill seldom lands in the
+    # write: the next run is given one as a killed run leaves it, a workbook cut short.
+    with open(sorted(glob.glob(out + "/*.xlsx"))[0], "rb") as whole_book, open(out + "/~stl32-1.tmp", "wb") as cut:
+        cut.write(whole_book.read()[:1000])
 if temporary_files() != temporary_before:
     failures.append("runs killed outright left temporary files: %s" % sorted(
         set(temporary_files()) - set(temporary_before)))
