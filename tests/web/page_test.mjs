@@ -17,8 +17,9 @@ const stumpline = resolve(stumplineGiven);
 // cairo with FreeType), which place glyph edges and antialias differently, the more so the more
 // text a page has, and measure texts a little differently (a title fitted to its room may keep one
 // letter more or less; a fall-of-wickets name at the edge of its box may keep its initials on one
-// and not the other: 4.04 for shield-1391777's detail page). Seen over the samples and the 240
-// corpus matches: at most 3.7 (detail), 6.2 (summary), 3.7 (charts); page 1 of another match
+// and not the other: 4.04 for shield-1391777's detail page; with the running score's small
+// figures 4.21 for timed-out's). Seen over the samples and the 240 corpus matches before the
+// running score: at most 3.7 (detail), 6.2 (summary), 3.7 (charts); page 1 of another match
 // differs by 5.1 and more (detail) and 9.2 and more (summary), a sheet moved by 2 pixels by 12.
 const MeanDifferenceBound = { detail: 4.5, summary: 7.0, charts: 4.0 };
 const Views = ['detail', 'summary', 'charts'];
