@@ -41,36 +41,20 @@ constexpr DetailLine RightDetails[] = {
     {"Toss:", MatchToss},        {"Scorer:", MatchScorer},
 };
 
-// The result and the player of the match, on a row of their own under the details where the data
-// gives them (a handheld file has neither); the innings blocks start under that row.
-int ExportOutcome(WorkbookState& sheet, int row)
+// Two details on a row of their own under the match's, the second at the right, where the data
+// gives either (a handheld file gives neither of the result, the player of the match, the referee
+// and the reserve umpire); the innings blocks start under them.
+int ExportDetailPair(WorkbookState& sheet, int row, const char* firstLabel, const std::string& first,
+                     const char* secondLabel, const std::string& second)
 {
-    const MatchData& m = sheet.Match;
-    if (m.MatchResult.empty() && m.PlayerOfMatch.empty()) return row;
-    if (!m.MatchResult.empty()) {
-        PutCell(sheet, row, ColumnA, "Result:", AlignLeft);
-        PutCell(sheet, row, ColumnB, m.MatchResult, AlignLeft);
+    if (first.empty() && second.empty()) return row;
+    if (!first.empty()) {
+        PutCell(sheet, row, ColumnA, firstLabel, AlignLeft);
+        PutCell(sheet, row, ColumnB, first, AlignLeft);
     }
-    if (!m.PlayerOfMatch.empty()) {
-        PutCell(sheet, row, ColumnI, "Player of the match:", AlignRight);
-        PutCell(sheet, row, ColumnJ, m.PlayerOfMatch, AlignLeft);
-    }
-    return row + 1;
-}
-
-// The match referee and the reserve umpire on a row of their own under the result, where the
-// data names them.
-int ExportOfficials(WorkbookState& sheet, int row)
-{
-    const MatchData& m = sheet.Match;
-    if (m.MatchReferees.empty() && m.ReserveUmpires.empty()) return row;
-    if (!m.MatchReferees.empty()) {
-        PutCell(sheet, row, ColumnA, "Referee:", AlignLeft);
-        PutCell(sheet, row, ColumnB, m.MatchReferees, AlignLeft);
-    }
-    if (!m.ReserveUmpires.empty()) {
-        PutCell(sheet, row, ColumnI, "Reserve umpire:", AlignRight);
-        PutCell(sheet, row, ColumnJ, m.ReserveUmpires, AlignLeft);
+    if (!second.empty()) {
+        PutCell(sheet, row, ColumnI, secondLabel, AlignRight);
+        PutCell(sheet, row, ColumnJ, second, AlignLeft);
     }
     return row + 1;
 }
@@ -94,7 +78,8 @@ void ExportMatchDetails(WorkbookState& sheet)
         PutCell(sheet, row, ColumnJ, m.MatchInfo[line.field], AlignLeft);
         ++row;
     }
-    sheet.ExportRow = ExportOfficials(sheet, ExportOutcome(sheet, FirstBlockRow));
+    row = ExportDetailPair(sheet, FirstBlockRow, "Result:", m.MatchResult, "Player of the match:", m.PlayerOfMatch);
+    sheet.ExportRow = ExportDetailPair(sheet, row, "Referee:", m.MatchReferees, "Reserve umpire:", m.ReserveUmpires);
 }
 
 }  // namespace stumpline
