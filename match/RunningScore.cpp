@@ -71,7 +71,7 @@ std::vector<RunningOver> RunningScore(const MatchData& m, int i)
     std::vector<RunningOver> overs;
     if (i < 1 || i > MaxInnings) return overs;
     const std::vector<OverFigure>& figures = m.Charts.Innings[i].Overs;
-    const int32_t begun = std::min(m.InnOversBegun[i], MaxOvers);
+    const int32_t begun = std::clamp(m.InnOversBegun[i], 0, MaxOvers);
     const std::vector<std::vector<int>> bowlers = BowlersByOver(m, i, begun);
     for (int32_t o = 1; o <= begun; ++o) {
         RunningOver line;
@@ -115,7 +115,7 @@ bool RunningScoreFits(const MatchData& m, int i, int32_t rows)
 {
     using namespace RunningLayout;
     if (i < 1 || i > MaxInnings) return true;
-    const int32_t overs = std::min(m.InnOversBegun[i], MaxOvers);
+    const int32_t overs = std::clamp(m.InnOversBegun[i], 0, MaxOvers);
     const int32_t groups = (overs + OversPerGroup - 1) / OversPerGroup;
     const float base = RowPitch * static_cast<float>(rows) + FirstLine;
     return groups <= RunningGroupsThatFit(base, RunningScoreNotes(m, i).size(), SmallestSize);

@@ -2,6 +2,7 @@
 #include "DetailSections.h"
 #include "Numbers.h"
 #include "PageCanvas.h"
+#include "RunningScore.h"
 #include "SheetFixture.h"
 
 using namespace stumpline;
@@ -150,6 +151,16 @@ TEST_F(BowlingAnalysisTest, TheRunningScoreFillsThePageAndStopsWithEtc)
 namespace {
 
 // The block on a page of its own says whose innings it bowled to; under the batting card it does not.
+// A damaged file's overs below zero give no running score, not a table of their count.
+TEST_F(BowlingAnalysisTest, OversBelowZeroGiveNoRunningScore)
+{
+    Bowl(1, 1, 1, "1");
+    TestMatch().InningsHeader[1][HeaderOvers] = "-3";
+    DrawFor(1, 11);
+    EXPECT_LT(TestMatch().InnOversBegun[1], 0);
+    EXPECT_TRUE(RunningScore(TestMatch(), 1).empty());
+}
+
 TEST_F(BowlingAnalysisTest, APageOfItsOwnNamesTheInnings)
 {
     for (const int rowBase : {-2, 11}) {
